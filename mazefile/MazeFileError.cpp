@@ -1,0 +1,3 @@
+#include "mazefile/MazeFileError.h"
+
+MazeFileError::MazeFileError(const std::string& message) : std::runtime_error(message) {}

@@ -1,0 +1,126 @@
+#include "mazefile/MazeFileReader.h"
+
+#include "mazefile/MazeFileError.h"
+#include "mazefile/MazeText.h"
+#include "model/Notifier.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace MazeFileReader {
+namespace {
+
+// The token rule: the text before the first "," is the token, and it and the
+// comma leave the line; with no comma left the token is empty.
+std::string_view NextToken(std::string_view& rest) {
+    const void* comma = std::memchr(rest.data(), ',', rest.size());
+    if (!comma) return {};
+    const auto length = static_cast<std::size_t>(static_cast<const char*>(comma) - rest.data());
+    const std::string_view token = rest.substr(0, length);
+    rest.remove_prefix(length + 1);
+    return token;
+}
+
+// ToInt without the message: false when the token is not an int32.
+bool ParseInt(std::string_view token, std::int32_t& value) {
+    std::size_t i = 0;
+    const bool negative = !token.empty() && token[0] == '-';
+    if (negative) i = 1;
+    if (i == token.size() || token.size() - i > 10) return false;
+    std::int64_t magnitude = 0;
+    for (; i < token.size(); ++i) {
+        const unsigned digit = static_cast<unsigned char>(token[i]) - '0';
+        if (digit > 9) return false;
+        magnitude = magnitude * 10 + digit;
+    }
+    const std::int64_t signedValue = negative ? -magnitude : magnitude;
+    if (signedValue < INT32_MIN || signedValue > INT32_MAX) return false;
+    value = static_cast<std::int32_t>(signedValue);
+    return true;
+}
+
+std::string Quoted(const std::string& path) {
+    return "\"" + path + "\"";
+}
+
+} // namespace
+
+std::int32_t ToInt(std::string_view token) {
+    std::int32_t value = 0;
+    if (!ParseInt(token, value))
+        throw MazeFileError("'" + std::string(token) + "' is not a valid integer value");
+    return value;
+}
+
+std::optional<Grid> Parse(std::string bytes, Notifier& notifier) {
+    const MazeText text(std::move(bytes));
+    auto lines = text.lines();
+    std::string_view line;
+    if (!lines.next(line)) throw MazeFileError("Error: maze file is empty.");
+
+    std::string_view header = line;
+    const std::int32_t columns = ToInt(NextToken(header));
+    const std::int32_t rows = ToInt(NextToken(header));
+    if (columns < 0 || rows < 0 || columns > kMaxCells || rows > kMaxCells ||
+        std::int64_t{columns} * rows > kMaxCells)
+        throw MazeFileError("Error: maze size " + std::to_string(columns) + " x " +
+                            std::to_string(rows) +
+                            " is not allowed: sizes may not be negative "
+                            "and a maze may have at most " +
+                            std::to_string(kMaxCells) + " cells.");
+
+    if (text.lineCount() != static_cast<std::size_t>(rows) + 1) {
+        notifier.ShowMessage("Error: maze file is corrupted. Number of the rows does not match Y "
+                             "size of the maze.");
+        return std::nullopt;
+    }
+
+    Grid map(columns, rows);
+    for (std::int32_t y = 0; y < rows; ++y) {
+        lines.next(line);
+        std::string_view rest = line;
+        for (std::int32_t x = 0; x < columns; ++x) {
+            if (!ParseInt(NextToken(rest), map[x][y])) {
+                notifier.ShowMessage("Error reading MAZE file.");
+                break;
+            }
+        }
+    }
+    return map;
+}
+
+std::optional<Grid> Read(const std::string& path, Notifier& notifier) {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                               &std::fclose);
+    const auto fail = [&path](int error) {
+        return MazeFileError("Cannot open file " + Quoted(path) + ". " + std::strerror(error));
+    };
+    if (!file) throw fail(errno);
+
+    const auto tooLarge = [&path]() {
+        return MazeFileError("Error: maze file " + Quoted(path) + " is too large (at most " +
+                             std::to_string(kMaxFileBytes) + " bytes).");
+    };
+    std::string bytes;
+    if (std::fseek(file.get(), 0, SEEK_END) == 0) {
+        const long size = std::ftell(file.get());
+        if (size > kMaxFileBytes) throw tooLarge();
+        std::rewind(file.get());
+        if (size > 0) {
+            bytes.resize(static_cast<std::size_t>(size));
+            bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
+        }
+    }
+    // Whatever the size did not tell (a file still growing, a pipe).
+    char chunk[1 << 14];
+    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0;) {
+        if (static_cast<std::int64_t>(bytes.size() + got) > kMaxFileBytes) throw tooLarge();
+        bytes.append(chunk, got);
+    }
+    if (std::ferror(file.get())) throw fail(errno ? errno : EIO);
+    return Parse(std::move(bytes), notifier);
+}
+
+} // namespace MazeFileReader

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "model/Grid.h"
+
+#include <string>
+
+// Writes maze files: the header "X,Y," and one line per row, every value
+// followed by ",", every line ended by CR LF, plain ASCII.
+namespace MazeFileWriter {
+
+// The whole file text of `map`.
+std::string Text(const Grid& map);
+
+// Writes `map` to `path`. The file appears complete or not at all: the text
+// goes to a temporary file in the same folder, which then replaces the
+// target. Throws MazeFileError, leaving an existing file untouched.
+void Write(const std::string& path, const Grid& map);
+
+} // namespace MazeFileWriter

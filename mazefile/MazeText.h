@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// The text of a maze file as lines. A UTF-8 or UTF-16 byte-order mark is
+// decoded and dropped, a NUL ends the text, and lines end with CR LF, LF or
+// CR. A final line break does not make an extra line; every further one does.
+class MazeText {
+  public:
+    explicit MazeText(std::string bytes);
+
+    std::size_t lineCount() const { return lineCount_; }
+
+    // Walks the lines in order, each without its line break.
+    class LineReader {
+      public:
+        explicit LineReader(std::string_view text);
+        // The next line; false after the last one.
+        bool next(std::string_view& line);
+
+      private:
+        std::string_view text_;
+        std::size_t pos_ = 0;
+        std::size_t nextCr_ = 0;
+        std::size_t nextLf_ = 0;
+    };
+    LineReader lines() const { return LineReader(text()); }
+
+  private:
+    std::string_view text() const { return std::string_view(bytes_).substr(begin_, length_); }
+
+    std::string bytes_;
+    std::size_t begin_ = 0;
+    std::size_t length_ = 0;
+    std::size_t lineCount_ = 0;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// A maze grid: `columns` columns of `rows` signed cells, addressed
+// grid[x][y] (column first). Every cell starts at 0.
+class Grid {
+  public:
+    Grid() = default;
+    // Throws std::bad_alloc when the cells cannot be allocated.
+    Grid(std::int32_t columns, std::int32_t rows);
+
+    std::int32_t* operator[](std::int32_t x) { return cells_.data() + index(x); }
+    const std::int32_t* operator[](std::int32_t x) const { return cells_.data() + index(x); }
+
+    std::int32_t columns() const { return columns_; }
+    std::int32_t rows() const { return rows_; }
+    // True when (x, y) is a cell of the grid.
+    bool contains(std::int32_t x, std::int32_t y) const {
+        return x >= 0 && y >= 0 && x < columns_ && y < rows_;
+    }
+
+    bool operator==(const Grid&) const = default;
+
+  private:
+    std::size_t index(std::int32_t x) const {
+        return static_cast<std::size_t>(x) * static_cast<std::size_t>(rows_);
+    }
+
+    std::int32_t columns_ = 0;
+    std::int32_t rows_ = 0;
+    std::vector<std::int32_t> cells_;
+};

@@ -1,0 +1,194 @@
+#include "model/MazeModel.h"
+
+#include "model/Notifier.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <utility>
+
+MazeModel::MazeModel(Notifier& notifier) : notifier_(notifier) {}
+
+MazeModel::~MazeModel() = default;
+
+void MazeModel::SukurtiZemelapius() {
+    // Release first, so that the old grids never coexist with the new ones.
+    Zemelapis = Grid();
+    PaieskosZemelapis = Grid();
+    Zemelapis = Grid(DydisX, DydisY);
+    PaieskosZemelapis = Grid(DydisX, DydisY);
+}
+
+void MazeModel::PakeistiZemelapi(Grid map) {
+    PaieskosZemelapis = Grid();
+    Zemelapis = std::move(map);
+    DydisX = Zemelapis.columns();
+    DydisY = Zemelapis.rows();
+    PaieskosZemelapis = Grid(DydisX, DydisY);
+}
+
+void MazeModel::PakeistiLangeli(std::int32_t x, std::int32_t y) {
+    if (!Zemelapis.contains(x, y)) return;
+    std::int32_t& cell = Zemelapis[x][y];
+    cell = cell == 1 ? 0 : 1;
+}
+
+void MazeModel::NukopijuotiIPaieskosZemelapi() {
+    PaieskosZemelapis = Zemelapis;
+}
+
+bool MazeModel::GalimaPasirinkti(std::int32_t x, std::int32_t y) const {
+    return Zemelapis.contains(x, y) && Zemelapis[x][y] == 0;
+}
+
+void MazeModel::ApskaiciuotiMashimaroEjimoKelia() {
+    NukopijuotiIPaieskosZemelapi();
+    KeliasRastas = false;
+    KelioPozicija = 0;
+    KelioX[0] = PradziaX;
+    KelioY[0] = PradziaY;
+    PaieskosZemelapis[PradziaX][PradziaY] = -1;
+    Kelio_Radimas_Paieska_i_Gyli_Su_Backtrack(PradziaX, PradziaY);
+    KelioIlgis = KelioPozicija;
+
+    if (KeliasRastas) {
+        if (KelioKilpuApkarpymas) NukarpytiMazasKilpasKelyje();
+        notifier_.ShowMessage("The path length to the destination = " + std::to_string(KelioIlgis));
+    } else {
+        notifier_.ShowMessage("The path to the destination does not exist.");
+    }
+    ParuostiEjima();
+}
+
+void MazeModel::ParuostiEjima() {
+    MashimaroX = KelioX[0] * LangelioDydis;
+    MashimaroY = KelioY[0] * LangelioDydis;
+    if (KelioIlgis >= 1) {
+        MashimaroDX = (KelioX[1] - KelioX[0]) * JudejimoGreitis;
+        MashimaroDY = (KelioY[1] - KelioY[0]) * JudejimoGreitis;
+        KitasTaskasX = KelioX[1] * LangelioDydis;
+        KitasTaskasY = KelioY[1] * LangelioDydis;
+        KelioPozicija = 1;
+    } else {
+        MashimaroDX = 0;
+        MashimaroDY = 0;
+        KitasTaskasX = MashimaroX;
+        KitasTaskasY = MashimaroY;
+        KelioPozicija = 0;
+    }
+    Atejo = 0;
+}
+
+void MazeModel::SurikiuotiKryptis(std::int32_t x, std::int32_t y, std::array<int, 4>& order) const {
+    std::array<double, 4> distance{};
+    for (int k = 0; k < 4; ++k) {
+        // Squares in 64 bits: on a grid millions of cells long they overflow 32.
+        const std::int64_t dx = std::int64_t{x} + KryptisX[k] - TikslasX;
+        const std::int64_t dy = std::int64_t{y} + KryptisY[k] - TikslasY;
+        distance[k] = std::sqrt(static_cast<double>(dx * dx) + static_cast<double>(dy * dy));
+    }
+    std::array<bool, 4> picked{};
+    for (int& slot : order) {
+        double minimum = std::numeric_limits<double>::max();
+        int choice = 0;
+        for (int k = 0; k < 4; ++k) {
+            // "Less than or equal": among equal distances the later direction wins.
+            if (!picked[k] && distance[k] <= minimum) {
+                minimum = distance[k];
+                choice = k;
+            }
+        }
+        picked[choice] = true;
+        slot = choice;
+    }
+}
+
+void MazeModel::Kelio_Radimas_Paieska_i_Gyli_Su_Backtrack(std::int32_t x, std::int32_t y) {
+    if (x == TikslasX && y == TikslasY) {
+        KeliasRastas = true;
+        return;
+    }
+
+    std::array<int, 4> order{0, 1, 2, 3};
+    if (Apriori) SurikiuotiKryptis(x, y, order);
+
+    for (const int k : order) {
+        if (KeliasRastas) break;
+        const std::int32_t nx = x + KryptisX[k];
+        const std::int32_t ny = y + KryptisY[k];
+        if (nx < 0 || nx > PaieskosRibaX || ny < 0 || ny > PaieskosRibaY || nx >= DydisX ||
+            ny >= DydisY || PaieskosZemelapis[nx][ny] != 0)
+            continue;
+
+        ++KelioPozicija;
+        if (KelioPozicija >= KelioTalpa - 1) {
+            notifier_.ShowMessage("Error: path length exceeded 16384 (size of the memory array).");
+            notifier_.Terminate();
+        }
+        if (KelioPozicija < KelioTalpa) {
+            KelioX[KelioPozicija] = nx;
+            KelioY[KelioPozicija] = ny;
+            PaieskosZemelapis[nx][ny] = -1;
+            Kelio_Radimas_Paieska_i_Gyli_Su_Backtrack(nx, ny);
+        }
+        if (!KeliasRastas) --KelioPozicija;
+    }
+}
+
+void MazeModel::NukarpytiMazasKilpasKelyje() {
+    std::int32_t pries;
+    do {
+        pries = KelioIlgis;
+        const std::int32_t L = KelioIlgis;
+        std::int32_t b = 0;
+        std::int32_t w = 0;
+        while (b <= L) {
+            NaujasKelioX[w] = KelioX[b];
+            NaujasKelioY[w] = KelioY[b];
+            ++w;
+            std::int32_t jump = -1;
+            for (std::int32_t i = b + 2; i <= L && jump < 0; ++i) {
+                for (int j = 0; j < 4; ++j) {
+                    if (KelioX[i] == KelioX[b] + KryptisX[j] &&
+                        KelioY[i] == KelioY[b] + KryptisY[j]) {
+                        jump = i;
+                        break;
+                    }
+                }
+            }
+            b = jump >= 0 ? jump : b + 1;
+        }
+        KelioIlgis = w - 1;
+        std::copy_n(NaujasKelioX.begin(), w, KelioX.begin());
+        std::copy_n(NaujasKelioY.begin(), w, KelioY.begin());
+    } while (KelioIlgis != pries);
+}
+
+bool MazeModel::PakeistiMashimaroEjimoKrypti() {
+    if ((MashimaroDX > 0 && MashimaroX >= KitasTaskasX) ||
+        (MashimaroDX < 0 && MashimaroX <= KitasTaskasX))
+        MashimaroDX = 0;
+    if ((MashimaroDY > 0 && MashimaroY >= KitasTaskasY) ||
+        (MashimaroDY < 0 && MashimaroY <= KitasTaskasY))
+        MashimaroDY = 0;
+    if (MashimaroDX != 0 || MashimaroDY != 0) return false;
+
+    const std::int32_t p = KelioPozicija;
+    std::int32_t n = p + 1;
+    MashimaroDX = (KelioX[n] - KelioX[p]) * JudejimoGreitis;
+    MashimaroDY = (KelioY[n] - KelioY[p]) * JudejimoGreitis;
+    KelioPozicija = n;
+    KitasTaskasX = LangelioDydis * KelioX[n];
+    KitasTaskasY = LangelioDydis * KelioY[n];
+    // Past the last buffer entry the walk starts over from point 0.
+    if (n >= KelioTalpa - 1) {
+        KelioPozicija = 0;
+        n = 0;
+    }
+    if (n <= KelioIlgis) return false;
+    Atejo = 1;
+    MashimaroDX = 0;
+    MashimaroDY = 0;
+    return true;
+}

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "model/Grid.h"
+
+#include <array>
+#include <cstdint>
+
+class Notifier;
+
+// The state the program works on: the wall map and its search copy, the
+// start and destination, the direction table, the found path, the search
+// settings, the interaction mode and the walk of the sprite. The main window
+// holds it as its own members; nothing here draws.
+class MazeModel {
+  public:
+    // Capacity of the path buffers, in points.
+    static constexpr std::int32_t KelioTalpa = 16384;
+    using PathBuffer = std::array<std::int32_t, KelioTalpa>;
+
+    // Sets the values the program starts with; the grids stay unallocated
+    // until SukurtiZemelapius.
+    explicit MazeModel(Notifier& notifier);
+    virtual ~MazeModel();
+    MazeModel(const MazeModel&) = delete;
+    MazeModel& operator=(const MazeModel&) = delete;
+
+    // --- Maze --------------------------------------------------------------
+    // Replaces both grids by grids of DydisX x DydisY pathway cells.
+    void SukurtiZemelapius();
+    // Replaces the map by a filled one of its own size (sizes follow it) and
+    // the search grid by an empty one of that size.
+    void PakeistiZemelapi(Grid map);
+    // The map editor's toggle: a wall becomes a pathway, anything else a
+    // wall; a cell outside the grid changes nothing.
+    void PakeistiLangeli(std::int32_t x, std::int32_t y);
+    // Copies the whole map into the search grid.
+    void NukopijuotiIPaieskosZemelapi();
+    // A click may choose (x, y) as start or destination.
+    bool GalimaPasirinkti(std::int32_t x, std::int32_t y) const;
+
+    // --- Search ------------------------------------------------------------
+    // Runs the search from (PradziaX, PradziaY) to (TikslasX, TikslasY),
+    // shortens the path when loop elimination is on, reports the result in
+    // one message and sets the walk up at the start cell.
+    void ApskaiciuotiMashimaroEjimoKelia();
+    // Depth-first search with backtracking onward from (x, y), which must be
+    // the top of the path stack and marked -1.
+    void Kelio_Radimas_Paieska_i_Gyli_Su_Backtrack(std::int32_t x, std::int32_t y);
+    // Shortens points 0..KelioIlgis in place by jumping to the nearest later
+    // neighbour, pass after pass, until a pass changes nothing.
+    void NukarpytiMazasKilpasKelyje();
+
+    // --- Walk --------------------------------------------------------------
+    // Puts the sprite on the start cell, heading for point 1 if there is one.
+    void ParuostiEjima();
+    // The per-tick arrival test and turn towards the next path point.
+    // Returns true when the path is walked to its end (the caller then draws
+    // the path line unless it is drawn already).
+    bool PakeistiMashimaroEjimoKrypti();
+
+    // Sizes and fixed numbers.
+    std::int32_t DydisX = 32;
+    std::int32_t DydisY = 32;
+    std::int32_t LangelioDydis = 30;
+    std::int32_t PaieskosRibaX = 20;
+    std::int32_t PaieskosRibaY = 13;
+
+    // The wall map and the search copy, addressed [x][y].
+    Grid Zemelapis;
+    Grid PaieskosZemelapis;
+
+    // Left, up, right, down.
+    std::array<std::int32_t, 4> KryptisX{-1, 0, 1, 0};
+    std::array<std::int32_t, 4> KryptisY{0, -1, 0, 1};
+
+    std::int32_t PradziaX = 0;
+    std::int32_t PradziaY = 0;
+    std::int32_t TikslasX = 0;
+    std::int32_t TikslasY = 0;
+
+    // The path: points 0 (start) to KelioIlgis (destination).
+    PathBuffer KelioX{};
+    PathBuffer KelioY{};
+    PathBuffer NaujasKelioX{};
+    PathBuffer NaujasKelioY{};
+    std::int32_t KelioPozicija = 0;
+    std::int32_t KelioIlgis = 0;
+    bool KeliasRastas = false;
+
+    // Settings.
+    bool Apriori = true;
+    bool KelioKilpuApkarpymas = true;
+    std::int32_t JudejimoGreitis = 4;
+
+    // 1 map editor, -1 start selection, -2 destination selection, 0 walking.
+    std::int32_t Rezimas = 1;
+
+    // Walk state, in pixels.
+    std::int32_t MashimaroX = 0;
+    std::int32_t MashimaroY = 0;
+    std::int32_t MashimaroDX = 0;
+    std::int32_t MashimaroDY = 0;
+    std::int32_t KitasTaskasX = 0;
+    std::int32_t KitasTaskasY = 0;
+    std::int32_t Atejo = 0;
+    std::int32_t MorkiukoX = 0;
+    std::int32_t MorkiukoY = 0;
+    std::int32_t MashimaroKadras = 0;
+    std::int32_t MorkiukoKadras = 0;
+    bool LinijaNupiesta = false;
+
+  protected:
+    Notifier& notifier() { return notifier_; }
+
+  private:
+    // Fills `order` with the directions sorted by the neighbour's distance to
+    // the destination; among equal distances the higher table index first.
+    void SurikiuotiKryptis(std::int32_t x, std::int32_t y, std::array<int, 4>& order) const;
+
+    Notifier& notifier_;
+};

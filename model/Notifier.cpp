@@ -1,0 +1,3 @@
+#include "model/Notifier.h"
+
+Notifier::~Notifier() = default;

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Sets up and builds the program twice (plain, and with AddressSanitizer and
+# UndefinedBehaviorSanitizer), then runs every test of both builds.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+
+configure_and_build "$BUILD_DIR-sanitize" -DORVANTA_SANITIZE=ON
+(cd "$BUILD_DIR-sanitize" && ctest --output-on-failure --timeout 600)
+
+configure_and_build "$BUILD_DIR"
+cd "$BUILD_DIR"
+exec ctest --output-on-failure --timeout 600

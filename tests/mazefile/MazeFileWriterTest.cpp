@@ -1,0 +1,95 @@
+#include "mazefile/MazeFileWriter.h"
+#include "RecordingNotifier.h"
+#include "TextMaze.h"
+#include "mazefile/MazeFileError.h"
+#include "mazefile/MazeFileReader.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+struct MazeFileWriterTest : ::testing::Test {
+    void SetUp() override {
+        folder =
+            fs::temp_directory_path() /
+            ("orvanta-writer-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+    fs::path folder;
+};
+
+TEST_F(MazeFileWriterTest, WorkedExampleIsTwentyTwoBytes) {
+    const Grid map = GridFromPicture({"#.#", "..#"});
+    const std::string expected("3,2,\r\n1,0,1,\r\n0,0,1,\r\n");
+    ASSERT_EQ(expected.size(), 22u);
+    EXPECT_EQ(MazeFileWriter::Text(map), expected);
+    MazeFileWriter::Write((folder / "m.txt").string(), map);
+    EXPECT_EQ(Slurp(folder / "m.txt"), expected);
+}
+
+TEST_F(MazeFileWriterTest, DefaultMapHasThirtyTwoLinesOfZeros) {
+    std::string expected = "32,32,\r\n";
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x)
+            expected += "0,";
+        expected += "\r\n";
+    }
+    EXPECT_EQ(MazeFileWriter::Text(Grid(32, 32)), expected);
+}
+
+TEST_F(MazeFileWriterTest, SavedMapReadsBackWithEveryValue) {
+    Grid map(4, 3);
+    map[0][0] = -7;
+    map[3][2] = 2147483647;
+    map[2][1] = -2147483647 - 1;
+    map[1][2] = 1;
+    const std::string path = (folder / "round.txt").string();
+    MazeFileWriter::Write(path, map);
+    EXPECT_NE(Slurp(path).find("-7,"), std::string::npos);
+    RecordingNotifier notifier;
+    EXPECT_EQ(MazeFileReader::Read(path, notifier), map);
+    EXPECT_TRUE(notifier.messages.empty());
+}
+
+TEST_F(MazeFileWriterTest, FailedSaveLeavesTheExistingFileAndNoLeftovers) {
+    const fs::path target = folder / "keep.txt";
+    std::ofstream(target) << "precious";
+    // The temporary file cannot be made where a folder of its name stands.
+    fs::create_directory(folder / "keep.txt.saving~");
+    EXPECT_THROW(MazeFileWriter::Write(target.string(), Grid(2, 2)), MazeFileError);
+    EXPECT_EQ(Slurp(target), "precious");
+
+    // A folder in the target's place cannot be replaced.
+    fs::create_directory(folder / "dir.txt");
+    EXPECT_THROW(MazeFileWriter::Write((folder / "dir.txt").string(), Grid(2, 2)), MazeFileError);
+    EXPECT_FALSE(fs::exists(folder / "dir.txt.saving~"));
+
+    EXPECT_THROW(MazeFileWriter::Write((folder / "no" / "such.txt").string(), Grid(1, 1)),
+                 MazeFileError);
+}
+
+TEST_F(MazeFileWriterTest, SavingOverAFileReplacesItWhole) {
+    const fs::path target = folder / "over.txt";
+    std::ofstream(target) << std::string(1000, 'x');
+    MazeFileWriter::Write(target.string(), GridFromPicture({"#"}));
+    EXPECT_EQ(Slurp(target), "1,1,\r\n1,\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+} // namespace

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "model/Notifier.h"
+
+#include <string>
+#include <vector>
+
+// Records the messages and termination requests instead of showing them.
+class RecordingNotifier : public Notifier {
+  public:
+    void ShowMessage(const std::string& text) override { messages.push_back(text); }
+    void Terminate() override { ++terminations; }
+
+    std::vector<std::string> messages;
+    int terminations = 0;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "model/Grid.h"
+
+#include <string>
+#include <vector>
+
+// Builds a grid from a text picture, one string per row:
+// '#' is a wall (1), '.' a pathway (0), a digit that value.
+Grid GridFromPicture(const std::vector<std::string>& rows);
+
+// The grid drawn back as a picture, '#' for 1, '.' for 0, '?' for others.
+std::vector<std::string> PictureOf(const Grid& grid);
