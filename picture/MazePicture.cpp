@@ -1,0 +1,89 @@
+#include "picture/MazePicture.h"
+
+#include "model/MazeModel.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+namespace {
+
+// An opaque copy of `tile` onto `target` at (x, y), clipped to the target.
+void DrawTile(QImage& target, const QImage& tile, int x, int y) {
+    const int left = std::max(0, -x);
+    const int right = std::min(tile.width(), target.width() - x);
+    const int top = std::max(0, -y);
+    const int bottom = std::min(tile.height(), target.height() - y);
+    if (left >= right) return;
+    const std::size_t bytes = 3 * static_cast<std::size_t>(right - left);
+    for (int row = top; row < bottom; ++row)
+        std::memcpy(target.scanLine(y + row) + 3 * (x + left), tile.constScanLine(row) + 3 * left,
+                    bytes);
+}
+
+// The path line's red pen (width 4) and solid red brush.
+void BeginRedPainting(QPainter& painter, QImage& picture) {
+    painter.begin(&picture);
+    painter.setPen(QPen(Qt::red, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::red);
+}
+
+} // namespace
+
+MazePicture::MazePicture() : FonoBitmap(kWidth, kHeight, QImage::Format_RGB888) {
+    FonoBitmap.fill(Qt::white);
+}
+
+QImage MazePicture::LoadTexture(const char* kind, int number) {
+    if (number < 1 || number > 9) number = 1;
+    const QString name = QStringLiteral(":/ID_%1_00%2").arg(QLatin1String(kind)).arg(number);
+    QImage texture(name);
+    if (texture.isNull())
+        throw std::runtime_error("Bitmap resource \"" + name.mid(2).toStdString() +
+                                 "\" not found.");
+    return texture.convertToFormat(QImage::Format_RGB888);
+}
+
+void MazePicture::PakeistiLabirintoTeksturas() {
+    SienosBitmap = LoadTexture("SIENA", SienosTekstura);
+    TakoBitmap = LoadTexture("TAKAS", TakoTekstura);
+}
+
+void MazePicture::SudetiLabirinta(const MazeModel& maze) {
+    LabirintoBitmap = FonoBitmap;
+    const int L = maze.LangelioDydis;
+    if (L <= 0) return;
+    // Cells wholly outside the picture would change no pixel.
+    const int columns = std::min(maze.DydisX, (kWidth + L - 1) / L);
+    const int rows = std::min(maze.DydisY, (kHeight + L - 1) / L);
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < columns; ++x)
+            DrawTile(LabirintoBitmap, maze.Zemelapis[x][y] == 1 ? SienosBitmap : TakoBitmap, x * L,
+                     y * L);
+}
+
+void MazePicture::NupiestiKelioLinija(const MazeModel& maze,
+                                      const std::function<void()>& afterSegment) {
+    const int L = maze.LangelioDydis;
+    const int h = L / 2;
+    const int q = L / 4;
+    const auto centre = [&](int i) {
+        return QPoint(L * maze.KelioX[i] + h, L * maze.KelioY[i] + h);
+    };
+
+    QPainter painter;
+    BeginRedPainting(painter, LabirintoBitmap);
+    const QPoint start = centre(0);
+    // The box runs from (cx - q, cy - q) to (cx + q, cy + q), right and
+    // bottom edges excluded.
+    painter.drawEllipse(QRect(start.x() - q, start.y() - q, 2 * q, 2 * q));
+    for (int i = 0; i < maze.KelioIlgis; ++i) {
+        painter.drawLine(centre(i), centre(i + 1));
+        // The picture may be copied now, so the painter lets go of it.
+        painter.end();
+        afterSegment();
+        BeginRedPainting(painter, LabirintoBitmap);
+    }
+}

@@ -1,0 +1,50 @@
+#include "platform/Application.h"
+
+#include <QMessageBox>
+
+namespace {
+
+void ShowErrorBox(const QString& message) {
+    QMessageBox box(QMessageBox::Critical, Application::Title(), message, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}
+
+Application::ErrorReporter& Reporter() {
+    static Application::ErrorReporter reporter = ShowErrorBox;
+    return reporter;
+}
+
+} // namespace
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(QStringLiteral("Orvanta"));
+}
+
+QString Application::Title() {
+    return QStringLiteral("Orvanta");
+}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        ShowException(std::current_exception());
+        return false;
+    }
+}
+
+void Application::ShowException(std::exception_ptr error) {
+    QString message;
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        message = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+    }
+    Reporter()(message);
+}
+
+void Application::SetErrorReporter(ErrorReporter reporter) {
+    Reporter() = reporter ? std::move(reporter) : ShowErrorBox;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QApplication>
+
+#include <exception>
+#include <functional>
+
+// The application object. An exception that leaves an event handler is shown
+// in an error box titled with the application's title, and the program goes
+// on with the state as the handler left it.
+class Application : public QApplication {
+  public:
+    using ErrorReporter = std::function<void(const QString& message)>;
+
+    Application(int& argc, char** argv);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+    // The caption of every message and error box.
+    static QString Title();
+
+    // Shows `error` as the error box does; anything not derived from
+    // std::exception gives a box without text.
+    static void ShowException(std::exception_ptr error);
+    // Where errors go; the error box by default (and for nullptr). Tests
+    // record them instead.
+    static void SetErrorReporter(ErrorReporter reporter);
+};

@@ -1,0 +1,25 @@
+#include "platform/FileAction.h"
+
+#include <QApplication>
+
+FileAction::FileAction(QFileDialog::AcceptMode mode, QObject* parent)
+    : QAction(parent), mode_(mode) {
+    connect(this, &QAction::triggered, this, &FileAction::Execute);
+}
+
+void FileAction::Execute() {
+    const std::optional<QString> name = chooser_ ? chooser_(*this) : ChooseInDialog();
+    if (name) emit accepted(*name);
+}
+
+std::optional<QString> FileAction::ChooseInDialog() {
+    QFileDialog dialog(QApplication::activeWindow());
+    dialog.setAcceptMode(mode_);
+    // A typed name need not exist, and replacing a file is not asked about.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setNameFilter(filter_);
+    dialog.setDefaultSuffix(defaultSuffix_);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}

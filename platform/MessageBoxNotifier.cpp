@@ -1,0 +1,16 @@
+#include "platform/MessageBoxNotifier.h"
+
+#include "platform/Application.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+void MessageBoxNotifier::ShowMessage(const std::string& text) {
+    QMessageBox box(QMessageBox::NoIcon, Application::Title(), QString::fromStdString(text),
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+void MessageBoxNotifier::Terminate() {
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}

@@ -1,0 +1,14 @@
+#include "platform/Application.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+// One application object for all the tests of a program, on the offscreen
+// platform unless another is asked for.
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    Application application(argc, argv);
+    return RUN_ALL_TESTS();
+}

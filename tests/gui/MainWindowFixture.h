@@ -1,0 +1,32 @@
+#pragma once
+
+#include "RecordingNotifier.h"
+#include "ui/TPagrindineForm.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// The four windows as the program makes them, with messages and error boxes
+// recorded instead of shown.
+class MainWindowFixture : public ::testing::Test {
+  protected:
+    MainWindowFixture();
+    ~MainWindowFixture() override;
+
+    // Presses a mouse button on the picture at pixel (x, y).
+    void Press(int x, int y, Qt::MouseButton button = Qt::LeftButton);
+    // Presses on the centre of cell (x, y).
+    void PressCell(int x, int y) { Press(x * 30 + 15, y * 30 + 15); }
+    // The messages shown since the last call.
+    std::vector<std::string> TakeMessages();
+    // Writes `text` to a file in the test's own folder and returns its path.
+    QString WriteFile(const QString& name, const QByteArray& text);
+
+    RecordingNotifier notifier;
+    QStringList errors;
+    std::unique_ptr<TPagrindineForm> window;
+    TPagrindineForm& w() { return *window; }
+    QString folder;
+};

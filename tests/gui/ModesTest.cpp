@@ -1,0 +1,171 @@
+#include "MainWindowFixture.h"
+
+#include "TextMaze.h"
+
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+using Messages = std::vector<std::string>;
+const std::string kChooseStart = "Please choose the starting position.";
+const std::string kChooseDestination = "Please choose the final destination.";
+
+using ModesTest = MainWindowFixture;
+
+TEST_F(ModesTest, EditorPressTogglesTheCellWithAnyButtonAndRedraws) {
+    const QImage empty = w().LabirintoBitmap;
+    Press(45, 75); // cell (1, 2)
+    EXPECT_EQ(w().Zemelapis[1][2], 1);
+    EXPECT_NE(w().LabirintoBitmap, empty);
+    EXPECT_EQ(w().EkranasImage->picture(), w().LabirintoBitmap);
+    Press(59, 89, Qt::RightButton);
+    EXPECT_EQ(w().Zemelapis[1][2], 0);
+    Press(30, 60, Qt::MiddleButton);
+    EXPECT_EQ(w().Zemelapis[1][2], 1);
+    EXPECT_EQ(w().Rezimas, 1);
+    EXPECT_TRUE(notifier.messages.empty());
+}
+
+// A double click arrives as a press, a release and a double-click event.
+TEST_F(ModesTest, DoubleClickTogglesTwice) {
+    Press(100, 100);
+    QTest::mouseDClick(w().EkranasImage, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    EXPECT_EQ(w().Zemelapis[3][3], 0);
+}
+
+TEST_F(ModesTest, SearchFromStartToDestination) {
+    w().MenuKelioRadimasLabirinte->trigger();
+    EXPECT_EQ(w().Rezimas, -1);
+    EXPECT_EQ(TakeMessages(), Messages{kChooseStart});
+    EXPECT_TRUE(w().MenuKelioRadimasLabirinte->isChecked());
+
+    PressCell(2, 1);
+    EXPECT_EQ(w().Rezimas, -2);
+    EXPECT_EQ(std::tuple(w().PradziaX, w().PradziaY, w().MashimaroX, w().MashimaroY),
+              std::tuple(2, 1, 60, 30));
+    EXPECT_EQ(TakeMessages(), Messages{kChooseDestination});
+    EXPECT_NE(w().EkranasImage->picture(), w().LabirintoBitmap); // the sprite stands there
+    EXPECT_FALSE(w().Timer1->isActive());
+
+    PressCell(2, 4);
+    EXPECT_EQ(w().Rezimas, 0);
+    EXPECT_EQ(std::tuple(w().TikslasX, w().TikslasY, w().MorkiukoX, w().MorkiukoY),
+              std::tuple(2, 4, 60, 120));
+    EXPECT_EQ(TakeMessages(), Messages{"The path length to the destination = 3"});
+    EXPECT_TRUE(w().Timer1->isActive());
+    EXPECT_EQ(w().EkranasImage->cursor().shape(), Qt::ArrowCursor);
+
+    PressCell(5, 5); // walking: ignored
+    EXPECT_EQ(w().Zemelapis[5][5], 0);
+    EXPECT_TRUE(notifier.messages.empty());
+}
+
+TEST_F(ModesTest, SelectionRefusesWallsAndCellsOutsideTheMap) {
+    w().Zemelapis[1][1] = 1;
+    w().Zemelapis[2][2] = 2;
+    w().MenuKelioRadimasLabirinte->trigger();
+    TakeMessages();
+    for (int round = 0; round < 2; ++round) {
+        const int mode = w().Rezimas;
+        PressCell(1, 1);
+        PressCell(2, 2);
+        EXPECT_EQ(w().Rezimas, mode);
+        EXPECT_TRUE(notifier.messages.empty());
+        PressCell(0, 0);
+        TakeMessages();
+    }
+    EXPECT_EQ(w().Rezimas, 0);
+}
+
+TEST_F(ModesTest, StartCellMayAlsoBeTheDestination) {
+    w().MenuKelioRadimasLabirinte->trigger();
+    PressCell(4, 4);
+    PressCell(4, 4);
+    EXPECT_EQ(TakeMessages().back(), "The path length to the destination = 0");
+    EXPECT_TRUE(w().Timer1->isActive());
+}
+
+TEST_F(ModesTest, NoPathStillStartsTheTimer) {
+    w().MenuKelioRadimasLabirinte->trigger();
+    PressCell(0, 0);
+    PressCell(25, 5); // beyond the search region
+    EXPECT_EQ(TakeMessages().back(), "The path to the destination does not exist.");
+    EXPECT_TRUE(w().Timer1->isActive());
+}
+
+TEST_F(ModesTest, ModeCommandsStopTheWalkAndRestoreThePicture) {
+    struct Case {
+        const char* name;
+        QAction* TPagrindineForm::*item;
+        int mode;
+        Messages messages;
+    };
+    for (const Case& c :
+         {Case{"path finding", &TPagrindineForm::MenuKelioRadimasLabirinte, -1, {kChooseStart}},
+          Case{"map editor", &TPagrindineForm::menuZemelapioRedaktorius, 1, {}},
+          Case{"new", &TPagrindineForm::MenuNaujas, 1, {}}}) {
+        w().MenuKelioRadimasLabirinte->trigger();
+        PressCell(0, 0);
+        PressCell(1, 0);
+        w().Timer1Timer();
+        TakeMessages();
+        (w().*c.item)->trigger();
+        EXPECT_FALSE(w().Timer1->isActive()) << c.name;
+        EXPECT_EQ(w().Rezimas, c.mode) << c.name;
+        EXPECT_EQ(TakeMessages(), c.messages) << c.name;
+        EXPECT_EQ(w().EkranasImage->picture(), w().LabirintoBitmap) << c.name;
+        EXPECT_EQ(w().EkranasImage->cursor().shape(), Qt::PointingHandCursor) << c.name;
+    }
+    EXPECT_TRUE(w().menuZemelapioRedaktorius->isChecked());
+}
+
+TEST_F(ModesTest, ChoosingTheMarkedModeItemRemovesItsMark) {
+    w().menuZemelapioRedaktorius->trigger();
+    EXPECT_FALSE(w().menuZemelapioRedaktorius->isChecked());
+    EXPECT_FALSE(w().MenuKelioRadimasLabirinte->isChecked());
+    EXPECT_EQ(w().Rezimas, 1);
+
+    w().MenuKelioRadimasLabirinte->trigger();
+    EXPECT_TRUE(w().MenuKelioRadimasLabirinte->isChecked());
+    w().menuZemelapioRedaktorius->trigger();
+    EXPECT_TRUE(w().menuZemelapioRedaktorius->isChecked());
+    EXPECT_FALSE(w().MenuKelioRadimasLabirinte->isChecked());
+
+    w().MenuKelioRadimasLabirinte->trigger();
+    w().MenuNaujas->trigger(); // marks the editor from code
+    EXPECT_TRUE(w().menuZemelapioRedaktorius->isChecked());
+    EXPECT_FALSE(w().MenuKelioRadimasLabirinte->isChecked());
+}
+
+TEST_F(ModesTest, NewClearsTheMapAtItsCurrentSize) {
+    w().PakeistiZemelapi(GridFromPicture({"#.#.", "####"}));
+    w().MenuNaujas->trigger();
+    EXPECT_EQ(w().Zemelapis, Grid(4, 2));
+    EXPECT_EQ(w().LabirintoBitmap.pixelColor(200, 200), QColor(Qt::white));
+}
+
+TEST_F(ModesTest, PressBeyondTheMapStillRedrawsAndRemovesThePathLine) {
+    w().PakeistiZemelapi(GridFromPicture({"...", "..."}));
+    w().PerpaisytiLabirinta();
+    w().KelioIlgis = 0;
+    w().NupiestiRastoKelioLinija();
+    ASSERT_NE(w().LabirintoBitmap.pixelColor(15, 15), w().TakoBitmap.pixelColor(15, 15));
+    Press(300, 300);
+    EXPECT_EQ(w().LabirintoBitmap.pixelColor(15, 15), w().TakoBitmap.pixelColor(15, 15));
+    EXPECT_EQ(PictureOf(w().Zemelapis), (std::vector<std::string>{"...", "..."}));
+}
+
+TEST_F(ModesTest, PathLineOfAFinishedWalkStaysForTheNextSelection) {
+    w().MenuKelioRadimasLabirinte->trigger();
+    PressCell(0, 0);
+    PressCell(0, 1);
+    for (int tick = 0; tick < 10 && !w().LinijaNupiesta; ++tick)
+        w().Timer1Timer();
+    ASSERT_TRUE(w().LinijaNupiesta);
+    w().MenuKelioRadimasLabirinte->trigger();
+    EXPECT_FALSE(w().LinijaNupiesta);
+    EXPECT_EQ(w().EkranasImage->picture().pixelColor(15, 15), QColor(Qt::red));
+}
+
+} // namespace

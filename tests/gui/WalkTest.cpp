@@ -1,0 +1,91 @@
+#include "MainWindowFixture.h"
+
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// The walk's worked example: speed 4 along (1, 1), (2, 1), (2, 2), both frame
+// counters 0, marker on (2, 2).
+class WalkTest : public MainWindowFixture {
+  protected:
+    WalkTest() {
+        w().MenuKelioRadimasLabirinte->trigger();
+        PressCell(1, 1);
+        PressCell(2, 2); // the search goes down first; lay the example's path instead
+        const int path[3][2] = {{1, 1}, {2, 1}, {2, 2}};
+        for (int i = 0; i < 3; ++i) {
+            w().KelioX[i] = path[i][0];
+            w().KelioY[i] = path[i][1];
+        }
+        w().KelioIlgis = 2;
+        w().JudejimoGreitis = 4;
+        w().ParuostiEjima();
+        w().MashimaroKadras = w().MorkiukoKadras = 0;
+        TakeMessages();
+    }
+
+    // What a tick should show: the maze picture with the marker frame and
+    // then the sprite frame over it.
+    QImage Expected(const ImageList& sprite, int frame, int x, int y, int markerFrame) const {
+        QImage picture = window->LabirintoBitmap;
+        window->MorkiukoSarasas.Draw(picture, 60, 60 - 15, markerFrame);
+        sprite.Draw(picture, x, y, frame);
+        return picture;
+    }
+};
+
+TEST_F(WalkTest, WorkedExampleTickByTick) {
+    struct Tick {
+        int tick;
+        bool spinning;
+        int frame, x, y;
+    };
+    const Tick ticks[] = {{1, false, 0, 30, 30},  {2, false, 1, 34, 30}, {7, false, 2, 54, 30},
+                          {8, false, 3, 58, 30},  {9, false, 0, 62, 30}, {15, false, 2, 62, 54},
+                          {16, false, 3, 62, 58}, {17, true, 4, 62, 51}, {21, true, 8, 62, 51},
+                          {22, true, 0, 62, 51}};
+    int done = 0;
+    for (const Tick& t : ticks) {
+        while (done < t.tick - 1) {
+            w().Timer1Timer();
+            ++done;
+        }
+        const QImage before = w().LabirintoBitmap;
+        w().Timer1Timer();
+        ++done;
+        if (t.tick == 16) {
+            // The line is drawn: the maze with it, without marker or sprite.
+            EXPECT_TRUE(w().LinijaNupiesta);
+            EXPECT_EQ(w().EkranasImage->picture(), w().LabirintoBitmap);
+            EXPECT_EQ(w().KelioPozicija, 3);
+            EXPECT_EQ(w().Atejo, 1);
+            continue;
+        }
+        const ImageList& sprite = t.spinning ? w().SukimosiSarasas : w().BegimoSarasas;
+        EXPECT_EQ(w().EkranasImage->picture(),
+                  Expected(sprite, t.frame, t.x, t.y, (t.tick - 1) % 7))
+            << "tick " << t.tick;
+        EXPECT_EQ(before, w().LabirintoBitmap) << "tick " << t.tick;
+    }
+    EXPECT_EQ(std::tuple(w().MashimaroX, w().MashimaroY, w().KelioPozicija), std::tuple(62, 62, 9));
+    EXPECT_EQ(w().LabirintoBitmap.pixelColor(45, 45), QColor(Qt::red));
+}
+
+TEST_F(WalkTest, MarkerIsClippedAboveTheTopRow) {
+    w().MorkiukoX = 0;
+    w().MorkiukoY = 0;
+    w().Timer1Timer();
+    QImage expected = w().LabirintoBitmap;
+    w().MorkiukoSarasas.Draw(expected, 0, -15, 0);
+    w().BegimoSarasas.Draw(expected, 30, 30, 0);
+    EXPECT_EQ(w().EkranasImage->picture(), expected);
+}
+
+TEST_F(WalkTest, TimerDrivesTheTicks) {
+    w().Timer1->setInterval(1);
+    w().Timer1->start();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return w().Atejo == 1; }, 5000));
+}
+
+} // namespace

@@ -1,0 +1,3 @@
+#include "ui/TApieForma.h"
+
+TApieForma::TApieForma(Notifier&, QWidget* parent) : QWidget(parent, Qt::Dialog) {}

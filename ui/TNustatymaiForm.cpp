@@ -1,0 +1,3 @@
+#include "ui/TNustatymaiForm.h"
+
+TNustatymaiForm::TNustatymaiForm(QWidget* parent) : QWidget(parent, Qt::Dialog) {}

@@ -1,0 +1,3 @@
+#include "ui/TTeksturuForm.h"
+
+TTeksturuForm::TTeksturuForm(QWidget* parent) : QWidget(parent, Qt::Dialog) {}
