@@ -10,6 +10,7 @@ constexpr const char* kDotOrSeparator = "./";
 
 std::string ChangeFileExt(const std::string& name, const std::string& extension) {
     const std::size_t last = name.find_last_of(kDotOrSeparator);
-    if (last != std::string::npos && name[last] == '.') return name.substr(0, last) + extension;
+    if (last != std::string::npos && name[last] == '.')
+        return name.substr(0, last) + extension;
     return name + extension;
 }

@@ -16,7 +16,8 @@ namespace {
 // comma leave the line; with no comma left the token is empty.
 std::string_view NextToken(std::string_view& rest) {
     const void* comma = std::memchr(rest.data(), ',', rest.size());
-    if (!comma) return {};
+    if (!comma)
+        return {};
     const auto length = static_cast<std::size_t>(static_cast<const char*>(comma) - rest.data());
     const std::string_view token = rest.substr(0, length);
     rest.remove_prefix(length + 1);
@@ -27,16 +28,20 @@ std::string_view NextToken(std::string_view& rest) {
 bool ParseInt(std::string_view token, std::int32_t& value) {
     std::size_t i = 0;
     const bool negative = !token.empty() && token[0] == '-';
-    if (negative) i = 1;
-    if (i == token.size() || token.size() - i > 10) return false;
+    if (negative)
+        i = 1;
+    if (i == token.size() || token.size() - i > 10)
+        return false;
     std::int64_t magnitude = 0;
     for (; i < token.size(); ++i) {
         const unsigned digit = static_cast<unsigned char>(token[i]) - '0';
-        if (digit > 9) return false;
+        if (digit > 9)
+            return false;
         magnitude = magnitude * 10 + digit;
     }
     const std::int64_t signedValue = negative ? -magnitude : magnitude;
-    if (signedValue < INT32_MIN || signedValue > INT32_MAX) return false;
+    if (signedValue < INT32_MIN || signedValue > INT32_MAX)
+        return false;
     value = static_cast<std::int32_t>(signedValue);
     return true;
 }
@@ -58,7 +63,8 @@ std::optional<Grid> Parse(std::string bytes, Notifier& notifier) {
     const MazeText text(std::move(bytes));
     auto lines = text.lines();
     std::string_view line;
-    if (!lines.next(line)) throw MazeFileError("Error: maze file is empty.");
+    if (!lines.next(line))
+        throw MazeFileError("Error: maze file is empty.");
 
     std::string_view header = line;
     const std::int32_t columns = ToInt(NextToken(header));
@@ -97,7 +103,8 @@ std::optional<Grid> Read(const std::string& path, Notifier& notifier) {
     const auto fail = [&path](int error) {
         return MazeFileError("Cannot open file " + Quoted(path) + ". " + std::strerror(error));
     };
-    if (!file) throw fail(errno);
+    if (!file)
+        throw fail(errno);
 
     const auto tooLarge = [&path]() {
         return MazeFileError("Error: maze file " + Quoted(path) + " is too large (at most " +
@@ -106,7 +113,8 @@ std::optional<Grid> Read(const std::string& path, Notifier& notifier) {
     std::string bytes;
     if (std::fseek(file.get(), 0, SEEK_END) == 0) {
         const long size = std::ftell(file.get());
-        if (size > kMaxFileBytes) throw tooLarge();
+        if (size > kMaxFileBytes)
+            throw tooLarge();
         std::rewind(file.get());
         if (size > 0) {
             bytes.resize(static_cast<std::size_t>(size));
@@ -116,10 +124,12 @@ std::optional<Grid> Read(const std::string& path, Notifier& notifier) {
     // Whatever the size did not tell (a file still growing, a pipe).
     char chunk[1 << 14];
     for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0;) {
-        if (static_cast<std::int64_t>(bytes.size() + got) > kMaxFileBytes) throw tooLarge();
+        if (static_cast<std::int64_t>(bytes.size() + got) > kMaxFileBytes)
+            throw tooLarge();
         bytes.append(chunk, got);
     }
-    if (std::ferror(file.get())) throw fail(errno ? errno : EIO);
+    if (std::ferror(file.get()))
+        throw fail(errno ? errno : EIO);
     return Parse(std::move(bytes), notifier);
 }
 

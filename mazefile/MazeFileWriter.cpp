@@ -48,7 +48,8 @@ bool WriteText(std::FILE* file, const Grid& map) {
     for (std::int32_t y = 0; y < map.rows(); ++y) {
         AppendRow(chunk, map, y);
         if (chunk.size() >= (1 << 16)) {
-            if (std::fwrite(chunk.data(), 1, chunk.size(), file) != chunk.size()) return false;
+            if (std::fwrite(chunk.data(), 1, chunk.size(), file) != chunk.size())
+                return false;
             chunk.clear();
         }
     }
@@ -87,7 +88,8 @@ void Write(const std::string& path, const Grid& map) {
         return MazeFileError("Cannot create file " + Quoted(path) + ". " + std::strerror(error));
     };
     std::FILE* file = std::fopen(temporary.string().c_str(), "wb");
-    if (!file) throw fail(errno);
+    if (!file)
+        throw fail(errno);
     errno = 0;
     const bool written = WriteText(file, map) && SyncToDisk(file);
     const int error = errno ? errno : EIO;
@@ -98,7 +100,8 @@ void Write(const std::string& path, const Grid& map) {
 
     // An existing file keeps its permissions.
     const fs::file_status existing = fs::status(target, ignored);
-    if (fs::exists(existing)) fs::permissions(temporary, existing.permissions(), ignored);
+    if (fs::exists(existing))
+        fs::permissions(temporary, existing.permissions(), ignored);
 
     std::error_code renamed;
     fs::rename(temporary, target, renamed);

@@ -19,7 +19,8 @@ std::string NarrowFromUtf16(const std::string& bytes, bool bigEndian) {
         const auto a = static_cast<unsigned char>(bytes[i]);
         const auto b = static_cast<unsigned char>(bytes[i + 1]);
         const unsigned unit = bigEndian ? (a << 8 | b) : (b << 8 | a);
-        if (unit == 0) break;
+        if (unit == 0)
+            break;
         if (unit >= 0xDC00 && unit < 0xE000)
             continue; // second half of a pair: the first already gave '?'
         narrow.push_back(unit < 0x80 ? static_cast<char>(unit) : '?');
@@ -46,7 +47,8 @@ MazeText::MazeText(std::string bytes) {
         bytes_ = NarrowFromUtf16(bytes, bytes[0] == '\xFE');
     } else {
         bytes_ = std::move(bytes);
-        if (StartsWith(bytes_, "\xEF\xBB\xBF")) begin_ = 3;
+        if (StartsWith(bytes_, "\xEF\xBB\xBF"))
+            begin_ = 3;
     }
     length_ = Find(bytes_, '\0', begin_) - begin_;
 
@@ -54,7 +56,8 @@ MazeText::MazeText(std::string bytes) {
     const std::string_view all = text();
     std::size_t breaks = Count(all, '\n') + Count(all, '\r');
     for (std::size_t at = Find(all, '\r', 0); at < all.size(); at = Find(all, '\r', at + 1))
-        if (at + 1 < all.size() && all[at + 1] == '\n') --breaks;
+        if (at + 1 < all.size() && all[at + 1] == '\n')
+            --breaks;
     const bool endsWithBreak = !all.empty() && (all.back() == '\n' || all.back() == '\r');
     lineCount_ = all.empty() ? 0 : breaks + (endsWithBreak ? 0 : 1);
 }
@@ -65,9 +68,12 @@ MazeText::LineReader::LineReader(std::string_view text) : text_(text) {
 }
 
 bool MazeText::LineReader::next(std::string_view& line) {
-    if (pos_ >= text_.size()) return false;
-    if (nextCr_ < pos_) nextCr_ = Find(text_, '\r', pos_);
-    if (nextLf_ < pos_) nextLf_ = Find(text_, '\n', pos_);
+    if (pos_ >= text_.size())
+        return false;
+    if (nextCr_ < pos_)
+        nextCr_ = Find(text_, '\r', pos_);
+    if (nextLf_ < pos_)
+        nextLf_ = Find(text_, '\n', pos_);
     const std::size_t end = std::min(nextCr_, nextLf_);
     line = text_.substr(pos_, end - pos_);
     pos_ = end + 1;

@@ -29,7 +29,8 @@ void MazeModel::PakeistiZemelapi(Grid map) {
 }
 
 void MazeModel::PakeistiLangeli(std::int32_t x, std::int32_t y) {
-    if (!Zemelapis.contains(x, y)) return;
+    if (!Zemelapis.contains(x, y))
+        return;
     std::int32_t& cell = Zemelapis[x][y];
     cell = cell == 1 ? 0 : 1;
 }
@@ -53,7 +54,8 @@ void MazeModel::ApskaiciuotiMashimaroEjimoKelia() {
     KelioIlgis = KelioPozicija;
 
     if (KeliasRastas) {
-        if (KelioKilpuApkarpymas) NukarpytiMazasKilpasKelyje();
+        if (KelioKilpuApkarpymas)
+            NukarpytiMazasKilpasKelyje();
         notifier_.ShowMessage("The path length to the destination = " + std::to_string(KelioIlgis));
     } else {
         notifier_.ShowMessage("The path to the destination does not exist.");
@@ -111,10 +113,12 @@ void MazeModel::Kelio_Radimas_Paieska_i_Gyli_Su_Backtrack(std::int32_t x, std::i
     }
 
     std::array<int, 4> order{0, 1, 2, 3};
-    if (Apriori) SurikiuotiKryptis(x, y, order);
+    if (Apriori)
+        SurikiuotiKryptis(x, y, order);
 
     for (const int k : order) {
-        if (KeliasRastas) break;
+        if (KeliasRastas)
+            break;
         const std::int32_t nx = x + KryptisX[k];
         const std::int32_t ny = y + KryptisY[k];
         if (nx < 0 || nx > PaieskosRibaX || ny < 0 || ny > PaieskosRibaY || nx >= DydisX ||
@@ -132,7 +136,8 @@ void MazeModel::Kelio_Radimas_Paieska_i_Gyli_Su_Backtrack(std::int32_t x, std::i
             PaieskosZemelapis[nx][ny] = -1;
             Kelio_Radimas_Paieska_i_Gyli_Su_Backtrack(nx, ny);
         }
-        if (!KeliasRastas) --KelioPozicija;
+        if (!KeliasRastas)
+            --KelioPozicija;
     }
 }
 
@@ -172,7 +177,8 @@ bool MazeModel::PakeistiMashimaroEjimoKrypti() {
     if ((MashimaroDY > 0 && MashimaroY >= KitasTaskasY) ||
         (MashimaroDY < 0 && MashimaroY <= KitasTaskasY))
         MashimaroDY = 0;
-    if (MashimaroDX != 0 || MashimaroDY != 0) return false;
+    if (MashimaroDX != 0 || MashimaroDY != 0)
+        return false;
 
     const std::int32_t p = KelioPozicija;
     std::int32_t n = p + 1;
@@ -186,7 +192,8 @@ bool MazeModel::PakeistiMashimaroEjimoKrypti() {
         KelioPozicija = 0;
         n = 0;
     }
-    if (n <= KelioIlgis) return false;
+    if (n <= KelioIlgis)
+        return false;
     Atejo = 1;
     MashimaroDX = 0;
     MashimaroDY = 0;

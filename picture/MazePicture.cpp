@@ -16,7 +16,8 @@ void DrawTile(QImage& target, const QImage& tile, int x, int y) {
     const int right = std::min(tile.width(), target.width() - x);
     const int top = std::max(0, -y);
     const int bottom = std::min(tile.height(), target.height() - y);
-    if (left >= right) return;
+    if (left >= right)
+        return;
     const std::size_t bytes = 3 * static_cast<std::size_t>(right - left);
     for (int row = top; row < bottom; ++row)
         std::memcpy(target.scanLine(y + row) + 3 * (x + left), tile.constScanLine(row) + 3 * left,
@@ -37,7 +38,8 @@ MazePicture::MazePicture() : FonoBitmap(kWidth, kHeight, QImage::Format_RGB888) 
 }
 
 QImage MazePicture::LoadTexture(const char* kind, int number) {
-    if (number < 1 || number > 9) number = 1;
+    if (number < 1 || number > 9)
+        number = 1;
     const QString name = QStringLiteral(":/ID_%1_00%2").arg(QLatin1String(kind)).arg(number);
     QImage texture(name);
     if (texture.isNull())
@@ -54,7 +56,8 @@ void MazePicture::PakeistiLabirintoTeksturas() {
 void MazePicture::SudetiLabirinta(const MazeModel& maze) {
     LabirintoBitmap = FonoBitmap;
     const int L = maze.LangelioDydis;
-    if (L <= 0) return;
+    if (L <= 0)
+        return;
     // Cells wholly outside the picture would change no pixel.
     const int columns = std::min(maze.DydisX, (kWidth + L - 1) / L);
     const int rows = std::min(maze.DydisY, (kHeight + L - 1) / L);

@@ -23,15 +23,18 @@ void WalkAnimation::UzkrautiKadrus() {
 }
 
 void WalkAnimation::NupiestiKadrus(MazeModel& maze, QImage& shown) const {
-    if (maze.MorkiukoKadras >= 7) maze.MorkiukoKadras = 0;
+    if (maze.MorkiukoKadras >= 7)
+        maze.MorkiukoKadras = 0;
     MorkiukoSarasas.Draw(shown, maze.MorkiukoX, maze.MorkiukoY - 15, maze.MorkiukoKadras);
     ++maze.MorkiukoKadras;
 
     if (maze.Atejo != 0) {
-        if (maze.MashimaroKadras >= 9) maze.MashimaroKadras = 0;
+        if (maze.MashimaroKadras >= 9)
+            maze.MashimaroKadras = 0;
         SukimosiSarasas.Draw(shown, maze.MashimaroX, maze.MashimaroY - 11, maze.MashimaroKadras);
     } else {
-        if (maze.MashimaroKadras >= 4) maze.MashimaroKadras = 0;
+        if (maze.MashimaroKadras >= 4)
+            maze.MashimaroKadras = 0;
         BegimoSarasas.Draw(shown, maze.MashimaroX, maze.MashimaroY, maze.MashimaroKadras);
     }
     ++maze.MashimaroKadras;

@@ -9,7 +9,8 @@ FileAction::FileAction(QFileDialog::AcceptMode mode, QObject* parent)
 
 void FileAction::Execute() {
     const std::optional<QString> name = chooser_ ? chooser_(*this) : ChooseInDialog();
-    if (name) emit accepted(*name);
+    if (name)
+        emit accepted(*name);
 }
 
 std::optional<QString> FileAction::ChooseInDialog() {
@@ -20,6 +21,7 @@ std::optional<QString> FileAction::ChooseInDialog() {
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setNameFilter(filter_);
     dialog.setDefaultSuffix(defaultSuffix_);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
     return dialog.selectedFiles().constFirst();
 }

@@ -19,7 +19,8 @@ void ImageControl::Refresh() {
 void ImageControl::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect shown = event->rect() & picture_.rect();
-    if (!shown.isEmpty()) painter.drawImage(shown.topLeft(), picture_, shown);
+    if (!shown.isEmpty())
+        painter.drawImage(shown.topLeft(), picture_, shown);
     // Beyond the picture the control shows the window's background.
     for (const QRect& rest : QRegion(event->rect()).subtracted(QRegion(shown)))
         painter.fillRect(rest, palette().window());
@@ -35,5 +36,6 @@ void ImageControl::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void ImageControl::mouseReleaseEvent(QMouseEvent* event) {
-    if (rect().contains(event->position().toPoint())) emit clicked();
+    if (rect().contains(event->position().toPoint()))
+        emit clicked();
 }

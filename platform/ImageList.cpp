@@ -13,7 +13,8 @@ void ImageList::ResInstLoad(const QString& name) {
 }
 
 void ImageList::Draw(QImage& target, int x, int y, int index) const {
-    if (index < 0 || index >= count()) return;
+    if (index < 0 || index >= count())
+        return;
     const QImage& frame = frames_[index];
     const int left = std::max(0, -x);
     const int right = std::min(width_, target.width() - x);
@@ -23,6 +24,7 @@ void ImageList::Draw(QImage& target, int x, int y, int index) const {
         const uchar* from = frame.constScanLine(row) + 3 * left;
         uchar* to = target.scanLine(y + row) + 3 * (x + left);
         for (int column = left; column < right; ++column, from += 3, to += 3)
-            if (from[0] != 0 || from[1] != 0 || from[2] != 255) std::copy_n(from, 3, to);
+            if (from[0] != 0 || from[1] != 0 || from[2] != 255)
+                std::copy_n(from, 3, to);
     }
 }

@@ -100,7 +100,8 @@ void TPagrindineForm::FormCreate() {
 
 void TPagrindineForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (!event->spontaneous()) CenterOnPrimaryScreen(*this);
+    if (!event->spontaneous())
+        CenterOnPrimaryScreen(*this);
 }
 
 void TPagrindineForm::ShowMessage(const QString& text) {
@@ -132,7 +133,8 @@ void TPagrindineForm::Timer1Timer() {
     NupiestiKadrus(*this, shown);
     MashimaroX += MashimaroDX;
     MashimaroY += MashimaroDY;
-    if (PakeistiMashimaroEjimoKrypti() && !LinijaNupiesta) NupiestiRastoKelioLinija();
+    if (PakeistiMashimaroEjimoKrypti() && !LinijaNupiesta)
+        NupiestiRastoKelioLinija();
     EkranasImage->Refresh();
 }
 
@@ -144,11 +146,13 @@ void TPagrindineForm::MenuAtidarytiClick() {
 
 void TPagrindineForm::FileOpen1Accept(const QString& fileName) {
     const QFileInfo file(fileName);
-    if (!file.exists() || file.isDir()) return;
+    if (!file.exists() || file.isDir())
+        return;
     Timer1->stop();
     std::optional<Grid> map =
         MazeFileReader::Read(QFile::encodeName(fileName).toStdString(), notifier());
-    if (!map) return;
+    if (!map)
+        return;
     PakeistiZemelapi(std::move(*map));
     PerpaisytiLabirinta();
     MenuKelioRadimasLabirinteClick();
@@ -221,7 +225,8 @@ void TPagrindineForm::EkranasImageMouseDown(Qt::MouseButton, int X, int Y) {
     const int cx = X / LangelioDydis;
     const int cy = Y / LangelioDydis;
     if (Rezimas == -2) {
-        if (!GalimaPasirinkti(cx, cy)) return;
+        if (!GalimaPasirinkti(cx, cy))
+            return;
         TikslasX = cx;
         TikslasY = cy;
         Timer1->stop();
@@ -237,7 +242,8 @@ void TPagrindineForm::EkranasImageMouseDown(Qt::MouseButton, int X, int Y) {
         PakeistiLangeli(cx, cy);
         PerpaisytiLabirinta();
     } else if (Rezimas == -1) {
-        if (!GalimaPasirinkti(cx, cy)) return;
+        if (!GalimaPasirinkti(cx, cy))
+            return;
         MashimaroX = cx * LangelioDydis;
         MashimaroY = cy * LangelioDydis;
         PradziaX = cx;
