@@ -135,8 +135,9 @@ TEST_F(MainWindowTest, FileErrorsReachTheErrorBoxAndKeepTheMaze) {
         // Through the event loop, as a user's Ctrl+O comes.
         QTest::keyClick(&w(), Qt::Key_O, Qt::ControlModifier);
         ASSERT_EQ(errors.size(), 1) << c.text.toStdString();
-        if (!c.message.isEmpty())
+        if (!c.message.isEmpty()) {
             EXPECT_EQ(errors.front(), c.message);
+        }
         EXPECT_EQ(w().Zemelapis, map);
         EXPECT_EQ(w().Rezimas, 1);
     }
