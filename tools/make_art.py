@@ -465,7 +465,7 @@ def wall_sandstone(rng):
     warp = fbm(rng, [(5, 1), (10, 0.5)])
     noise = fbm(rng, [(10, 1), (30, 0.6)])
     dist = edge_distance(lab, 4)
-    base = hexc("9c6a40")
+    base = hexc("8f5f39")
 
     def col(x, y):
         if lab[y][x] < 0:
@@ -885,21 +885,22 @@ def draw_critter(cv, cx, ground, R, yaw, pose=None, dither=False, outline=1):
     # eyes: big dark ovals with a glint, looking where the creature faces
     eyes = []
     for side in (1, -1):
-        ex, ey, ef = surface(side * 0.36, 0.18)
+        ex, ey, ef = surface(side * (0.36 if R >= 7 else 0.55), 0.18)
         if ef > 0.3:
             eyes.append((ef, ex, ey))
     for ef, ex, ey in sorted(eyes):
-        erx, ery = max(1.3, 0.24 * R * (0.4 + 0.6 * ef)), 0.31 * R
+        erx, ery = max(1.0 if R < 7 else 1.3, 0.24 * R * (0.4 + 0.6 * ef)), max(1.1, 0.31 * R)
         iris = lambda x, y, ey=ey, ery=ery: IRIS if dither and y > ey + ery * 0.35 else PUPIL
         cv.fill(Part(OUTLINE), ellipse(ex, ey, erx, ery), iris, clip=body)
         gr = max(0.75, 0.11 * R)
         gx, gy = ex - erx * 0.25 + sy_ * 0.12 * R, ey - ery * 0.35
-        cv.fill(Part(OUTLINE), ellipse(gx, gy, gr, gr * 1.1), flat(EYE_WHITE), clip=body)
+        if R >= 7:  # below that a glint would swallow the whole eye
+            cv.fill(Part(OUTLINE), ellipse(gx, gy, gr, gr * 1.1), flat(EYE_WHITE), clip=body)
         if R >= 12:
             cv.fill(Part(OUTLINE), ellipse(ex + erx * 0.35, ey + ery * 0.45, gr * 0.5, gr * 0.5),
                     flat(EYE_WHITE), clip=body)
     mx, my, mf = surface(0.0, -0.18)
-    if mf > 0.3:
+    if mf > 0.3 and R >= 7:
         mr = 0.16 * R
 
         def smile(x, y):
@@ -962,19 +963,24 @@ def carrot_frame(i):
     local = rotate_about(*pivot, tilt)
 
     def radius(ly):
+        """Half-width of the carrot at height ly: rounded shoulders, then a long taper."""
+        if ly < top_y:
+            return 6.6 * math.sqrt(max(0.0, 1 - ((top_y - ly) / 2.6) ** 2))
         s = (ly - top_y) / (bottom_y - top_y)
-        return 6.6 * (1 - s) ** 0.75 + 1.2 * s if s >= 0 else 6.6 * math.sqrt(max(0.0, 1 - (s * 6) ** 2))
+        return 6.6 * (1 - s) ** 0.8 + 1.2 * s
 
     def body_in(x, y):
         lx, ly = local(x, y)
-        return top_y - 1.2 <= ly <= bottom_y and abs(lx - 15) <= radius(ly)
+        return top_y - 2.6 <= ly <= bottom_y and abs(lx - 15) <= radius(ly)
 
     def body_col(x, y):
         lx, ly = local(x, y)
         r = max(0.5, radius(ly))
         u = (lx - 15) / r
         k = 0.55 - 0.5 * u - 0.15 * (ly - top_y) / (bottom_y - top_y)
-        groove = (int(ly) in (24, 29, 34) and (u > 0.15 if int(ly) != 29 else u < -0.1))
+        # a few short rings around the root, bending with its round surface
+        groove = any(abs(ly - gy - 1.2 * u * u) < 0.5 and lo < u < hi
+                     for gy, lo, hi in ((23.5, 0.05, 0.85), (28.5, -0.85, -0.1), (33.5, 0.0, 0.8)))
         c = ramp_pick(CARROT, k)
         return CARROT[0] if groove else c
 
@@ -1158,7 +1164,7 @@ def logo():
 
 def icon(size):
     if size == 16:
-        cv = critter_frame(16, 16, 6.2, math.radians(-12), ground=15)
+        cv = critter_frame(16, 16, 5.3, 0.0, ground=15)
     elif size == 256:
         small = critter_frame(64, 64, 25.0, math.radians(-12), dither=True, ground=62)
         big = Image(256, 256, (0, 0, 0, 0))
@@ -1168,7 +1174,7 @@ def icon(size):
                 big[x, y] = src[x // 4, y // 4]
         return big
     else:
-        R = {32: 12.4, 48: 18.5}[size]
+        R = {32: 11.2, 48: 16.8}[size]
         cv = critter_frame(size, size, R, math.radians(-12), dither=size >= 48, ground=size - 1)
     return cv.rgba()
 
