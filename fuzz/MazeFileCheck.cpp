@@ -1,0 +1,96 @@
+#include "MazeFileCheck.h"
+
+#include "RecordingNotifier.h"
+#include "mazefile/MazeFileError.h"
+#include "mazefile/MazeFileReader.h"
+#include "mazefile/MazeFileWriter.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace MazeFileCheck {
+namespace {
+
+const std::string kRowCount =
+    "Error: maze file is corrupted. Number of the rows does not match Y size of the maze.";
+const std::string kBadRow = "Error reading MAZE file.";
+
+// Writing back a maze of 2^26 cells takes seconds and 128 MiB of text; the
+// reader's handling of such sizes is checked all the same, only the round
+// trip is left to the smaller ones.
+constexpr std::int64_t kRoundTripCells = std::int64_t{1} << 20;
+
+bool EndsWith(std::string_view text, std::string_view suffix) {
+    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+}
+
+// The reader's errors: an empty file, a header token that is not an int32,
+// or sizes it refuses.
+std::string CheckError(const std::string& message) {
+    const std::string_view text = message;
+    const std::string_view notInt = "' is not a valid integer value";
+    if (text.size() >= 1 + notInt.size() && text.front() == '\'' && EndsWith(text, notInt)) {
+        const std::string token(text.substr(1, text.size() - 1 - notInt.size()));
+        bool converts = true;
+        try {
+            MazeFileReader::ToInt(token);
+        } catch (const MazeFileError&) {
+            converts = false;
+        }
+        return converts ? "a valid header token was refused: " + message : "";
+    }
+    if (message == "Error: maze file is empty.")
+        return "";
+    const std::string refused = " is not allowed: sizes may not be negative and a maze may have "
+                                "at most " +
+                                std::to_string(MazeFileReader::kMaxCells) + " cells.";
+    if (text.starts_with("Error: maze size ") && EndsWith(text, refused))
+        return "";
+    return "unexpected error: " + message;
+}
+
+std::string CheckLoaded(const Grid& map, const std::vector<std::string>& messages) {
+    const std::int64_t cells = std::int64_t{map.columns()} * map.rows();
+    if (map.columns() < 0 || map.rows() < 0 || cells > MazeFileReader::kMaxCells)
+        return "loaded a maze of " + std::to_string(map.columns()) + " x " +
+               std::to_string(map.rows());
+    if (messages.size() > static_cast<std::size_t>(map.rows()) ||
+        std::any_of(messages.begin(), messages.end(),
+                    [](const std::string& m) { return m != kBadRow; }))
+        return "loaded with " + std::to_string(messages.size()) +
+               " messages, first: " + messages.front();
+    if (cells > kRoundTripCells)
+        return "";
+
+    RecordingNotifier again;
+    const std::optional<Grid> reread = MazeFileReader::Parse(MazeFileWriter::Text(map), again);
+    if (!reread || *reread != map)
+        return "written and read back, the maze differs";
+    if (!again.messages.empty())
+        return "written and read back, the maze gives the message: " + again.messages.front();
+    return "";
+}
+
+} // namespace
+
+std::string Check(const std::string& bytes) {
+    RecordingNotifier notifier;
+    std::optional<Grid> map;
+    try {
+        map = MazeFileReader::Parse(bytes, notifier);
+    } catch (const MazeFileError& error) {
+        if (!notifier.messages.empty())
+            return "failed after a message: " + notifier.messages.front();
+        return CheckError(error.what());
+    }
+    if (!map) {
+        if (notifier.messages != std::vector{kRowCount})
+            return "rejected with " + std::to_string(notifier.messages.size()) + " messages";
+        return "";
+    }
+    return CheckLoaded(*map, notifier.messages);
+}
+
+} // namespace MazeFileCheck
