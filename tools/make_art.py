@@ -1166,7 +1166,7 @@ def icon(size):
     if size == 16:
         cv = critter_frame(16, 16, 5.3, 0.0, ground=15)
     elif size == 256:
-        small = critter_frame(64, 64, 25.0, math.radians(-12), dither=True, ground=62)
+        small = critter_frame(64, 64, 23.0, math.radians(-12), dither=True, ground=62)
         big = Image(256, 256, (0, 0, 0, 0))
         src = small.rgba()
         for y in range(256):
