@@ -42,11 +42,6 @@ class Image:
     def __setitem__(self, xy, c):
         self.px[xy[1] * self.w + xy[0]] = c
 
-    def copy(self):
-        im = Image(self.w, self.h)
-        im.px = list(self.px)
-        return im
-
 
 def hexc(s):
     s = s.lstrip("#")
@@ -771,8 +766,7 @@ def flat(c):
 OUTLINE = hexc("2a1838")
 FUR = [hexc("3f2658"), hexc("5a3a80"), hexc("7752a3"), hexc("946fc0"), hexc("b293da")]
 FUR_BIG = [hexc("3f2658"), hexc("4d3070"), hexc("5a3a80"), hexc("6a4692"), hexc("7752a3"),
-           hexc("866190"), hexc("946fc0"), hexc("a381cd"), hexc("b293da")]
-FUR_BIG[5] = hexc("8560b2")
+           hexc("8560b2"), hexc("946fc0"), hexc("a381cd"), hexc("b293da")]  # finer steps for the dithered sizes
 BELLY = [hexc("d8c0a0"), hexc("ecdcc0"), hexc("fbf0dc")]
 FEET = [hexc("b89a7c"), hexc("d8c0a0"), hexc("ecdcc0")]
 PINK = hexc("ec8fb0")
@@ -1113,8 +1107,6 @@ def logo():
     W, H = 200, 69
     cv = Canvas(W, H)
     draw_critter(cv, 28, 60, 18.0, math.radians(28))   # the critter, turned toward the word
-    critter = cv.col[:]
-    critter_mask = [p is not None for p in cv.part]
 
     xh, cap, sw = 19.5, 28.0, 5.2
     base = 49.0
@@ -1126,7 +1118,7 @@ def logo():
 
     def letter_col(x, y):
         t = (y - top) / cap
-        # a lighter band across the upper half, like glazed sugar
+        # light upper half, darker lower half, each with a one-pixel bevel on its edge
         if t < 0.42:
             return LOGO_LETTER[2] if not any(s(x + 1.5, y + 1.5) for s in shapes) else LOGO_LETTER[1]
         return LOGO_LETTER[0] if not any(s(x - 1.2, y - 1.2) for s in shapes) else LOGO_LETTER[1]
@@ -1137,16 +1129,15 @@ def logo():
     img = Image(W, H, DIALOG_GREY)
     for y in range(H):
         for x in range(W):
-            i = y * W + x
             sx, sy = x - 3, y - 3
             if 0 <= sx < W and 0 <= sy < H and letters.col[sy * W + sx] is not None:
                 img[x, y] = shadow_col
     for i, c in enumerate(letters.col):
         if c is not None:
             img.px[i] = c
-    for i, m in enumerate(critter_mask):
-        if m:
-            img.px[i] = critter[i]
+    for i, c in enumerate(cv.col):
+        if c is not None:
+            img.px[i] = c
     # fold everything into 16 colours: the critter's feet, mouth and pupils
     # take the nearest fur or outline shade
     palette = [DIALOG_GREY, shadow_col, OUTLINE, *LOGO_LETTER, *FUR, BELLY[0], BELLY[1], PINK, EYE_WHITE, EYE_SHADE]
@@ -1159,7 +1150,8 @@ def logo():
 
 
 # ---------------------------------------------------------------------------
-# Icon: the creature's face on a round floor tile, drawn natively at each size.
+# Icon: the creature facing out, drawn natively at 16, 32 and 48 pixels; the
+# 256-pixel one is the 64-pixel drawing scaled up 4x, keeping its pixel look.
 
 
 def icon(size):
@@ -1181,10 +1173,6 @@ def icon(size):
 
 # ---------------------------------------------------------------------------
 # Output
-
-
-def texture_names():
-    return [f"ID_SIENA_{i:03d}" for i in range(1, 10)] + [f"ID_TAKAS_{i:03d}" for i in range(1, 10)]
 
 
 def build():
