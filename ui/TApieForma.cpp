@@ -1,3 +1,140 @@
 #include "ui/TApieForma.h"
 
-TApieForma::TApieForma(Notifier&, QWidget* parent) : QWidget(parent, Qt::Dialog) {}
+#include "model/Notifier.h"
+#include "platform/Application.h"
+#include "platform/WindowPlacement.h"
+
+#include <QBitmap>
+#include <QDesktopServices>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QShowEvent>
+#include <QTimer>
+
+namespace {
+
+const QString kEmail = QStringLiteral(ORVANTA_CONTACT_EMAIL);
+const QString kWebAddress = QStringLiteral(ORVANTA_WEB_ADDRESS);
+
+// The logo's background, the colour of its bottom-left pixel, lets the
+// dialog's own show through.
+QPixmap TransparentLogo() {
+    const QImage logo(QStringLiteral(":/ID_LOGO"));
+    QPixmap pixmap = QPixmap::fromImage(logo);
+    pixmap.setMask(QBitmap::fromImage(
+        logo.createMaskFromColor(logo.pixel(0, logo.height() - 1), Qt::MaskOutColor)));
+    return pixmap;
+}
+
+// A left button released over the label that it was pressed on.
+bool IsClick(QObject* label, QEvent* event) {
+    if (event->type() != QEvent::MouseButtonRelease)
+        return false;
+    const auto* release = static_cast<QMouseEvent*>(event);
+    return release->button() == Qt::LeftButton &&
+           static_cast<QWidget*>(label)->rect().contains(release->position().toPoint());
+}
+
+} // namespace
+
+TApieForma::TApieForma(Notifier& notifier, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      OpenUrl(&QDesktopServices::openUrl), ApieTimer(new QTimer(this)),
+      DidelioBegimoSarasas(101, 80), notifier_(notifier) {
+    setupUi(this);
+    setFixedSize(width(), height());
+    ApieTimer->setInterval(100);
+    MashimarImage->setPicture(
+        QImage(QStringLiteral(":/ID_MASHIMAR_DESIGN")).convertToFormat(QImage::Format_RGB888));
+    LogoImage->setPixmap(TransparentLogo());
+    // The addresses are settings of the build; each label is as wide as its text.
+    for (auto [label, text] : {std::pair(EmailLabel, kEmail), std::pair(wwwLabel, kWebAddress)}) {
+        label->setText(text);
+        label->resize(label->sizeHint().width(), label->height());
+        label->installEventFilter(this);
+    }
+
+    connect(ApieTimer, &QTimer::timeout, this, &TApieForma::ApieTimerTimer);
+    connect(OKButton, &QPushButton::clicked, this, &TApieForma::OKButtonClick);
+
+    // A failing creation handler leaves the dialog created and is reported.
+    try {
+        FormCreate();
+    } catch (...) {
+        Application::ShowException(std::current_exception());
+    }
+}
+
+// Until the first tick the picture shows the design bitmap with frame 0 on it.
+void TApieForma::FormCreate() {
+    ApieTimer->stop();
+    for (int i = 1; i <= 4; ++i)
+        DidelioBegimoSarasas.ResInstLoad(
+            QStringLiteral("ID_BIG_MASHIMAR_RUNNING_%1").arg(i, 3, 10, QChar('0')));
+    DidelioBegimoSarasas.Draw(MashimarImage->picture(), 0, 0, 0);
+}
+
+// Runs when a hidden dialog becomes visible, not when an open one is raised.
+void TApieForma::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+// The text, the frame counter and the position start afresh at every show.
+void TApieForma::FormShow() {
+    CenterOnPrimaryScreen(*this);
+    ApieKadras = 0;
+    DescriptionMemo->clear();
+    DescriptionMemo->appendPlainText(
+        QStringLiteral("Path finding algorithms are used for robotic navigation, route "
+                       "optimization and other applications."));
+    DescriptionMemo->appendPlainText(QStringLiteral(
+        "The program demonstrates Orvanta. It uses Depth-First Search algorithm with "
+        "Backtracking and has two optional heuristic optimizations: Least Square Method for "
+        "direction estimation at every search tree node and elimination of small loops."));
+    ApieTimer->start();
+}
+
+// Closing, by OK or by the close box, hides the dialog and stops the sprite.
+void TApieForma::closeEvent(QCloseEvent* event) {
+    FormClose();
+    QWidget::closeEvent(event);
+}
+
+void TApieForma::FormClose() {
+    ApieTimer->stop();
+}
+
+// Draws frame ApieKadras over the dialog's background; the frames repeat 0 to 3.
+void TApieForma::ApieTimerTimer() {
+    QImage& picture = MashimarImage->picture();
+    QPainter(&picture).fillRect(QRect(0, 0, 101, 80), palette().color(QPalette::Window));
+    DidelioBegimoSarasas.Draw(picture, 0, 0, ApieKadras);
+    if (++ApieKadras > 3)
+        ApieKadras = 0;
+    MashimarImage->Refresh();
+}
+
+void TApieForma::OKButtonClick() {
+    close();
+}
+
+bool TApieForma::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == EmailLabel && IsClick(watched, event))
+        EmailLabelClick();
+    else if (watched == wwwLabel && IsClick(watched, event))
+        wwwLabelClick();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TApieForma::EmailLabelClick() {
+    if (!OpenUrl(QUrl(QStringLiteral("mailto:") + kEmail)))
+        notifier_.ShowMessage("Unable to start mail client.");
+}
+
+void TApieForma::wwwLabelClick() {
+    if (!OpenUrl(QUrl::fromUserInput(kWebAddress)))
+        notifier_.ShowMessage("Unable to start web browser.");
+}

@@ -1,11 +1,47 @@
 #pragma once
 
+#include "platform/ImageList.h"
+#include "ui_TApieForma.h"
+
+#include <QUrl>
 #include <QWidget>
 
-class Notifier;
+#include <functional>
 
-class TApieForma : public QWidget {
+class Notifier;
+class QTimer;
+
+// The about dialog: title, description, logo, the running sprite and the
+// maker's e-mail and web links.
+class TApieForma : public QWidget, public Ui::TApieForma {
     Q_OBJECT
   public:
     TApieForma(Notifier& notifier, QWidget* parent = nullptr);
+
+    // Event handlers.
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+    void ApieTimerTimer();
+    void OKButtonClick();
+    void EmailLabelClick();
+    void wwwLabelClick();
+
+    // Opens an address with the desktop's default program; false when that
+    // fails. QDesktopServices::openUrl unless replaced.
+    std::function<bool(const QUrl&)> OpenUrl;
+
+    QTimer* ApieTimer;
+    // The four frames of the large running sprite.
+    ImageList DidelioBegimoSarasas;
+    // The frame the next tick draws, 0 to 3.
+    int ApieKadras = 0;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    Notifier& notifier_;
 };

@@ -1,3 +1,97 @@
 #include "ui/TTeksturuForm.h"
 
-TTeksturuForm::TTeksturuForm(QWidget* parent) : QWidget(parent, Qt::Dialog) {}
+#include "platform/WindowPlacement.h"
+#include "ui/Forms.h"
+#include "ui/TPagrindineForm.h"
+
+#include <QShowEvent>
+
+namespace {
+
+using Handler = void (TTeksturuForm::*)();
+
+constexpr std::array<Handler, 9> kSienosHandlers{
+    &TTeksturuForm::Siena1ImageClick, &TTeksturuForm::Siena2ImageClick,
+    &TTeksturuForm::Siena3ImageClick, &TTeksturuForm::Siena4ImageClick,
+    &TTeksturuForm::Siena5ImageClick, &TTeksturuForm::Siena6ImageClick,
+    &TTeksturuForm::Siena7ImageClick, &TTeksturuForm::Siena8ImageClick,
+    &TTeksturuForm::Siena9ImageClick};
+constexpr std::array<Handler, 9> kKeliuHandlers{
+    &TTeksturuForm::Kelias1ImageClick, &TTeksturuForm::Kelias2ImageClick,
+    &TTeksturuForm::Kelias3ImageClick, &TTeksturuForm::Kelias4ImageClick,
+    &TTeksturuForm::Kelias5ImageClick, &TTeksturuForm::Kelias6ImageClick,
+    &TTeksturuForm::Kelias7ImageClick, &TTeksturuForm::Kelias8ImageClick,
+    &TTeksturuForm::Kelias9ImageClick};
+
+// Thumbnail n shows texture picture n of its kind ("ID_TAKAS_001", ...).
+QImage Texture(const char* kind, int number) {
+    return QImage(QStringLiteral(":/ID_%1_%2").arg(kind).arg(number, 3, 10, QChar('0')))
+        .convertToFormat(QImage::Format_RGB888);
+}
+
+} // namespace
+
+TTeksturuForm::TTeksturuForm(QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    setupUi(this);
+    setFixedSize(width(), height());
+    sienos_ = {Siena1Image, Siena2Image, Siena3Image, Siena4Image, Siena5Image,
+               Siena6Image, Siena7Image, Siena8Image, Siena9Image};
+    keliai_ = {Kelias1Image, Kelias2Image, Kelias3Image, Kelias4Image, Kelias5Image,
+               Kelias6Image, Kelias7Image, Kelias8Image, Kelias9Image};
+
+    for (int i = 0; i < 9; ++i)
+        keliai_[i]->setPicture(Texture("TAKAS", i + 1));
+    for (int i = 0; i < 9; ++i)
+        sienos_[i]->setPicture(Texture("SIENA", i + 1));
+
+    for (int i = 0; i < 9; ++i) {
+        connect(keliai_[i], &ImageControl::clicked, this, kKeliuHandlers[i]);
+        connect(sienos_[i], &ImageControl::clicked, this, kSienosHandlers[i]);
+    }
+    connect(OKButton, &QPushButton::clicked, this, &TTeksturuForm::OKButtonClick);
+    connect(CancelButton, &QPushButton::clicked, this, &TTeksturuForm::CancelButtonClick);
+}
+
+// Runs when a hidden dialog becomes visible, not when an open one is raised.
+void TTeksturuForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+// The previews show the textures in use; the picks and the page stay.
+void TTeksturuForm::FormShow() {
+    CenterOnPrimaryScreen(*this);
+    PasirinktaSienaImage->setPicture(PagrindineForm->SienosBitmap);
+    PasirinktasKeliasImage->setPicture(PagrindineForm->TakoBitmap);
+}
+
+void TTeksturuForm::SienaImageClick(int number) {
+    PasirinktiTeksture(number, sienos_[number - 1], SienosPasirinkimas, PasirinktaSienaImage);
+}
+
+void TTeksturuForm::KeliasImageClick(int number) {
+    PasirinktiTeksture(number, keliai_[number - 1], TakoPasirinkimas, PasirinktasKeliasImage);
+}
+
+void TTeksturuForm::PasirinktiTeksture(int number, ImageControl* thumbnail, int& pick,
+                                       ImageControl* preview) {
+    pick = number;
+    preview->setPicture(thumbnail->picture());
+}
+
+// Both picks are stored even when a kind was never clicked: 0 then selects
+// texture 1.
+void TTeksturuForm::OKButtonClick() {
+    PagrindineForm->SienosTekstura = SienosPasirinkimas;
+    PagrindineForm->TakoTekstura = TakoPasirinkimas;
+    PagrindineForm->PakeistiLabirintoTeksturas();
+    PagrindineForm->PerpaisytiLabirinta();
+    close();
+}
+
+void TTeksturuForm::CancelButtonClick() {
+    close();
+}

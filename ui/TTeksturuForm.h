@@ -1,9 +1,59 @@
 #pragma once
 
+#include "ui_TTeksturuForm.h"
+
 #include <QWidget>
 
-class TTeksturuForm : public QWidget {
+#include <array>
+
+class ImageControl;
+
+// Picks one of nine wall and one of nine pathway textures by their
+// thumbnails; OK applies both picks to the maze picture, Cancel only hides.
+// The picks and the active page survive a hide.
+class TTeksturuForm : public QWidget, public Ui::TTeksturuForm {
     Q_OBJECT
   public:
     explicit TTeksturuForm(QWidget* parent = nullptr);
+
+    // Event handlers.
+    void FormShow();
+    void Siena1ImageClick() { SienaImageClick(1); }
+    void Siena2ImageClick() { SienaImageClick(2); }
+    void Siena3ImageClick() { SienaImageClick(3); }
+    void Siena4ImageClick() { SienaImageClick(4); }
+    void Siena5ImageClick() { SienaImageClick(5); }
+    void Siena6ImageClick() { SienaImageClick(6); }
+    void Siena7ImageClick() { SienaImageClick(7); }
+    void Siena8ImageClick() { SienaImageClick(8); }
+    void Siena9ImageClick() { SienaImageClick(9); }
+    void Kelias1ImageClick() { KeliasImageClick(1); }
+    void Kelias2ImageClick() { KeliasImageClick(2); }
+    void Kelias3ImageClick() { KeliasImageClick(3); }
+    void Kelias4ImageClick() { KeliasImageClick(4); }
+    void Kelias5ImageClick() { KeliasImageClick(5); }
+    void Kelias6ImageClick() { KeliasImageClick(6); }
+    void Kelias7ImageClick() { KeliasImageClick(7); }
+    void Kelias8ImageClick() { KeliasImageClick(8); }
+    void Kelias9ImageClick() { KeliasImageClick(9); }
+    void OKButtonClick();
+    void CancelButtonClick();
+
+    // The pending texture numbers: the last thumbnail of each kind clicked
+    // since start, whether or not that showing ended with OK; 0 before any.
+    int SienosPasirinkimas = 0;
+    int TakoPasirinkimas = 0;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void SienaImageClick(int number);
+    void KeliasImageClick(int number);
+    // The click on thumbnail `number` of one kind: stores the number as that
+    // kind's pick and shows the thumbnail in that kind's preview.
+    void PasirinktiTeksture(int number, ImageControl* thumbnail, int& pick, ImageControl* preview);
+
+    std::array<ImageControl*, 9> sienos_;
+    std::array<ImageControl*, 9> keliai_;
 };

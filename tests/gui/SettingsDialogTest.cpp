@@ -1,0 +1,118 @@
+#include "MainWindowFixture.h"
+
+#include "ui/Forms.h"
+#include "ui/TNustatymaiForm.h"
+
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+class SettingsDialogTest : public MainWindowFixture {
+  protected:
+    TNustatymaiForm& d() { return *NustatymaiForm; }
+    void Open() { w().MenuZaidimoNustatymai->trigger(); }
+};
+
+TEST_F(SettingsDialogTest, ShowingReadsTheValuesInUseAndChangesNothing) {
+    struct Case {
+        const char* name;
+        bool setFirst;
+        int interval, speed;
+        bool apriori, loops;
+        int bar;
+    };
+    for (const Case& c : {Case{"at start", false, 100, 4, true, true, 0},
+                          Case{"changed elsewhere", true, 37, 9, false, true, 63},
+                          Case{"changed again", true, 1, 1, true, false, 99}}) {
+        if (c.setFirst) {
+            w().Timer1->setInterval(c.interval);
+            w().JudejimoGreitis = c.speed;
+            w().Apriori = c.apriori;
+            w().KelioKilpuApkarpymas = c.loops;
+        }
+        Open();
+        EXPECT_TRUE(d().isVisible()) << c.name;
+        EXPECT_EQ(d().GreitisTrackBar->value(), c.bar) << c.name;
+        EXPECT_EQ(d().JudejimoGreitisTrackBar->value(), c.speed) << c.name;
+        EXPECT_EQ(d().AprioriCheckBox->isChecked(), c.apriori) << c.name;
+        EXPECT_EQ(d().KelioKilpuApkarpymasCheckBox->isChecked(), c.loops) << c.name;
+        EXPECT_EQ(std::tuple(w().Timer1->interval(), w().JudejimoGreitis, w().Apriori,
+                             w().KelioKilpuApkarpymas),
+                  std::tuple(c.interval, c.speed, c.apriori, c.loops))
+            << c.name;
+        d().OKButton->click();
+        EXPECT_TRUE(d().isHidden()) << c.name;
+    }
+}
+
+TEST_F(SettingsDialogTest, AnimationBarSetsTheIntervalAtOnceAlsoDuringAWalk) {
+    Open();
+    w().Timer1->start();
+    for (const auto [position, interval] :
+         {std::pair(99, 1), std::pair(50, 50), std::pair(0, 100)}) {
+        d().GreitisTrackBar->setValue(position);
+        EXPECT_EQ(w().Timer1->interval(), interval) << position;
+        EXPECT_TRUE(w().Timer1->isActive()) << position;
+    }
+}
+
+// The arrow keys do not move the animation bar; the page keys move it by two.
+TEST_F(SettingsDialogTest, AnimationBarMovesByPagesOnly) {
+    Open();
+    QTest::keyClick(d().GreitisTrackBar, Qt::Key_Right);
+    QTest::keyClick(d().GreitisTrackBar, Qt::Key_Up);
+    EXPECT_EQ(w().Timer1->interval(), 100);
+    QTest::keyClick(d().GreitisTrackBar, Qt::Key_PageUp);
+    EXPECT_EQ(w().Timer1->interval(), 98);
+    QTest::keyClick(d().JudejimoGreitisTrackBar, Qt::Key_Right);
+    EXPECT_EQ(w().JudejimoGreitis, 5);
+}
+
+TEST_F(SettingsDialogTest, BoxesSetTheSearchSettings) {
+    Open();
+    d().AprioriCheckBox->click();
+    EXPECT_FALSE(w().Apriori);
+    EXPECT_TRUE(w().KelioKilpuApkarpymas);
+    d().KelioKilpuApkarpymasCheckBox->click();
+    EXPECT_FALSE(w().KelioKilpuApkarpymas);
+    d().AprioriCheckBox->click();
+    EXPECT_TRUE(w().Apriori);
+}
+
+// A step under way keeps its speed; the turn at the next path point takes the
+// new one.
+TEST_F(SettingsDialogTest, MovementSpeedAppliesFromTheNextPathPoint) {
+    w().MenuKelioRadimasLabirinte->trigger();
+    PressCell(0, 0);
+    PressCell(3, 0);
+    ASSERT_EQ(w().MashimaroDX, 4);
+    Open();
+    d().JudejimoGreitisTrackBar->setValue(10);
+    EXPECT_EQ(w().JudejimoGreitis, 10);
+    int ticks = 0;
+    for (; w().KelioPozicija == 1 && ticks < 20; ++ticks) {
+        EXPECT_EQ(w().MashimaroDX, 4) << ticks;
+        w().Timer1Timer();
+    }
+    EXPECT_EQ(w().KelioPozicija, 2);
+    EXPECT_EQ(w().MashimaroDX, 10);
+}
+
+// Choosing the menu item again only brings the open dialog to the front.
+TEST_F(SettingsDialogTest, ShowingAnOpenDialogKeepsItsControlsAndPlace) {
+    Open();
+    const QPoint centred = d().pos();
+    d().move(centred + QPoint(40, 30));
+    w().JudejimoGreitis = 8;
+    Open();
+    EXPECT_EQ(d().JudejimoGreitisTrackBar->value(), 4);
+    EXPECT_EQ(d().pos(), centred + QPoint(40, 30));
+    d().close();
+    EXPECT_FALSE(d().isVisible());
+    Open();
+    EXPECT_EQ(d().JudejimoGreitisTrackBar->value(), 8);
+    EXPECT_EQ(d().pos(), centred);
+}
+
+} // namespace
