@@ -1,5 +1,6 @@
 #include "mazefile/MazeFileReader.h"
 
+#include "mazefile/BlockRows.h"
 #include "mazefile/MazeFileError.h"
 #include "mazefile/MazeText.h"
 #include "model/Notifier.h"
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace MazeFileReader {
 namespace {
@@ -43,6 +45,31 @@ bool ParseInt(std::string_view token, std::int32_t& value) {
     if (signedValue < INT32_MIN || signedValue > INT32_MAX)
         return false;
     value = static_cast<std::int32_t>(signedValue);
+    return true;
+}
+
+// Reads the first `columns` values of a row line into `row`. From the first
+// value that does not read on, the row holds 0 and false is returned.
+bool ParseRow(std::string_view line, std::int32_t* row, std::int32_t columns) {
+    const char* at = line.data();
+    const char* const end = at + line.size();
+    for (std::int32_t x = 0; x < columns; ++x) {
+        // Most values are one digit.
+        if (end - at >= 2 && at[1] == ',' && static_cast<unsigned char>(at[0] - '0') < 10) {
+            row[x] = at[0] - '0';
+            at += 2;
+            continue;
+        }
+        const char* const token = at;
+        while (at != end && *at != ',')
+            ++at;
+        // No comma left: the token is empty.
+        if (at == end || !ParseInt(std::string_view(token, at - token), row[x])) {
+            std::fill(row + x, row + columns, 0);
+            return false;
+        }
+        ++at;
+    }
     return true;
 }
 
@@ -84,15 +111,16 @@ std::optional<Grid> Parse(std::string bytes, Notifier& notifier) {
     }
 
     Grid map(columns, rows);
-    for (std::int32_t y = 0; y < rows; ++y) {
-        lines.next(line);
-        std::string_view rest = line;
-        for (std::int32_t x = 0; x < columns; ++x) {
-            if (!ParseInt(NextToken(rest), map[x][y])) {
+    const std::int32_t blockRows = BlockRows(columns);
+    std::vector<std::int32_t> block(static_cast<std::size_t>(blockRows) * columns);
+    for (std::int32_t y = 0; y < rows; y += blockRows) {
+        const std::int32_t count = std::min(blockRows, rows - y);
+        for (std::int32_t r = 0; r < count; ++r) {
+            lines.next(line);
+            if (!ParseRow(line, block.data() + static_cast<std::size_t>(r) * columns, columns))
                 notifier.ShowMessage("Error reading MAZE file.");
-                break;
-            }
         }
+        map.WriteRows(y, count, block.data());
     }
     return map;
 }

@@ -2,12 +2,16 @@
 
 #include "mazefile/MazeFileError.h"
 
+#include "mazefile/BlockRows.h"
+
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #ifndef _WIN32
 #include <unistd.h>
@@ -16,45 +20,62 @@
 namespace MazeFileWriter {
 namespace {
 
-void AppendNumber(std::string& out, std::int32_t value) {
-    char digits[12];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    out.append(digits, end);
-    out.push_back(',');
+// Writes "value," at `out` and returns the end.
+char* PutNumber(char* out, std::int32_t value) {
+    if (static_cast<std::uint32_t>(value) < 10) { // the cells a map holds
+        *out++ = static_cast<char>('0' + value);
+    } else {
+        out = std::to_chars(out, out + 11, value).ptr;
+    }
+    *out++ = ',';
+    return out;
 }
 
-void AppendHeader(std::string& out, const Grid& map) {
-    AppendNumber(out, map.columns());
-    AppendNumber(out, map.rows());
-    out.append("\r\n");
+char* PutLineEnd(char* out) {
+    *out++ = '\r';
+    *out++ = '\n';
+    return out;
 }
 
-void AppendRow(std::string& out, const Grid& map, std::int32_t y) {
-    for (std::int32_t x = 0; x < map.columns(); ++x)
-        AppendNumber(out, map[x][y]);
-    out.append("\r\n");
+// Encodes the file text of `map` piece by piece, handing each piece to
+// `put(const char*, std::size_t)`, which returns false to stop.
+template <typename Put> bool Encode(const Grid& map, Put put) {
+    constexpr std::ptrdiff_t kRoom = 14; // "-2147483648," or CR LF
+    const std::int32_t columns = map.columns();
+    const std::int32_t blockRows = BlockRows(columns);
+    std::vector<std::int32_t> block(static_cast<std::size_t>(blockRows) * columns);
+    std::vector<char> text(1 << 16);
+    char* const limit = text.data() + text.size() - kRoom;
+    char* out = PutLineEnd(PutNumber(PutNumber(text.data(), columns), map.rows()));
+    // Hands the text so far on when it nears the buffer's end.
+    const auto makeRoom = [&] {
+        if (out < limit)
+            return true;
+        const bool taken = put(text.data(), static_cast<std::size_t>(out - text.data()));
+        out = text.data();
+        return taken;
+    };
+
+    for (std::int32_t y = 0; y < map.rows(); y += blockRows) {
+        const std::int32_t count = std::min(blockRows, map.rows() - y);
+        map.ReadRows(y, count, block.data());
+        for (const std::int32_t* row = block.data();
+             row != block.data() + count * std::size_t(columns); row += columns) {
+            for (std::int32_t x = 0; x < columns; ++x) {
+                if (!makeRoom())
+                    return false;
+                out = PutNumber(out, row[x]);
+            }
+            if (!makeRoom())
+                return false;
+            out = PutLineEnd(out);
+        }
+    }
+    return put(text.data(), static_cast<std::size_t>(out - text.data()));
 }
 
 std::string Quoted(const std::string& path) {
     return "\"" + path + "\"";
-}
-
-// Writes the text row by row, so that a large maze never stands in memory
-// twice.
-bool WriteText(std::FILE* file, const Grid& map) {
-    std::string chunk;
-    chunk.reserve(1 << 16);
-    AppendHeader(chunk, map);
-    for (std::int32_t y = 0; y < map.rows(); ++y) {
-        AppendRow(chunk, map, y);
-        if (chunk.size() >= (1 << 16)) {
-            if (std::fwrite(chunk.data(), 1, chunk.size(), file) != chunk.size())
-                return false;
-            chunk.clear();
-        }
-    }
-    return std::fwrite(chunk.data(), 1, chunk.size(), file) == chunk.size() &&
-           std::fflush(file) == 0;
 }
 
 bool SyncToDisk(std::FILE* file) {
@@ -68,11 +89,20 @@ bool SyncToDisk(std::FILE* file) {
 
 } // namespace
 
+bool Stream(std::FILE* file, const Grid& map) {
+    return Encode(map,
+                  [file](const char* bytes, std::size_t size) {
+                      return std::fwrite(bytes, 1, size, file) == size;
+                  }) &&
+           std::fflush(file) == 0;
+}
+
 std::string Text(const Grid& map) {
     std::string text;
-    AppendHeader(text, map);
-    for (std::int32_t y = 0; y < map.rows(); ++y)
-        AppendRow(text, map, y);
+    Encode(map, [&text](const char* bytes, std::size_t size) {
+        text.append(bytes, size);
+        return true;
+    });
     return text;
 }
 
@@ -91,7 +121,7 @@ void Write(const std::string& path, const Grid& map) {
     if (!file)
         throw fail(errno);
     errno = 0;
-    const bool written = WriteText(file, map) && SyncToDisk(file);
+    const bool written = Stream(file, map) && SyncToDisk(file);
     const int error = errno ? errno : EIO;
     if (std::fclose(file) != 0 || !written) {
         fs::remove(temporary, ignored);

@@ -2,6 +2,7 @@
 
 #include "model/Grid.h"
 
+#include <cstdio>
 #include <string>
 
 // Writes maze files: the header "X,Y," and one line per row, every value
@@ -10,6 +11,10 @@ namespace MazeFileWriter {
 
 // The whole file text of `map`.
 std::string Text(const Grid& map);
+
+// Writes the file text of `map` to `file` and flushes it; false when a write
+// fails.
+bool Stream(std::FILE* file, const Grid& map);
 
 // Writes `map` to `path`. The file appears complete or not at all: the text
 // goes to a temporary file in the same folder, which then replaces the

@@ -54,10 +54,10 @@ MazeText::MazeText(std::string bytes) {
 
     // Every LF is a break, and so is every CR that no LF follows.
     const std::string_view all = text();
-    std::size_t breaks = Count(all, '\n') + Count(all, '\r');
+    std::size_t breaks = Count(all, '\n');
     for (std::size_t at = Find(all, '\r', 0); at < all.size(); at = Find(all, '\r', at + 1))
-        if (at + 1 < all.size() && all[at + 1] == '\n')
-            --breaks;
+        if (at + 1 == all.size() || all[at + 1] != '\n')
+            ++breaks;
     const bool endsWithBreak = !all.empty() && (all.back() == '\n' || all.back() == '\r');
     lineCount_ = all.empty() ? 0 : breaks + (endsWithBreak ? 0 : 1);
 }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/ZeroedAllocator.h"
+
 // A maze grid: `columns` columns of `rows` signed cells, addressed
 // grid[x][y] (column first). Every cell starts at 0.
 class Grid {
@@ -22,6 +24,12 @@ class Grid {
         return x >= 0 && y >= 0 && x < columns_ && y < rows_;
     }
 
+    // Block copies between the grid and row-major buffers of `count` rows of
+    // columns() cells from row `firstRow` on: files hold a maze row by row,
+    // and moving whole blocks keeps the column-first grid cache-friendly.
+    void ReadRows(std::int32_t firstRow, std::int32_t count, std::int32_t* rowMajor) const;
+    void WriteRows(std::int32_t firstRow, std::int32_t count, const std::int32_t* rowMajor);
+
     bool operator==(const Grid&) const = default;
 
   private:
@@ -31,5 +39,5 @@ class Grid {
 
     std::int32_t columns_ = 0;
     std::int32_t rows_ = 0;
-    std::vector<std::int32_t> cells_;
+    std::vector<std::int32_t, ZeroedAllocator<std::int32_t>> cells_;
 };

@@ -1,0 +1,102 @@
+// Loading and saving large maze files, beside a single pass over the same
+// bytes in memory (the speed a trivial format allows).
+#include "mazefile/MazeFileReader.h"
+#include "mazefile/MazeFileWriter.h"
+#include "model/Notifier.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+#include <sstream>
+
+namespace {
+
+struct Silent : Notifier {
+    void ShowMessage(const std::string&) override {}
+    void Terminate() override {}
+};
+
+Grid RandomMaze(int side) {
+    Grid grid(side, side);
+    std::mt19937 random(side);
+    for (int x = 0; x < side; ++x)
+        for (int y = 0; y < side; ++y)
+            grid[x][y] = random() % 4 == 0 ? 1 : 0;
+    return grid;
+}
+
+// A maze file of side x side cells in the temporary folder, made once.
+const std::string& MazeFile(int side) {
+    static std::map<int, std::string> files;
+    auto [at, added] = files.try_emplace(side);
+    if (added) {
+        at->second = (std::filesystem::temp_directory_path() /
+                      ("orvanta-bench-" + std::to_string(side) + ".txt"))
+                         .string();
+        MazeFileWriter::Write(at->second, RandomMaze(side));
+    }
+    return at->second;
+}
+
+std::string Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void BM_LoadMazeFile(benchmark::State& state) {
+    const std::string& path = MazeFile(static_cast<int>(state.range(0)));
+    Silent notifier;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(MazeFileReader::Read(path, notifier));
+    state.SetBytesProcessed(state.iterations() * std::filesystem::file_size(path));
+}
+
+// One pass over the file's bytes already in memory: a sum of the bytes.
+void BM_SinglePassInMemory(benchmark::State& state) {
+    const std::string bytes = Slurp(MazeFile(static_cast<int>(state.range(0))));
+    for (auto _ : state) {
+        unsigned sum = 0;
+        for (const char c : bytes)
+            sum += static_cast<unsigned char>(c);
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
+// Saving without the final flush to disk: the text streamed into a file.
+void BM_SaveMazeText(benchmark::State& state) {
+    const Grid maze = RandomMaze(static_cast<int>(state.range(0)));
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "orvanta-bench-stream.txt").string();
+    for (auto _ : state) {
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        MazeFileWriter::Stream(file, maze);
+        std::fclose(file);
+    }
+    state.SetBytesProcessed(state.iterations() * std::filesystem::file_size(path));
+    std::filesystem::remove(path);
+}
+
+// The whole save, through the temporary file, flushed to disk and renamed.
+void BM_SaveMazeFile(benchmark::State& state) {
+    const Grid maze = RandomMaze(static_cast<int>(state.range(0)));
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "orvanta-bench-save.txt").string();
+    for (auto _ : state)
+        MazeFileWriter::Write(path, maze);
+    state.SetBytesProcessed(state.iterations() * std::filesystem::file_size(path));
+    std::filesystem::remove(path);
+}
+
+BENCHMARK(BM_LoadMazeFile)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SinglePassInMemory)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveMazeText)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveMazeFile)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,79 @@
+// Composing the maze picture and one walk tick, beside one memcpy of the
+// 640 x 480 x 3-byte picture.
+#include "model/Notifier.h"
+#include "picture/MazePicture.h"
+#include "platform/Application.h"
+#include "ui/TPagrindineForm.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <vector>
+
+namespace {
+
+struct Silent : Notifier {
+    void ShowMessage(const std::string&) override {}
+    void Terminate() override {}
+};
+
+void BM_MemcpyPicture(benchmark::State& state) {
+    std::vector<char> from(640 * 480 * 3, 1);
+    std::vector<char> to(from.size());
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), from.size());
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_ComposePicture(benchmark::State& state) {
+    Silent notifier;
+    MazeModel maze(notifier);
+    maze.DydisX = maze.DydisY = static_cast<int>(state.range(0));
+    maze.SukurtiZemelapius();
+    std::mt19937 random(1);
+    for (int x = 0; x < maze.DydisX; ++x)
+        for (int y = 0; y < std::min(maze.DydisY, 32); ++y)
+            maze.Zemelapis[x][y] = random() % 3 == 0;
+    MazePicture picture;
+    picture.PakeistiLabirintoTeksturas();
+    for (auto _ : state) {
+        picture.SudetiLabirinta(maze);
+        benchmark::DoNotOptimize(picture.LabirintoBitmap.constBits());
+    }
+}
+
+// The window's own tick; the window is hidden, so its repaint costs nothing.
+void BM_WalkTick(benchmark::State& state) {
+    Silent notifier;
+    TPagrindineForm window(notifier);
+    window.Apriori = false;
+    window.KelioKilpuApkarpymas = false;
+    window.PradziaX = window.PradziaY = 0;
+    window.TikslasX = 0;
+    window.TikslasY = 13; // the 293-step snake
+    window.ApskaiciuotiMashimaroEjimoKelia();
+    window.MorkiukoX = 0;
+    window.MorkiukoY = 13 * 30;
+    for (auto _ : state)
+        window.Timer1Timer();
+    state.counters["arrived"] = window.Atejo;
+}
+
+BENCHMARK(BM_MemcpyPicture)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ComposePicture)->Arg(32)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WalkTick)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    Application application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
