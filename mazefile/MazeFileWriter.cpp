@@ -59,8 +59,10 @@ template <typename Put> bool Encode(const Grid& map, Put put) {
     for (std::int32_t y = 0; y < map.rows(); y += blockRows) {
         const std::int32_t count = std::min(blockRows, map.rows() - y);
         map.ReadRows(y, count, block.data());
-        for (const std::int32_t* row = block.data();
-             row != block.data() + count * std::size_t(columns); row += columns) {
+        // By row number: with no columns every row starts at the same place,
+        // and each still needs its line end.
+        for (std::int32_t r = 0; r < count; ++r) {
+            const std::int32_t* row = block.data() + r * std::size_t(columns);
             for (std::int32_t x = 0; x < columns; ++x) {
                 if (!makeRoom())
                     return false;

@@ -53,6 +53,11 @@ TEST_F(MazeFileWriterTest, DefaultMapHasThirtyTwoLinesOfZeros) {
     EXPECT_EQ(MazeFileWriter::Text(Grid(32, 32)), expected);
 }
 
+TEST_F(MazeFileWriterTest, MapWithoutColumnsKeepsAnEmptyLinePerRow) {
+    EXPECT_EQ(MazeFileWriter::Text(Grid(0, 3)), "0,3,\r\n\r\n\r\n\r\n");
+    EXPECT_EQ(MazeFileWriter::Text(Grid(2, 0)), "2,0,\r\n");
+}
+
 TEST_F(MazeFileWriterTest, SavedMapReadsBackWithEveryValue) {
     Grid map(4, 3);
     map[0][0] = -7;
