@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShowEvent>
+#include <QTextCursor>
 #include <QTimer>
 
 namespace {
@@ -19,11 +20,10 @@ const QString kWebAddress = QStringLiteral(ORVANTA_WEB_ADDRESS);
 // The logo's background, the colour of its bottom-left pixel, lets the
 // dialog's own show through.
 QPixmap TransparentLogo() {
-    const QImage logo(QStringLiteral(":/ID_LOGO"));
-    QPixmap pixmap = QPixmap::fromImage(logo);
-    pixmap.setMask(QBitmap::fromImage(
-        logo.createMaskFromColor(logo.pixel(0, logo.height() - 1), Qt::MaskOutColor)));
-    return pixmap;
+    QPixmap logo(QStringLiteral(":/ID_LOGO"));
+    const QImage image = logo.toImage();
+    logo.setMask(logo.createMaskFromColor(image.pixelColor(0, image.height() - 1)));
+    return logo;
 }
 
 // A left button released over the label that it was pressed on.
@@ -94,6 +94,7 @@ void TApieForma::FormShow() {
         "The program demonstrates Orvanta. It uses Depth-First Search algorithm with "
         "Backtracking and has two optional heuristic optimizations: Least Square Method for "
         "direction estimation at every search tree node and elimination of small loops."));
+    DescriptionMemo->moveCursor(QTextCursor::Start);
     ApieTimer->start();
 }
 
