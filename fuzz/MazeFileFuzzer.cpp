@@ -1,4 +1,7 @@
 #include "MazeFileCheck.h"
+#include "mazefile/MazeFileError.h"
+#include "mazefile/MazeFileReader.h"
+#include "mazefile/MazeText.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -6,11 +9,46 @@
 #include <cstdlib>
 #include <string>
 
+namespace {
+
+// A header may ask for 2^26 cells, and the reader then allocates 256 MiB or
+// more for the grid and its row buffer. Fuzzed, such inputs turn up all the
+// time and cut the rate to a few hundred a second while adding nothing new
+// about the text, so they are left out here. The corpus replay test still
+// reads the largest size.
+constexpr std::int64_t kMaxFuzzedCells = std::int64_t{1} << 20;
+
+// True when the header reads and asks for more columns or cells than above.
+bool AsksForLargeMaze(const std::string& bytes) {
+    const MazeText text(bytes);
+    auto lines = text.lines();
+    std::string_view header;
+    if (!lines.next(header))
+        return false;
+    const std::size_t first = header.find(',');
+    const std::size_t second = header.find(',', first + 1);
+    if (second == std::string_view::npos)
+        return false;
+    try {
+        const std::int64_t columns = MazeFileReader::ToInt(header.substr(0, first));
+        const std::int64_t rows =
+            MazeFileReader::ToInt(header.substr(first + 1, second - first - 1));
+        return columns > kMaxFuzzedCells ||
+               (columns >= 0 && rows >= 0 && columns * rows > kMaxFuzzedCells);
+    } catch (const MazeFileError&) {
+        return false;
+    }
+}
+
+} // namespace
+
 // libFuzzer's entry: any fault the check finds is a crash, so that the
 // fuzzer keeps the input.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string fault =
-        MazeFileCheck::Check(std::string(reinterpret_cast<const char*>(data), size));
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    if (AsksForLargeMaze(bytes))
+        return -1; // not added to the corpus
+    const std::string fault = MazeFileCheck::Check(bytes);
     if (!fault.empty()) {
         std::fprintf(stderr, "maze file fault: %s\n", fault.c_str());
         std::abort();
