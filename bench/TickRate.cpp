@@ -6,6 +6,7 @@
 #include "ui/TPagrindineForm.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTimer>
 
 #include <cstdio>
@@ -22,11 +23,12 @@ struct Silent : Notifier {
 double TicksPerSecond(QTimer& timer, int milliseconds) {
     int ticks = 0;
     const auto counter = QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     QElapsedTimer clock;
     clock.start();
     timer.start();
-    while (clock.elapsed() < milliseconds)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    loop.exec();
     timer.stop();
     QObject::disconnect(counter);
     return ticks * 1000.0 / clock.elapsed();

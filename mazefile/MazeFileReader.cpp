@@ -4,6 +4,7 @@
 #include "mazefile/MazeFileError.h"
 #include "mazefile/MazeText.h"
 #include "model/Notifier.h"
+#include "model/ZeroedAllocator.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -73,6 +74,26 @@ bool ParseRow(std::string_view line, std::int32_t* row, std::int32_t columns) {
     return true;
 }
 
+// Reads the next map.rows() lines into the map, counting the rows that do
+// not read whole. False when the text has fewer lines.
+bool ReadRows(MazeText::LineReader& lines, Grid& map, std::int32_t& badRows) {
+    const std::int32_t columns = map.columns();
+    const std::int32_t blockRows = BlockRows(columns);
+    std::vector<std::int32_t> block(static_cast<std::size_t>(blockRows) * columns);
+    std::string_view line;
+    for (std::int32_t y = 0; y < map.rows(); y += blockRows) {
+        const std::int32_t count = std::min(blockRows, map.rows() - y);
+        for (std::int32_t r = 0; r < count; ++r) {
+            if (!lines.next(line))
+                return false;
+            if (!ParseRow(line, block.data() + static_cast<std::size_t>(r) * columns, columns))
+                ++badRows;
+        }
+        map.WriteRows(y, count, block.data());
+    }
+    return true;
+}
+
 std::string Quoted(const std::string& path) {
     return "\"" + path + "\"";
 }
@@ -86,8 +107,8 @@ std::int32_t ToInt(std::string_view token) {
     return value;
 }
 
-std::optional<Grid> Parse(std::string bytes, Notifier& notifier) {
-    const MazeText text(std::move(bytes));
+std::optional<Grid> Parse(std::string_view bytes, Notifier& notifier) {
+    const MazeText text(bytes);
     auto lines = text.lines();
     std::string_view line;
     if (!lines.next(line))
@@ -104,24 +125,17 @@ std::optional<Grid> Parse(std::string bytes, Notifier& notifier) {
                             "and a maze may have at most " +
                             std::to_string(kMaxCells) + " cells.");
 
-    if (text.lineCount() != static_cast<std::size_t>(rows) + 1) {
+    // The rows are read in the same pass that counts them; what went wrong
+    // in them is told only once the count is right.
+    Grid map(columns, rows);
+    std::int32_t badRows = 0;
+    if (!ReadRows(lines, map, badRows) || lines.next(line)) {
         notifier.ShowMessage("Error: maze file is corrupted. Number of the rows does not match Y "
                              "size of the maze.");
         return std::nullopt;
     }
-
-    Grid map(columns, rows);
-    const std::int32_t blockRows = BlockRows(columns);
-    std::vector<std::int32_t> block(static_cast<std::size_t>(blockRows) * columns);
-    for (std::int32_t y = 0; y < rows; y += blockRows) {
-        const std::int32_t count = std::min(blockRows, rows - y);
-        for (std::int32_t r = 0; r < count; ++r) {
-            lines.next(line);
-            if (!ParseRow(line, block.data() + static_cast<std::size_t>(r) * columns, columns))
-                notifier.ShowMessage("Error reading MAZE file.");
-        }
-        map.WriteRows(y, count, block.data());
-    }
+    for (std::int32_t i = 0; i < badRows; ++i)
+        notifier.ShowMessage("Error reading MAZE file.");
     return map;
 }
 
@@ -138,7 +152,8 @@ std::optional<Grid> Read(const std::string& path, Notifier& notifier) {
         return MazeFileError("Error: maze file " + Quoted(path) + " is too large (at most " +
                              std::to_string(kMaxFileBytes) + " bytes).");
     };
-    std::string bytes;
+    // Fresh zero pages: filled once, by the read itself.
+    std::vector<char, ZeroedAllocator<char>> bytes;
     if (std::fseek(file.get(), 0, SEEK_END) == 0) {
         const long size = std::ftell(file.get());
         if (size > kMaxFileBytes)
@@ -154,11 +169,11 @@ std::optional<Grid> Read(const std::string& path, Notifier& notifier) {
     for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0;) {
         if (static_cast<std::int64_t>(bytes.size() + got) > kMaxFileBytes)
             throw tooLarge();
-        bytes.append(chunk, got);
+        bytes.insert(bytes.end(), chunk, chunk + got);
     }
     if (std::ferror(file.get()))
         throw fail(errno ? errno : EIO);
-    return Parse(std::move(bytes), notifier);
+    return Parse(std::string_view(bytes.data(), bytes.size()), notifier);
 }
 
 } // namespace MazeFileReader

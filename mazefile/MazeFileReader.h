@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class Notifier;
 
@@ -27,7 +28,7 @@ inline constexpr std::int64_t kMaxFileBytes = std::int64_t{1} << 30;
 std::optional<Grid> Read(const std::string& path, Notifier& notifier);
 
 // The same for the file's bytes.
-std::optional<Grid> Parse(std::string bytes, Notifier& notifier);
+std::optional<Grid> Parse(std::string_view bytes, Notifier& notifier);
 
 // The whole token as a 32-bit int: an optional minus sign and decimal digits.
 // Throws MazeFileError "'token' is not a valid integer value" otherwise.

@@ -9,9 +9,10 @@
 // CR. A final line break does not make an extra line; every further one does.
 class MazeText {
   public:
-    explicit MazeText(std::string bytes);
-
-    std::size_t lineCount() const { return lineCount_; }
+    // `bytes` must outlive the text.
+    explicit MazeText(std::string_view bytes);
+    MazeText(const MazeText&) = delete;
+    MazeText& operator=(const MazeText&) = delete;
 
     // Walks the lines in order, each without its line break.
     class LineReader {
@@ -26,13 +27,9 @@ class MazeText {
         std::size_t nextCr_ = 0;
         std::size_t nextLf_ = 0;
     };
-    LineReader lines() const { return LineReader(text()); }
+    LineReader lines() const { return LineReader(text_); }
 
   private:
-    std::string_view text() const { return std::string_view(bytes_).substr(begin_, length_); }
-
-    std::string bytes_;
-    std::size_t begin_ = 0;
-    std::size_t length_ = 0;
-    std::size_t lineCount_ = 0;
+    std::string narrowed_; // the text of a UTF-16 file
+    std::string_view text_;
 };

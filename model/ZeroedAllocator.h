@@ -5,9 +5,15 @@
 #include <new>
 #include <utility>
 
-// Allocates with calloc and leaves value-initialised elements alone: a large
-// grid then gets the system's fresh zero pages instead of a second pass that
-// writes zeros over them.
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
+// Allocates memory that is zero already and leaves value-initialised
+// elements alone, so a large grid costs no pass that writes zeros. Large
+// blocks come straight from the system, in huge pages where it offers them:
+// filling a column-first grid row by row strides across every column, and
+// small pages would make each stride a TLB miss.
 template <typename T> struct ZeroedAllocator {
     using value_type = T;
 
@@ -15,11 +21,30 @@ template <typename T> struct ZeroedAllocator {
     template <typename U> ZeroedAllocator(const ZeroedAllocator<U>&) noexcept {}
 
     T* allocate(std::size_t n) {
+#ifdef __linux__
+        if (IsLarge(n)) {
+            void* memory = mmap(nullptr, n * sizeof(T), PROT_READ | PROT_WRITE,
+                                MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (memory == MAP_FAILED)
+                throw std::bad_alloc();
+            madvise(memory, n * sizeof(T), MADV_HUGEPAGE);
+            return static_cast<T*>(memory);
+        }
+#endif
         if (void* memory = std::calloc(n, sizeof(T)))
             return static_cast<T*>(memory);
         throw std::bad_alloc();
     }
-    void deallocate(T* memory, std::size_t) noexcept { std::free(memory); }
+
+    void deallocate(T* memory, std::size_t n) noexcept {
+#ifdef __linux__
+        if (IsLarge(n)) {
+            munmap(memory, n * sizeof(T));
+            return;
+        }
+#endif
+        std::free(memory);
+    }
 
     // The memory is zero already.
     template <typename U> void construct(U*) noexcept {}
@@ -27,5 +52,12 @@ template <typename T> struct ZeroedAllocator {
         ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
     }
 
-    template <typename U> bool operator==(const ZeroedAllocator<U>&) const noexcept { return true; }
+    template <typename U> bool operator==(const ZeroedAllocator<U>&) const noexcept {
+        return true;
+    }
+
+  private:
+    static bool IsLarge(std::size_t n) {
+        return n >= (std::size_t{4} << 20) / sizeof(T);
+    }
 };
