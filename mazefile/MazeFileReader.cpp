@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace MazeFileReader {
@@ -127,7 +128,13 @@ std::optional<Grid> Parse(std::string_view bytes, Notifier& notifier) {
 
     // The rows are read in the same pass that counts them; what went wrong
     // in them is told only once the count is right.
-    Grid map(columns, rows);
+    Grid map;
+    try {
+        map = Grid(columns, rows);
+    } catch (const std::bad_alloc&) {
+        throw MazeFileError("Error: not enough memory for a maze of " + std::to_string(columns) +
+                            " x " + std::to_string(rows) + " cells.");
+    }
     std::int32_t badRows = 0;
     if (!ReadRows(lines, map, badRows) || lines.next(line)) {
         notifier.ShowMessage("Error: maze file is corrupted. Number of the rows does not match Y "
