@@ -5,6 +5,8 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 configure_and_build "$BUILD_DIR-sanitize" -DORVANTA_SANITIZE=ON
+# Leaks that are Qt's own, not the program's, are listed in the file.
+export LSAN_OPTIONS="suppressions=$ROOT/tests/sanitize/lsan.supp:print_suppressions=0"
 (cd "$BUILD_DIR-sanitize" && ctest --output-on-failure --timeout 600)
 
 configure_and_build "$BUILD_DIR"
