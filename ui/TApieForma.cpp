@@ -2,13 +2,11 @@
 
 #include "model/Notifier.h"
 #include "platform/Application.h"
-#include "platform/WindowPlacement.h"
 
 #include <QBitmap>
 #include <QDesktopServices>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QShowEvent>
 #include <QTextCursor>
 #include <QTimer>
 
@@ -38,9 +36,7 @@ bool IsClick(QObject* label, QEvent* event) {
 } // namespace
 
 TApieForma::TApieForma(Notifier& notifier, QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      OpenUrl(&QDesktopServices::openUrl), ApieTimer(new QTimer(this)),
+    : DialogForm(parent), OpenUrl(&QDesktopServices::openUrl), ApieTimer(new QTimer(this)),
       DidelioBegimoSarasas(101, 80), notifier_(notifier) {
     setupUi(this);
     setFixedSize(width(), height());
@@ -75,16 +71,8 @@ void TApieForma::FormCreate() {
     DidelioBegimoSarasas.Draw(MashimarImage->picture(), 0, 0, 0);
 }
 
-// Runs when a hidden dialog becomes visible, not when an open one is raised.
-void TApieForma::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
-}
-
 // The text, the frame counter and the position start afresh at every show.
 void TApieForma::FormShow() {
-    CenterOnPrimaryScreen(*this);
     ApieKadras = 0;
     DescriptionMemo->clear();
     DescriptionMemo->appendPlainText(

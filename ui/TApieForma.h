@@ -3,8 +3,8 @@
 #include "platform/ImageList.h"
 #include "ui_TApieForma.h"
 
+#include "platform/DialogForm.h"
 #include <QUrl>
-#include <QWidget>
 
 #include <functional>
 
@@ -13,14 +13,14 @@ class QTimer;
 
 // The about dialog: title, description, logo, the running sprite and the
 // maker's e-mail and web links.
-class TApieForma : public QWidget, public Ui::TApieForma {
+class TApieForma : public DialogForm, public Ui::TApieForma {
     Q_OBJECT
   public:
     TApieForma(Notifier& notifier, QWidget* parent = nullptr);
 
     // Event handlers.
     void FormCreate();
-    void FormShow();
+    void FormShow() override;
     void FormClose();
     void ApieTimerTimer();
     void OKButtonClick();
@@ -38,7 +38,6 @@ class TApieForma : public QWidget, public Ui::TApieForma {
     int ApieKadras = 0;
 
   protected:
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

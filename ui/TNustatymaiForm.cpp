@@ -1,10 +1,8 @@
 #include "ui/TNustatymaiForm.h"
 
-#include "platform/WindowPlacement.h"
 #include "ui/Forms.h"
 #include "ui/TPagrindineForm.h"
 
-#include <QShowEvent>
 #include <QTimer>
 
 namespace {
@@ -14,9 +12,7 @@ constexpr int kSlowestInterval = 100;
 
 } // namespace
 
-TNustatymaiForm::TNustatymaiForm(QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+TNustatymaiForm::TNustatymaiForm(QWidget* parent) : DialogForm(parent) {
     setupUi(this);
     setFixedSize(width(), height());
 
@@ -29,17 +25,9 @@ TNustatymaiForm::TNustatymaiForm(QWidget* parent)
     connect(OKButton, &QPushButton::clicked, this, &TNustatymaiForm::OKButtonClick);
 }
 
-// Runs when a hidden dialog becomes visible, not when an open one is raised.
-void TNustatymaiForm::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
-}
-
 // Setting a control raises its handler, which writes back the value just
 // read: showing changes nothing in the main window.
 void TNustatymaiForm::FormShow() {
-    CenterOnPrimaryScreen(*this);
     GreitisTrackBar->setValue(kSlowestInterval - PagrindineForm->Timer1->interval());
     JudejimoGreitisTrackBar->setValue(PagrindineForm->JudejimoGreitis);
     AprioriCheckBox->setChecked(PagrindineForm->Apriori);

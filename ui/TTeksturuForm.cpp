@@ -1,10 +1,7 @@
 #include "ui/TTeksturuForm.h"
 
-#include "platform/WindowPlacement.h"
 #include "ui/Forms.h"
 #include "ui/TPagrindineForm.h"
-
-#include <QShowEvent>
 
 namespace {
 
@@ -31,9 +28,7 @@ QImage Texture(const char* kind, int number) {
 
 } // namespace
 
-TTeksturuForm::TTeksturuForm(QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+TTeksturuForm::TTeksturuForm(QWidget* parent) : DialogForm(parent) {
     setupUi(this);
     setFixedSize(width(), height());
     sienos_ = {Siena1Image, Siena2Image, Siena3Image, Siena4Image, Siena5Image,
@@ -54,16 +49,8 @@ TTeksturuForm::TTeksturuForm(QWidget* parent)
     connect(CancelButton, &QPushButton::clicked, this, &TTeksturuForm::CancelButtonClick);
 }
 
-// Runs when a hidden dialog becomes visible, not when an open one is raised.
-void TTeksturuForm::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
-}
-
 // The previews show the textures in use; the picks and the page stay.
 void TTeksturuForm::FormShow() {
-    CenterOnPrimaryScreen(*this);
     PasirinktaSienaImage->setPicture(PagrindineForm->SienosBitmap);
     PasirinktasKeliasImage->setPicture(PagrindineForm->TakoBitmap);
 }

@@ -2,7 +2,7 @@
 
 #include "ui_TTeksturuForm.h"
 
-#include <QWidget>
+#include "platform/DialogForm.h"
 
 #include <array>
 
@@ -11,13 +11,13 @@ class ImageControl;
 // Picks one of nine wall and one of nine pathway textures by their
 // thumbnails; OK applies both picks to the maze picture, Cancel only hides.
 // The picks and the active page survive a hide.
-class TTeksturuForm : public QWidget, public Ui::TTeksturuForm {
+class TTeksturuForm : public DialogForm, public Ui::TTeksturuForm {
     Q_OBJECT
   public:
     explicit TTeksturuForm(QWidget* parent = nullptr);
 
     // Event handlers.
-    void FormShow();
+    void FormShow() override;
     void Siena1ImageClick() { SienaImageClick(1); }
     void Siena2ImageClick() { SienaImageClick(2); }
     void Siena3ImageClick() { SienaImageClick(3); }
@@ -43,9 +43,6 @@ class TTeksturuForm : public QWidget, public Ui::TTeksturuForm {
     // since start, whether or not that showing ended with OK; 0 before any.
     int SienosPasirinkimas = 0;
     int TakoPasirinkimas = 0;
-
-  protected:
-    void showEvent(QShowEvent* event) override;
 
   private:
     void SienaImageClick(int number);

@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 
+#include "ModelPath.h"
 #include "TextMaze.h"
 
 namespace {
@@ -13,13 +14,8 @@ class PictureTest : public MainWindowFixture {
     bool IsRed(int x, int y) const {
         return window->LabirintoBitmap.pixelColor(x, y) == QColor(Qt::red);
     }
-    void DrawLine(std::initializer_list<std::pair<int, int>> path) {
-        int i = 0;
-        for (auto [x, y] : path) {
-            w().KelioX[i] = x;
-            w().KelioY[i++] = y;
-        }
-        w().KelioIlgis = i - 1;
+    void DrawLine(const Path& path) {
+        LayPath(w(), path);
         w().NupiestiRastoKelioLinija();
     }
 };

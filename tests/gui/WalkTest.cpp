@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "ModelPath.h"
 
 #include <QTest>
 #include <QTimer>
@@ -13,12 +14,7 @@ class WalkTest : public MainWindowFixture {
         w().MenuKelioRadimasLabirinte->trigger();
         PressCell(1, 1);
         PressCell(2, 2); // the search goes down first; lay the example's path instead
-        const int path[3][2] = {{1, 1}, {2, 1}, {2, 2}};
-        for (int i = 0; i < 3; ++i) {
-            w().KelioX[i] = path[i][0];
-            w().KelioY[i] = path[i][1];
-        }
-        w().KelioIlgis = 2;
+        LayPath(w(), {{1, 1}, {2, 1}, {2, 2}});
         w().JudejimoGreitis = 4;
         w().ParuostiEjima();
         w().MashimaroKadras = w().MorkiukoKadras = 0;

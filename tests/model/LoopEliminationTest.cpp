@@ -1,3 +1,4 @@
+#include "ModelPath.h"
 #include "RecordingNotifier.h"
 #include "model/MazeModel.h"
 
@@ -8,23 +9,7 @@
 
 namespace {
 
-using Path = std::vector<std::pair<int, int>>;
-
 struct LoopEliminationTest : ::testing::Test {
-    void Load(const Path& path) {
-        for (size_t i = 0; i < path.size(); ++i) {
-            maze.KelioX[i] = path[i].first;
-            maze.KelioY[i] = path[i].second;
-        }
-        maze.KelioIlgis = static_cast<int>(path.size()) - 1;
-    }
-    Path Current() const {
-        Path path;
-        for (int i = 0; i <= maze.KelioIlgis; ++i)
-            path.emplace_back(maze.KelioX[i], maze.KelioY[i]);
-        return path;
-    }
-
     RecordingNotifier notifier;
     MazeModel maze{notifier};
 };
@@ -47,14 +32,14 @@ TEST_F(LoopEliminationTest, ShortensToTheNearestLaterNeighbourUntilAPassChangesN
          {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}},
     };
     for (const Case& c : cases) {
-        Load(c.input);
+        LayPath(maze, c.input);
         maze.NukarpytiMazasKilpasKelyje();
-        EXPECT_EQ(Current(), c.expected) << c.name;
+        EXPECT_EQ(PathOf(maze), c.expected) << c.name;
     }
 }
 
 TEST_F(LoopEliminationTest, EntriesBeyondTheNewEndKeepTheirContents) {
-    Load({{0, 0}, {0, 1}, {1, 1}, {1, 0}, {2, 0}});
+    LayPath(maze, {{0, 0}, {0, 1}, {1, 1}, {1, 0}, {2, 0}});
     maze.NukarpytiMazasKilpasKelyje();
     ASSERT_EQ(maze.KelioIlgis, 2);
     EXPECT_EQ(std::pair(maze.KelioX[3], maze.KelioY[3]), std::pair(1, 0));

@@ -1,3 +1,4 @@
+#include "ModelPath.h"
 #include "RecordingNotifier.h"
 #include "TextMaze.h"
 #include "model/MazeModel.h"
@@ -10,9 +11,6 @@
 
 namespace {
 
-using Point = std::pair<int, int>;
-using Path = std::vector<Point>;
-
 struct PathSearchTest : ::testing::Test {
     PathSearchTest() { maze.SukurtiZemelapius(); }
 
@@ -23,10 +21,7 @@ struct PathSearchTest : ::testing::Test {
         maze.TikslasX = destination.first;
         maze.TikslasY = destination.second;
         maze.ApskaiciuotiMashimaroEjimoKelia();
-        Path path;
-        for (int i = 0; i <= maze.KelioIlgis; ++i)
-            path.emplace_back(maze.KelioX[i], maze.KelioY[i]);
-        return path;
+        return PathOf(maze);
     }
 
     RecordingNotifier notifier;

@@ -1,3 +1,4 @@
+#include "ModelPath.h"
 #include "RecordingNotifier.h"
 #include "model/MazeModel.h"
 
@@ -9,15 +10,9 @@ namespace {
 
 struct WalkTurnTest : ::testing::Test {
     // Lays a path and sets the walk up as the search driver does.
-    void Walk(std::initializer_list<std::pair<int, int>> path, int speed) {
+    void Walk(const Path& path, int speed) {
         maze.JudejimoGreitis = speed;
-        int i = 0;
-        for (auto [x, y] : path) {
-            maze.KelioX[i] = x;
-            maze.KelioY[i] = y;
-            ++i;
-        }
-        maze.KelioIlgis = i - 1;
+        LayPath(maze, path);
         maze.ParuostiEjima();
     }
     // The move and turn of one tick; true when the walk is over.
