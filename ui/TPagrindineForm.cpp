@@ -76,8 +76,9 @@ TPagrindineForm::TPagrindineForm(Notifier& notifier, QWidget* parent)
 
 TPagrindineForm::~TPagrindineForm() = default;
 
-// The model's settings, sizes, direction table and walk state start at their
-// initial values with the members; what is left is set up here, in order.
+// The creation handler, in the program's order of set-up. The members hold
+// their start values already, so a handler that fails midway still leaves a
+// consistent window.
 void TPagrindineForm::FormCreate() {
     Rezimas = 1;
     EkranasImage->setCursor(Qt::PointingHandCursor);
