@@ -27,7 +27,7 @@ bool EndsWith(std::string_view text, std::string_view suffix) {
 }
 
 // The reader's errors: an empty file, a header token that is not an int32,
-// or sizes it refuses.
+// sizes it refuses, or a maze too large for the memory there is.
 std::string CheckError(const std::string& message) {
     const std::string_view text = message;
     const std::string_view notInt = "' is not a valid integer value";
@@ -47,6 +47,8 @@ std::string CheckError(const std::string& message) {
                                 "at most " +
                                 std::to_string(MazeFileReader::kMaxCells) + " cells.";
     if (text.starts_with("Error: maze size ") && EndsWith(text, refused))
+        return "";
+    if (text.starts_with("Error: not enough memory for a maze of ") && EndsWith(text, " cells."))
         return "";
     return "unexpected error: " + message;
 }
