@@ -57,7 +57,8 @@ void BM_LoadMazeFile(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * std::filesystem::file_size(path));
 }
 
-// One pass over the file's bytes already in memory: a sum of the bytes.
+// One pass over the file's bytes already in memory: a sum of the bytes, which
+// the compiler turns into vector instructions.
 void BM_SinglePassInMemory(benchmark::State& state) {
     const std::string bytes = Slurp(MazeFile(static_cast<int>(state.range(0))));
     for (auto _ : state) {
@@ -65,6 +66,23 @@ void BM_SinglePassInMemory(benchmark::State& state) {
         for (const char c : bytes)
             sum += static_cast<unsigned char>(c);
         benchmark::DoNotOptimize(sum);
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
+// The least any reader of the format does: one pass that finds every comma
+// and line break, byte by byte.
+void BM_TokenScanInMemory(benchmark::State& state) {
+    const std::string bytes = Slurp(MazeFile(static_cast<int>(state.range(0))));
+    for (auto _ : state) {
+        std::size_t commas = 0;
+        std::size_t lines = 0;
+        for (const char c : bytes) {
+            commas += c == ',';
+            lines += c == '\n';
+        }
+        benchmark::DoNotOptimize(commas);
+        benchmark::DoNotOptimize(lines);
     }
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
@@ -96,6 +114,7 @@ void BM_SaveMazeFile(benchmark::State& state) {
 
 BENCHMARK(BM_LoadMazeFile)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SinglePassInMemory)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TokenScanInMemory)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveMazeText)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveMazeFile)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
 

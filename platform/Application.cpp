@@ -19,6 +19,7 @@ Application::ErrorReporter& Reporter() {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Orvanta"));
+    setApplicationVersion(QStringLiteral("1.1.0.0"));
 }
 
 QString Application::Title() {
