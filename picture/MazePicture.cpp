@@ -1,12 +1,12 @@
 #include "picture/MazePicture.h"
 
 #include "model/MazeModel.h"
+#include "platform/BitmapResource.h"
 
 #include <QPainter>
 
 #include <algorithm>
 #include <cstring>
-#include <stdexcept>
 
 namespace {
 
@@ -37,20 +37,15 @@ MazePicture::MazePicture() : FonoBitmap(kWidth, kHeight, QImage::Format_RGB888) 
     FonoBitmap.fill(Qt::white);
 }
 
-QImage MazePicture::LoadTexture(const char* kind, int number) {
+QImage MazePicture::LoadTexture(const char* stem, int number) {
     if (number < 1 || number > 9)
         number = 1;
-    const QString name = QStringLiteral(":/ID_%1_00%2").arg(QLatin1String(kind)).arg(number);
-    QImage texture(name);
-    if (texture.isNull())
-        throw std::runtime_error("Bitmap resource \"" + name.mid(2).toStdString() +
-                                 "\" not found.");
-    return texture.convertToFormat(QImage::Format_RGB888);
+    return BitmapResource::Load(BitmapResource::Name(stem, number));
 }
 
 void MazePicture::PakeistiLabirintoTeksturas() {
-    SienosBitmap = LoadTexture("SIENA", SienosTekstura);
-    TakoBitmap = LoadTexture("TAKAS", TakoTekstura);
+    SienosBitmap = LoadTexture("ID_SIENA", SienosTekstura);
+    TakoBitmap = LoadTexture("ID_TAKAS", TakoTekstura);
 }
 
 void MazePicture::SudetiLabirinta(const MazeModel& maze) {

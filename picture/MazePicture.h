@@ -36,5 +36,5 @@ class MazePicture {
     int TakoTekstura = 1;
 
   private:
-    static QImage LoadTexture(const char* kind, int number);
+    static QImage LoadTexture(const char* stem, int number);
 };

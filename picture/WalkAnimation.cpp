@@ -1,15 +1,13 @@
 #include "picture/WalkAnimation.h"
 
 #include "model/MazeModel.h"
-
-#include <QString>
+#include "platform/BitmapResource.h"
 
 namespace {
 
 void LoadFrames(ImageList& list, const char* name, int count) {
     for (int i = 1; i <= count; ++i)
-        list.ResInstLoad(
-            QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i, 3, 10, QLatin1Char('0')));
+        list.ResInstLoad(BitmapResource::Name(name, i));
 }
 
 } // namespace

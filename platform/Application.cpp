@@ -35,6 +35,14 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     }
 }
 
+void Application::RunReported(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (...) {
+        ShowException(std::current_exception());
+    }
+}
+
 void Application::ShowException(std::exception_ptr error) {
     QString message;
     try {

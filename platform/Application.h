@@ -19,6 +19,9 @@ class Application : public QApplication {
     // The caption of every message and error box.
     static QString Title();
 
+    // Runs `handler`; an exception that leaves it is shown as below and goes
+    // no further.
+    static void RunReported(const std::function<void()>& handler);
     // Shows `error` as the error box does; anything not derived from
     // std::exception gives a box without text.
     static void ShowException(std::exception_ptr error);

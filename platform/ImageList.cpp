@@ -1,15 +1,13 @@
 #include "platform/ImageList.h"
 
+#include "platform/BitmapResource.h"
+
 #include <algorithm>
-#include <stdexcept>
 
 ImageList::ImageList(int width, int height) : width_(width), height_(height) {}
 
 void ImageList::ResInstLoad(const QString& name) {
-    QImage picture(QStringLiteral(":/") + name);
-    if (picture.isNull())
-        throw std::runtime_error("Bitmap resource \"" + name.toStdString() + "\" not found.");
-    frames_.push_back(picture.convertToFormat(QImage::Format_RGB888).copy(0, 0, width_, height_));
+    frames_.push_back(BitmapResource::Load(name).copy(0, 0, width_, height_));
 }
 
 void ImageList::Draw(QImage& target, int x, int y, int index) const {

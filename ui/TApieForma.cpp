@@ -2,6 +2,7 @@
 
 #include "model/Notifier.h"
 #include "platform/Application.h"
+#include "platform/BitmapResource.h"
 
 #include <QBitmap>
 #include <QDesktopServices>
@@ -41,8 +42,7 @@ TApieForma::TApieForma(Notifier& notifier, QWidget* parent)
     setupUi(this);
     setFixedSize(width(), height());
     ApieTimer->setInterval(100);
-    MashimarImage->setPicture(
-        QImage(QStringLiteral(":/ID_MASHIMAR_DESIGN")).convertToFormat(QImage::Format_RGB888));
+    MashimarImage->setPicture(BitmapResource::Load(QStringLiteral("ID_MASHIMAR_DESIGN")));
     LogoImage->setPixmap(TransparentLogo());
     // The addresses are settings of the build; each label is as wide as its text.
     for (auto [label, text] : {std::pair(EmailLabel, kEmail), std::pair(wwwLabel, kWebAddress)}) {
@@ -55,19 +55,14 @@ TApieForma::TApieForma(Notifier& notifier, QWidget* parent)
     connect(OKButton, &QPushButton::clicked, this, &TApieForma::OKButtonClick);
 
     // A failing creation handler leaves the dialog created and is reported.
-    try {
-        FormCreate();
-    } catch (...) {
-        Application::ShowException(std::current_exception());
-    }
+    Application::RunReported([this] { FormCreate(); });
 }
 
 // Until the first tick the picture shows the design bitmap with frame 0 on it.
 void TApieForma::FormCreate() {
     ApieTimer->stop();
     for (int i = 1; i <= 4; ++i)
-        DidelioBegimoSarasas.ResInstLoad(
-            QStringLiteral("ID_BIG_MASHIMAR_RUNNING_%1").arg(i, 3, 10, QChar('0')));
+        DidelioBegimoSarasas.ResInstLoad(BitmapResource::Name("ID_BIG_MASHIMAR_RUNNING", i));
     DidelioBegimoSarasas.Draw(MashimarImage->picture(), 0, 0, 0);
 }
 

@@ -67,11 +67,7 @@ TPagrindineForm::TPagrindineForm(Notifier& notifier, QWidget* parent)
     connect(EkranasImage, &ImageControl::mouseDown, this, &TPagrindineForm::EkranasImageMouseDown);
 
     // A failing creation handler leaves the window created and is reported.
-    try {
-        FormCreate();
-    } catch (...) {
-        Application::ShowException(std::current_exception());
-    }
+    Application::RunReported([this] { FormCreate(); });
 }
 
 TPagrindineForm::~TPagrindineForm() = default;

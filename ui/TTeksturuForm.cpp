@@ -1,5 +1,6 @@
 #include "ui/TTeksturuForm.h"
 
+#include "platform/BitmapResource.h"
 #include "ui/Forms.h"
 #include "ui/TPagrindineForm.h"
 
@@ -21,9 +22,8 @@ constexpr std::array<Handler, 9> kKeliuHandlers{
     &TTeksturuForm::Kelias9ImageClick};
 
 // Thumbnail n shows texture picture n of its kind ("ID_TAKAS_001", ...).
-QImage Texture(const char* kind, int number) {
-    return QImage(QStringLiteral(":/ID_%1_%2").arg(kind).arg(number, 3, 10, QChar('0')))
-        .convertToFormat(QImage::Format_RGB888);
+QImage Texture(const char* stem, int number) {
+    return BitmapResource::Load(BitmapResource::Name(stem, number));
 }
 
 } // namespace
@@ -37,9 +37,9 @@ TTeksturuForm::TTeksturuForm(QWidget* parent) : DialogForm(parent) {
                Kelias6Image, Kelias7Image, Kelias8Image, Kelias9Image};
 
     for (int i = 0; i < 9; ++i)
-        keliai_[i]->setPicture(Texture("TAKAS", i + 1));
+        keliai_[i]->setPicture(Texture("ID_TAKAS", i + 1));
     for (int i = 0; i < 9; ++i)
-        sienos_[i]->setPicture(Texture("SIENA", i + 1));
+        sienos_[i]->setPicture(Texture("ID_SIENA", i + 1));
 
     for (int i = 0; i < 9; ++i) {
         connect(keliai_[i], &ImageControl::clicked, this, kKeliuHandlers[i]);

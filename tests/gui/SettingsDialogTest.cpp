@@ -49,7 +49,7 @@ TEST_F(SettingsDialogTest, ShowingReadsTheValuesInUseAndChangesNothing) {
 TEST_F(SettingsDialogTest, AnimationBarSetsTheIntervalAtOnceAlsoDuringAWalk) {
     Open();
     w().Timer1->start();
-    for (const auto [position, interval] :
+    for (const auto& [position, interval] :
          {std::pair(99, 1), std::pair(50, 50), std::pair(0, 100)}) {
         d().GreitisTrackBar->setValue(position);
         EXPECT_EQ(w().Timer1->interval(), interval) << position;
