@@ -20,8 +20,6 @@ class ImageList {
     void Draw(QImage& target, int x, int y, int index) const;
 
     int count() const { return static_cast<int>(frames_.size()); }
-    int width() const { return width_; }
-    int height() const { return height_; }
 
   private:
     int width_;
