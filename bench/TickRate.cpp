@@ -43,7 +43,8 @@ int main(int argc, char** argv) {
     bare.setTimerType(Qt::PreciseTimer);
     const double bareRate = TicksPerSecond(bare, 3000);
 
-    // A long walk: the table-order snake across the region.
+    // A long walk: with the directions in their fixed order, the path snakes
+    // across the whole region.
     window.maze().Apriori = false;
     window.maze().KelioKilpuApkarpymas = false;
     window.maze().TikslasY = 13;

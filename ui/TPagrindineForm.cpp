@@ -62,7 +62,7 @@ TPagrindineForm::TPagrindineForm(Notifier& notifier, QWidget* parent)
     connect(Timer1, &QTimer::timeout, this, &TPagrindineForm::Timer1Timer);
     connect(EkranasImage, &ImageControl::mouseDown, this, &TPagrindineForm::EkranasImageMouseDown);
 
-    // A failing creation handler leaves the window created and is reported.
+    // If setting up fails midway, the window still exists and the error is shown.
     Application::RunReported([this] { FormCreate(); });
 }
 
@@ -75,9 +75,9 @@ void TPagrindineForm::SetDialogs(QWidget* apieForma, QWidget* teksturuForm,
     nustatymaiForm_ = nustatymaiForm;
 }
 
-// The creation handler, in the program's order of set-up. The members hold
-// their start values already, so a handler that fails midway still leaves a
-// consistent window.
+// Sets the window up in the program's order. The members hold their start
+// values already, so a set-up that fails midway still leaves a consistent
+// window.
 void TPagrindineForm::FormCreate() {
     maze_.Rezimas = Mode::MapEditor;
     EkranasImage->setCursor(Qt::PointingHandCursor);

@@ -6,7 +6,7 @@
 
 namespace {
 
-// The walk's worked example: speed 4 along (1, 1), (2, 1), (2, 2), both frame
+// A short walk: speed 4 along (1, 1), (2, 1), (2, 2), both frame
 // counters 0, marker on (2, 2).
 class WalkTest : public MainWindowFixture {
   protected:

@@ -15,7 +15,7 @@ namespace {
 struct PathSearchTest : ::testing::Test {
     PathSearchTest() { maze.SukurtiZemelapius(); }
 
-    // Runs the driver and returns the reported path.
+    // Runs the search as a destination press does and returns the path.
     Path Search(Point start, Point destination) {
         maze.PradziaX = start.first;
         maze.PradziaY = start.second;
@@ -30,8 +30,8 @@ struct PathSearchTest : ::testing::Test {
     Walk walk;
 };
 
-// The table-order path on the empty map from (0, 0) to (0, 3): rows 0 to 3
-// across the whole region and back.
+// The path on the empty map when the directions are tried left, up, right, down, from (0, 0) to (0,
+// 3): rows 0 to 3 across the whole region and back.
 Path Snake() {
     Path path;
     for (int y = 0; y <= 3; ++y)

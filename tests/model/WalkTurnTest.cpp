@@ -10,7 +10,7 @@
 namespace {
 
 struct WalkTurnTest : ::testing::Test {
-    // Lays a path and sets the walk up as the search driver does.
+    // Lays a path and sets the walk up as the search does at its end.
     void Walk(const Path& path, int speed) {
         maze.JudejimoGreitis = speed;
         LayPath(maze, path);
