@@ -3,7 +3,7 @@
 import math
 
 from .raster import CELL, hexc, mix, shade
-from .texkit import TileNoise, edge_distance, fbm, grid, jittered_points, light_relief, speckle, voronoi, wrap_dist
+from .texkit import TileNoise, edge_distance, fbm, grid, scattered_points, light_relief, speckle, voronoi, wrap_dist
 
 
 def floor_sand(rng):
@@ -34,7 +34,7 @@ def floor_grass(rng):
 
 def floor_cobbles(rng):
     """Pale rounded cobblestones."""
-    pts = jittered_points(rng, 5, 0.3)
+    pts = scattered_points(rng, 24, 5.2)
     lab = voronoi(pts, 1.0)
     tints = [hexc("d2cdc3"), hexc("c8c3bb"), hexc("d9d2c4"), hexc("cbc8c2"), hexc("d4cbbb")]
     noise = fbm(rng, [(10, 1), (30, 0.5)])
@@ -85,13 +85,13 @@ def floor_parquet(rng):
 
 
 def floor_gravel(rng):
-    """Loose light gravel."""
+    """Fine red gravel of crushed brick, much finer and warmer than the cobbles."""
     hgt = [[0.0] * CELL for _ in range(CELL)]
-    tone = [[hexc("a8a092")] * CELL for _ in range(CELL)]
-    tints = [hexc("d8d3ca"), hexc("cbc4b8"), hexc("e2ddd3"), hexc("c4bcae"), hexc("d5cbb9"), hexc("bdb7ae")]
-    for _ in range(110):
+    tone = [[hexc("c48472")] * CELL for _ in range(CELL)]
+    tints = [hexc("eba58d"), hexc("de967d"), hexc("f2b8a0"), hexc("e5a286"), hexc("f4c6b0"), hexc("d88f78")]
+    for _ in range(160):
         px, py = rng.uniform(0, CELL), rng.uniform(0, CELL)
-        r = rng.uniform(1.0, 2.1)
+        r = rng.uniform(0.8, 1.6)
         c, z = rng.choice(tints), rng.random() * 0.3
         for y in range(CELL):
             for x in range(CELL):

@@ -56,6 +56,15 @@ def write_previews(images, icons, d):
         paste(sheet, images[f"ID_SIENA_{i + 1:03d}"], 10 + i * 250, 10, 8)
         paste(sheet, images[f"ID_TAKAS_{i + 1:03d}"], 10 + i * 250, 260, 8)
     save_png(os.path.join(d, "textures.png"), sheet)
+    # every texture tiled 5 x 4 at 2x, where a seam or a grid would show
+    tiled = Image(9 * 310 + 10, 2 * 250 + 10, bg)
+    for i in range(9):
+        for k, kind in enumerate(("ID_SIENA", "ID_TAKAS")):
+            tile = images[f"{kind}_{i + 1:03d}"]
+            for r in range(4):
+                for c in range(5):
+                    paste(tiled, tile, 10 + i * 310 + c * 60, 10 + k * 250 + r * 60, 2)
+    save_png(os.path.join(d, "tiled.png"), tiled)
     # each pair as a sample maze, and every wall against every floor at 1x
     for i in range(9):
         save_png(os.path.join(d, f"maze_{i + 1}.png"),

@@ -54,10 +54,20 @@ def voronoi(points, gap):
     return lab
 
 
-def jittered_points(rng, n, jitter=0.35):
-    step = CELL / n
-    return [((i + 0.5 + rng.uniform(-jitter, jitter)) * step, (j + 0.5 + rng.uniform(-jitter, jitter)) * step)
-            for j in range(n) for i in range(n)]
+def scattered_points(rng, count, spacing, tries=2000):
+    """Up to count random points at least spacing apart (wrapping).
+
+    Unlike points jittered on a lattice they line up in no rows or columns, so
+    the cells around them show no grid when the texture is tiled.
+    """
+    pts = []
+    for _ in range(tries):
+        p = (rng.uniform(0, CELL), rng.uniform(0, CELL))
+        if all(wrap_dist(*p, *q) >= spacing for q in pts):
+            pts.append(p)
+            if len(pts) == count:
+                break
+    return pts
 
 
 _OFFSETS = sorted(((dx, dy) for dx in range(-7, 8) for dy in range(-7, 8)), key=lambda o: math.hypot(*o))

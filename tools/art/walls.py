@@ -3,7 +3,7 @@
 import math
 
 from .raster import CELL, hexc, mix, shade
-from .texkit import (TileNoise, blocks_labels, edge_distance, fbm, grid, jittered_points, light_relief,
+from .texkit import (TileNoise, blocks_labels, edge_distance, fbm, grid, scattered_points, light_relief,
                      speckle, voronoi)
 
 
@@ -115,11 +115,10 @@ def wall_planks(rng):
 
 def wall_fieldstone(rng):
     """Rounded field stones of mixed colour set in dark mortar."""
-    pts = jittered_points(rng, 3, 0.3)
+    pts = scattered_points(rng, 12, 7.2)
     lab = voronoi(pts, 1.3)
     tints = [hexc("8d867b"), hexc("7a7672"), hexc("948468"), hexc("827a6e"), hexc("6f6c6a"), hexc("8a7a66")]
-    tint = {i: tints[i % len(tints)] for i in range(len(pts))}
-    rng.shuffle(tints)
+    tint = {i: rng.choice(tints) for i in range(len(pts))}
     noise = fbm(rng, [(6, 1), (15, 0.8), (30, 0.4)])
     dist = edge_distance(lab, 5)
     albedo = grid(lambda x, y: hexc("3a342e") if lab[y][x] < 0 else shade(tint[lab[y][x]], 0.8 + 0.35 * noise(x, y)))
@@ -199,7 +198,7 @@ def wall_sandstone(rng):
 
 def wall_lava(rng):
     """Black basalt cracked open over glowing lava."""
-    pts = jittered_points(rng, 3, 0.32)
+    pts = scattered_points(rng, 13, 6.8)
     lab = voronoi(pts, 0.9)
     noise = fbm(rng, [(6, 1), (15, 0.8)])
     dist = edge_distance(lab, 4)
@@ -208,7 +207,7 @@ def wall_lava(rng):
                   shade(rock[lab[y][x] % 4], 0.8 + 0.45 * noise(x, y)))
     speckle(rng, albedo, 30, lambda c: shade(c, 1.35), lambda x, y: lab[y][x] >= 0)
     height = grid(lambda x, y: math.sqrt(min(dist[y][x], 4.0) / 4.0))
-    heat = TileNoise(rng, 5)
+    heat = fbm(rng, [(3, 1), (10, 0.8)])
 
     def glow(x, y):
         if lab[y][x] < 0:
