@@ -19,7 +19,8 @@ class SilentNotifier : public Notifier {
 
 } // namespace
 
-SearchRecord RecordedSearch::Run(const MazeModel& maze, bool apriori, bool loops) {
+SearchRecord RecordedSearch::Run(const MazeModel& maze, Cell start, Cell destination, bool apriori,
+                                 bool loops) {
     SilentNotifier notifier;
     // The path buffers make a model too large for the stack.
     auto copy = std::make_unique<MazeModel>(notifier);
@@ -32,17 +33,17 @@ SearchRecord RecordedSearch::Run(const MazeModel& maze, bool apriori, bool loops
     const auto reach = [](std::int32_t size, std::int32_t bound, std::int32_t a, std::int32_t b) {
         return std::max(0, std::min(size, std::max({bound, a, b}) + 1));
     };
-    Grid part(reach(maze.Zemelapis.columns(), maze.PaieskosRibaX, maze.PradziaX, maze.TikslasX),
-              reach(maze.Zemelapis.rows(), maze.PaieskosRibaY, maze.PradziaY, maze.TikslasY));
+    Grid part(reach(maze.Zemelapis.columns(), maze.PaieskosRibaX, start.x, destination.x),
+              reach(maze.Zemelapis.rows(), maze.PaieskosRibaY, start.y, destination.y));
     for (std::int32_t x = 0; x < part.columns(); ++x)
         std::copy_n(maze.Zemelapis[x], part.rows(), part[x]);
     copy->PakeistiZemelapi(std::move(part));
     copy->DydisX = maze.DydisX;
     copy->DydisY = maze.DydisY;
-    copy->PradziaX = maze.PradziaX;
-    copy->PradziaY = maze.PradziaY;
-    copy->TikslasX = maze.TikslasX;
-    copy->TikslasY = maze.TikslasY;
+    copy->PradziaX = start.x;
+    copy->PradziaY = start.y;
+    copy->TikslasX = destination.x;
+    copy->TikslasY = destination.y;
     copy->Apriori = apriori;
     copy->KelioKilpuApkarpymas = loops;
     SearchRecorder recorder;

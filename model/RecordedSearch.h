@@ -7,7 +7,9 @@ class MazeModel;
 // Runs the program's search on a copy of a maze, silently, and records it.
 class RecordedSearch {
   public:
-    // The search from `maze`'s start to its destination with the given
-    // settings; `maze` itself is not changed.
-    static SearchRecord Run(const MazeModel& maze, bool apriori, bool loops);
+    // The search on `maze`'s map from `start` to `destination`, both
+    // pathway cells of the map, with the given settings; `maze` itself is
+    // not changed.
+    static SearchRecord Run(const MazeModel& maze, Cell start, Cell destination, bool apriori,
+                            bool loops);
 };

@@ -14,12 +14,17 @@ bool SearchRecord::SameMaze(const MazeModel& maze) const {
 }
 
 Grid SearchRecord::RegionOf(const MazeModel& maze) {
+    Grid region;
+    CopyRegion(maze, region);
+    return region;
+}
+
+void SearchRecord::CopyRegion(const MazeModel& maze, Grid& region) {
     const std::int32_t width =
-        std::clamp(std::min(maze.Zemelapis.columns(), maze.PaieskosRibaX + 1), 0, 1 << 16);
-    const std::int32_t height =
-        std::clamp(std::min(maze.Zemelapis.rows(), maze.PaieskosRibaY + 1), 0, 1 << 16);
-    Grid region(width, height);
+        std::max(0, std::min(maze.Zemelapis.columns(), maze.PaieskosRibaX + 1));
+    const std::int32_t height = std::max(0, std::min(maze.Zemelapis.rows(), maze.PaieskosRibaY + 1));
+    if (region.columns() != width || region.rows() != height)
+        region = Grid(width, height);
     for (std::int32_t x = 0; x < width; ++x)
         std::copy_n(maze.Zemelapis[x], height, region[x]);
-    return region;
 }

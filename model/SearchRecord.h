@@ -76,4 +76,6 @@ class SearchRecord {
     bool SameMaze(const MazeModel& maze) const;
     // The search region of `maze`, clipped to its grid.
     static Grid RegionOf(const MazeModel& maze);
+    // RegionOf into `region`, reusing its cells when the size is the same.
+    static void CopyRegion(const MazeModel& maze, Grid& region);
 };

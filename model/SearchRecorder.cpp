@@ -3,51 +3,28 @@
 #include "model/MazeModel.h"
 
 void SearchRecorder::Begin(const MazeModel& maze) {
-    record_ = SearchRecord();
+    // Cleared, not replaced: a recorder used again keeps its memory, so a
+    // search it watches allocates nothing after the first.
     record_.apriori = maze.Apriori;
     record_.loops = maze.KelioKilpuApkarpymas;
     record_.start = {maze.PradziaX, maze.PradziaY};
     record_.destination = {maze.TikslasX, maze.TikslasY};
     record_.columns = maze.DydisX;
     record_.rows = maze.DydisY;
-    record_.region = SearchRecord::RegionOf(maze);
-    // A search pushes each cell of the region at most once.
-    record_.steps.reserve(2 * static_cast<std::size_t>(record_.region.columns()) *
-                              static_cast<std::size_t>(record_.region.rows()) +
-                          64);
+    SearchRecord::CopyRegion(maze, record_.region);
+    record_.nodes.clear();
+    record_.steps.clear();
+    // A search pushes and pops each cell of the region at most once.
+    const auto cells = static_cast<std::size_t>(record_.region.columns()) *
+                       static_cast<std::size_t>(record_.region.rows());
+    record_.nodes.reserve(cells + 1);
+    record_.steps.reserve(2 * cells + 64);
     Add(SearchStep::Kind::Start).cell = record_.start;
-    nodeOfPoint_.assign(1, -1);
+    nodeOfPoint_.clear();
+    nodeOfPoint_.reserve(cells + 1);
+    nodeOfPoint_.push_back(-1);
     lastEntered_ = 0;
     pass_ = 1;
-}
-
-void SearchRecorder::Node(std::int32_t x, std::int32_t y, const std::array<int, 4>& order,
-                          const std::array<double, 4>& distance) {
-    SearchNode node{{x, y}, order, {}};
-    if (record_.apriori)
-        node.distance = distance;
-    record_.nodes.push_back(node);
-    const auto index = static_cast<std::int32_t>(record_.nodes.size() - 1);
-    nodeOfPoint_.back() = index;
-    record_.steps[lastEntered_].node = index;
-}
-
-void SearchRecorder::Push(std::int32_t x, std::int32_t y, std::int32_t depth, int rank) {
-    SearchStep& step = Add(SearchStep::Kind::Push);
-    step.cell = {x, y};
-    step.depth = depth;
-    step.parent = nodeOfPoint_.back();
-    step.rank = rank;
-    nodeOfPoint_.push_back(-1);
-    lastEntered_ = static_cast<std::int32_t>(record_.steps.size() - 1);
-}
-
-void SearchRecorder::Backtrack(std::int32_t x, std::int32_t y, std::int32_t topX,
-                               std::int32_t topY) {
-    SearchStep& step = Add(SearchStep::Kind::Backtrack);
-    step.cell = {x, y};
-    step.other = {topX, topY};
-    nodeOfPoint_.pop_back();
 }
 
 void SearchRecorder::Arrive(std::int32_t x, std::int32_t y, std::int32_t depth) {
@@ -75,10 +52,4 @@ void SearchRecorder::PassEnd(std::int32_t before, std::int32_t after) {
     step.from = before;
     step.to = after;
     ++pass_;
-}
-
-SearchStep& SearchRecorder::Add(SearchStep::Kind kind) {
-    SearchStep& step = record_.steps.emplace_back();
-    step.kind = kind;
-    return step;
 }

@@ -43,3 +43,40 @@ class SearchRecorder {
     std::int32_t lastEntered_ = -1; // the step that entered the top point
     std::int32_t pass_ = 1;
 };
+
+// The calls at every cell are inline: the search makes them in its inner loop.
+
+inline SearchStep& SearchRecorder::Add(SearchStep::Kind kind) {
+    SearchStep& step = record_.steps.emplace_back();
+    step.kind = kind;
+    return step;
+}
+
+inline void SearchRecorder::Node(std::int32_t x, std::int32_t y, const std::array<int, 4>& order,
+                                 const std::array<double, 4>& distance) {
+    SearchNode node{{x, y}, order, {}};
+    if (record_.apriori)
+        node.distance = distance;
+    record_.nodes.push_back(node);
+    const auto index = static_cast<std::int32_t>(record_.nodes.size() - 1);
+    nodeOfPoint_.back() = index;
+    record_.steps[lastEntered_].node = index;
+}
+
+inline void SearchRecorder::Push(std::int32_t x, std::int32_t y, std::int32_t depth, int rank) {
+    SearchStep& step = Add(SearchStep::Kind::Push);
+    step.cell = {x, y};
+    step.depth = depth;
+    step.parent = nodeOfPoint_.back();
+    step.rank = rank;
+    nodeOfPoint_.push_back(-1);
+    lastEntered_ = static_cast<std::int32_t>(record_.steps.size() - 1);
+}
+
+inline void SearchRecorder::Backtrack(std::int32_t x, std::int32_t y, std::int32_t topX,
+                                      std::int32_t topY) {
+    SearchStep& step = Add(SearchStep::Kind::Backtrack);
+    step.cell = {x, y};
+    step.other = {topX, topY};
+    nodeOfPoint_.pop_back();
+}

@@ -28,6 +28,7 @@ TPagrindineForm::TPagrindineForm(Notifier& notifier, QWidget* parent)
       FileSaveAs1(new FileAction(QFileDialog::AcceptSave, this)), notifier_(notifier),
       maze_(notifier), modeGroup_(new QActionGroup(this)) {
     setupUi(this);
+    maze_.Recorder = &recorder_;
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     resize(kClientWidth, kClientHeight + MainMenu1->sizeHint().height());
@@ -111,6 +112,7 @@ void TPagrindineForm::ShowMessage(const QString& text) {
 void TPagrindineForm::PerpaisytiLabirinta() {
     picture_.SudetiLabirinta(maze_);
     EkranasImage->setPicture(picture_.LabirintoBitmap);
+    emit mazeRedrawn();
 }
 
 void TPagrindineForm::IsvalytZemelapi() {
@@ -249,6 +251,7 @@ void TPagrindineForm::EkranasImageMouseDown(Qt::MouseButton, int X, int Y) {
         EkranasImage->Refresh();
         maze_.ApskaiciuotiMashimaroEjimoKelia(walk_);
         Timer1->start();
+        emit searchRecorded(recorder_.record());
     } else if (maze_.Rezimas == Mode::MapEditor) {
         maze_.PakeistiLangeli(cx, cy);
         PerpaisytiLabirinta();

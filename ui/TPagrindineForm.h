@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MazeModel.h"
+#include "model/SearchRecorder.h"
 #include "model/Walk.h"
 #include "picture/MazePicture.h"
 #include "picture/WalkAnimation.h"
@@ -63,6 +64,13 @@ class TPagrindineForm : public QMainWindow, public Ui::TPagrindineForm {
     void Timer1Timer();
     void EkranasImageMouseDown(Qt::MouseButton button, int X, int Y);
 
+  signals:
+    // After each search the destination press ran, with its record.
+    void searchRecorded(const SearchRecord& record);
+    // The maze picture was composed anew from the map.
+    void mazeRedrawn();
+
+  public:
     QTimer* Timer1;
     FileAction* FileOpen1;
     FileAction* FileSaveAs1;
@@ -86,6 +94,8 @@ class TPagrindineForm : public QMainWindow, public Ui::TPagrindineForm {
     MazePicture picture_;
     Walk walk_;
     WalkAnimation animation_;
+    // Every search is recorded, for the search inspector.
+    SearchRecorder recorder_;
     QActionGroup* modeGroup_;
     QWidget* apieForma_ = nullptr;
     QWidget* teksturuForm_ = nullptr;

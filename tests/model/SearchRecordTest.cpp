@@ -223,7 +223,8 @@ TEST_F(SearchRecordTest, RecordedRunMatchesTheProgramsSearchAndChangesNothing) {
         Load(c);
         maze.Apriori = maze.KelioKilpuApkarpymas = true;
         const Grid map = maze.Zemelapis;
-        const SearchRecord run = RecordedSearch::Run(maze, false, true);
+        const SearchRecord run = RecordedSearch::Run(maze, {maze.PradziaX, maze.PradziaY},
+                                                     {maze.TikslasX, maze.TikslasY}, false, true);
         EXPECT_TRUE(maze.Apriori);
         EXPECT_EQ(maze.Zemelapis, map);
         notifier.messages.clear();
