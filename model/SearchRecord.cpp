@@ -5,8 +5,9 @@
 #include <algorithm>
 
 bool SearchRecord::found() const {
-    return std::any_of(steps.begin(), steps.end(),
-                       [](const SearchStep& step) { return step.kind == SearchStep::Kind::Arrive; });
+    return std::any_of(steps.begin(), steps.end(), [](const SearchStep& step) {
+        return step.kind == SearchStep::Kind::Arrive;
+    });
 }
 
 bool SearchRecord::SameMaze(const MazeModel& maze) const {
@@ -22,7 +23,8 @@ Grid SearchRecord::RegionOf(const MazeModel& maze) {
 void SearchRecord::CopyRegion(const MazeModel& maze, Grid& region) {
     const std::int32_t width =
         std::max(0, std::min(maze.Zemelapis.columns(), maze.PaieskosRibaX + 1));
-    const std::int32_t height = std::max(0, std::min(maze.Zemelapis.rows(), maze.PaieskosRibaY + 1));
+    const std::int32_t height =
+        std::max(0, std::min(maze.Zemelapis.rows(), maze.PaieskosRibaY + 1));
     if (region.columns() != width || region.rows() != height)
         region = Grid(width, height);
     for (std::int32_t x = 0; x < width; ++x)

@@ -20,7 +20,7 @@ class InspectorPicture {
 
     // The wall and pathway textures to draw with (30 x 30).
     void SetTextures(const QImage& wall, const QImage& pathway);
-    // Forget the cached maze drawing; call when the record changes.
+    // Forget the tiles made for the textures; call when the record changes.
     void Invalidate() { base_ = QImage(); }
 
     // The picture of the replay's current step, as large as fits in `size`
@@ -34,14 +34,20 @@ class InspectorPicture {
     QImage Legend(int side, int width) const;
 
   private:
-    const QImage& Base(const SearchReplay& replay, int cell);
-    const QImage& Number(int number);
+    // The tiles for cells of `cell` pixels.
+    void Prepare(int cell);
+    const QImage& TrailTile(int number);
 
     QImage wall_;
     QImage pathway_;
     QImage creature_; // with transparency
     QImage carrot_;   // with transparency, 15 pixels taller than a cell
-    QImage base_;
+    QImage base_;     // null until the tiles are made for cell_
     int cell_ = 0;
-    std::vector<QImage> numbers_; // trail labels at the size of cell_
+    QImage wallTile_;
+    QImage pathwayTile_;
+    QImage abandonedTile_;
+    QImage creatureTile_;
+    QImage carrotTile_;
+    std::vector<QImage> trail_; // by stack index
 };

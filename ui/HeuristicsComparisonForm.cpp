@@ -10,10 +10,14 @@
 namespace {
 
 const QStringList kColumns{
-    QStringLiteral("Distance ordering"),         QStringLiteral("Loop elimination"),
-    QStringLiteral("Found"),                     QStringLiteral("Length before elimination"),
-    QStringLiteral("Length after elimination"),  QStringLiteral("Pushes"),
-    QStringLiteral("Backtracks"),                QStringLiteral("Cells visited"),
+    QStringLiteral("Distance ordering"),
+    QStringLiteral("Loop elimination"),
+    QStringLiteral("Found"),
+    QStringLiteral("Length before elimination"),
+    QStringLiteral("Length after elimination"),
+    QStringLiteral("Pushes"),
+    QStringLiteral("Backtracks"),
+    QStringLiteral("Cells visited"),
     QStringLiteral("Shortest possible"),
 };
 
@@ -60,9 +64,9 @@ void HeuristicsComparisonForm::Run(Cell start, Cell destination) {
     RunsTable->clearContents();
     if (!runnable) {
         records_ = {};
-        SummaryLabel->setText(QStringLiteral(
-            "The start %1 or the destination %2 is no longer a pathway of the maze: choose them "
-            "again in the main window.")
+        SummaryLabel->setText(QStringLiteral("The start %1 or the destination %2 is no longer a "
+                                             "pathway of the maze: choose them "
+                                             "again in the main window.")
                                   .arg(StepDescription::CellName(start.x, start.y),
                                        StepDescription::CellName(destination.x, destination.y)));
         return;
@@ -76,7 +80,9 @@ void HeuristicsComparisonForm::Run(Cell start, Cell destination) {
             const int row = Row(apriori, loops);
             records_[row] = RecordedSearch::Run(maze_, start, destination, apriori, loops);
             const SearchSummary s = SearchSummary::Of(records_[row]);
-            const auto number = [&](int value) { return s.found ? QString::number(value) : QString(); };
+            const auto number = [&](int value) {
+                return s.found ? QString::number(value) : QString();
+            };
             const QStringList cells{
                 OnOff(apriori),
                 OnOff(loops),

@@ -42,7 +42,7 @@ SearchInspectorForm::SearchInspectorForm(const MazeModel& maze, const MazePictur
     // left to a focused button and reaches keyPressEvent otherwise.
     const auto key = [this](Qt::Key k, QPushButton* button) {
         auto* shortcut = new QShortcut(QKeySequence(k), this);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
     };
     key(Qt::Key_Left, BackButton);
@@ -63,8 +63,9 @@ void SearchInspectorForm::Load(const SearchRecord& record) {
     summary_ = SearchSummary::Of(record_);
     picture_.Invalidate();
     const bool any = !record_.empty();
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             StepSlider, FirstButton, BackButton, PlayButton, ForwardButton, LastButton, SaveButton})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{StepSlider, FirstButton, BackButton, PlayButton,
+                                         ForwardButton, LastButton, SaveButton})
         control->setEnabled(any);
     {
         const QSignalBlocker block(StepSlider);

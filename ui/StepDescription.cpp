@@ -99,7 +99,7 @@ QString StepDescription::Directions(const SearchReplay& replay) {
     QStringList tried;
     for (const int k : node.order)
         tried << (record.apriori ? QStringLiteral("%1 %2").arg(QLatin1String(kDirectionNames[k]),
-                                                              Distance(node.distance[k]))
+                                                               Distance(node.distance[k]))
                                  : QString::fromLatin1(kDirectionNames[k]));
     return QStringLiteral("Directions at %1 in the order tried%2:\n%3")
         .arg(CellName(node.cell.x, node.cell.y),

@@ -28,19 +28,15 @@ struct Case {
 // smaller than it.
 std::vector<Case> Cases() {
     const std::vector<std::string> rooms{
-        ".....#......",
-        ".###.#.####.",
-        ".#...#....#.",
-        ".#.#####..#.",
-        ".#........#.",
-        ".########.#.",
-        "............",
+        ".....#......", ".###.#.####.", ".#...#....#.", ".#.#####..#.",
+        ".#........#.", ".########.#.", "............",
     };
     return {
         {"empty", {}, {0, 0}, {0, 3}},
         {"across", {}, {3, 9}, {17, 2}},
         {"rooms", rooms, {0, 0}, {6, 0}},
         {"roomsBack", rooms, {6, 2}, {2, 2}},
+        {"deadEnd", {"....", "##.#", "...#"}, {0, 0}, {0, 2}},
         {"walledIn", {"..#..", ".#.#.", "..#..", "....."}, {0, 0}, {2, 1}},
         {"same", {"...", "..."}, {1, 1}, {1, 1}},
         {"startBeyond", {}, {21, 4}, {3, 4}},
@@ -105,7 +101,8 @@ TEST_F(SearchRecordTest, ReplayReproducesTheSearchAndTheElimination) {
                     ASSERT_EQ(replay.entered()[x][y] == 1, searched[x][y] == -1) << x << "," << y;
             EXPECT_EQ(PathOfCells(replay.pathBefore()), before);
             EXPECT_EQ(PathOfCells(replay.path()), after);
-            EXPECT_EQ(replay.pushes(), replay.backtracks() + static_cast<int>(replay.stack().size()) - 1);
+            EXPECT_EQ(replay.pushes(),
+                      replay.backtracks() + static_cast<int>(replay.stack().size()) - 1);
 
             // The same search without the elimination records the same steps
             // up to the arrival.
@@ -195,10 +192,10 @@ TEST_F(SearchRecordTest, ShortestLengthOfHandMadeMazesNeverExceedsTheFoundPath) 
         std::optional<std::int32_t> shortest;
     };
     // empty: 3; across: 14 + 7; rooms: along row 4 under the wall; back:
-    // through row 4 again; walled in: none; same cell: 0; start beyond the
-    // region: 18.
-    const std::vector<Expect> expected{{0, 3}, {1, 21}, {2, 22}, {3, 12},
-                                       {4, std::nullopt}, {5, 0}, {6, 18}};
+    // through row 4 again; dead end: round it; walled in: none; same cell:
+    // 0; start beyond the region: 18.
+    const std::vector<Expect> expected{{0, 3}, {1, 21},           {2, 22}, {3, 12},
+                                       {4, 6}, {5, std::nullopt}, {6, 0},  {7, 18}};
     const std::vector<Case> cases = Cases();
     for (const Expect& e : expected) {
         SCOPED_TRACE(cases[e.maze].name);
