@@ -17,7 +17,7 @@ def main(program, out, steps):
     session = Session(program)
     try:
         # A wall the search runs into and backs out of, with a pocket.
-        wall = [(7, y) for y in range(1, 11)] + [(4, 2), (5, 2), (6, 2), (4, 8), (5, 8), (6, 8)]
+        wall = [(7, y) for y in range(0, 11)] + [(4, 2), (5, 2), (6, 2), (4, 8), (5, 8), (6, 8)]
         for x, y in wall:
             session.click_cell(x, y)
         session.menu(61, 0)  # Mode > path finding
@@ -44,4 +44,4 @@ def main(program, out, steps):
 
 if __name__ == "__main__":
     main(sys.argv[1], sys.argv[2] if len(sys.argv) > 2 else "docs/inspector.png",
-         int(sys.argv[3]) if len(sys.argv) > 3 else 30)
+         int(sys.argv[3]) if len(sys.argv) > 3 else 40)
