@@ -20,6 +20,7 @@ class ImageControl : public QWidget {
 
   signals:
     void mouseDown(Qt::MouseButton button, int x, int y);
+    // The left button released over the control.
     void clicked();
 
   protected:

@@ -11,6 +11,8 @@
 #include <QTextCursor>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 const QString kEmail = QStringLiteral(ORVANTA_CONTACT_EMAIL);
@@ -25,12 +27,16 @@ QPixmap TransparentLogo() {
     return logo;
 }
 
-// A left button released over the label that it was pressed on.
-bool IsClick(QObject* label, QEvent* event) {
+// A left button released over the label that it was pressed on. The release
+// that ends a double click is no click of its own: `pressed` remembers whether
+// the last press was a single one.
+bool IsClick(QObject* label, QEvent* event, bool& pressed) {
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+        pressed = event->type() == QEvent::MouseButtonPress;
     if (event->type() != QEvent::MouseButtonRelease)
         return false;
     const auto* release = static_cast<QMouseEvent*>(event);
-    return release->button() == Qt::LeftButton &&
+    return std::exchange(pressed, false) && release->button() == Qt::LeftButton &&
            static_cast<QWidget*>(label)->rect().contains(release->position().toPoint());
 }
 
@@ -106,9 +112,9 @@ void TApieForma::OKButtonClick() {
 }
 
 bool TApieForma::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == EmailLabel && IsClick(watched, event))
+    if (watched == EmailLabel && IsClick(watched, event, linkPressed_))
         EmailLabelClick();
-    else if (watched == wwwLabel && IsClick(watched, event))
+    else if (watched == wwwLabel && IsClick(watched, event, linkPressed_))
         wwwLabelClick();
     return QWidget::eventFilter(watched, event);
 }

@@ -26,8 +26,10 @@ TNustatymaiForm::TNustatymaiForm(QWidget* parent) : DialogForm(parent) {
 }
 
 // Setting a control raises its handler, which writes back the value just
-// read: showing changes nothing in the main window.
+// read: showing changes nothing in the main window. Each showing starts on the
+// first control of the tab order, so a stray Space moves no box.
 void TNustatymaiForm::FormShow() {
+    GreitisTrackBar->setFocus();
     GreitisTrackBar->setValue(kSlowestInterval - PagrindineForm->Timer1->interval());
     JudejimoGreitisTrackBar->setValue(PagrindineForm->JudejimoGreitis);
     AprioriCheckBox->setChecked(PagrindineForm->Apriori);

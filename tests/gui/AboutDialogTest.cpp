@@ -94,6 +94,13 @@ TEST_F(AboutDialogTest, LinksOpenTheirAddressesAndReportFailures) {
             EXPECT_EQ(TakeMessages(), opens ? Messages{} : Messages{c.failure});
             EXPECT_TRUE(d().isVisible());
         }
+        // A double click, as the window system delivers it, opens the address once.
+        int opened = 0;
+        d().OpenUrl = [&](const QUrl&) { return ++opened; };
+        QTest::mouseClick(label, Qt::LeftButton);
+        QTest::mouseDClick(label, Qt::LeftButton);
+        QTest::mouseRelease(label, Qt::LeftButton);
+        EXPECT_EQ(opened, 1);
     }
 }
 

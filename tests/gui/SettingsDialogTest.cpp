@@ -3,6 +3,7 @@
 #include "ui/Forms.h"
 #include "ui/TNustatymaiForm.h"
 
+#include <QApplication>
 #include <QTest>
 #include <QTimer>
 
@@ -97,6 +98,20 @@ TEST_F(SettingsDialogTest, MovementSpeedAppliesFromTheNextPathPoint) {
     }
     EXPECT_EQ(w().KelioPozicija, 2);
     EXPECT_EQ(w().MashimaroDX, 10);
+}
+
+// Every showing starts on the animation speed bar, the first control of the
+// tab order, whichever control had the focus when the dialog was closed.
+TEST_F(SettingsDialogTest, EachShowingStartsOnTheAnimationBar) {
+    for (int showing = 1; showing <= 2; ++showing) {
+        Open();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d()));
+        EXPECT_EQ(QApplication::focusWidget(), d().GreitisTrackBar) << showing;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        EXPECT_TRUE(w().Apriori) << showing;
+        d().AprioriCheckBox->setFocus();
+        d().close();
+    }
 }
 
 // Choosing the menu item again only brings the open dialog to the front.
