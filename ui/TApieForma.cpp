@@ -6,10 +6,14 @@
 
 #include <QBitmap>
 #include <QDesktopServices>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextCursor>
 #include <QTimer>
+
+#include <algorithm>
+#include <cmath>
 
 #include <utility>
 
@@ -40,6 +44,15 @@ bool IsClick(QObject* label, QEvent* event, bool& pressed) {
            static_cast<QWidget*>(label)->rect().contains(release->position().toPoint());
 }
 
+// The memo was designed to show four whole lines; the text's margin shrinks
+// until they fit, at most to none.
+void FitFourLines(QPlainTextEdit& memo) {
+    const int line = static_cast<int>(std::ceil(QFontMetricsF(memo.font()).lineSpacing()));
+    const int inside = memo.height() - 2 * memo.frameWidth();
+    const qreal margin = memo.document()->documentMargin();
+    memo.document()->setDocumentMargin(std::clamp<qreal>((inside - 4 * line) / 2, 0, margin));
+}
+
 } // namespace
 
 TApieForma::TApieForma(Notifier& notifier, QWidget* parent)
@@ -50,6 +63,7 @@ TApieForma::TApieForma(Notifier& notifier, QWidget* parent)
     ApieTimer->setInterval(100);
     MashimarImage->setPicture(BitmapResource::Load(QStringLiteral("ID_MASHIMAR_DESIGN")));
     LogoImage->setPixmap(TransparentLogo());
+    FitFourLines(*DescriptionMemo);
     // The addresses are settings of the build; each label is as wide as its text.
     for (auto [label, text] : {std::pair(EmailLabel, kEmail), std::pair(wwwLabel, kWebAddress)}) {
         label->setText(text);

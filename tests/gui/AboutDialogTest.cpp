@@ -3,7 +3,11 @@
 #include "ui/Forms.h"
 #include "ui/TApieForma.h"
 
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextLayout>
 #include <QTimer>
 
 namespace {
@@ -68,6 +72,23 @@ TEST_F(AboutDialogTest, ShowingAnOpenDialogRestartsNothing) {
     Open();
     EXPECT_EQ(d().ApieKadras, 1);
     EXPECT_EQ(d().DescriptionMemo->toPlainText(), "edited");
+}
+
+// At its designed size the memo shows four whole lines of the description.
+TEST_F(AboutDialogTest, MemoShowsWholeLines) {
+    Open();
+    QPlainTextEdit* memo = d().DescriptionMemo;
+    ASSERT_EQ(memo->size(), QSize(337, 57));
+    int whole = 0;
+    for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
+        for (int i = 0; i < block.layout()->lineCount(); ++i) {
+            QTextCursor start(block);
+            start.setPosition(block.position() + block.layout()->lineAt(i).textStart());
+            whole += memo->cursorRect(start).bottom() < memo->viewport()->height();
+        }
+    }
+    EXPECT_EQ(whole, 4) << "line " << memo->fontMetrics().height() << " viewport "
+                        << memo->viewport()->height();
 }
 
 TEST_F(AboutDialogTest, LinksOpenTheirAddressesAndReportFailures) {
