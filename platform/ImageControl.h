@@ -21,6 +21,8 @@ class ImageControl : public QWidget {
   signals:
     void mouseDown(Qt::MouseButton button, int x, int y);
     void clicked();
+    // The picture has been put on the screen, by setPicture() or Refresh().
+    void shown(const QImage& picture);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,4 +1,6 @@
 #include "MainWindowFixture.h"
+#include "WithFrame.h"
+#include "platform/BitmapResource.h"
 
 #include "ui/Forms.h"
 #include "ui/TApieForma.h"
@@ -26,8 +28,7 @@ class AboutDialogTest : public MainWindowFixture {
     QImage Frame(int frame) {
         QImage picture = d().MashimarImage->picture();
         picture.fill(d().palette().color(QPalette::Window));
-        d().DidelioBegimoSarasas.Draw(picture, 0, 0, frame);
-        return picture;
+        return WithFrame(picture, BitmapResource::Name("ID_BIG_MASHIMAR_RUNNING", frame + 1), 0, 0);
     }
 };
 

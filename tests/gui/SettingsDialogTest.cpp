@@ -69,6 +69,36 @@ TEST_F(SettingsDialogTest, AnimationBarMovesByPagesOnly) {
     EXPECT_EQ(w().JudejimoGreitis, 5);
 }
 
+// The movement bar never reaches 0, which would stop the sprite.
+TEST_F(SettingsDialogTest, BarsHaveTheirRangesStepsAndTicks) {
+    struct Case {
+        QSlider* bar;
+        int minimum, maximum, singleStep, pageStep, tickInterval;
+    };
+    Open();
+    for (const Case& c : {Case{d().JudejimoGreitisTrackBar, 1, 10, 1, 2, 1},
+                          Case{d().GreitisTrackBar, 0, 99, 0, 2, 10}}) {
+        const std::string name = c.bar->objectName().toStdString();
+        EXPECT_EQ(std::tuple(c.bar->minimum(), c.bar->maximum()), std::tuple(c.minimum, c.maximum))
+            << name;
+        EXPECT_EQ(std::tuple(c.bar->singleStep(), c.bar->pageStep()),
+                  std::tuple(c.singleStep, c.pageStep))
+            << name;
+        EXPECT_EQ(c.bar->tickInterval(), c.tickInterval) << name;
+        EXPECT_EQ(c.bar->tickPosition(), QSlider::TicksBelow) << name;
+        EXPECT_EQ(c.bar->orientation(), Qt::Horizontal) << name;
+    }
+    // The ends, as Home and End reach them.
+    QTest::keyClick(d().JudejimoGreitisTrackBar, Qt::Key_Home);
+    EXPECT_EQ(w().JudejimoGreitis, 1);
+    QTest::keyClick(d().JudejimoGreitisTrackBar, Qt::Key_End);
+    EXPECT_EQ(w().JudejimoGreitis, 10);
+    QTest::keyClick(d().GreitisTrackBar, Qt::Key_End);
+    EXPECT_EQ(w().Timer1->interval(), 1);
+    QTest::keyClick(d().GreitisTrackBar, Qt::Key_Home);
+    EXPECT_EQ(w().Timer1->interval(), 100);
+}
+
 TEST_F(SettingsDialogTest, BoxesSetTheSearchSettings) {
     Open();
     d().AprioriCheckBox->click();
