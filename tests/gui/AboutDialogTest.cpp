@@ -2,7 +2,6 @@
 #include "WithFrame.h"
 #include "platform/BitmapResource.h"
 
-#include "ui/Forms.h"
 #include "ui/TApieForma.h"
 
 #include <QTest>
@@ -21,7 +20,7 @@ const QString kDescription = QStringLiteral(
 
 class AboutDialogTest : public MainWindowFixture {
   protected:
-    TApieForma& d() { return *ApieForma; }
+    TApieForma& d() { return *windows->ApieForma; }
     void Open() { w().MenuApiePrograma->trigger(); }
 
     // The sprite's picture after a tick that draws `frame`.
