@@ -17,8 +17,9 @@ install_missing() { # package...
   command -v dpkg-query >/dev/null || return 0
   # One query for all: a launch with everything in place stays fast.
   local installed missing=() p
+  # dpkg-query fails when it has never heard of one of them: that one is missing.
   installed=$'\n'"$(dpkg-query -W -f='${db:Status-Status} ${Package}\n' "$@" 2>/dev/null |
-    sed -n 's/^installed //p')"$'\n'
+    sed -n 's/^installed //p' || true)"$'\n'
   for p in "$@"; do
     [[ $installed == *$'\n'"$p"$'\n'* ]] || missing+=("$p")
   done

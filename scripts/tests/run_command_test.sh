@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The run command installs and configures only what the program needs, and a
-# launch on a built tree neither configures again nor prints more than one line.
+# The run command installs and configures only what the program needs, installs
+# what is missing, and a launch on a built tree neither configures again nor
+# prints more than one line.
 # A cmake on PATH records each call, hides GoogleTest and Google Benchmark from
 # the configure step, and skips the build itself (so the test stays cheap).
 set -euo pipefail
@@ -20,6 +21,14 @@ done
 for p in "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"; do
   [[ $p =~ -[0-9]+(\.[0-9]+)*(-dev)?$ ]] && fail "$p ties the package list to one release"
 done
+
+# Only what is missing is installed, also a package dpkg has never heard of
+# (in a shell of its own, where errexit holds as in the scripts).
+bash -c 'source "$1"; log="$2"; sudo() { "$@"; }; apt-get() { echo "$*" >>"$log"; }
+  install_missing cmake orvanta-no-such-package' _ "$root/scripts/setup.sh" "$work/apt" >/dev/null ||
+  fail "install_missing stopped"
+[ "$(tail -n 1 "$work/apt")" = "install -y -qq orvanta-no-such-package" ] ||
+  fail "install_missing asked for: $(cat "$work/apt" 2>/dev/null)"
 
 mkdir "$work/bin"
 real_cmake="$(command -v cmake)"
