@@ -18,12 +18,12 @@ Application::ErrorReporter& Reporter() {
 } // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
-    setApplicationName(QStringLiteral("Orvanta"));
-    setApplicationVersion(QStringLiteral("1.1.0.0"));
+    setApplicationName(Title());
+    setApplicationVersion(QStringLiteral(ORVANTA_VERSION));
 }
 
 QString Application::Title() {
-    return QStringLiteral("Orvanta");
+    return QStringLiteral(ORVANTA_NAME);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

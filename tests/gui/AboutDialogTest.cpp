@@ -1,6 +1,5 @@
 #include "MainWindowFixture.h"
 
-#include "ui/Forms.h"
 #include "ui/TApieForma.h"
 
 #include <QTest>
@@ -19,7 +18,7 @@ const QString kDescription = QStringLiteral(
 
 class AboutDialogTest : public MainWindowFixture {
   protected:
-    TApieForma& d() { return *ApieForma; }
+    TApieForma& d() { return *windows->ApieForma; }
     void Open() { w().MenuApiePrograma->trigger(); }
 
     // The sprite's picture after a tick that draws `frame`.

@@ -1,6 +1,5 @@
 #include "MainWindowFixture.h"
 
-#include "ui/Forms.h"
 #include "ui/TNustatymaiForm.h"
 
 #include <QTest>
@@ -10,7 +9,7 @@ namespace {
 
 class SettingsDialogTest : public MainWindowFixture {
   protected:
-    TNustatymaiForm& d() { return *NustatymaiForm; }
+    TNustatymaiForm& d() { return *windows->NustatymaiForm; }
     void Open() { w().MenuZaidimoNustatymai->trigger(); }
 };
 
@@ -27,9 +26,9 @@ TEST_F(SettingsDialogTest, ShowingReadsTheValuesInUseAndChangesNothing) {
                           Case{"changed again", true, 1, 1, true, false, 99}}) {
         if (c.setFirst) {
             w().Timer1->setInterval(c.interval);
-            w().JudejimoGreitis = c.speed;
-            w().Apriori = c.apriori;
-            w().KelioKilpuApkarpymas = c.loops;
+            w().maze().JudejimoGreitis = c.speed;
+            w().maze().Apriori = c.apriori;
+            w().maze().KelioKilpuApkarpymas = c.loops;
         }
         Open();
         EXPECT_TRUE(d().isVisible()) << c.name;
@@ -37,8 +36,8 @@ TEST_F(SettingsDialogTest, ShowingReadsTheValuesInUseAndChangesNothing) {
         EXPECT_EQ(d().JudejimoGreitisTrackBar->value(), c.speed) << c.name;
         EXPECT_EQ(d().AprioriCheckBox->isChecked(), c.apriori) << c.name;
         EXPECT_EQ(d().KelioKilpuApkarpymasCheckBox->isChecked(), c.loops) << c.name;
-        EXPECT_EQ(std::tuple(w().Timer1->interval(), w().JudejimoGreitis, w().Apriori,
-                             w().KelioKilpuApkarpymas),
+        EXPECT_EQ(std::tuple(w().Timer1->interval(), w().maze().JudejimoGreitis, w().maze().Apriori,
+                             w().maze().KelioKilpuApkarpymas),
                   std::tuple(c.interval, c.speed, c.apriori, c.loops))
             << c.name;
         d().OKButton->click();
@@ -66,18 +65,18 @@ TEST_F(SettingsDialogTest, AnimationBarMovesByPagesOnly) {
     QTest::keyClick(d().GreitisTrackBar, Qt::Key_PageUp);
     EXPECT_EQ(w().Timer1->interval(), 98);
     QTest::keyClick(d().JudejimoGreitisTrackBar, Qt::Key_Right);
-    EXPECT_EQ(w().JudejimoGreitis, 5);
+    EXPECT_EQ(w().maze().JudejimoGreitis, 5);
 }
 
 TEST_F(SettingsDialogTest, BoxesSetTheSearchSettings) {
     Open();
     d().AprioriCheckBox->click();
-    EXPECT_FALSE(w().Apriori);
-    EXPECT_TRUE(w().KelioKilpuApkarpymas);
+    EXPECT_FALSE(w().maze().Apriori);
+    EXPECT_TRUE(w().maze().KelioKilpuApkarpymas);
     d().KelioKilpuApkarpymasCheckBox->click();
-    EXPECT_FALSE(w().KelioKilpuApkarpymas);
+    EXPECT_FALSE(w().maze().KelioKilpuApkarpymas);
     d().AprioriCheckBox->click();
-    EXPECT_TRUE(w().Apriori);
+    EXPECT_TRUE(w().maze().Apriori);
 }
 
 // A step under way keeps its speed; the turn at the next path point takes the
@@ -86,17 +85,17 @@ TEST_F(SettingsDialogTest, MovementSpeedAppliesFromTheNextPathPoint) {
     w().MenuKelioRadimasLabirinte->trigger();
     PressCell(0, 0);
     PressCell(3, 0);
-    ASSERT_EQ(w().MashimaroDX, 4);
+    ASSERT_EQ(w().walk().MashimaroDX, 4);
     Open();
     d().JudejimoGreitisTrackBar->setValue(10);
-    EXPECT_EQ(w().JudejimoGreitis, 10);
+    EXPECT_EQ(w().maze().JudejimoGreitis, 10);
     int ticks = 0;
-    for (; w().KelioPozicija == 1 && ticks < 20; ++ticks) {
-        EXPECT_EQ(w().MashimaroDX, 4) << ticks;
+    for (; w().walk().KelioPozicija == 1 && ticks < 20; ++ticks) {
+        EXPECT_EQ(w().walk().MashimaroDX, 4) << ticks;
         w().Timer1Timer();
     }
-    EXPECT_EQ(w().KelioPozicija, 2);
-    EXPECT_EQ(w().MashimaroDX, 10);
+    EXPECT_EQ(w().walk().KelioPozicija, 2);
+    EXPECT_EQ(w().walk().MashimaroDX, 10);
 }
 
 // Choosing the menu item again only brings the open dialog to the front.
@@ -104,7 +103,7 @@ TEST_F(SettingsDialogTest, ShowingAnOpenDialogKeepsItsControlsAndPlace) {
     Open();
     const QPoint centred = d().pos();
     d().move(centred + QPoint(40, 30));
-    w().JudejimoGreitis = 8;
+    w().maze().JudejimoGreitis = 8;
     Open();
     EXPECT_EQ(d().JudejimoGreitisTrackBar->value(), 4);
     EXPECT_EQ(d().pos(), centred + QPoint(40, 30));
