@@ -118,10 +118,12 @@ TEST_F(PathLineTest, EachSegmentIsShownAsItIsDrawn) {
         return segments;
     };
     std::vector<std::string> seen{"00000"};
-    QObject::connect(w().EkranasImage, &ImageControl::shown, [&](const QImage& picture) {
-        if (drawn(picture) != seen.back())
-            seen.push_back(drawn(picture));
-    });
+    const QObject recording; // ends the recording with the test
+    QObject::connect(w().EkranasImage, &ImageControl::shown, &recording,
+                     [&](const QImage& picture) {
+                         if (drawn(picture) != seen.back())
+                             seen.push_back(drawn(picture));
+                     });
     for (int tick = 0; tick < 60; ++tick)
         w().Timer1Timer();
     EXPECT_EQ(seen,
