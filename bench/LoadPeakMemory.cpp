@@ -1,8 +1,8 @@
 // Peak resident memory while a maze file is loaded into the model, against
 // the two grids plus twice the file's size. Usage: load_peak_memory FILE
+#include "SilentNotifier.h"
 #include "mazefile/MazeFileReader.h"
 #include "model/MazeModel.h"
-#include "model/Notifier.h"
 
 #include <cstdio>
 #include <cstring>
@@ -10,11 +10,6 @@
 #include <fstream>
 
 namespace {
-
-struct Silent : Notifier {
-    void ShowMessage(const std::string&) override {}
-    void Terminate() override {}
-};
 
 long PeakKiB() {
     std::ifstream status("/proc/self/status");
@@ -29,7 +24,7 @@ long PeakKiB() {
 int main(int argc, char** argv) {
     if (argc != 2)
         return 2;
-    Silent notifier;
+    SilentNotifier notifier;
     MazeModel maze(notifier);
     maze.SukurtiZemelapius();
     // Peak so far set back to the current size (Linux 4.0 and later).

@@ -1,8 +1,8 @@
 // Loading and saving large maze files, beside a single pass over the same
 // bytes in memory (the speed a trivial format allows).
+#include "SilentNotifier.h"
 #include "mazefile/MazeFileReader.h"
 #include "mazefile/MazeFileWriter.h"
-#include "model/Notifier.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,11 +14,6 @@
 #include <sstream>
 
 namespace {
-
-struct Silent : Notifier {
-    void ShowMessage(const std::string&) override {}
-    void Terminate() override {}
-};
 
 Grid RandomMaze(int side) {
     Grid grid(side, side);
@@ -51,7 +46,7 @@ std::string Slurp(const std::string& path) {
 
 void BM_LoadMazeFile(benchmark::State& state) {
     const std::string& path = MazeFile(static_cast<int>(state.range(0)));
-    Silent notifier;
+    SilentNotifier notifier;
     for (auto _ : state)
         benchmark::DoNotOptimize(MazeFileReader::Read(path, notifier));
     state.SetBytesProcessed(state.iterations() * std::filesystem::file_size(path));

@@ -1,6 +1,6 @@
 // Composing the maze picture and one walk tick, beside one memcpy of the
 // 640 x 480 x 3-byte picture.
-#include "model/Notifier.h"
+#include "SilentNotifier.h"
 #include "picture/MazePicture.h"
 #include "platform/Application.h"
 #include "ui/TPagrindineForm.h"
@@ -14,11 +14,6 @@
 
 namespace {
 
-struct Silent : Notifier {
-    void ShowMessage(const std::string&) override {}
-    void Terminate() override {}
-};
-
 void BM_MemcpyPicture(benchmark::State& state) {
     std::vector<char> from(640 * 480 * 3, 1);
     std::vector<char> to(from.size());
@@ -30,7 +25,7 @@ void BM_MemcpyPicture(benchmark::State& state) {
 }
 
 void BM_ComposePicture(benchmark::State& state) {
-    Silent notifier;
+    SilentNotifier notifier;
     MazeModel maze(notifier);
     maze.DydisX = maze.DydisY = static_cast<int>(state.range(0));
     maze.SukurtiZemelapius();
@@ -48,19 +43,19 @@ void BM_ComposePicture(benchmark::State& state) {
 
 // The window's own tick; the window is hidden, so its repaint costs nothing.
 void BM_WalkTick(benchmark::State& state) {
-    Silent notifier;
+    SilentNotifier notifier;
     TPagrindineForm window(notifier);
-    window.Apriori = false;
-    window.KelioKilpuApkarpymas = false;
-    window.PradziaX = window.PradziaY = 0;
-    window.TikslasX = 0;
-    window.TikslasY = 13; // the 293-step snake
-    window.ApskaiciuotiMashimaroEjimoKelia();
-    window.MorkiukoX = 0;
-    window.MorkiukoY = 13 * 30;
+    window.maze().Apriori = false;
+    window.maze().KelioKilpuApkarpymas = false;
+    window.maze().PradziaX = window.maze().PradziaY = 0;
+    window.maze().TikslasX = 0;
+    window.maze().TikslasY = 13; // the 293-step snake
+    window.maze().ApskaiciuotiMashimaroEjimoKelia(window.walk());
+    window.walk().MorkiukoX = 0;
+    window.walk().MorkiukoY = 13 * 30;
     for (auto _ : state)
         window.Timer1Timer();
-    state.counters["arrived"] = window.Atejo;
+    state.counters["arrived"] = window.walk().Atejo;
 }
 
 BENCHMARK(BM_MemcpyPicture)->Unit(benchmark::kMicrosecond);

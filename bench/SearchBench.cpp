@@ -1,26 +1,23 @@
 // The path search on the empty default map, for each pair of heuristics.
+#include "SilentNotifier.h"
 #include "model/MazeModel.h"
-#include "model/Notifier.h"
+#include "model/Walk.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-struct Silent : Notifier {
-    void ShowMessage(const std::string&) override {}
-    void Terminate() override {}
-};
-
 void Search(benchmark::State& state, int toX, int toY) {
-    Silent notifier;
+    SilentNotifier notifier;
     MazeModel maze(notifier);
+    Walk walk;
     maze.SukurtiZemelapius();
     maze.Apriori = state.range(0) != 0;
     maze.KelioKilpuApkarpymas = state.range(1) != 0;
     maze.TikslasX = toX;
     maze.TikslasY = toY;
     for (auto _ : state) {
-        maze.ApskaiciuotiMashimaroEjimoKelia();
+        maze.ApskaiciuotiMashimaroEjimoKelia(walk);
         benchmark::DoNotOptimize(maze.KelioIlgis);
     }
     state.counters["steps"] = maze.KelioIlgis;

@@ -1,7 +1,7 @@
 // Ticks per second of the walk at the fastest animation setting (1 ms), with
 // its repaints, in the running window; beside a bare 1 ms timer, the most the
 // platform gives. Needs a display (for example Xvfb).
-#include "model/Notifier.h"
+#include "SilentNotifier.h"
 #include "platform/Application.h"
 #include "ui/TPagrindineForm.h"
 
@@ -12,11 +12,6 @@
 #include <cstdio>
 
 namespace {
-
-struct Silent : Notifier {
-    void ShowMessage(const std::string&) override {}
-    void Terminate() override {}
-};
 
 // Runs the event loop for `milliseconds` and returns how often `timer` fired
 // per second.
@@ -38,7 +33,7 @@ double TicksPerSecond(QTimer& timer, int milliseconds) {
 
 int main(int argc, char** argv) {
     Application application(argc, argv);
-    Silent notifier;
+    SilentNotifier notifier;
     TPagrindineForm window(notifier);
     window.show();
     QCoreApplication::processEvents();
@@ -48,13 +43,14 @@ int main(int argc, char** argv) {
     bare.setTimerType(Qt::PreciseTimer);
     const double bareRate = TicksPerSecond(bare, 3000);
 
-    // A long walk: the table-order snake across the region.
-    window.Apriori = false;
-    window.KelioKilpuApkarpymas = false;
-    window.TikslasY = 13;
-    window.ApskaiciuotiMashimaroEjimoKelia();
-    window.MorkiukoY = 13 * 30;
-    window.JudejimoGreitis = 1;
+    // A long walk: with the directions in their fixed order, the path snakes
+    // across the whole region.
+    window.maze().Apriori = false;
+    window.maze().KelioKilpuApkarpymas = false;
+    window.maze().TikslasY = 13;
+    window.maze().ApskaiciuotiMashimaroEjimoKelia(window.walk());
+    window.walk().MorkiukoY = 13 * 30;
+    window.maze().JudejimoGreitis = 1;
     window.Timer1->setInterval(1);
     const double walkRate = TicksPerSecond(*window.Timer1, 3000);
 

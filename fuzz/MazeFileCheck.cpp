@@ -2,6 +2,7 @@
 
 #include "RecordingNotifier.h"
 #include "mazefile/MazeFileError.h"
+#include "mazefile/MazeFileMessages.h"
 #include "mazefile/MazeFileReader.h"
 #include "mazefile/MazeFileWriter.h"
 
@@ -13,9 +14,8 @@
 namespace MazeFileCheck {
 namespace {
 
-const std::string kRowCount =
-    "Error: maze file is corrupted. Number of the rows does not match Y size of the maze.";
-const std::string kBadRow = "Error reading MAZE file.";
+using MazeFileMessages::kBadRow;
+using MazeFileMessages::kRowCount;
 
 // Writing back a maze of 2^26 cells takes seconds and 128 MiB of text; the
 // reader's handling of such sizes is checked all the same, only the round
@@ -30,7 +30,7 @@ bool EndsWith(std::string_view text, std::string_view suffix) {
 // sizes it refuses, or a maze too large for the memory there is.
 std::string CheckError(const std::string& message) {
     const std::string_view text = message;
-    const std::string_view notInt = "' is not a valid integer value";
+    const std::string_view notInt = MazeFileMessages::kNotAnIntegerEnd;
     if (text.size() >= 1 + notInt.size() && text.front() == '\'' && EndsWith(text, notInt)) {
         const std::string token(text.substr(1, text.size() - 1 - notInt.size()));
         bool converts = true;
@@ -41,14 +41,12 @@ std::string CheckError(const std::string& message) {
         }
         return converts ? "a valid header token was refused: " + message : "";
     }
-    if (message == "Error: maze file is empty.")
+    if (message == MazeFileMessages::kEmpty)
         return "";
-    const std::string refused = " is not allowed: sizes may not be negative and a maze may have "
-                                "at most " +
-                                std::to_string(MazeFileReader::kMaxCells) + " cells.";
-    if (text.starts_with("Error: maze size ") && EndsWith(text, refused))
+    if (text.starts_with(MazeFileMessages::kSizeStart) &&
+        EndsWith(text, MazeFileMessages::SizeRefusedEnd(MazeFileReader::kMaxCells)))
         return "";
-    if (text.starts_with("Error: not enough memory for a maze of ") && EndsWith(text, " cells."))
+    if (text.starts_with(MazeFileMessages::kNoMemoryStart) && EndsWith(text, " cells."))
         return "";
     return "unexpected error: " + message;
 }
@@ -88,7 +86,7 @@ std::string Check(const std::string& bytes) {
         return CheckError(error.what());
     }
     if (!map) {
-        if (notifier.messages != std::vector{kRowCount})
+        if (notifier.messages != std::vector{std::string(kRowCount)})
             return "rejected with " + std::to_string(notifier.messages.size()) + " messages";
         return "";
     }

@@ -2,6 +2,7 @@
 
 #include "mazefile/BlockRows.h"
 #include "mazefile/MazeFileError.h"
+#include "mazefile/MazeFileMessages.h"
 #include "mazefile/MazeText.h"
 #include "model/Notifier.h"
 #include "model/ZeroedAllocator.h"
@@ -16,7 +17,7 @@
 namespace MazeFileReader {
 namespace {
 
-// The token rule: the text before the first "," is the token, and it and the
+// The next value of a line: the text before the first "," is the token, and it and the
 // comma leave the line; with no comma left the token is empty.
 std::string_view NextToken(std::string_view& rest) {
     const void* comma = std::memchr(rest.data(), ',', rest.size());
@@ -95,16 +96,12 @@ bool ReadRows(MazeText::LineReader& lines, Grid& map, std::int32_t& badRows) {
     return true;
 }
 
-std::string Quoted(const std::string& path) {
-    return "\"" + path + "\"";
-}
-
 } // namespace
 
 std::int32_t ToInt(std::string_view token) {
     std::int32_t value = 0;
     if (!ParseInt(token, value))
-        throw MazeFileError("'" + std::string(token) + "' is not a valid integer value");
+        throw MazeFileError(MazeFileMessages::NotAnInteger(token));
     return value;
 }
 
@@ -113,18 +110,14 @@ std::optional<Grid> Parse(std::string_view bytes, Notifier& notifier) {
     auto lines = text.lines();
     std::string_view line;
     if (!lines.next(line))
-        throw MazeFileError("Error: maze file is empty.");
+        throw MazeFileError(std::string(MazeFileMessages::kEmpty));
 
     std::string_view header = line;
     const std::int32_t columns = ToInt(NextToken(header));
     const std::int32_t rows = ToInt(NextToken(header));
     if (columns < 0 || rows < 0 || columns > kMaxCells || rows > kMaxCells ||
         std::int64_t{columns} * rows > kMaxCells)
-        throw MazeFileError("Error: maze size " + std::to_string(columns) + " x " +
-                            std::to_string(rows) +
-                            " is not allowed: sizes may not be negative "
-                            "and a maze may have at most " +
-                            std::to_string(kMaxCells) + " cells.");
+        throw MazeFileError(MazeFileMessages::SizeRefused(columns, rows, kMaxCells));
 
     // The rows are read in the same pass that counts them; what went wrong
     // in them is told only once the count is right.
@@ -132,17 +125,15 @@ std::optional<Grid> Parse(std::string_view bytes, Notifier& notifier) {
     try {
         map = Grid(columns, rows);
     } catch (const std::bad_alloc&) {
-        throw MazeFileError("Error: not enough memory for a maze of " + std::to_string(columns) +
-                            " x " + std::to_string(rows) + " cells.");
+        throw MazeFileError(MazeFileMessages::NoMemory(columns, rows));
     }
     std::int32_t badRows = 0;
     if (!ReadRows(lines, map, badRows) || lines.next(line)) {
-        notifier.ShowMessage("Error: maze file is corrupted. Number of the rows does not match Y "
-                             "size of the maze.");
+        notifier.ShowMessage(std::string(MazeFileMessages::kRowCount));
         return std::nullopt;
     }
     for (std::int32_t i = 0; i < badRows; ++i)
-        notifier.ShowMessage("Error reading MAZE file.");
+        notifier.ShowMessage(std::string(MazeFileMessages::kBadRow));
     return map;
 }
 
@@ -150,14 +141,13 @@ std::optional<Grid> Read(const std::string& path, Notifier& notifier) {
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
                                                                &std::fclose);
     const auto fail = [&path](int error) {
-        return MazeFileError("Cannot open file " + Quoted(path) + ". " + std::strerror(error));
+        return MazeFileError(MazeFileMessages::CannotOpen(path, error));
     };
     if (!file)
         throw fail(errno);
 
     const auto tooLarge = [&path]() {
-        return MazeFileError("Error: maze file " + Quoted(path) + " is too large (at most " +
-                             std::to_string(kMaxFileBytes) + " bytes).");
+        return MazeFileError(MazeFileMessages::TooLarge(path, kMaxFileBytes));
     };
     // Fresh zero pages: filled once, by the read itself.
     std::vector<char, ZeroedAllocator<char>> bytes;

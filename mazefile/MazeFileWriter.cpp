@@ -1,6 +1,7 @@
 #include "mazefile/MazeFileWriter.h"
 
 #include "mazefile/MazeFileError.h"
+#include "mazefile/MazeFileMessages.h"
 
 #include "mazefile/BlockRows.h"
 
@@ -76,10 +77,6 @@ template <typename Put> bool Encode(const Grid& map, Put put) {
     return put(text.data(), static_cast<std::size_t>(out - text.data()));
 }
 
-std::string Quoted(const std::string& path) {
-    return "\"" + path + "\"";
-}
-
 bool SyncToDisk(std::FILE* file) {
 #ifdef _WIN32
     (void)file;
@@ -130,7 +127,7 @@ void Write(const std::string& path, const Grid& map) {
     const fs::path temporary = fs::path(target.string() + ".saving~");
 
     const auto fail = [&path](int error) {
-        return MazeFileError("Cannot create file " + Quoted(path) + ". " + std::strerror(error));
+        return MazeFileError(MazeFileMessages::CannotCreate(path, error));
     };
     // Replacing the file by renaming needs only the folder's permission; a
     // file the user may not write (or a folder) must stay as it is.

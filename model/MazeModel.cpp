@@ -1,6 +1,7 @@
 #include "model/MazeModel.h"
 
 #include "model/Notifier.h"
+#include "model/Walk.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,7 +44,7 @@ bool MazeModel::GalimaPasirinkti(std::int32_t x, std::int32_t y) const {
     return Zemelapis.contains(x, y) && Zemelapis[x][y] == 0;
 }
 
-void MazeModel::ApskaiciuotiMashimaroEjimoKelia() {
+void MazeModel::ApskaiciuotiMashimaroEjimoKelia(Walk& walk) {
     NukopijuotiIPaieskosZemelapi();
     KeliasRastas = false;
     KelioPozicija = 0;
@@ -60,26 +61,7 @@ void MazeModel::ApskaiciuotiMashimaroEjimoKelia() {
     } else {
         notifier_.ShowMessage("The path to the destination does not exist.");
     }
-    ParuostiEjima();
-}
-
-void MazeModel::ParuostiEjima() {
-    MashimaroX = KelioX[0] * LangelioDydis;
-    MashimaroY = KelioY[0] * LangelioDydis;
-    if (KelioIlgis >= 1) {
-        MashimaroDX = (KelioX[1] - KelioX[0]) * JudejimoGreitis;
-        MashimaroDY = (KelioY[1] - KelioY[0]) * JudejimoGreitis;
-        KitasTaskasX = KelioX[1] * LangelioDydis;
-        KitasTaskasY = KelioY[1] * LangelioDydis;
-        KelioPozicija = 1;
-    } else {
-        MashimaroDX = 0;
-        MashimaroDY = 0;
-        KitasTaskasX = MashimaroX;
-        KitasTaskasY = MashimaroY;
-        KelioPozicija = 0;
-    }
-    Atejo = 0;
+    walk.ParuostiEjima(*this);
 }
 
 void MazeModel::SurikiuotiKryptis(std::int32_t x, std::int32_t y, std::array<int, 4>& order) const {
@@ -95,7 +77,7 @@ void MazeModel::SurikiuotiKryptis(std::int32_t x, std::int32_t y, std::array<int
         double minimum = std::numeric_limits<double>::max();
         int choice = 0;
         for (int k = 0; k < 4; ++k) {
-            // "Less than or equal": among equal distances the later direction wins.
+            // Among equal distances the later direction wins.
             if (!picked[k] && distance[k] <= minimum) {
                 minimum = distance[k];
                 choice = k;
@@ -168,34 +150,4 @@ void MazeModel::NukarpytiMazasKilpasKelyje() {
         std::copy_n(NaujasKelioX.begin(), w, KelioX.begin());
         std::copy_n(NaujasKelioY.begin(), w, KelioY.begin());
     } while (KelioIlgis != pries);
-}
-
-bool MazeModel::PakeistiMashimaroEjimoKrypti() {
-    if ((MashimaroDX > 0 && MashimaroX >= KitasTaskasX) ||
-        (MashimaroDX < 0 && MashimaroX <= KitasTaskasX))
-        MashimaroDX = 0;
-    if ((MashimaroDY > 0 && MashimaroY >= KitasTaskasY) ||
-        (MashimaroDY < 0 && MashimaroY <= KitasTaskasY))
-        MashimaroDY = 0;
-    if (MashimaroDX != 0 || MashimaroDY != 0)
-        return false;
-
-    const std::int32_t p = KelioPozicija;
-    std::int32_t n = p + 1;
-    MashimaroDX = (KelioX[n] - KelioX[p]) * JudejimoGreitis;
-    MashimaroDY = (KelioY[n] - KelioY[p]) * JudejimoGreitis;
-    KelioPozicija = n;
-    KitasTaskasX = LangelioDydis * KelioX[n];
-    KitasTaskasY = LangelioDydis * KelioY[n];
-    // Past the last buffer entry the walk starts over from point 0.
-    if (n >= KelioTalpa - 1) {
-        KelioPozicija = 0;
-        n = 0;
-    }
-    if (n <= KelioIlgis)
-        return false;
-    Atejo = 1;
-    MashimaroDX = 0;
-    MashimaroDY = 0;
-    return true;
 }

@@ -1,16 +1,18 @@
 #pragma once
 
 #include "model/Grid.h"
+#include "model/Mode.h"
 
 #include <array>
 #include <cstdint>
 
 class Notifier;
+class Walk;
 
 // The state the program works on: the wall map and its search copy, the
 // start and destination, the direction table, the found path, the search
-// settings, the interaction mode and the walk of the sprite. The main window
-// holds it as its own members; nothing here draws.
+// settings and the interaction mode. The main window holds it as a member;
+// nothing here draws.
 class MazeModel {
   public:
     // Capacity of the path buffers, in points.
@@ -20,7 +22,7 @@ class MazeModel {
     // Sets the values the program starts with; the grids stay unallocated
     // until SukurtiZemelapius.
     explicit MazeModel(Notifier& notifier);
-    virtual ~MazeModel();
+    ~MazeModel();
     MazeModel(const MazeModel&) = delete;
     MazeModel& operator=(const MazeModel&) = delete;
 
@@ -41,22 +43,14 @@ class MazeModel {
     // --- Search ------------------------------------------------------------
     // Runs the search from (PradziaX, PradziaY) to (TikslasX, TikslasY),
     // shortens the path when loop elimination is on, reports the result in
-    // one message and sets the walk up at the start cell.
-    void ApskaiciuotiMashimaroEjimoKelia();
+    // one message and sets `walk` up at the start cell.
+    void ApskaiciuotiMashimaroEjimoKelia(Walk& walk);
     // Depth-first search with backtracking onward from (x, y), which must be
     // the top of the path stack and marked -1.
     void Kelio_Radimas_Paieska_i_Gyli_Su_Backtrack(std::int32_t x, std::int32_t y);
     // Shortens points 0..KelioIlgis in place by jumping to the nearest later
     // neighbour, pass after pass, until a pass changes nothing.
     void NukarpytiMazasKilpasKelyje();
-
-    // --- Walk --------------------------------------------------------------
-    // Puts the sprite on the start cell, heading for point 1 if there is one.
-    void ParuostiEjima();
-    // The per-tick arrival test and turn towards the next path point.
-    // Returns true when the path is walked to its end (the caller then draws
-    // the path line unless it is drawn already).
-    bool PakeistiMashimaroEjimoKrypti();
 
     // Sizes and fixed numbers.
     std::int32_t DydisX = 32;
@@ -83,6 +77,7 @@ class MazeModel {
     PathBuffer KelioY{};
     PathBuffer NaujasKelioX{};
     PathBuffer NaujasKelioY{};
+    // Top of the path stack while the search runs.
     std::int32_t KelioPozicija = 0;
     std::int32_t KelioIlgis = 0;
     bool KeliasRastas = false;
@@ -92,25 +87,7 @@ class MazeModel {
     bool KelioKilpuApkarpymas = true;
     std::int32_t JudejimoGreitis = 4;
 
-    // 1 map editor, -1 start selection, -2 destination selection, 0 walking.
-    std::int32_t Rezimas = 1;
-
-    // Walk state, in pixels.
-    std::int32_t MashimaroX = 0;
-    std::int32_t MashimaroY = 0;
-    std::int32_t MashimaroDX = 0;
-    std::int32_t MashimaroDY = 0;
-    std::int32_t KitasTaskasX = 0;
-    std::int32_t KitasTaskasY = 0;
-    std::int32_t Atejo = 0;
-    std::int32_t MorkiukoX = 0;
-    std::int32_t MorkiukoY = 0;
-    std::int32_t MashimaroKadras = 0;
-    std::int32_t MorkiukoKadras = 0;
-    bool LinijaNupiesta = false;
-
-  protected:
-    Notifier& notifier() { return notifier_; }
+    Mode Rezimas = Mode::MapEditor;
 
   private:
     // Fills `order` with the directions sorted by the neighbour's distance to

@@ -12,16 +12,11 @@ namespace {
 
 // An opaque copy of `tile` onto `target` at (x, y), clipped to the target.
 void DrawTile(QImage& target, const QImage& tile, int x, int y) {
-    const int left = std::max(0, -x);
-    const int right = std::min(tile.width(), target.width() - x);
-    const int top = std::max(0, -y);
-    const int bottom = std::min(tile.height(), target.height() - y);
-    if (left >= right)
-        return;
-    const std::size_t bytes = 3 * static_cast<std::size_t>(right - left);
-    for (int row = top; row < bottom; ++row)
-        std::memcpy(target.scanLine(y + row) + 3 * (x + left), tile.constScanLine(row) + 3 * left,
-                    bytes);
+    const QRect part = BitmapResource::VisiblePart(target, QRect(QPoint(x, y), tile.size()));
+    const std::size_t bytes = 3 * static_cast<std::size_t>(part.width());
+    for (int row = part.top(); row <= part.bottom(); ++row)
+        std::memcpy(target.scanLine(y + row) + 3 * (x + part.left()),
+                    tile.constScanLine(row) + 3 * part.left(), bytes);
 }
 
 // The path line's red pen (width 4) and solid red brush.
@@ -37,15 +32,15 @@ MazePicture::MazePicture() : FonoBitmap(kWidth, kHeight, QImage::Format_RGB888) 
     FonoBitmap.fill(Qt::white);
 }
 
-QImage MazePicture::LoadTexture(const char* stem, int number) {
-    if (number < 1 || number > 9)
+QImage MazePicture::LoadTexture(const BitmapSeries& series, int number) {
+    if (number < 1 || number > series.frames)
         number = 1;
-    return BitmapResource::Load(BitmapResource::Name(stem, number));
+    return BitmapResource::Load(BitmapResource::Name(series.stem, number));
 }
 
 void MazePicture::PakeistiLabirintoTeksturas() {
-    SienosBitmap = LoadTexture("ID_SIENA", SienosTekstura);
-    TakoBitmap = LoadTexture("ID_TAKAS", TakoTekstura);
+    SienosBitmap = LoadTexture(Bitmaps::Walls, SienosTekstura);
+    TakoBitmap = LoadTexture(Bitmaps::Pathways, TakoTekstura);
 }
 
 void MazePicture::SudetiLabirinta(const MazeModel& maze) {
@@ -84,4 +79,6 @@ void MazePicture::NupiestiKelioLinija(const MazeModel& maze,
         afterSegment();
         BeginRedPainting(painter, LabirintoBitmap);
     }
+    painter.end();
+    LinijaNupiesta = true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "resources/BitmapTable.h"
+
 #include <QImage>
 
 #include <functional>
@@ -25,7 +27,7 @@ class MazePicture {
 
     // Draws the path of `maze` onto LabirintoBitmap: a red dot on the start
     // and a red line from centre to centre, calling `afterSegment` after each
-    // segment.
+    // segment. Sets LinijaNupiesta.
     void NupiestiKelioLinija(const MazeModel& maze, const std::function<void()>& afterSegment);
 
     QImage FonoBitmap;
@@ -34,7 +36,9 @@ class MazePicture {
     QImage LabirintoBitmap;
     int SienosTekstura = 1;
     int TakoTekstura = 1;
+    // The found path has been drawn into LabirintoBitmap.
+    bool LinijaNupiesta = false;
 
   private:
-    static QImage LoadTexture(const char* stem, int number);
+    static QImage LoadTexture(const BitmapSeries& series, int number);
 };

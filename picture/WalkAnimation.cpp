@@ -1,39 +1,44 @@
 #include "picture/WalkAnimation.h"
 
-#include "model/MazeModel.h"
-#include "platform/BitmapResource.h"
-
-namespace {
-
-void LoadFrames(ImageList& list, const char* name, int count) {
-    for (int i = 1; i <= count; ++i)
-        list.ResInstLoad(BitmapResource::Name(name, i));
-}
-
-} // namespace
+#include "model/Walk.h"
 
 WalkAnimation::WalkAnimation() = default;
 
 void WalkAnimation::UzkrautiKadrus() {
-    LoadFrames(BegimoSarasas, "ID_SMALL_MASHIMAR_RUNNING", 4);
-    LoadFrames(SukimosiSarasas, "ID_SMALL_MASHIMAR_SPINNING", 9);
-    LoadFrames(MorkiukoSarasas, "ID_MORKIUKAS", 7);
+    BegimoSarasas.LoadSeries(Bitmaps::SmallRunning);
+    SukimosiSarasas.LoadSeries(Bitmaps::SmallSpinning);
+    MorkiukoSarasas.LoadSeries(Bitmaps::Marker);
 }
 
-void WalkAnimation::NupiestiKadrus(MazeModel& maze, QImage& shown) const {
-    if (maze.MorkiukoKadras >= 7)
-        maze.MorkiukoKadras = 0;
-    MorkiukoSarasas.Draw(shown, maze.MorkiukoX, maze.MorkiukoY - 15, maze.MorkiukoKadras);
-    ++maze.MorkiukoKadras;
+namespace {
 
-    if (maze.Atejo != 0) {
-        if (maze.MashimaroKadras >= 9)
-            maze.MashimaroKadras = 0;
-        SukimosiSarasas.Draw(shown, maze.MashimaroX, maze.MashimaroY - 11, maze.MashimaroKadras);
-    } else {
-        if (maze.MashimaroKadras >= 4)
-            maze.MashimaroKadras = 0;
-        BegimoSarasas.Draw(shown, maze.MashimaroX, maze.MashimaroY, maze.MashimaroKadras);
-    }
-    ++maze.MashimaroKadras;
+// Draws the next frame of `series` at (x, y) plus the series' offset and
+// advances `frame`, which starts over after the last.
+void DrawNext(const ImageList& list, const BitmapSeries& series, QImage& shown, int x, int y,
+              int& frame) {
+    if (frame >= series.frames)
+        frame = 0;
+    list.Draw(shown, x + series.offsetX, y + series.offsetY, frame);
+    ++frame;
+}
+
+} // namespace
+
+void WalkAnimation::NupiestiKadrus(const Walk& walk, QImage& shown) {
+    DrawNext(MorkiukoSarasas, Bitmaps::Marker, shown, walk.MorkiukoX, walk.MorkiukoY,
+             MorkiukoKadras);
+    if (walk.Atejo != 0)
+        DrawNext(SukimosiSarasas, Bitmaps::SmallSpinning, shown, walk.MashimaroX, walk.MashimaroY,
+                 MashimaroKadras);
+    else
+        DrawNext(BegimoSarasas, Bitmaps::SmallRunning, shown, walk.MashimaroX, walk.MashimaroY,
+                 MashimaroKadras);
+}
+
+void WalkAnimation::NupiestiMashimara(const Walk& walk, QImage& shown) const {
+    BegimoSarasas.Draw(shown, walk.MashimaroX, walk.MashimaroY, 0);
+}
+
+void WalkAnimation::NupiestiMorkiuka(const Walk& walk, QImage& shown) const {
+    MorkiukoSarasas.Draw(shown, walk.MorkiukoX, walk.MorkiukoY, 0);
 }

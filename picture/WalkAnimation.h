@@ -2,8 +2,8 @@
 
 #include "platform/ImageList.h"
 
-class MazeModel;
 class QImage;
+class Walk;
 
 // The frames of the walk: the running and spinning sprite and the
 // destination marker, drawn over a fresh copy of the maze picture each tick.
@@ -14,11 +14,19 @@ class WalkAnimation {
     // Loads the frames from the program's bitmaps.
     void UzkrautiKadrus();
 
-    // Draws the marker and then the sprite where they stand, each with its
-    // next frame, and advances both frame counters.
-    void NupiestiKadrus(MazeModel& maze, QImage& shown) const;
+    // Draws the marker and then the sprite where the walk has them, each with
+    // its next frame, and advances both frame counters.
+    void NupiestiKadrus(const Walk& walk, QImage& shown);
 
-    ImageList BegimoSarasas{30, 30};
-    ImageList SukimosiSarasas{30, 41};
-    ImageList MorkiukoSarasas{30, 45};
+    // Draws the sprite's first running frame at the walk's position.
+    void NupiestiMashimara(const Walk& walk, QImage& shown) const;
+    // Draws the marker's first frame at the walk's marker position.
+    void NupiestiMorkiuka(const Walk& walk, QImage& shown) const;
+
+    ImageList BegimoSarasas{Bitmaps::SmallRunning};
+    ImageList SukimosiSarasas{Bitmaps::SmallSpinning};
+    ImageList MorkiukoSarasas{Bitmaps::Marker};
+    // The frames the next tick draws.
+    int MashimaroKadras = 0;
+    int MorkiukoKadras = 0;
 };

@@ -33,8 +33,8 @@ void UseShippedTypeface() {
 } // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
-    setApplicationName(QStringLiteral("Orvanta"));
-    setApplicationVersion(QStringLiteral("1.1.0.0"));
+    setApplicationName(Title());
+    setApplicationVersion(QStringLiteral(ORVANTA_VERSION));
     UseShippedTypeface();
 }
 
@@ -43,7 +43,7 @@ QString Application::Typeface() {
 }
 
 QString Application::Title() {
-    return QStringLiteral("Orvanta");
+    return QStringLiteral(ORVANTA_NAME);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

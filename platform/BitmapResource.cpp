@@ -15,4 +15,8 @@ QImage Load(const QString& name) {
     return picture.convertToFormat(QImage::Format_RGB888);
 }
 
+QRect VisiblePart(const QImage& target, const QRect& placed) {
+    return placed.intersected(target.rect()).translated(-placed.topLeft());
+}
+
 } // namespace BitmapResource

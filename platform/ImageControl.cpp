@@ -10,10 +10,12 @@ ImageControl::ImageControl(QWidget* parent) : QWidget(parent) {
 void ImageControl::setPicture(const QImage& picture) {
     picture_ = picture;
     update();
+    emit shown(picture_);
 }
 
 void ImageControl::Refresh() {
     repaint();
+    emit shown(picture_);
 }
 
 void ImageControl::paintEvent(QPaintEvent* event) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "resources/BitmapTable.h"
+
 #include <QImage>
 #include <QString>
 
@@ -10,10 +12,14 @@
 class ImageList {
   public:
     ImageList(int width, int height);
+    // An empty list of the series' frame size.
+    explicit ImageList(const BitmapSeries& series);
 
     // Adds the frame of the bitmap resource `name` at the end.
     // Throws std::runtime_error when there is no such bitmap.
     void ResInstLoad(const QString& name);
+    // Adds every frame of the series, in order.
+    void LoadSeries(const BitmapSeries& series);
 
     // Draws frame `index` onto `target` with its top-left corner at (x, y),
     // leaving transparent pixels and whatever falls outside the target.

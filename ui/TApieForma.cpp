@@ -25,7 +25,7 @@ const QString kWebAddress = QStringLiteral(ORVANTA_WEB_ADDRESS);
 // The logo's background, the colour of its bottom-left pixel, lets the
 // dialog's own show through.
 QPixmap TransparentLogo() {
-    QPixmap logo(QStringLiteral(":/ID_LOGO"));
+    QPixmap logo(QStringLiteral(":/") + QLatin1String(Bitmaps::Logo.stem));
     const QImage image = logo.toImage();
     logo.setMask(logo.createMaskFromColor(image.pixelColor(0, image.height() - 1)));
     return logo;
@@ -57,11 +57,11 @@ void FitFourLines(QPlainTextEdit& memo) {
 
 TApieForma::TApieForma(Notifier& notifier, QWidget* parent)
     : DialogForm(parent), OpenUrl(&QDesktopServices::openUrl), ApieTimer(new QTimer(this)),
-      DidelioBegimoSarasas(101, 80), notifier_(notifier) {
+      DidelioBegimoSarasas(Bitmaps::BigRunning), notifier_(notifier) {
     setupUi(this);
     setFixedSize(width(), height());
     ApieTimer->setInterval(100);
-    MashimarImage->setPicture(BitmapResource::Load(QStringLiteral("ID_MASHIMAR_DESIGN")));
+    MashimarImage->setPicture(BitmapResource::Load(QLatin1String(Bitmaps::Design.stem)));
     LogoImage->setPixmap(TransparentLogo());
     FitFourLines(*DescriptionMemo);
     // The addresses are settings of the build; each label is as wide as its text.
@@ -74,15 +74,13 @@ TApieForma::TApieForma(Notifier& notifier, QWidget* parent)
     connect(ApieTimer, &QTimer::timeout, this, &TApieForma::ApieTimerTimer);
     connect(OKButton, &QPushButton::clicked, this, &TApieForma::OKButtonClick);
 
-    // A failing creation handler leaves the dialog created and is reported.
+    // If loading the frames fails, the dialog still exists and the error is shown.
     Application::RunReported([this] { FormCreate(); });
 }
 
 // Until the first tick the picture shows the design bitmap with frame 0 on it.
 void TApieForma::FormCreate() {
-    ApieTimer->stop();
-    for (int i = 1; i <= 4; ++i)
-        DidelioBegimoSarasas.ResInstLoad(BitmapResource::Name("ID_BIG_MASHIMAR_RUNNING", i));
+    DidelioBegimoSarasas.LoadSeries(Bitmaps::BigRunning);
     DidelioBegimoSarasas.Draw(MashimarImage->picture(), 0, 0, 0);
 }
 
@@ -114,7 +112,8 @@ void TApieForma::FormClose() {
 // Draws frame ApieKadras over the dialog's background; the frames repeat 0 to 3.
 void TApieForma::ApieTimerTimer() {
     QImage& picture = MashimarImage->picture();
-    QPainter(&picture).fillRect(QRect(0, 0, 101, 80), palette().color(QPalette::Window));
+    QPainter(&picture).fillRect(QRect(0, 0, Bitmaps::BigRunning.width, Bitmaps::BigRunning.height),
+                                palette().color(QPalette::Window));
     DidelioBegimoSarasas.Draw(picture, 0, 0, ApieKadras);
     if (++ApieKadras > 3)
         ApieKadras = 0;

@@ -1,7 +1,6 @@
 #include "ui/TNustatymaiForm.h"
 
-#include "ui/Forms.h"
-#include "ui/TPagrindineForm.h"
+#include "model/MazeModel.h"
 
 #include <QTimer>
 
@@ -12,7 +11,8 @@ constexpr int kSlowestInterval = 100;
 
 } // namespace
 
-TNustatymaiForm::TNustatymaiForm(QWidget* parent) : DialogForm(parent) {
+TNustatymaiForm::TNustatymaiForm(MazeModel& maze, QTimer& walkTimer, QWidget* parent)
+    : DialogForm(parent), maze_(maze), walkTimer_(walkTimer) {
     setupUi(this);
     setFixedSize(width(), height());
 
@@ -26,35 +26,35 @@ TNustatymaiForm::TNustatymaiForm(QWidget* parent) : DialogForm(parent) {
 }
 
 // Setting a control raises its handler, which writes back the value just
-// read: showing changes nothing in the main window. Each showing starts on the
-// first control of the tab order, so a stray Space moves no box.
+// read: showing changes nothing. Each showing starts on the first control of
+// the tab order, so a stray Space moves no box.
 void TNustatymaiForm::FormShow() {
     GreitisTrackBar->setFocus();
-    GreitisTrackBar->setValue(kSlowestInterval - PagrindineForm->Timer1->interval());
-    JudejimoGreitisTrackBar->setValue(PagrindineForm->JudejimoGreitis);
-    AprioriCheckBox->setChecked(PagrindineForm->Apriori);
-    KelioKilpuApkarpymasCheckBox->setChecked(PagrindineForm->KelioKilpuApkarpymas);
+    GreitisTrackBar->setValue(kSlowestInterval - walkTimer_.interval());
+    JudejimoGreitisTrackBar->setValue(maze_.JudejimoGreitis);
+    AprioriCheckBox->setChecked(maze_.Apriori);
+    KelioKilpuApkarpymasCheckBox->setChecked(maze_.KelioKilpuApkarpymas);
 }
 
 // Takes effect at once, also during a walk. Setting a running timer's
 // interval restarts its period, so an unchanged interval is left alone.
 void TNustatymaiForm::GreitisTrackBarChange() {
     const int interval = kSlowestInterval - GreitisTrackBar->value();
-    if (PagrindineForm->Timer1->interval() != interval)
-        PagrindineForm->Timer1->setInterval(interval);
+    if (walkTimer_.interval() != interval)
+        walkTimer_.setInterval(interval);
 }
 
 // The walk reads the speed at its next path point.
 void TNustatymaiForm::JudejimoGreitisTrackBarChange() {
-    PagrindineForm->JudejimoGreitis = JudejimoGreitisTrackBar->value();
+    maze_.JudejimoGreitis = JudejimoGreitisTrackBar->value();
 }
 
 void TNustatymaiForm::AprioriCheckBoxClick() {
-    PagrindineForm->Apriori = AprioriCheckBox->isChecked();
+    maze_.Apriori = AprioriCheckBox->isChecked();
 }
 
 void TNustatymaiForm::KelioKilpuApkarpymasCheckBoxClick() {
-    PagrindineForm->KelioKilpuApkarpymas = KelioKilpuApkarpymasCheckBox->isChecked();
+    maze_.KelioKilpuApkarpymas = KelioKilpuApkarpymasCheckBox->isChecked();
 }
 
 void TNustatymaiForm::OKButtonClick() {

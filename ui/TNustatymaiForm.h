@@ -4,13 +4,19 @@
 
 #include "platform/DialogForm.h"
 
+class MazeModel;
+class QTimer;
+
 // The program settings: animation speed, movement speed and the two search
-// settings. Every control writes its value into the main window the moment it
-// changes; showing the dialog reads the four values back.
+// settings. Every control writes its value into the walk's timer or the maze
+// it was given the moment it changes; showing the dialog reads the four
+// values back.
 class TNustatymaiForm : public DialogForm, public Ui::TNustatymaiForm {
     Q_OBJECT
   public:
-    explicit TNustatymaiForm(QWidget* parent = nullptr);
+    // Edits the search settings and walking speed of `maze` and the interval
+    // of `walkTimer`.
+    TNustatymaiForm(MazeModel& maze, QTimer& walkTimer, QWidget* parent = nullptr);
 
     // Event handlers.
     void FormShow() override;
@@ -19,4 +25,8 @@ class TNustatymaiForm : public DialogForm, public Ui::TNustatymaiForm {
     void AprioriCheckBoxClick();
     void KelioKilpuApkarpymasCheckBoxClick();
     void OKButtonClick();
+
+  private:
+    MazeModel& maze_;
+    QTimer& walkTimer_;
 };

@@ -7,10 +7,6 @@
 #include "platform/Application.h"
 #include "platform/FileAction.h"
 #include "platform/WindowPlacement.h"
-#include "ui/Forms.h"
-#include "ui/TApieForma.h"
-#include "ui/TNustatymaiForm.h"
-#include "ui/TTeksturuForm.h"
 
 #include <QActionGroup>
 #include <QFile>
@@ -27,10 +23,10 @@ constexpr int kClientHeight = 416;
 } // namespace
 
 TPagrindineForm::TPagrindineForm(Notifier& notifier, QWidget* parent)
-    : QMainWindow(parent), MazeModel(notifier), Timer1(new QTimer(this)),
+    : QMainWindow(parent), Timer1(new QTimer(this)),
       FileOpen1(new FileAction(QFileDialog::AcceptOpen, this)),
-      FileSaveAs1(new FileAction(QFileDialog::AcceptSave, this)),
-      modeGroup_(new QActionGroup(this)) {
+      FileSaveAs1(new FileAction(QFileDialog::AcceptSave, this)), notifier_(notifier),
+      maze_(notifier), modeGroup_(new QActionGroup(this)) {
     setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -66,32 +62,39 @@ TPagrindineForm::TPagrindineForm(Notifier& notifier, QWidget* parent)
     connect(Timer1, &QTimer::timeout, this, &TPagrindineForm::Timer1Timer);
     connect(EkranasImage, &ImageControl::mouseDown, this, &TPagrindineForm::EkranasImageMouseDown);
 
-    // A failing creation handler leaves the window created and is reported.
+    // If setting up fails midway, the window still exists and the error is shown.
     Application::RunReported([this] { FormCreate(); });
 }
 
 TPagrindineForm::~TPagrindineForm() = default;
 
-// The creation handler, in the program's order of set-up. The members hold
-// their start values already, so a handler that fails midway still leaves a
-// consistent window.
+void TPagrindineForm::SetDialogs(QWidget* apieForma, QWidget* teksturuForm,
+                                 QWidget* nustatymaiForm) {
+    apieForma_ = apieForma;
+    teksturuForm_ = teksturuForm;
+    nustatymaiForm_ = nustatymaiForm;
+}
+
+// Sets the window up in the program's order. The members hold their start
+// values already, so a set-up that fails midway still leaves a consistent
+// window.
 void TPagrindineForm::FormCreate() {
-    Rezimas = 1;
+    maze_.Rezimas = Mode::MapEditor;
     EkranasImage->setCursor(Qt::PointingHandCursor);
     FileOpen1->setFilter(kMazeFilter);
     FileSaveAs1->setFilter(kMazeFilter);
     FileSaveAs1->setDefaultSuffix(QStringLiteral("txt"));
-    DydisX = 32;
-    DydisY = 32;
-    SienosTekstura = 1;
-    TakoTekstura = 1;
-    PakeistiLabirintoTeksturas();
-    UzkrautiKadrus();
-    MashimaroKadras = 0;
-    MorkiukoKadras = 0;
-    Atejo = 0;
-    JudejimoGreitis = 4;
-    KelioPozicija = 0;
+    maze_.DydisX = 32;
+    maze_.DydisY = 32;
+    picture_.SienosTekstura = 1;
+    picture_.TakoTekstura = 1;
+    picture_.PakeistiLabirintoTeksturas();
+    animation_.UzkrautiKadrus();
+    animation_.MashimaroKadras = 0;
+    animation_.MorkiukoKadras = 0;
+    walk_.Atejo = 0;
+    maze_.JudejimoGreitis = 4;
+    maze_.KelioPozicija = 0;
     IsvalytZemelapi();
 }
 
@@ -102,35 +105,39 @@ void TPagrindineForm::showEvent(QShowEvent* event) {
 }
 
 void TPagrindineForm::ShowMessage(const QString& text) {
-    notifier().ShowMessage(text.toStdString());
+    notifier_.ShowMessage(text.toStdString());
 }
 
 void TPagrindineForm::PerpaisytiLabirinta() {
-    SudetiLabirinta(*this);
-    EkranasImage->setPicture(LabirintoBitmap);
+    picture_.SudetiLabirinta(maze_);
+    EkranasImage->setPicture(picture_.LabirintoBitmap);
 }
 
 void TPagrindineForm::IsvalytZemelapi() {
-    SukurtiZemelapius();
+    maze_.SukurtiZemelapius();
     PerpaisytiLabirinta();
 }
 
 void TPagrindineForm::NupiestiRastoKelioLinija() {
-    NupiestiKelioLinija(*this, [this] { EkranasImage->setPicture(LabirintoBitmap); });
-    LinijaNupiesta = true;
+    picture_.NupiestiKelioLinija(maze_, [this] { AtstatytiVaizda(); });
+}
+
+void TPagrindineForm::PakeistiTeksturas(int sienosTekstura, int takoTekstura) {
+    picture_.SienosTekstura = sienosTekstura;
+    picture_.TakoTekstura = takoTekstura;
+    picture_.PakeistiLabirintoTeksturas();
+    PerpaisytiLabirinta();
 }
 
 void TPagrindineForm::AtstatytiVaizda() {
-    EkranasImage->setPicture(LabirintoBitmap);
+    EkranasImage->setPicture(picture_.LabirintoBitmap);
 }
 
 void TPagrindineForm::Timer1Timer() {
     QImage& shown = EkranasImage->picture();
-    shown = LabirintoBitmap;
-    NupiestiKadrus(*this, shown);
-    MashimaroX += MashimaroDX;
-    MashimaroY += MashimaroDY;
-    if (PakeistiMashimaroEjimoKrypti() && !LinijaNupiesta)
+    shown = picture_.LabirintoBitmap;
+    animation_.NupiestiKadrus(walk_, shown);
+    if (walk_.Tick(maze_) && !picture_.LinijaNupiesta)
         NupiestiRastoKelioLinija();
     EkranasImage->Refresh();
 }
@@ -141,19 +148,26 @@ void TPagrindineForm::MenuAtidarytiClick() {
     FileOpen1->Execute();
 }
 
+void TPagrindineForm::RunFileCommand(const std::function<void()>& command) {
+    // Reported here, so that no exception crosses Qt's event dispatch.
+    Application::RunReported(command);
+}
+
 void TPagrindineForm::FileOpen1Accept(const QString& fileName) {
     const QFileInfo file(fileName);
     if (!file.exists() || file.isDir())
         return;
     Timer1->stop();
-    std::optional<Grid> map =
-        MazeFileReader::Read(QFile::encodeName(fileName).toStdString(), notifier());
-    if (!map)
-        return;
-    PakeistiZemelapi(std::move(*map));
-    PerpaisytiLabirinta();
-    MenuKelioRadimasLabirinteClick();
-    MenuKelioRadimasLabirinte->setChecked(true);
+    RunFileCommand([&] {
+        std::optional<Grid> map =
+            MazeFileReader::Read(QFile::encodeName(fileName).toStdString(), notifier_);
+        if (!map)
+            return;
+        maze_.PakeistiZemelapi(std::move(*map));
+        PerpaisytiLabirinta();
+        MenuKelioRadimasLabirinteClick();
+        MenuKelioRadimasLabirinte->setChecked(true);
+    });
 }
 
 void TPagrindineForm::MenuIssaugotiClick() {
@@ -162,7 +176,7 @@ void TPagrindineForm::MenuIssaugotiClick() {
 
 void TPagrindineForm::FileSaveAs1Accept(const QString& fileName) {
     FailoVardas = ChangeFileExt(QFile::encodeName(fileName).toStdString(), ".txt");
-    MazeFileWriter::Write(FailoVardas, Zemelapis);
+    RunFileCommand([this] { MazeFileWriter::Write(FailoVardas, maze_.Zemelapis); });
 }
 
 void TPagrindineForm::MenuIseitiClick() {
@@ -182,71 +196,71 @@ void ShowAndRaise(QWidget* dialog) {
 } // namespace
 
 void TPagrindineForm::MenuZaidimoNustatymaiClick() {
-    ShowAndRaise(NustatymaiForm);
+    ShowAndRaise(nustatymaiForm_);
 }
 void TPagrindineForm::MenuTeksturosClick() {
-    ShowAndRaise(TeksturuForm);
+    ShowAndRaise(teksturuForm_);
 }
 void TPagrindineForm::MenuApieProgramaClick() {
-    ShowAndRaise(ApieForma);
+    ShowAndRaise(apieForma_);
 }
 
 // --- Modes -------------------------------------------------------------------
 
-void TPagrindineForm::MenuKelioRadimasLabirinteClick() {
+void TPagrindineForm::PradetiRezima(Mode mode) {
     Timer1->stop();
     AtstatytiVaizda();
-    LinijaNupiesta = false;
-    Rezimas = -1;
+    maze_.Rezimas = mode;
+}
+
+void TPagrindineForm::MenuKelioRadimasLabirinteClick() {
+    PradetiRezima(Mode::ChooseStart);
+    picture_.LinijaNupiesta = false;
     ShowMessage(QStringLiteral("Please choose the starting position."));
     EkranasImage->setCursor(Qt::PointingHandCursor);
 }
 
 void TPagrindineForm::menuZemelapioRedaktoriusClick() {
-    Timer1->stop();
-    AtstatytiVaizda();
-    Rezimas = 1;
+    PradetiRezima(Mode::MapEditor);
     EkranasImage->setCursor(Qt::PointingHandCursor);
 }
 
 void TPagrindineForm::MenuNaujasClick() {
-    Timer1->stop();
-    AtstatytiVaizda();
-    Rezimas = 1;
+    PradetiRezima(Mode::MapEditor);
     EkranasImage->setCursor(Qt::PointingHandCursor);
     IsvalytZemelapi();
     menuZemelapioRedaktorius->setChecked(true);
 }
 
 void TPagrindineForm::EkranasImageMouseDown(Qt::MouseButton, int X, int Y) {
-    const int cx = X / LangelioDydis;
-    const int cy = Y / LangelioDydis;
-    if (Rezimas == -2) {
-        if (!GalimaPasirinkti(cx, cy))
+    const int cx = X / maze_.LangelioDydis;
+    const int cy = Y / maze_.LangelioDydis;
+    if (maze_.Rezimas == Mode::ChooseDestination) {
+        if (!maze_.GalimaPasirinkti(cx, cy))
             return;
-        TikslasX = cx;
-        TikslasY = cy;
+        maze_.TikslasX = cx;
+        maze_.TikslasY = cy;
         Timer1->stop();
-        Rezimas = 0;
+        maze_.Rezimas = Mode::Walking;
         EkranasImage->setCursor(Qt::ArrowCursor);
-        MorkiukoX = TikslasX * LangelioDydis;
-        MorkiukoY = TikslasY * LangelioDydis;
-        MorkiukoSarasas.Draw(EkranasImage->picture(), MorkiukoX, MorkiukoY, 0);
+        walk_.MorkiukoX = maze_.TikslasX * maze_.LangelioDydis;
+        walk_.MorkiukoY = maze_.TikslasY * maze_.LangelioDydis;
+        animation_.NupiestiMorkiuka(walk_, EkranasImage->picture());
         EkranasImage->Refresh();
-        ApskaiciuotiMashimaroEjimoKelia();
+        maze_.ApskaiciuotiMashimaroEjimoKelia(walk_);
         Timer1->start();
-    } else if (Rezimas == 1) {
-        PakeistiLangeli(cx, cy);
+    } else if (maze_.Rezimas == Mode::MapEditor) {
+        maze_.PakeistiLangeli(cx, cy);
         PerpaisytiLabirinta();
-    } else if (Rezimas == -1) {
-        if (!GalimaPasirinkti(cx, cy))
+    } else if (maze_.Rezimas == Mode::ChooseStart) {
+        if (!maze_.GalimaPasirinkti(cx, cy))
             return;
-        MashimaroX = cx * LangelioDydis;
-        MashimaroY = cy * LangelioDydis;
-        PradziaX = cx;
-        PradziaY = cy;
-        Rezimas = -2;
-        BegimoSarasas.Draw(EkranasImage->picture(), MashimaroX, MashimaroY, 0);
+        walk_.MashimaroX = cx * maze_.LangelioDydis;
+        walk_.MashimaroY = cy * maze_.LangelioDydis;
+        maze_.PradziaX = cx;
+        maze_.PradziaY = cy;
+        maze_.Rezimas = Mode::ChooseDestination;
+        animation_.NupiestiMashimara(walk_, EkranasImage->picture());
         EkranasImage->Refresh();
         ShowMessage(QStringLiteral("Please choose the final destination."));
     }

@@ -1,29 +1,38 @@
 #pragma once
 
 #include "model/MazeModel.h"
+#include "model/Walk.h"
 #include "picture/MazePicture.h"
 #include "picture/WalkAnimation.h"
 #include "ui_TPagrindineForm.h"
 
 #include <QMainWindow>
 
+#include <functional>
 #include <string>
 
 class FileAction;
+class Notifier;
 class QActionGroup;
 class QTimer;
 
 // The main window: the maze picture, the menus, the interaction modes and the
-// walk's timer. It holds the maze, the picture and the walk as its own state.
-class TPagrindineForm : public QMainWindow,
-                        public MazeModel,
-                        public MazePicture,
-                        public WalkAnimation,
-                        public Ui::TPagrindineForm {
+// walk's timer. It holds the maze, its picture, the walk and the walk's
+// frames as members.
+class TPagrindineForm : public QMainWindow, public Ui::TPagrindineForm {
     Q_OBJECT
   public:
     explicit TPagrindineForm(Notifier& notifier, QWidget* parent = nullptr);
     ~TPagrindineForm() override;
+
+    MazeModel& maze() { return maze_; }
+    MazePicture& picture() { return picture_; }
+    const MazePicture& picture() const { return picture_; }
+    Walk& walk() { return walk_; }
+    WalkAnimation& animation() { return animation_; }
+
+    // The dialogs that the Options and Help menus open.
+    void SetDialogs(QWidget* apieForma, QWidget* teksturuForm, QWidget* nustatymaiForm);
 
     // Composes the maze picture from the map and shows it.
     void PerpaisytiLabirinta();
@@ -34,6 +43,9 @@ class TPagrindineForm : public QMainWindow,
     void NupiestiRastoKelioLinija();
     // A modal message box with the text and an OK button.
     void ShowMessage(const QString& text);
+    // Loads the wall and pathway textures of the given numbers (any number
+    // outside 1 to 9 selects texture 1) and shows the maze with them.
+    void PakeistiTeksturas(int sienosTekstura, int takoTekstura);
 
     // Event handlers.
     void FormCreate();
@@ -63,6 +75,19 @@ class TPagrindineForm : public QMainWindow,
   private:
     // Puts a copy of the maze picture on the screen, removing sprite and marker.
     void AtstatytiVaizda();
+    // Stops the walk, shows the bare maze and enters `mode`.
+    void PradetiRezima(Mode mode);
+    // Runs a file handler; a maze file error it raises is shown in the
+    // program's error box and ends the command.
+    void RunFileCommand(const std::function<void()>& command);
 
+    Notifier& notifier_;
+    MazeModel maze_;
+    MazePicture picture_;
+    Walk walk_;
+    WalkAnimation animation_;
     QActionGroup* modeGroup_;
+    QWidget* apieForma_ = nullptr;
+    QWidget* teksturuForm_ = nullptr;
+    QWidget* nustatymaiForm_ = nullptr;
 };

@@ -1,8 +1,7 @@
 #include "ui/TTeksturuForm.h"
 
+#include "picture/MazePicture.h"
 #include "platform/BitmapResource.h"
-#include "ui/Forms.h"
-#include "ui/TPagrindineForm.h"
 
 namespace {
 
@@ -22,13 +21,14 @@ constexpr std::array<Handler, 9> kKeliuHandlers{
     &TTeksturuForm::Kelias9ImageClick};
 
 // Thumbnail n shows texture picture n of its kind ("ID_TAKAS_001", ...).
-QImage Texture(const char* stem, int number) {
-    return BitmapResource::Load(BitmapResource::Name(stem, number));
+QImage Texture(const BitmapSeries& series, int number) {
+    return BitmapResource::Load(BitmapResource::Name(series.stem, number));
 }
 
 } // namespace
 
-TTeksturuForm::TTeksturuForm(QWidget* parent) : DialogForm(parent) {
+TTeksturuForm::TTeksturuForm(const MazePicture& picture, QWidget* parent)
+    : DialogForm(parent), picture_(picture) {
     setupUi(this);
     setFixedSize(width(), height());
     sienos_ = {Siena1Image, Siena2Image, Siena3Image, Siena4Image, Siena5Image,
@@ -37,9 +37,9 @@ TTeksturuForm::TTeksturuForm(QWidget* parent) : DialogForm(parent) {
                Kelias6Image, Kelias7Image, Kelias8Image, Kelias9Image};
 
     for (int i = 0; i < 9; ++i)
-        keliai_[i]->setPicture(Texture("ID_TAKAS", i + 1));
+        keliai_[i]->setPicture(Texture(Bitmaps::Pathways, i + 1));
     for (int i = 0; i < 9; ++i)
-        sienos_[i]->setPicture(Texture("ID_SIENA", i + 1));
+        sienos_[i]->setPicture(Texture(Bitmaps::Walls, i + 1));
 
     for (int i = 0; i < 9; ++i) {
         connect(keliai_[i], &ImageControl::clicked, this, kKeliuHandlers[i]);
@@ -51,8 +51,8 @@ TTeksturuForm::TTeksturuForm(QWidget* parent) : DialogForm(parent) {
 
 // The previews show the textures in use; the picks and the page stay.
 void TTeksturuForm::FormShow() {
-    PasirinktaSienaImage->setPicture(PagrindineForm->SienosBitmap);
-    PasirinktasKeliasImage->setPicture(PagrindineForm->TakoBitmap);
+    PasirinktaSienaImage->setPicture(picture_.SienosBitmap);
+    PasirinktasKeliasImage->setPicture(picture_.TakoBitmap);
 }
 
 void TTeksturuForm::SienaImageClick(int number) {
@@ -72,10 +72,7 @@ void TTeksturuForm::PasirinktiTeksture(int number, ImageControl* thumbnail, int&
 // Both picks are stored even when a kind was never clicked: 0 then selects
 // texture 1.
 void TTeksturuForm::OKButtonClick() {
-    PagrindineForm->SienosTekstura = SienosPasirinkimas;
-    PagrindineForm->TakoTekstura = TakoPasirinkimas;
-    PagrindineForm->PakeistiLabirintoTeksturas();
-    PagrindineForm->PerpaisytiLabirinta();
+    emit texturesChosen(SienosPasirinkimas, TakoPasirinkimas);
     close();
 }
 

@@ -7,14 +7,16 @@
 #include <array>
 
 class ImageControl;
+class MazePicture;
 
 // Picks one of nine wall and one of nine pathway textures by their
-// thumbnails; OK applies both picks to the maze picture, Cancel only hides.
+// thumbnails; OK hands both picks on with texturesChosen, Cancel only hides.
 // The picks and the active page survive a hide.
 class TTeksturuForm : public DialogForm, public Ui::TTeksturuForm {
     Q_OBJECT
   public:
-    explicit TTeksturuForm(QWidget* parent = nullptr);
+    // The previews show the textures `picture` uses when the dialog shows.
+    explicit TTeksturuForm(const MazePicture& picture, QWidget* parent = nullptr);
 
     // Event handlers.
     void FormShow() override;
@@ -44,6 +46,10 @@ class TTeksturuForm : public DialogForm, public Ui::TTeksturuForm {
     int SienosPasirinkimas = 0;
     int TakoPasirinkimas = 0;
 
+  signals:
+    // OK was pressed with these picks (0 when a kind was never picked).
+    void texturesChosen(int sienosTekstura, int takoTekstura);
+
   private:
     void SienaImageClick(int number);
     void KeliasImageClick(int number);
@@ -53,4 +59,5 @@ class TTeksturuForm : public DialogForm, public Ui::TTeksturuForm {
 
     std::array<ImageControl*, 9> sienos_;
     std::array<ImageControl*, 9> keliai_;
+    const MazePicture& picture_;
 };

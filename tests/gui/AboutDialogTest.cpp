@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
+#include "WithFrame.h"
+#include "platform/BitmapResource.h"
 
-#include "ui/Forms.h"
 #include "ui/TApieForma.h"
 
 #include <QPlainTextEdit>
@@ -23,15 +24,14 @@ const QString kDescription = QStringLiteral(
 
 class AboutDialogTest : public MainWindowFixture {
   protected:
-    TApieForma& d() { return *ApieForma; }
+    TApieForma& d() { return *windows->ApieForma; }
     void Open() { w().MenuApiePrograma->trigger(); }
 
     // The sprite's picture after a tick that draws `frame`.
     QImage Frame(int frame) {
         QImage picture = d().MashimarImage->picture();
         picture.fill(d().palette().color(QPalette::Window));
-        d().DidelioBegimoSarasas.Draw(picture, 0, 0, frame);
-        return picture;
+        return WithFrame(picture, BitmapResource::Name("ID_BIG_MASHIMAR_RUNNING", frame + 1), 0, 0);
     }
 };
 

@@ -1,6 +1,5 @@
 #include "MainWindowFixture.h"
 
-#include "ui/Forms.h"
 #include "ui/TApieForma.h"
 #include "ui/TNustatymaiForm.h"
 #include "ui/TTeksturuForm.h"
@@ -21,12 +20,14 @@ TEST_F(DialogKeysTest, EnterPressesTheFocusedButtonOnly) {
         QWidget* other; // a control that is no button
     };
     for (const Case& c :
-         {Case{"about OK", ApieForma, ApieForma->OKButton, ApieForma->DescriptionMemo},
-          Case{"settings OK", NustatymaiForm, NustatymaiForm->OKButton,
-               NustatymaiForm->GreitisTrackBar},
-          Case{"texture OK", TeksturuForm, TeksturuForm->OKButton, TeksturuForm->PageControl1},
-          Case{"texture Cancel", TeksturuForm, TeksturuForm->CancelButton,
-               TeksturuForm->PageControl1}}) {
+         {Case{"about OK", windows->ApieForma, windows->ApieForma->OKButton,
+               windows->ApieForma->DescriptionMemo},
+          Case{"settings OK", windows->NustatymaiForm, windows->NustatymaiForm->OKButton,
+               windows->NustatymaiForm->GreitisTrackBar},
+          Case{"texture OK", windows->TeksturuForm, windows->TeksturuForm->OKButton,
+               windows->TeksturuForm->PageControl1},
+          Case{"texture Cancel", windows->TeksturuForm, windows->TeksturuForm->CancelButton,
+               windows->TeksturuForm->PageControl1}}) {
         c.dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(c.dialog)) << c.name;
         for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {

@@ -1,10 +1,6 @@
 #include "MainWindowFixture.h"
 
 #include "platform/Application.h"
-#include "ui/Forms.h"
-#include "ui/TApieForma.h"
-#include "ui/TNustatymaiForm.h"
-#include "ui/TTeksturuForm.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,12 +8,8 @@
 
 MainWindowFixture::MainWindowFixture() {
     Application::SetErrorReporter([this](const QString& message) { errors << message; });
-    window = std::make_unique<TPagrindineForm>(notifier);
-    PagrindineForm = window.get();
-    ApieForma = new TApieForma(notifier, PagrindineForm);
-    TeksturuForm = new TTeksturuForm(PagrindineForm);
-    NustatymaiForm = new TNustatymaiForm(PagrindineForm);
-    window->show();
+    windows = std::make_unique<ProgramWindows>(notifier);
+    w().show();
     folder = QDir::temp().filePath(
         QStringLiteral("orvanta-gui-%1-%2")
             .arg(QCoreApplication::applicationPid())
@@ -28,11 +20,7 @@ MainWindowFixture::MainWindowFixture() {
 }
 
 MainWindowFixture::~MainWindowFixture() {
-    window.reset();
-    PagrindineForm = nullptr;
-    ApieForma = nullptr;
-    TeksturuForm = nullptr;
-    NustatymaiForm = nullptr;
+    windows.reset();
     QDir(folder).removeRecursively();
     Application::SetErrorReporter(nullptr);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RecordingNotifier.h"
+#include "ui/ProgramWindows.h"
 #include "ui/TPagrindineForm.h"
 
 #include <QStringList>
@@ -24,9 +25,12 @@ class MainWindowFixture : public ::testing::Test {
     // Writes `text` to a file in the test's own folder and returns its path.
     QString WriteFile(const QString& name, const QByteArray& text);
 
+    // The interaction mode as its number.
+    int Rezimas() { return static_cast<int>(w().maze().Rezimas); }
+
     RecordingNotifier notifier;
     QStringList errors;
-    std::unique_ptr<TPagrindineForm> window;
-    TPagrindineForm& w() { return *window; }
+    std::unique_ptr<ProgramWindows> windows;
+    TPagrindineForm& w() { return *windows->PagrindineForm; }
     QString folder;
 };

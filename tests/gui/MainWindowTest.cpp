@@ -2,8 +2,12 @@
 
 #include "TextMaze.h"
 #include "platform/FileAction.h"
+#include "ui/TApieForma.h"
+#include "ui/TNustatymaiForm.h"
+#include "ui/TTeksturuForm.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -38,13 +42,13 @@ class MainWindowTest : public MainWindowFixture {
 TEST_F(MainWindowTest, StartsAsAnEmptyMapInTheEditor) {
     EXPECT_EQ(w().windowTitle(), QStringLiteral("Orvanta "));
     EXPECT_EQ(w().EkranasImage->size(), QSize(627, 416));
-    EXPECT_EQ(w().Rezimas, 1);
-    EXPECT_EQ(w().Zemelapis, Grid(32, 32));
+    EXPECT_EQ(Rezimas(), 1);
+    EXPECT_EQ(w().maze().Zemelapis, Grid(32, 32));
     EXPECT_EQ(w().EkranasImage->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_FALSE(w().Timer1->isActive());
     EXPECT_EQ(w().Timer1->interval(), 100);
-    EXPECT_EQ(w().EkranasImage->picture(), w().LabirintoBitmap);
-    EXPECT_EQ(w().LabirintoBitmap.size(), QSize(640, 480));
+    EXPECT_EQ(w().EkranasImage->picture(), w().picture().LabirintoBitmap);
+    EXPECT_EQ(w().picture().LabirintoBitmap.size(), QSize(640, 480));
     EXPECT_TRUE(w().menuZemelapioRedaktorius->isChecked());
     EXPECT_FALSE(w().MenuKelioRadimasLabirinte->isChecked());
     EXPECT_FALSE(w().windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -82,45 +86,45 @@ TEST_F(MainWindowTest, ControlOOpensTheOpenDialog) {
 
 TEST_F(MainWindowTest, LoadShowsTheMazeAndAsksForTheStart) {
     Open("3,2,\r\n1,0,1,\r\n0,0,1,\r\n");
-    EXPECT_EQ(PictureOf(w().Zemelapis), (std::vector<std::string>{"#.#", "..#"}));
-    EXPECT_EQ(w().Rezimas, -1);
+    EXPECT_EQ(PictureOf(w().maze().Zemelapis), (std::vector<std::string>{"#.#", "..#"}));
+    EXPECT_EQ(Rezimas(), -1);
     EXPECT_EQ(TakeMessages(), Messages{kChooseStart});
     EXPECT_TRUE(w().MenuKelioRadimasLabirinte->isChecked());
     EXPECT_FALSE(w().menuZemelapioRedaktorius->isChecked());
-    EXPECT_EQ(w().EkranasImage->picture(), w().LabirintoBitmap);
-    EXPECT_EQ(w().LabirintoBitmap.pixelColor(100, 5), QColor(Qt::white));
+    EXPECT_EQ(w().EkranasImage->picture(), w().picture().LabirintoBitmap);
+    EXPECT_EQ(w().picture().LabirintoBitmap.pixelColor(100, 5), QColor(Qt::white));
 }
 
 TEST_F(MainWindowTest, RowErrorsAreReportedAndTheLoadStillFinishes) {
     Open("2,2,\r\n1,x,\r\n1,1,\r\n");
     EXPECT_EQ(TakeMessages(), (Messages{"Error reading MAZE file.", kChooseStart}));
-    EXPECT_EQ(PictureOf(w().Zemelapis), (std::vector<std::string>{"#.", "##"}));
+    EXPECT_EQ(PictureOf(w().maze().Zemelapis), (std::vector<std::string>{"#.", "##"}));
 }
 
 // A rejected file stops the walk and leaves the maze, the mode and the shown
 // picture as they were.
 TEST_F(MainWindowTest, RejectedLoadKeepsTheMaze) {
-    w().PakeistiLangeli(4, 4);
+    w().maze().PakeistiLangeli(4, 4);
     StartWalk();
-    const Grid map = w().Zemelapis;
+    const Grid map = w().maze().Zemelapis;
     const QImage shown = w().EkranasImage->picture();
     Open("3,5,\r\n1,0,1,\r\n");
     EXPECT_EQ(TakeMessages(),
               Messages{"Error: maze file is corrupted. Number of the rows does not match Y "
                        "size of the maze."});
     EXPECT_FALSE(w().Timer1->isActive());
-    EXPECT_EQ(w().Rezimas, 0);
-    EXPECT_EQ(w().Zemelapis, map);
+    EXPECT_EQ(Rezimas(), 0);
+    EXPECT_EQ(w().maze().Zemelapis, map);
     EXPECT_EQ(w().EkranasImage->picture(), shown);
 
     // New after the rejected file keeps the former size.
     w().MenuNaujas->trigger();
-    EXPECT_EQ(w().Zemelapis, Grid(32, 32));
+    EXPECT_EQ(w().maze().Zemelapis, Grid(32, 32));
 }
 
 TEST_F(MainWindowTest, FileErrorsReachTheErrorBoxAndKeepTheMaze) {
-    w().PakeistiLangeli(1, 1);
-    const Grid map = w().Zemelapis;
+    w().maze().PakeistiLangeli(1, 1);
+    const Grid map = w().maze().Zemelapis;
     struct Case {
         QByteArray text;
         QString message;
@@ -138,8 +142,8 @@ TEST_F(MainWindowTest, FileErrorsReachTheErrorBoxAndKeepTheMaze) {
         if (!c.message.isEmpty()) {
             EXPECT_EQ(errors.front(), c.message);
         }
-        EXPECT_EQ(w().Zemelapis, map);
-        EXPECT_EQ(w().Rezimas, 1);
+        EXPECT_EQ(w().maze().Zemelapis, map);
+        EXPECT_EQ(Rezimas(), 1);
     }
     EXPECT_TRUE(notifier.messages.empty());
 }
@@ -153,14 +157,14 @@ TEST_F(MainWindowTest, OpenOfAMissingFileOrCancelChangesNothing) {
     Choose(w().FileOpen1, folder);
     w().MenuAtidaryti->trigger();
     EXPECT_TRUE(w().Timer1->isActive());
-    EXPECT_EQ(w().Rezimas, 0);
+    EXPECT_EQ(Rezimas(), 0);
     EXPECT_TRUE(notifier.messages.empty());
     EXPECT_TRUE(errors.isEmpty());
 }
 
 TEST_F(MainWindowTest, SaveWritesTheMapUnderATxtNameAndTheWalkGoesOn) {
-    w().Zemelapis[0][0] = 1;
-    w().Zemelapis[31][31] = 1;
+    w().maze().Zemelapis[0][0] = 1;
+    w().maze().Zemelapis[31][31] = 1;
     StartWalk();
     Choose(w().FileSaveAs1, QDir(folder).filePath(QStringLiteral("saved.dat")));
     w().MenuIssaugoti->trigger();
@@ -172,6 +176,41 @@ TEST_F(MainWindowTest, SaveWritesTheMapUnderATxtNameAndTheWalkGoesOn) {
     EXPECT_TRUE(bytes.startsWith("32,32,\r\n1,0,0,"));
     EXPECT_TRUE(bytes.endsWith("0,0,1,\r\n"));
     EXPECT_EQ(bytes.size(), 8 + 32 * (64 + 2));
+}
+
+// Every window is centred on the primary screen by its outer size each time
+// it is shown, also after the user has moved it.
+TEST_F(MainWindowTest, WindowsAreCentredOnTheScreenAtEveryShowing) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    struct Case {
+        const char* name;
+        QWidget* window;
+        QAction* command;
+    };
+    for (const Case& c :
+         {Case{"main window", &w(), nullptr},
+          Case{"program settings", windows->NustatymaiForm, w().MenuZaidimoNustatymai},
+          Case{"texture settings", windows->TeksturuForm, w().MenuTeksturos},
+          Case{"about", windows->ApieForma, w().MenuApiePrograma}}) {
+        for (int showing = 1; showing <= 2; ++showing) {
+            c.window->hide();
+            c.window->move(3, 5);
+            if (c.command)
+                c.command->trigger();
+            else
+                c.window->show();
+            // The odd pixel, if any, goes to the right and below.
+            const QRect outer = c.window->frameGeometry();
+            const int left = outer.left() - screen.left();
+            const int right = screen.right() - outer.right();
+            const int top = outer.top() - screen.top();
+            const int bottom = screen.bottom() - outer.bottom();
+            EXPECT_TRUE(right - left == 0 || right - left == 1)
+                << c.name << " " << showing << ": " << left << " left, " << right << " right";
+            EXPECT_TRUE(bottom - top == 0 || bottom - top == 1)
+                << c.name << " " << showing << ": " << top << " above, " << bottom << " below";
+        }
+    }
 }
 
 TEST_F(MainWindowTest, ExitClosesTheWindow) {

@@ -8,66 +8,68 @@ namespace {
 class PictureTest : public MainWindowFixture {
   protected:
     // The tile drawn at cell (x, y) of the maze picture.
-    QImage TileAt(int x, int y) const {
-        return window->LabirintoBitmap.copy(x * 30, y * 30, 30, 30);
+    QImage TileAt(int x, int y) {
+        return w().picture().LabirintoBitmap.copy(x * 30, y * 30, 30, 30);
     }
-    bool IsRed(int x, int y) const {
-        return window->LabirintoBitmap.pixelColor(x, y) == QColor(Qt::red);
+    bool IsRed(int x, int y) {
+        return w().picture().LabirintoBitmap.pixelColor(x, y) == QColor(Qt::red);
     }
     void DrawLine(const Path& path) {
-        LayPath(w(), path);
+        LayPath(w().maze(), path);
         w().NupiestiRastoKelioLinija();
     }
 };
 
 TEST_F(PictureTest, OnlyTheValueOneDrawsAWall) {
-    w().PakeistiZemelapi(GridFromPicture({"#.2", "...", ".#."}));
-    w().Zemelapis[0][1] = -1;
+    w().maze().PakeistiZemelapi(GridFromPicture({"#.2", "...", ".#."}));
+    w().maze().Zemelapis[0][1] = -1;
     w().PerpaisytiLabirinta();
-    const QImage wall = w().SienosBitmap;
-    const QImage path = w().TakoBitmap;
+    const QImage wall = w().picture().SienosBitmap;
+    const QImage path = w().picture().TakoBitmap;
     EXPECT_EQ(TileAt(0, 0), wall);
     EXPECT_EQ(TileAt(1, 2), wall);
     for (auto [x, y] : {std::pair{1, 0}, {2, 0}, {0, 1}, {1, 1}, {0, 2}})
         EXPECT_EQ(TileAt(x, y), path) << x << "," << y;
-    EXPECT_EQ(w().LabirintoBitmap.pixelColor(95, 5), QColor(Qt::white));
-    EXPECT_EQ(w().LabirintoBitmap.format(), QImage::Format_RGB888);
-    EXPECT_EQ(w().EkranasImage->picture(), w().LabirintoBitmap);
+    EXPECT_EQ(w().picture().LabirintoBitmap.pixelColor(95, 5), QColor(Qt::white));
+    EXPECT_EQ(w().picture().LabirintoBitmap.format(), QImage::Format_RGB888);
+    EXPECT_EQ(w().EkranasImage->picture(), w().picture().LabirintoBitmap);
 }
 
 TEST_F(PictureTest, TilesAreClippedToTheBackground) {
-    w().PakeistiZemelapi(Grid(32, 32));
+    w().maze().PakeistiZemelapi(Grid(32, 32));
     w().PerpaisytiLabirinta();
     // Column 21 shows its left 10 pixels; rows 0 to 15 fill the height.
-    EXPECT_EQ(w().LabirintoBitmap.copy(630, 450, 10, 30), w().TakoBitmap.copy(0, 0, 10, 30));
+    EXPECT_EQ(w().picture().LabirintoBitmap.copy(630, 450, 10, 30),
+              w().picture().TakoBitmap.copy(0, 0, 10, 30));
 
-    w().PakeistiZemelapi(Grid(0, 5));
+    w().maze().PakeistiZemelapi(Grid(0, 5));
     w().PerpaisytiLabirinta();
-    EXPECT_EQ(w().LabirintoBitmap, w().FonoBitmap);
+    EXPECT_EQ(w().picture().LabirintoBitmap, w().picture().FonoBitmap);
 }
 
 TEST_F(PictureTest, TextureNumbersOutsideOneToNineSelectTextureOne) {
-    w().PakeistiLabirintoTeksturas();
-    const QImage wall1 = w().SienosBitmap;
-    const QImage path1 = w().TakoBitmap;
+    w().picture().PakeistiLabirintoTeksturas();
+    const QImage wall1 = w().picture().SienosBitmap;
+    const QImage path1 = w().picture().TakoBitmap;
     for (int number : {0, 10, -1}) {
-        w().SienosTekstura = w().TakoTekstura = number;
-        w().PakeistiLabirintoTeksturas();
-        EXPECT_EQ(w().SienosBitmap, wall1) << number;
-        EXPECT_EQ(w().TakoBitmap, path1) << number;
-        EXPECT_EQ(w().SienosTekstura, number);
+        w().picture().SienosTekstura = w().picture().TakoTekstura = number;
+        w().picture().PakeistiLabirintoTeksturas();
+        EXPECT_EQ(w().picture().SienosBitmap, wall1) << number;
+        EXPECT_EQ(w().picture().TakoBitmap, path1) << number;
+        EXPECT_EQ(w().picture().SienosTekstura, number);
     }
-    w().SienosTekstura = 5;
-    w().TakoTekstura = 3;
-    w().PakeistiLabirintoTeksturas();
-    EXPECT_NE(w().SienosBitmap, wall1);
-    EXPECT_NE(w().TakoBitmap, path1);
-    EXPECT_EQ(w().SienosBitmap, QImage(":/ID_SIENA_005").convertToFormat(QImage::Format_RGB888));
+    w().picture().SienosTekstura = 5;
+    w().picture().TakoTekstura = 3;
+    w().picture().PakeistiLabirintoTeksturas();
+    EXPECT_NE(w().picture().SienosBitmap, wall1);
+    EXPECT_NE(w().picture().TakoBitmap, path1);
+    EXPECT_EQ(w().picture().SienosBitmap,
+              QImage(":/ID_SIENA_005").convertToFormat(QImage::Format_RGB888));
 }
 
 TEST_F(PictureTest, DotMarksTheStartCell) {
     DrawLine({{0, 0}});
-    EXPECT_TRUE(w().LinijaNupiesta);
+    EXPECT_TRUE(w().picture().LinijaNupiesta);
     for (auto [x, y] : {std::pair{15, 15}, {9, 15}, {20, 15}, {15, 9}, {15, 20}})
         EXPECT_TRUE(IsRed(x, y)) << x << "," << y;
     for (auto [x, y] : {std::pair{4, 4}, {26, 26}, {15, 27}, {27, 15}, {3, 15}})
@@ -82,7 +84,7 @@ TEST_F(PictureTest, LineRunsFromCentreToCentre) {
     for (auto [x, y] : {std::pair{30, 30}, {30, 20}, {50, 30}, {45, 52}, {52, 15}})
         EXPECT_FALSE(IsRed(x, y)) << x << "," << y;
     // Shown after each segment.
-    EXPECT_EQ(w().EkranasImage->picture(), w().LabirintoBitmap);
+    EXPECT_EQ(w().EkranasImage->picture(), w().picture().LabirintoBitmap);
 }
 
 TEST_F(PictureTest, ZeroStepLineDoesNotUpdateTheShownPicture) {

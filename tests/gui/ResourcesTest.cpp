@@ -6,8 +6,11 @@
 #include <QSet>
 #include <QString>
 
+#include "resources/BitmapTable.h"
+
 #include <gtest/gtest.h>
 
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -15,31 +18,26 @@ namespace {
 // Pure blue is the sprites' transparent colour.
 constexpr QRgb Key = 0xff0000ffu;
 
-struct Family {
-    const char* prefix; // frames are prefix_001, prefix_002, ...; count 0: prefix is the name
-    int count;
-    int width, height;
-    bool sprite;
-};
+constexpr BitmapSeries MazeSprites[] = {Bitmaps::SmallRunning, Bitmaps::SmallSpinning,
+                                        Bitmaps::Marker};
 
-constexpr Family Families[] = {
-    {"ID_SIENA", 9, 30, 30, false},
-    {"ID_TAKAS", 9, 30, 30, false},
-    {"ID_SMALL_MASHIMAR_RUNNING", 4, 30, 30, true},
-    {"ID_SMALL_MASHIMAR_SPINNING", 9, 30, 41, true},
-    {"ID_MORKIUKAS", 7, 30, 45, true},
-    {"ID_BIG_MASHIMAR_RUNNING", 4, 101, 80, true},
-    {"ID_LOGO", 0, 200, 69, false},
-    {"ID_MASHIMAR_DESIGN", 0, 101, 80, false},
-};
+bool IsSprite(const BitmapSeries& s) {
+    for (const BitmapSeries& sprite :
+         {Bitmaps::SmallRunning, Bitmaps::SmallSpinning, Bitmaps::Marker, Bitmaps::BigRunning}) {
+        if (std::string_view(s.stem) == sprite.stem) {
+            return true;
+        }
+    }
+    return false;
+}
 
-std::vector<QString> names(const Family& f) {
-    if (f.count == 0) {
-        return {QString::fromLatin1(f.prefix)};
+std::vector<QString> names(const BitmapSeries& s) {
+    if (s.frames == 0) {
+        return {QString::fromLatin1(s.stem)};
     }
     std::vector<QString> out;
-    for (int i = 1; i <= f.count; ++i) {
-        out.push_back(QStringLiteral("%1_%2").arg(f.prefix).arg(i, 3, 10, QLatin1Char('0')));
+    for (int i = 1; i <= s.frames; ++i) {
+        out.push_back(QStringLiteral("%1_%2").arg(s.stem).arg(i, 3, 10, QLatin1Char('0')));
     }
     return out;
 }
@@ -59,7 +57,7 @@ int keyPixels(const QImage& image) {
 }
 
 TEST(Resources, EveryBitmapLoadsAtItsSize) {
-    for (const Family& f : Families) {
+    for (const BitmapSeries& f : Bitmaps::All) {
         for (const QString& name : names(f)) {
             const QImage image(":/" + name);
             ASSERT_FALSE(image.isNull()) << name.toStdString();
@@ -68,9 +66,17 @@ TEST(Resources, EveryBitmapLoadsAtItsSize) {
     }
 }
 
+// A sprite drawn at its offset from a cell's corner stands on the cell's bottom row.
+TEST(Resources, MazeSpritesStandOnTheirCellsFloor) {
+    for (const BitmapSeries& s : MazeSprites) {
+        EXPECT_EQ(s.offsetY + s.height, 30) << s.stem;
+        EXPECT_EQ(s.offsetX, 0) << s.stem;
+    }
+}
+
 TEST(Resources, SpriteFramesShowAFigureStandingOnTheBottomRowOverTheKey) {
-    for (const Family& f : Families) {
-        if (!f.sprite) {
+    for (const BitmapSeries& f : Bitmaps::All) {
+        if (!IsSprite(f)) {
             continue;
         }
         QImage previous;
@@ -93,8 +99,8 @@ TEST(Resources, SpriteFramesShowAFigureStandingOnTheBottomRowOverTheKey) {
 }
 
 TEST(Resources, TexturesAndPicturesHaveNoKeyColour) {
-    for (const Family& f : Families) {
-        if (f.sprite) {
+    for (const BitmapSeries& f : Bitmaps::All) {
+        if (IsSprite(f)) {
             continue;
         }
         for (const QString& name : names(f)) {

@@ -1,6 +1,5 @@
 #include "MainWindowFixture.h"
 
-#include "ui/Forms.h"
 #include "ui/TNustatymaiForm.h"
 
 #include <QApplication>
@@ -11,7 +10,7 @@ namespace {
 
 class SettingsDialogTest : public MainWindowFixture {
   protected:
-    TNustatymaiForm& d() { return *NustatymaiForm; }
+    TNustatymaiForm& d() { return *windows->NustatymaiForm; }
     void Open() { w().MenuZaidimoNustatymai->trigger(); }
 };
 
@@ -28,9 +27,9 @@ TEST_F(SettingsDialogTest, ShowingReadsTheValuesInUseAndChangesNothing) {
                           Case{"changed again", true, 1, 1, true, false, 99}}) {
         if (c.setFirst) {
             w().Timer1->setInterval(c.interval);
-            w().JudejimoGreitis = c.speed;
-            w().Apriori = c.apriori;
-            w().KelioKilpuApkarpymas = c.loops;
+            w().maze().JudejimoGreitis = c.speed;
+            w().maze().Apriori = c.apriori;
+            w().maze().KelioKilpuApkarpymas = c.loops;
         }
         Open();
         EXPECT_TRUE(d().isVisible()) << c.name;
@@ -38,8 +37,8 @@ TEST_F(SettingsDialogTest, ShowingReadsTheValuesInUseAndChangesNothing) {
         EXPECT_EQ(d().JudejimoGreitisTrackBar->value(), c.speed) << c.name;
         EXPECT_EQ(d().AprioriCheckBox->isChecked(), c.apriori) << c.name;
         EXPECT_EQ(d().KelioKilpuApkarpymasCheckBox->isChecked(), c.loops) << c.name;
-        EXPECT_EQ(std::tuple(w().Timer1->interval(), w().JudejimoGreitis, w().Apriori,
-                             w().KelioKilpuApkarpymas),
+        EXPECT_EQ(std::tuple(w().Timer1->interval(), w().maze().JudejimoGreitis, w().maze().Apriori,
+                             w().maze().KelioKilpuApkarpymas),
                   std::tuple(c.interval, c.speed, c.apriori, c.loops))
             << c.name;
         d().OKButton->click();
@@ -67,18 +66,48 @@ TEST_F(SettingsDialogTest, AnimationBarMovesByPagesOnly) {
     QTest::keyClick(d().GreitisTrackBar, Qt::Key_PageUp);
     EXPECT_EQ(w().Timer1->interval(), 98);
     QTest::keyClick(d().JudejimoGreitisTrackBar, Qt::Key_Right);
-    EXPECT_EQ(w().JudejimoGreitis, 5);
+    EXPECT_EQ(w().maze().JudejimoGreitis, 5);
+}
+
+// The movement bar never reaches 0, which would stop the sprite.
+TEST_F(SettingsDialogTest, BarsHaveTheirRangesStepsAndTicks) {
+    struct Case {
+        QSlider* bar;
+        int minimum, maximum, singleStep, pageStep, tickInterval;
+    };
+    Open();
+    for (const Case& c : {Case{d().JudejimoGreitisTrackBar, 1, 10, 1, 2, 1},
+                          Case{d().GreitisTrackBar, 0, 99, 0, 2, 10}}) {
+        const std::string name = c.bar->objectName().toStdString();
+        EXPECT_EQ(std::tuple(c.bar->minimum(), c.bar->maximum()), std::tuple(c.minimum, c.maximum))
+            << name;
+        EXPECT_EQ(std::tuple(c.bar->singleStep(), c.bar->pageStep()),
+                  std::tuple(c.singleStep, c.pageStep))
+            << name;
+        EXPECT_EQ(c.bar->tickInterval(), c.tickInterval) << name;
+        EXPECT_EQ(c.bar->tickPosition(), QSlider::TicksBelow) << name;
+        EXPECT_EQ(c.bar->orientation(), Qt::Horizontal) << name;
+    }
+    // The ends, as Home and End reach them.
+    QTest::keyClick(d().JudejimoGreitisTrackBar, Qt::Key_Home);
+    EXPECT_EQ(w().maze().JudejimoGreitis, 1);
+    QTest::keyClick(d().JudejimoGreitisTrackBar, Qt::Key_End);
+    EXPECT_EQ(w().maze().JudejimoGreitis, 10);
+    QTest::keyClick(d().GreitisTrackBar, Qt::Key_End);
+    EXPECT_EQ(w().Timer1->interval(), 1);
+    QTest::keyClick(d().GreitisTrackBar, Qt::Key_Home);
+    EXPECT_EQ(w().Timer1->interval(), 100);
 }
 
 TEST_F(SettingsDialogTest, BoxesSetTheSearchSettings) {
     Open();
     d().AprioriCheckBox->click();
-    EXPECT_FALSE(w().Apriori);
-    EXPECT_TRUE(w().KelioKilpuApkarpymas);
+    EXPECT_FALSE(w().maze().Apriori);
+    EXPECT_TRUE(w().maze().KelioKilpuApkarpymas);
     d().KelioKilpuApkarpymasCheckBox->click();
-    EXPECT_FALSE(w().KelioKilpuApkarpymas);
+    EXPECT_FALSE(w().maze().KelioKilpuApkarpymas);
     d().AprioriCheckBox->click();
-    EXPECT_TRUE(w().Apriori);
+    EXPECT_TRUE(w().maze().Apriori);
 }
 
 // A step under way keeps its speed; the turn at the next path point takes the
@@ -87,17 +116,17 @@ TEST_F(SettingsDialogTest, MovementSpeedAppliesFromTheNextPathPoint) {
     w().MenuKelioRadimasLabirinte->trigger();
     PressCell(0, 0);
     PressCell(3, 0);
-    ASSERT_EQ(w().MashimaroDX, 4);
+    ASSERT_EQ(w().walk().MashimaroDX, 4);
     Open();
     d().JudejimoGreitisTrackBar->setValue(10);
-    EXPECT_EQ(w().JudejimoGreitis, 10);
+    EXPECT_EQ(w().maze().JudejimoGreitis, 10);
     int ticks = 0;
-    for (; w().KelioPozicija == 1 && ticks < 20; ++ticks) {
-        EXPECT_EQ(w().MashimaroDX, 4) << ticks;
+    for (; w().walk().KelioPozicija == 1 && ticks < 20; ++ticks) {
+        EXPECT_EQ(w().walk().MashimaroDX, 4) << ticks;
         w().Timer1Timer();
     }
-    EXPECT_EQ(w().KelioPozicija, 2);
-    EXPECT_EQ(w().MashimaroDX, 10);
+    EXPECT_EQ(w().walk().KelioPozicija, 2);
+    EXPECT_EQ(w().walk().MashimaroDX, 10);
 }
 
 // Every showing starts on the animation speed bar, the first control of the
@@ -108,7 +137,7 @@ TEST_F(SettingsDialogTest, EachShowingStartsOnTheAnimationBar) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&d()));
         EXPECT_EQ(QApplication::focusWidget(), d().GreitisTrackBar) << showing;
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        EXPECT_TRUE(w().Apriori) << showing;
+        EXPECT_TRUE(w().maze().Apriori) << showing;
         d().AprioriCheckBox->setFocus();
         d().close();
     }
@@ -119,7 +148,7 @@ TEST_F(SettingsDialogTest, ShowingAnOpenDialogKeepsItsControlsAndPlace) {
     Open();
     const QPoint centred = d().pos();
     d().move(centred + QPoint(40, 30));
-    w().JudejimoGreitis = 8;
+    w().maze().JudejimoGreitis = 8;
     Open();
     EXPECT_EQ(d().JudejimoGreitisTrackBar->value(), 4);
     EXPECT_EQ(d().pos(), centred + QPoint(40, 30));

@@ -1,6 +1,5 @@
 #include "MainWindowFixture.h"
 
-#include "ui/Forms.h"
 #include "ui/TTeksturuForm.h"
 
 #include <QTest>
@@ -14,7 +13,7 @@ QImage Texture(const char* kind, int number) {
 
 class TextureDialogTest : public MainWindowFixture {
   protected:
-    TTeksturuForm& d() { return *TeksturuForm; }
+    TTeksturuForm& d() { return *windows->TeksturuForm; }
     void Open() { w().MenuTeksturos->trigger(); }
     void Click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
     ImageControl* Wall(int n) { return d().TabSheet1->findChild<ImageControl*>(Name("Siena", n)); }
@@ -41,7 +40,7 @@ TEST_F(TextureDialogTest, EachThumbnailPicksItsOwnTexture) {
         EXPECT_EQ(Pathway(n)->cursor().shape(), Qt::PointingHandCursor) << n;
     }
     // Nothing reaches the main window before OK.
-    EXPECT_EQ(std::pair(w().SienosTekstura, w().TakoTekstura), std::pair(1, 1));
+    EXPECT_EQ(std::pair(w().picture().SienosTekstura, w().picture().TakoTekstura), std::pair(1, 1));
 }
 
 // Only the left button picks; OK then applies what the left button chose.
@@ -56,7 +55,7 @@ TEST_F(TextureDialogTest, OtherButtonsPickNothing) {
     EXPECT_EQ(d().SienosPasirinkimas, 2);
     EXPECT_EQ(d().PasirinktaSienaImage->picture(), Texture("SIENA", 2));
     Click(d().OKButton);
-    EXPECT_EQ(w().SienosTekstura, 2);
+    EXPECT_EQ(w().picture().SienosTekstura, 2);
 }
 
 // The picks and the page survive a hide; OK applies both.
@@ -66,7 +65,7 @@ TEST_F(TextureDialogTest, CancelThenOkAppliesTheLastPicks) {
     d().PageControl1->setCurrentWidget(d().TabSheet2);
     Click(d().CancelButton);
     EXPECT_TRUE(d().isHidden());
-    EXPECT_EQ(w().SienosTekstura, 1);
+    EXPECT_EQ(w().picture().SienosTekstura, 1);
 
     Open();
     EXPECT_EQ(d().PageControl1->currentWidget(), d().TabSheet2);
@@ -74,9 +73,9 @@ TEST_F(TextureDialogTest, CancelThenOkAppliesTheLastPicks) {
     Click(Pathway(3));
     Click(d().OKButton);
     EXPECT_TRUE(d().isHidden());
-    EXPECT_EQ(std::pair(w().SienosTekstura, w().TakoTekstura), std::pair(5, 3));
-    EXPECT_EQ(w().SienosBitmap, Texture("SIENA", 5));
-    EXPECT_EQ(w().TakoBitmap, Texture("TAKAS", 3));
+    EXPECT_EQ(std::pair(w().picture().SienosTekstura, w().picture().TakoTekstura), std::pair(5, 3));
+    EXPECT_EQ(w().picture().SienosBitmap, Texture("SIENA", 5));
+    EXPECT_EQ(w().picture().TakoBitmap, Texture("TAKAS", 3));
 
     Open();
     EXPECT_EQ(d().PasirinktaSienaImage->picture(), Texture("SIENA", 5));
@@ -85,17 +84,17 @@ TEST_F(TextureDialogTest, CancelThenOkAppliesTheLastPicks) {
 
 // Numbers 0 select textures 1, and the picture is composed anew.
 TEST_F(TextureDialogTest, OkWithoutClicksStoresZeroesAndRecomposes) {
-    w().SienosTekstura = 7;
-    w().PakeistiLabirintoTeksturas();
-    w().Zemelapis[2][3] = 1; // not drawn yet
-    const QImage before = w().LabirintoBitmap;
+    w().picture().SienosTekstura = 7;
+    w().picture().PakeistiLabirintoTeksturas();
+    w().maze().Zemelapis[2][3] = 1; // not drawn yet
+    const QImage before = w().picture().LabirintoBitmap;
     Open();
     Click(d().OKButton);
-    EXPECT_EQ(std::pair(w().SienosTekstura, w().TakoTekstura), std::pair(0, 0));
-    EXPECT_EQ(w().SienosBitmap, Texture("SIENA", 1));
-    EXPECT_EQ(w().TakoBitmap, Texture("TAKAS", 1));
-    EXPECT_NE(w().LabirintoBitmap, before);
-    EXPECT_EQ(w().EkranasImage->picture(), w().LabirintoBitmap);
+    EXPECT_EQ(std::pair(w().picture().SienosTekstura, w().picture().TakoTekstura), std::pair(0, 0));
+    EXPECT_EQ(w().picture().SienosBitmap, Texture("SIENA", 1));
+    EXPECT_EQ(w().picture().TakoBitmap, Texture("TAKAS", 1));
+    EXPECT_NE(w().picture().LabirintoBitmap, before);
+    EXPECT_EQ(w().EkranasImage->picture(), w().picture().LabirintoBitmap);
 }
 
 // Enter on a button presses it (DialogKeysTest); elsewhere no key applies.
@@ -109,7 +108,7 @@ TEST_F(TextureDialogTest, EnterEscapeAndTheCloseBoxApplyNothing) {
     }
     d().close();
     EXPECT_TRUE(d().isHidden());
-    EXPECT_EQ(w().SienosTekstura, 1);
+    EXPECT_EQ(w().picture().SienosTekstura, 1);
     EXPECT_EQ(d().SienosPasirinkimas, 4);
 }
 

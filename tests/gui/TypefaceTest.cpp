@@ -1,7 +1,6 @@
 #include "MainWindowFixture.h"
 
 #include "platform/Application.h"
-#include "ui/Forms.h"
 #include "ui/TApieForma.h"
 #include "ui/TNustatymaiForm.h"
 #include "ui/TTeksturuForm.h"
@@ -20,8 +19,9 @@ class TypefaceTest : public MainWindowFixture {};
 TEST_F(TypefaceTest, EveryWindowDrawsWithTheShippedFamily) {
     QMessageBox box(QMessageBox::Information, Application::Title(), QStringLiteral("text"));
     std::vector<const QWidget*> widgets = {w().menuBar(), w().MenuFailas, &box};
-    for (QWidget* dialog : {static_cast<QWidget*>(ApieForma), static_cast<QWidget*>(TeksturuForm),
-                            static_cast<QWidget*>(NustatymaiForm)})
+    for (QWidget* dialog :
+         {static_cast<QWidget*>(windows->ApieForma), static_cast<QWidget*>(windows->TeksturuForm),
+          static_cast<QWidget*>(windows->NustatymaiForm)})
         for (const QWidget* control : dialog->findChildren<QWidget*>())
             widgets.push_back(control);
     ASSERT_GT(widgets.size(), 20u);

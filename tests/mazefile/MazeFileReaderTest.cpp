@@ -2,6 +2,7 @@
 #include "RecordingNotifier.h"
 #include "TextMaze.h"
 #include "mazefile/MazeFileError.h"
+#include "mazefile/MazeFileMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +14,8 @@ using namespace std::string_literals;
 
 namespace {
 
-const std::string kRowCount =
-    "Error: maze file is corrupted. Number of the rows does not match Y size of the maze.";
-const std::string kBadRow = "Error reading MAZE file.";
+const std::string kRowCount(MazeFileMessages::kRowCount);
+const std::string kBadRow(MazeFileMessages::kBadRow);
 
 std::string Utf16(const std::string& ascii, bool bigEndian) {
     std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";

@@ -20,7 +20,7 @@ TEST_F(LoopEliminationTest, ShortensToTheNearestLaterNeighbourUntilAPassChangesN
         Path input, expected;
     };
     const std::vector<Case> cases{
-        {"worked example, two passes",
+        {"two passes",
          {{2, 2}, {2, 1}, {3, 1}, {3, 2}, {3, 3}, {2, 3}, {1, 3}},
          {{2, 2}, {2, 3}, {1, 3}}},
         {"detour", {{0, 0}, {0, 1}, {1, 1}, {1, 0}, {2, 0}}, {{0, 0}, {1, 0}, {2, 0}}},

@@ -2,6 +2,7 @@
 #include "RecordingNotifier.h"
 #include "TextMaze.h"
 #include "model/MazeModel.h"
+#include "model/Walk.h"
 
 #include <gtest/gtest.h>
 
@@ -14,22 +15,23 @@ namespace {
 struct PathSearchTest : ::testing::Test {
     PathSearchTest() { maze.SukurtiZemelapius(); }
 
-    // Runs the driver and returns the reported path.
+    // Runs the search as a destination press does and returns the path.
     Path Search(Point start, Point destination) {
         maze.PradziaX = start.first;
         maze.PradziaY = start.second;
         maze.TikslasX = destination.first;
         maze.TikslasY = destination.second;
-        maze.ApskaiciuotiMashimaroEjimoKelia();
+        maze.ApskaiciuotiMashimaroEjimoKelia(walk);
         return PathOf(maze);
     }
 
     RecordingNotifier notifier;
     MazeModel maze{notifier};
+    Walk walk;
 };
 
-// The table-order path on the empty map from (0, 0) to (0, 3): rows 0 to 3
-// across the whole region and back.
+// The path on the empty map when the directions are tried left, up, right, down, from (0, 0) to (0,
+// 3): rows 0 to 3 across the whole region and back.
 Path Snake() {
     Path path;
     for (int y = 0; y <= 3; ++y)
@@ -87,19 +89,19 @@ TEST_F(PathSearchTest, StartOnDestinationIsFoundAtOnceAndTheSpriteStands) {
     maze.JudejimoGreitis = 7;
     EXPECT_EQ(Search({3, 4}, {3, 4}), (Path{{3, 4}}));
     EXPECT_EQ(notifier.messages.back(), "The path length to the destination = 0");
-    EXPECT_EQ(std::tuple(maze.MashimaroX, maze.MashimaroY, maze.MashimaroDX, maze.MashimaroDY),
+    EXPECT_EQ(std::tuple(walk.MashimaroX, walk.MashimaroY, walk.MashimaroDX, walk.MashimaroDY),
               std::tuple(90, 120, 0, 0));
-    EXPECT_EQ(std::tuple(maze.KitasTaskasX, maze.KitasTaskasY, maze.KelioPozicija, maze.Atejo),
+    EXPECT_EQ(std::tuple(walk.KitasTaskasX, walk.KitasTaskasY, walk.KelioPozicija, walk.Atejo),
               std::tuple(90, 120, 0, 0));
 }
 
 TEST_F(PathSearchTest, WalkHeadsForPointOneAtTheCurrentSpeed) {
     maze.JudejimoGreitis = 7;
-    maze.Atejo = 1;
+    walk.Atejo = 1;
     EXPECT_EQ(Search({2, 2}, {2, 0}), (Path{{2, 2}, {2, 1}, {2, 0}}));
-    EXPECT_EQ(std::tuple(maze.MashimaroX, maze.MashimaroY, maze.MashimaroDX, maze.MashimaroDY),
+    EXPECT_EQ(std::tuple(walk.MashimaroX, walk.MashimaroY, walk.MashimaroDX, walk.MashimaroDY),
               std::tuple(60, 60, 0, -7));
-    EXPECT_EQ(std::tuple(maze.KitasTaskasX, maze.KitasTaskasY, maze.KelioPozicija, maze.Atejo),
+    EXPECT_EQ(std::tuple(walk.KitasTaskasX, walk.KitasTaskasY, walk.KelioPozicija, walk.Atejo),
               std::tuple(60, 30, 1, 0));
 }
 
@@ -115,8 +117,8 @@ TEST_F(PathSearchTest, NoPathIsReportedAndTheSpriteStandsOnTheStart) {
         EXPECT_EQ(Search(c.start, c.destination), (Path{c.start}));
         EXPECT_EQ(notifier.messages,
                   std::vector<std::string>{"The path to the destination does not exist."});
-        EXPECT_EQ(maze.MashimaroX, c.start.first * 30);
-        EXPECT_EQ(std::tuple(maze.MashimaroDX, maze.MashimaroDY, maze.KelioPozicija),
+        EXPECT_EQ(walk.MashimaroX, c.start.first * 30);
+        EXPECT_EQ(std::tuple(walk.MashimaroDX, walk.MashimaroDY, walk.KelioPozicija),
                   std::tuple(0, 0, 0));
     }
 }

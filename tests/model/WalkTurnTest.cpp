@@ -1,6 +1,7 @@
 #include "ModelPath.h"
 #include "RecordingNotifier.h"
 #include "model/MazeModel.h"
+#include "model/Walk.h"
 
 #include <gtest/gtest.h>
 
@@ -9,26 +10,23 @@
 namespace {
 
 struct WalkTurnTest : ::testing::Test {
-    // Lays a path and sets the walk up as the search driver does.
+    // Lays a path and sets the walk up as the search does at its end.
     void Walk(const Path& path, int speed) {
         maze.JudejimoGreitis = speed;
         LayPath(maze, path);
-        maze.ParuostiEjima();
+        walk.ParuostiEjima(maze);
     }
     // The move and turn of one tick; true when the walk is over.
-    bool Tick() {
-        maze.MashimaroX += maze.MashimaroDX;
-        maze.MashimaroY += maze.MashimaroDY;
-        return maze.PakeistiMashimaroEjimoKrypti();
-    }
-    auto Position() const { return std::tuple(maze.MashimaroX, maze.MashimaroY); }
+    bool Tick() { return walk.Tick(maze); }
+    auto Position() const { return std::tuple(walk.MashimaroX, walk.MashimaroY); }
     auto Heading() const {
-        return std::tuple(maze.MashimaroDX, maze.MashimaroDY, maze.KitasTaskasX, maze.KitasTaskasY,
-                          maze.KelioPozicija);
+        return std::tuple(walk.MashimaroDX, walk.MashimaroDY, walk.KitasTaskasX, walk.KitasTaskasY,
+                          walk.KelioPozicija);
     }
 
     RecordingNotifier notifier;
     MazeModel maze{notifier};
+    ::Walk walk;
 };
 
 TEST_F(WalkTurnTest, WorkedExampleAtSpeedFour) {
@@ -48,9 +46,9 @@ TEST_F(WalkTurnTest, WorkedExampleAtSpeedFour) {
     EXPECT_TRUE(Tick()); // tick 16 arrives
     EXPECT_EQ(Position(), std::tuple(62, 62));
     EXPECT_EQ(Heading(), std::tuple(0, 0, 0, 0, 3)); // entry 3 was never written
-    EXPECT_EQ(maze.Atejo, 1);
+    EXPECT_EQ(walk.Atejo, 1);
     EXPECT_TRUE(Tick()); // tick 17: still over, one index further
-    EXPECT_EQ(maze.KelioPozicija, 4);
+    EXPECT_EQ(walk.KelioPozicija, 4);
     EXPECT_EQ(Position(), std::tuple(62, 62));
 }
 
@@ -66,7 +64,7 @@ TEST_F(WalkTurnTest, TicksAndOvershootOfOneSegmentBySpeed) {
         while (!Tick())
             ++ticks;
         EXPECT_EQ(ticks, c.ticks) << "speed " << c.speed;
-        EXPECT_EQ(maze.MashimaroX - 30, c.overshoot) << "speed " << c.speed;
+        EXPECT_EQ(walk.MashimaroX - 30, c.overshoot) << "speed " << c.speed;
     }
 }
 
@@ -74,7 +72,7 @@ TEST_F(WalkTurnTest, ZeroStepPathEndsOnTheFirstTick) {
     Walk({{3, 3}}, 4);
     EXPECT_TRUE(Tick());
     EXPECT_EQ(Position(), std::tuple(90, 90));
-    EXPECT_EQ(std::tuple(maze.MashimaroDX, maze.MashimaroDY, maze.KelioPozicija),
+    EXPECT_EQ(std::tuple(walk.MashimaroDX, walk.MashimaroDY, walk.KelioPozicija),
               std::tuple(0, 0, 1));
 }
 
@@ -82,24 +80,24 @@ TEST_F(WalkTurnTest, SpeedChangeAppliesFromTheNextPoint) {
     Walk({{0, 0}, {1, 0}, {2, 0}}, 10);
     Tick();
     maze.JudejimoGreitis = 5;
-    EXPECT_EQ(maze.MashimaroDX, 10);
+    EXPECT_EQ(walk.MashimaroDX, 10);
     Tick();
     Tick(); // arrives at (30, 0) and turns at the new speed
-    EXPECT_EQ(maze.MashimaroDX, 5);
+    EXPECT_EQ(walk.MashimaroDX, 5);
 }
 
 TEST_F(WalkTurnTest, AfterTheBufferEndTheWalkTurnsThroughThePathAgain) {
     Walk({{0, 0}, {1, 0}, {1, 1}}, 10);
     while (!Tick()) {
     }
-    maze.KelioPozicija = MazeModel::KelioTalpa - 3; // 16381
+    walk.KelioPozicija = MazeModel::KelioTalpa - 3; // 16381
     maze.KelioX[16382] = 0;
     maze.KelioY[16382] = 0;
     maze.KelioX[16383] = 0;
     maze.KelioY[16383] = 0;
     EXPECT_TRUE(Tick());  // n = 16382: still over
     EXPECT_FALSE(Tick()); // n = 16383 wraps to 0 and does not end the walk
-    EXPECT_EQ(maze.KelioPozicija, 0);
+    EXPECT_EQ(walk.KelioPozicija, 0);
     EXPECT_FALSE(Tick()); // turns towards point 1 from where it stands
     EXPECT_EQ(Heading(), std::tuple(10, 0, 30, 0, 1));
 }

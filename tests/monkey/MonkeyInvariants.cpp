@@ -1,5 +1,6 @@
 #include "MonkeyInvariants.h"
 
+#include "model/Walk.h"
 #include "ui/TPagrindineForm.h"
 
 #include <QTimer>
@@ -13,7 +14,7 @@ std::string Str(std::int64_t n) {
     return std::to_string(n);
 }
 
-std::string BrokenGrid(const char* name, const Grid& grid, const TPagrindineForm& w) {
+std::string BrokenGrid(const char* name, const Grid& grid, const MazeModel& w) {
     if (grid.columns() == w.DydisX && grid.rows() == w.DydisY)
         return "";
     return std::string(name) + " is " + Str(grid.columns()) + " x " + Str(grid.rows()) +
@@ -22,7 +23,7 @@ std::string BrokenGrid(const char* name, const Grid& grid, const TPagrindineForm
 
 // Points 1 to KelioIlgis lie in the search region, each next to the one
 // before; the start, point 0, may lie anywhere.
-std::string BrokenPath(const TPagrindineForm& w) {
+std::string BrokenPath(const MazeModel& w) {
     for (int i = 1; i <= w.KelioIlgis; ++i) {
         const int x = w.KelioX[i], y = w.KelioY[i];
         const auto at = " at point " + Str(i) + " (" + Str(x) + ", " + Str(y) + ")";
@@ -36,22 +37,25 @@ std::string BrokenPath(const TPagrindineForm& w) {
 
 } // namespace
 
-std::string Broken(TPagrindineForm& w) {
-    if (w.Rezimas != 1 && w.Rezimas != -1 && w.Rezimas != -2 && w.Rezimas != 0)
-        return "mode " + Str(w.Rezimas);
-    if (w.Timer1->isActive() && w.Rezimas != 0)
-        return "the timer runs in mode " + Str(w.Rezimas);
+std::string Broken(TPagrindineForm& window) {
+    const MazeModel& w = window.maze();
+    const int mode = static_cast<int>(w.Rezimas);
+    if (mode != 1 && mode != -1 && mode != -2 && mode != 0)
+        return "mode " + Str(mode);
+    if (window.Timer1->isActive() && mode != 0)
+        return "the timer runs in mode " + Str(mode);
     for (const std::string& grid : {BrokenGrid("the map", w.Zemelapis, w),
                                     BrokenGrid("the search grid", w.PaieskosZemelapis, w)})
         if (!grid.empty())
             return grid;
-    if (w.KelioIlgis < 0 || w.KelioIlgis >= TPagrindineForm::KelioTalpa)
+    if (w.KelioIlgis < 0 || w.KelioIlgis >= MazeModel::KelioTalpa)
         return "path length " + Str(w.KelioIlgis);
-    if (w.KelioPozicija < 0 || w.KelioPozicija >= TPagrindineForm::KelioTalpa)
-        return "path position " + Str(w.KelioPozicija);
+    const int position = window.walk().KelioPozicija;
+    if (position < 0 || position >= MazeModel::KelioTalpa)
+        return "path position " + Str(position);
     if (std::string path = BrokenPath(w); !path.empty())
         return path;
-    const QSize shown = w.EkranasImage->picture().size();
+    const QSize shown = window.EkranasImage->picture().size();
     if (shown != QSize(640, 480))
         return "the shown picture is " + Str(shown.width()) + " x " + Str(shown.height());
     return "";

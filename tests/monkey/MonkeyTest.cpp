@@ -2,7 +2,6 @@
 #include "MonkeyInvariants.h"
 #include "MonkeyMazeFiles.h"
 #include "platform/FileAction.h"
-#include "ui/Forms.h"
 #include "ui/TApieForma.h"
 #include "ui/TNustatymaiForm.h"
 #include "ui/TTeksturuForm.h"
@@ -54,7 +53,7 @@ class MonkeyTest : public MainWindowFixture {
             QDir(folder).filePath(QStringLiteral("no/such/folder/saved.txt")), folder};
         w().FileSaveAs1->setChooser([this, saveNames](FileAction&) { return Choose(saveNames); });
         // No mail client or browser: the links succeed or fail at random.
-        ApieForma->OpenUrl = [this](const QUrl&) { return Pick(2) == 0; };
+        windows->ApieForma->OpenUrl = [this](const QUrl&) { return Pick(2) == 0; };
     }
 
     int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }
@@ -113,7 +112,7 @@ class MonkeyTest : public MainWindowFixture {
     void FindAPath() {
         // The whole selection in one go, so that walks happen often.
         Post(w().MenuKelioRadimasLabirinte);
-        for (int i = 0; i < 4 && w().Rezimas != 0; ++i)
+        for (int i = 0; i < 4 && Rezimas() != 0; ++i)
             PressCell();
     }
 
@@ -130,12 +129,12 @@ class MonkeyTest : public MainWindowFixture {
             textures << QStringLiteral("Siena%1Image").arg(i)
                      << QStringLiteral("Kelias%1Image").arg(i);
         const Dialog dialogs[] = {
-            {NustatymaiForm,
+            {windows->NustatymaiForm,
              w().MenuZaidimoNustatymai,
              {"GreitisTrackBar", "JudejimoGreitisTrackBar", "AprioriCheckBox",
               "KelioKilpuApkarpymasCheckBox", "OKButton"}},
-            {TeksturuForm, w().MenuTeksturos, textures},
-            {ApieForma, w().MenuApiePrograma, {"EmailLabel", "wwwLabel", "OKButton"}},
+            {windows->TeksturuForm, w().MenuTeksturos, textures},
+            {windows->ApieForma, w().MenuApiePrograma, {"EmailLabel", "wwwLabel", "OKButton"}},
         };
         const Dialog& dialog = dialogs[Pick(std::size(dialogs))];
         if (!dialog.form->isVisible() || Pick(20) == 0) {
@@ -167,7 +166,7 @@ class MonkeyTest : public MainWindowFixture {
     void Tick() {
         // What the timer does, also when it is stopped in the walking mode
         // (after a rejected load).
-        if (w().Rezimas == 0)
+        if (Rezimas() == 0)
             w().Timer1Timer();
     }
     void LetTimePass() { QTest::qWait(1 + Pick(3)); }

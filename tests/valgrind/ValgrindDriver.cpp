@@ -1,6 +1,6 @@
 #include "RecordingNotifier.h"
 #include "platform/Application.h"
-#include "ui/Forms.h"
+#include "ui/ProgramWindows.h"
 #include "ui/TApieForma.h"
 #include "ui/TNustatymaiForm.h"
 #include "ui/TPagrindineForm.h"
@@ -48,11 +48,8 @@ int main(int argc, char** argv) {
     RecordingNotifier notifier;
     QTemporaryDir folder;
 
-    auto window = std::make_unique<TPagrindineForm>(notifier);
-    PagrindineForm = window.get();
-    ApieForma = new TApieForma(notifier, PagrindineForm);
-    TeksturuForm = new TTeksturuForm(PagrindineForm);
-    NustatymaiForm = new TNustatymaiForm(PagrindineForm);
+    auto windows = std::make_unique<ProgramWindows>(notifier);
+    TPagrindineForm* window = windows->PagrindineForm.get();
     window->show();
     RunEvents(50);
 
@@ -86,8 +83,8 @@ int main(int argc, char** argv) {
     for (const QString& error : errors)
         std::printf("error: %s\n", qPrintable(error));
     const bool asPlanned = notifier.messages == expected && errors.isEmpty() &&
-                           window->LinijaNupiesta &&
+                           window->picture().LinijaNupiesta &&
                            QFile::exists(QDir(folder.path()).filePath(QStringLiteral("saved.txt")));
-    window.reset();
+    windows.reset();
     return asPlanned ? 0 : 1;
 }

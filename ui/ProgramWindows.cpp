@@ -1,0 +1,19 @@
+#include "ui/ProgramWindows.h"
+
+#include "ui/TApieForma.h"
+#include "ui/TNustatymaiForm.h"
+#include "ui/TPagrindineForm.h"
+#include "ui/TTeksturuForm.h"
+
+ProgramWindows::ProgramWindows(Notifier& notifier)
+    : PagrindineForm(std::make_unique<TPagrindineForm>(notifier)),
+      ApieForma(new TApieForma(notifier, PagrindineForm.get())),
+      TeksturuForm(new TTeksturuForm(PagrindineForm->picture(), PagrindineForm.get())),
+      NustatymaiForm(new TNustatymaiForm(PagrindineForm->maze(), *PagrindineForm->Timer1,
+                                         PagrindineForm.get())) {
+    PagrindineForm->SetDialogs(ApieForma, TeksturuForm, NustatymaiForm);
+    QObject::connect(TeksturuForm, &TTeksturuForm::texturesChosen, PagrindineForm.get(),
+                     &TPagrindineForm::PakeistiTeksturas);
+}
+
+ProgramWindows::~ProgramWindows() = default;
