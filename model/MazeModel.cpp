@@ -69,6 +69,12 @@ void MazeModel::ApskaiciuotiMashimaroEjimoKelia(Walk& walk) {
     walk.ParuostiEjima(*this);
 }
 
+void MazeModel::SurikiuotiKryptis(std::int32_t x, std::int32_t y, std::array<int, 4>& order) const {
+    // The distances live here, not in the frame of every level of the search.
+    std::array<double, 4> distance;
+    SurikiuotiKryptis(x, y, order, distance);
+}
+
 void MazeModel::SurikiuotiKryptis(std::int32_t x, std::int32_t y, std::array<int, 4>& order,
                                   std::array<double, 4>& distance) const {
     for (int k = 0; k < 4; ++k) {
@@ -94,19 +100,31 @@ void MazeModel::SurikiuotiKryptis(std::int32_t x, std::int32_t y, std::array<int
 }
 
 void MazeModel::Kelio_Radimas_Paieska_i_Gyli_Su_Backtrack(std::int32_t x, std::int32_t y) {
+    // One test per search: without a recorder the search runs as if there
+    // were none.
+    if (Recorder)
+        Paieska<true>(x, y);
+    else
+        Paieska<false>(x, y);
+}
+
+template <bool Recording> void MazeModel::Paieska(std::int32_t x, std::int32_t y) {
     if (x == TikslasX && y == TikslasY) {
         KeliasRastas = true;
-        if (Recorder)
+        if constexpr (Recording)
             Recorder->Arrive(x, y, KelioPozicija);
         return;
     }
 
     std::array<int, 4> order{0, 1, 2, 3};
-    std::array<double, 4> distance;
-    if (Apriori)
-        SurikiuotiKryptis(x, y, order, distance);
-    if (Recorder)
+    if constexpr (Recording) {
+        std::array<double, 4> distance{};
+        if (Apriori)
+            SurikiuotiKryptis(x, y, order, distance);
         Recorder->Node(x, y, order, distance);
+    } else if (Apriori) {
+        SurikiuotiKryptis(x, y, order);
+    }
 
     for (int rank = 0; rank < 4 && !KeliasRastas; ++rank) {
         const int k = order[rank];
@@ -125,13 +143,13 @@ void MazeModel::Kelio_Radimas_Paieska_i_Gyli_Su_Backtrack(std::int32_t x, std::i
             KelioX[KelioPozicija] = nx;
             KelioY[KelioPozicija] = ny;
             PaieskosZemelapis[nx][ny] = -1;
-            if (Recorder)
+            if constexpr (Recording)
                 Recorder->Push(nx, ny, KelioPozicija, rank);
-            Kelio_Radimas_Paieska_i_Gyli_Su_Backtrack(nx, ny);
+            Paieska<Recording>(nx, ny);
         }
         if (!KeliasRastas) {
             --KelioPozicija;
-            if (Recorder)
+            if constexpr (Recording)
                 Recorder->Backtrack(nx, ny, x, y);
         }
     }

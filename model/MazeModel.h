@@ -95,8 +95,11 @@ class MazeModel {
     SearchRecorder* Recorder = nullptr;
 
   private:
+    // The search itself, with or without reporting to the recorder.
+    template <bool Recording> void Paieska(std::int32_t x, std::int32_t y);
     // Fills `order` with the directions sorted by the neighbour's distance to
     // the destination; among equal distances the higher table index first.
+    void SurikiuotiKryptis(std::int32_t x, std::int32_t y, std::array<int, 4>& order) const;
     // Also gives each direction's distance.
     void SurikiuotiKryptis(std::int32_t x, std::int32_t y, std::array<int, 4>& order,
                            std::array<double, 4>& distance) const;
