@@ -4,6 +4,7 @@
 #include "mazefile/MazeFileMessages.h"
 
 #include "mazefile/BlockRows.h"
+#include "mazefile/NativeFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -13,10 +14,6 @@
 #include <filesystem>
 #include <system_error>
 #include <vector>
-
-#ifndef _WIN32
-#include <unistd.h>
-#endif
 
 namespace MazeFileWriter {
 namespace {
@@ -77,15 +74,6 @@ template <typename Put> bool Encode(const Grid& map, Put put) {
     return put(text.data(), static_cast<std::size_t>(out - text.data()));
 }
 
-bool SyncToDisk(std::FILE* file) {
-#ifdef _WIN32
-    (void)file;
-    return true;
-#else
-    return ::fsync(fileno(file)) == 0;
-#endif
-}
-
 } // namespace
 
 bool Stream(std::FILE* file, const Grid& map) {
@@ -109,18 +97,20 @@ void Write(const std::string& path, const Grid& map) {
     namespace fs = std::filesystem;
     std::error_code ignored;
     // Through a link, the file it names is replaced, not the link.
+    const fs::path named = NativeFile::PathOf(path);
     const fs::path target =
-        fs::is_symlink(path, ignored) ? fs::weakly_canonical(path, ignored) : fs::path(path);
-    const fs::path temporary = fs::path(target.string() + ".saving~");
+        fs::is_symlink(named, ignored) ? fs::weakly_canonical(named, ignored) : named;
+    fs::path temporary = target;
+    temporary += ".saving~";
 
     const auto fail = [&path](int error) {
         return MazeFileError(MazeFileMessages::CannotCreate(path, error));
     };
-    std::FILE* file = std::fopen(temporary.string().c_str(), "wb");
+    std::FILE* file = NativeFile::Open(temporary, "wb");
     if (!file)
         throw fail(errno);
     errno = 0;
-    const bool written = Stream(file, map) && SyncToDisk(file);
+    const bool written = Stream(file, map) && NativeFile::SyncToDisk(file);
     const int error = errno ? errno : EIO;
     if (std::fclose(file) != 0 || !written) {
         fs::remove(temporary, ignored);
@@ -132,11 +122,9 @@ void Write(const std::string& path, const Grid& map) {
     if (fs::exists(existing))
         fs::permissions(temporary, existing.permissions(), ignored);
 
-    std::error_code renamed;
-    fs::rename(temporary, target, renamed);
-    if (renamed) {
+    if (const int error = NativeFile::Replace(temporary, target)) {
         fs::remove(temporary, ignored);
-        throw fail(renamed.value());
+        throw fail(error);
     }
 }
 
