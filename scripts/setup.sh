@@ -8,7 +8,8 @@ BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 
 PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools
   libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool imagemagick x11-utils python3 clang libclang-rt-14-dev valgrind)
+  xvfb xauth xdotool imagemagick x11-utils python3 clang libclang-rt-14-dev valgrind
+  g++-mingw-w64-x86-64 wine64 googletest dpkg-dev file desktop-file-utils appstream)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

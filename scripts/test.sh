@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up and builds the program twice (plain, and with AddressSanitizer and
-# UndefinedBehaviorSanitizer), then runs every test of both builds.
+# UndefinedBehaviorSanitizer), then runs every test of both builds, then the
+# Windows build of the core's tests under wine.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
@@ -10,5 +11,7 @@ export LSAN_OPTIONS="suppressions=$ROOT/tests/sanitize/lsan.supp:print_suppressi
 (cd "$BUILD_DIR-sanitize" && ctest --output-on-failure --timeout 600)
 
 configure_and_build "$BUILD_DIR"
-cd "$BUILD_DIR"
-exec ctest --output-on-failure --timeout 600
+(cd "$BUILD_DIR" && ctest --output-on-failure --timeout 600)
+
+# The standard-library part built for Windows, its tests run under wine.
+"$ROOT/scripts/windows-test.sh"

@@ -23,6 +23,14 @@ Result RunCli(const std::vector<std::string>& args) {
     return {status, out.str(), err.str()};
 }
 
+// A file name inside a JSON string: Windows' path separators are escaped.
+std::string JsonEscaped(const std::string& text) {
+    std::string escaped;
+    for (const char c : text)
+        escaped += c == '\\' ? std::string("\\\\") : std::string(1, c);
+    return escaped;
+}
+
 // "X,Y," and the rows, every line ended with CR LF as the program saves.
 std::string MazeText(int columns, const std::vector<std::string>& rows) {
     std::string text = std::to_string(columns) + "," + std::to_string(rows.size()) + ",\r\n";
@@ -60,7 +68,7 @@ TEST_F(CliTest, SolvePrintsTheProgramsMessageAndThePath) {
     const Result none =
         RunCli({"solve", walled, "--from", "0,0", "--to", "2,0", "--format", "json"});
     EXPECT_EQ(none.status, 1);
-    EXPECT_EQ(none.out, "{\"file\": \"" + walled +
+    EXPECT_EQ(none.out, "{\"file\": \"" + JsonEscaped(walled) +
                             "\", \"from\": [0, 0], \"to\": [2, 0], \"distance_order\": true, "
                             "\"loop_elimination\": true, \"found\": false, \"message\": \"The "
                             "path to the destination does not exist.\", \"length\": null, "
