@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up and builds the program twice (plain, and with AddressSanitizer and
-# UndefinedBehaviorSanitizer), then runs every test of both builds, then the
-# Windows build of the core's tests under wine.
+# UndefinedBehaviorSanitizer), then runs every test of both builds, then builds and
+# checks the Debian package, then the Windows build of the core's tests
+# under wine.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
@@ -12,6 +13,9 @@ export LSAN_OPTIONS="suppressions=$ROOT/tests/sanitize/lsan.supp:print_suppressi
 
 configure_and_build "$BUILD_DIR"
 (cd "$BUILD_DIR" && ctest --output-on-failure --timeout 600)
+
+# The Debian package of that build, unpacked, validated and run.
+"$ROOT/scripts/package-test.sh"
 
 # The standard-library part built for Windows, its tests run under wine.
 "$ROOT/scripts/windows-test.sh"
