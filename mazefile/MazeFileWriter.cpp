@@ -15,6 +15,10 @@
 #include <system_error>
 #include <vector>
 
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
 namespace MazeFileWriter {
 namespace {
 
@@ -74,6 +78,19 @@ template <typename Put> bool Encode(const Grid& map, Put put) {
     return put(text.data(), static_cast<std::size_t>(out - text.data()));
 }
 
+// The reason an existing `target` may not be replaced, or 0 when it may (or
+// does not exist yet).
+int RefusedTarget(const std::filesystem::path& target) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(target, ignored))
+        return EISDIR;
+#ifndef _WIN32
+    if (std::filesystem::exists(target, ignored) && ::access(target.c_str(), W_OK) != 0)
+        return errno;
+#endif
+    return 0;
+}
+
 } // namespace
 
 bool Stream(std::FILE* file, const Grid& map) {
@@ -106,6 +123,10 @@ void Write(const std::string& path, const Grid& map) {
     const auto fail = [&path](int error) {
         return MazeFileError(MazeFileMessages::CannotCreate(path, error));
     };
+    // Replacing the file by renaming needs only the folder's permission; a
+    // file the user may not write (or a folder) must stay as it is.
+    if (const int refused = RefusedTarget(target))
+        throw fail(refused);
     std::FILE* file = NativeFile::Open(temporary, "wb");
     if (!file)
         throw fail(errno);
@@ -122,9 +143,9 @@ void Write(const std::string& path, const Grid& map) {
     if (fs::exists(existing))
         fs::permissions(temporary, existing.permissions(), ignored);
 
-    if (const int error = NativeFile::Replace(temporary, target)) {
+    if (const int refused = NativeFile::Replace(temporary, target)) {
         fs::remove(temporary, ignored);
-        throw fail(error);
+        throw fail(refused);
     }
 }
 

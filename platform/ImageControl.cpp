@@ -10,10 +10,12 @@ ImageControl::ImageControl(QWidget* parent) : QWidget(parent) {
 void ImageControl::setPicture(const QImage& picture) {
     picture_ = picture;
     update();
+    emit shown(picture_);
 }
 
 void ImageControl::Refresh() {
     repaint();
+    emit shown(picture_);
 }
 
 void ImageControl::paintEvent(QPaintEvent* event) {
@@ -36,6 +38,7 @@ void ImageControl::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void ImageControl::mouseReleaseEvent(QMouseEvent* event) {
-    if (rect().contains(event->position().toPoint()))
+    // A click is the left button's alone; presses report every button.
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
 }

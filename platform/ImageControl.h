@@ -20,7 +20,10 @@ class ImageControl : public QWidget {
 
   signals:
     void mouseDown(Qt::MouseButton button, int x, int y);
+    // The left button released over the control.
     void clicked();
+    // The picture has been put on the screen, by setPicture() or Refresh().
+    void shown(const QImage& picture);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -5,6 +5,7 @@
 # dependencies were computed, and the installed programs run.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+install_missing "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 
 cd "$BUILD_DIR"
 rm -f orvanta_*.deb

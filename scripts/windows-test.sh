@@ -6,6 +6,7 @@
 # beside it.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+install_missing "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 
 WIN_BUILD_DIR="${WIN_BUILD_DIR:-$BUILD_DIR-windows}"
 WINE="$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)"
