@@ -24,7 +24,8 @@ cmake --build "$WIN_BUILD_DIR" --parallel --target orvanta-cli "${TESTS[@]##*/}"
 # for all the runs: each test program runs once, all its tests together
 # (starting a Windows process under wine takes seconds).
 export WINEPREFIX="$WIN_BUILD_DIR/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-"$WINESERVER" -p
+[ -d "$WINEPREFIX" ] || "$WINE" wineboot --init >/dev/null 2>&1
+"$WINESERVER" -p 2>/dev/null || true # already running after wineboot
 trap '"$WINESERVER" -k 2>/dev/null || true' EXIT
 cd "$WIN_BUILD_DIR"
 failed=()
