@@ -58,7 +58,7 @@ bool EditHistory::Redo(MazeModel& maze) {
 void EditHistory::Apply(EditStep& step, MazeModel& maze, bool undo) {
     if (step.kind != EditStep::Kind::Stroke) {
         // The map and the step trade places, so the step can go back again.
-        Grid current = std::move(maze.Zemelapis);
+        Grid current = std::exchange(maze.Zemelapis, Grid());
         maze.PakeistiZemelapi(std::move(step.map));
         step.map = std::move(current);
         return;

@@ -98,8 +98,7 @@ void RecursiveBacktracker(Lattice& lattice, SplitMix64& random) {
 
 // Prim's growth over cells: a random frontier cell joins a random visited
 // neighbour and brings its own unvisited neighbours into the frontier.
-void GrowPrim(Lattice& lattice, std::vector<Cell>& frontier, bool regionOnly,
-              SplitMix64& random) {
+void GrowPrim(Lattice& lattice, std::vector<Cell>& frontier, bool regionOnly, SplitMix64& random) {
     std::array<int, 4> found{};
     while (!frontier.empty()) {
         const std::size_t pick = random.Below(frontier.size());

@@ -1,6 +1,6 @@
+#include "model/EditHistory.h"
 #include "RecordingNotifier.h"
 #include "TextMaze.h"
-#include "model/EditHistory.h"
 #include "model/MapStroke.h"
 #include "model/MazeModel.h"
 

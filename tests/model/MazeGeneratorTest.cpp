@@ -1,5 +1,5 @@
-#include "TextMaze.h"
 #include "model/MazeGenerator.h"
+#include "TextMaze.h"
 #include "model/SplitMix64.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@ using MazeGenerator::Algorithm;
 
 struct Shape {
     int pathways = 0;
-    int links = 0; // pairs of neighbouring pathway cells
+    int links = 0;   // pairs of neighbouring pathway cells
     int reached = 0; // pathway cells reached from (0, 0)
 };
 
@@ -67,8 +67,8 @@ TEST(SplitMix64Test, GivesTheReferenceSequence) {
 // (a tree, so no loops); the search region on its own is one too.
 TEST(MazeGeneratorTest, PerfectMazesAreConnectedTreesAlsoInsideTheSearchRegion) {
     for (const Algorithm algorithm : {Algorithm::RecursiveBacktracker, Algorithm::RandomizedPrim}) {
-        for (const auto& [columns, rows] :
-             std::vector<std::pair<int, int>>{{32, 32}, {21, 14}, {41, 9}, {7, 30}, {1, 1}, {2, 2}}) {
+        for (const auto& [columns, rows] : std::vector<std::pair<int, int>>{
+                 {32, 32}, {21, 14}, {41, 9}, {7, 30}, {1, 1}, {2, 2}}) {
             for (const std::uint64_t seed : {1ULL, 2ULL, 12345678901234ULL}) {
                 const Grid grid = MazeGenerator::Generate(Perfect(algorithm, columns, rows, seed));
                 const std::string what = std::to_string(static_cast<int>(algorithm)) + " " +
@@ -138,10 +138,10 @@ TEST(MazeGeneratorTest, TheSeedGivesTheMazeAgain) {
 // Pinned mazes: a change of the generator or of the numbers it draws, on any
 // platform, shows here.
 TEST(MazeGeneratorTest, PinnedMazesForASeed) {
-    EXPECT_EQ(PictureOf(MazeGenerator::Generate(
-                  Perfect(Algorithm::RecursiveBacktracker, 9, 5, 42))),
-              (std::vector<std::string>{".#...#...", ".#.#.###.", ".#.#.....", ".#.#####.",
-                                        "...#....."}));
+    EXPECT_EQ(
+        PictureOf(MazeGenerator::Generate(Perfect(Algorithm::RecursiveBacktracker, 9, 5, 42))),
+        (std::vector<std::string>{".#...#...", ".#.#.###.", ".#.#.....", ".#.#####.",
+                                  "...#....."}));
     EXPECT_EQ(PictureOf(MazeGenerator::Generate(Perfect(Algorithm::RandomizedPrim, 9, 5, 42))),
               (std::vector<std::string>{".....#.#.", ".###.#.#.", "...#...#.", ".#.#####.",
                                         ".#......."}));
