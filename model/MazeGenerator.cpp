@@ -11,54 +11,85 @@ namespace {
 
 constexpr std::int32_t kWall = 1;
 constexpr std::int32_t kPathway = 0;
-// A lattice cell waiting in Prim's frontier; it is a pathway by the end.
-constexpr std::int32_t kFrontier = 2;
 
 constexpr std::array<int, 4> kStepX{-1, 0, 1, 0};
 constexpr std::array<int, 4> kStepY{0, -1, 0, 1};
 
-// The lattice of maze cells, at the even columns and rows of the grid.
+// What the growth knows of a maze cell: the low bits its state, then the
+// walls to its right and below that have been opened, then the direction of
+// the cell it was carved from (the depth-first growth's way back).
+enum State : std::uint8_t { Unvisited, Frontier, Visited };
+constexpr std::uint8_t kStateMask = 3;
+constexpr std::uint8_t kOpenRight = 4;
+constexpr std::uint8_t kOpenDown = 8;
+constexpr int kParentShift = 4;
+
+// The lattice of maze cells, at the even columns and rows of the grid. The
+// growth works on a compact byte per cell, which stays in the caches far
+// better than the grid; the grid is written in one pass at the end.
 class Lattice {
   public:
-    Lattice(Grid& grid, const Settings& settings)
-        : grid_(grid), columns_((grid.columns() + 1) / 2), rows_((grid.rows() + 1) / 2),
+    Lattice(const Grid& grid, const Settings& settings)
+        : columns_((grid.columns() + 1) / 2), rows_((grid.rows() + 1) / 2),
           regionColumns_(std::min(columns_, settings.regionX / 2 + 1)),
-          regionRows_(std::min(rows_, settings.regionY / 2 + 1)) {}
+          regionRows_(std::min(rows_, settings.regionY / 2 + 1)),
+          state_(static_cast<std::size_t>(std::max(columns_, 0)) *
+                     static_cast<std::size_t>(std::max(rows_, 0)),
+                 Unvisited) {}
 
     bool empty() const { return columns_ <= 0 || rows_ <= 0; }
-    std::int32_t& at(std::int32_t i, std::int32_t j) { return grid_[2 * i][2 * j]; }
+    std::uint8_t bits(std::int32_t i, std::int32_t j) const {
+        return state_[static_cast<std::size_t>(i) * static_cast<std::size_t>(rows_) +
+                      static_cast<std::size_t>(j)];
+    }
+    std::int32_t columns() const { return columns_; }
+    std::int32_t rows() const { return rows_; }
+
+    std::uint8_t& state(std::int32_t i, std::int32_t j) {
+        return state_[static_cast<std::size_t>(i) * static_cast<std::size_t>(rows_) +
+                      static_cast<std::size_t>(j)];
+    }
     bool inside(std::int32_t i, std::int32_t j, bool regionOnly) const {
         return i >= 0 && j >= 0 && i < (regionOnly ? regionColumns_ : columns_) &&
                j < (regionOnly ? regionRows_ : rows_);
     }
-    // Opens the cell (i, j) and the wall between it and its neighbour in
-    // direction k.
-    void Carve(std::int32_t i, std::int32_t j, int k) {
-        at(i, j) = kPathway;
-        grid_[2 * i + kStepX[k]][2 * j + kStepY[k]] = kPathway;
+    void SetState(std::int32_t i, std::int32_t j, State value) {
+        std::uint8_t& cell = state(i, j);
+        cell = static_cast<std::uint8_t>((cell & ~kStateMask) | value);
     }
-    // The directions from (i, j) to lattice cells of the given value.
-    int Neighbours(std::int32_t i, std::int32_t j, std::int32_t value, bool regionOnly,
+    // Visits the cell (i, j) and opens the wall between it and its neighbour
+    // in direction k.
+    void Carve(std::int32_t i, std::int32_t j, int k) {
+        SetState(i, j, Visited);
+        state(i, j) |= static_cast<std::uint8_t>(k << kParentShift);
+        if (k == 0)
+            state(i - 1, j) |= kOpenRight;
+        else if (k == 1)
+            state(i, j - 1) |= kOpenDown;
+        else if (k == 2)
+            state(i, j) |= kOpenRight;
+        else
+            state(i, j) |= kOpenDown;
+    }
+    // The directions from (i, j) to lattice cells in the given state.
+    int Neighbours(std::int32_t i, std::int32_t j, State wanted, bool regionOnly,
                    std::array<int, 4>& found) {
         int count = 0;
         for (int k = 0; k < 4; ++k) {
             const std::int32_t ni = i + kStepX[k];
             const std::int32_t nj = j + kStepY[k];
-            if (inside(ni, nj, regionOnly) && at(ni, nj) == value)
+            if (inside(ni, nj, regionOnly) && (state(ni, nj) & kStateMask) == wanted)
                 found[count++] = k;
         }
         return count;
     }
 
-    std::int32_t columns() const { return columns_; }
-    std::int32_t rows() const { return rows_; }
-
   private:
-    Grid& grid_;
     std::int32_t columns_;
     std::int32_t rows_;
     std::int32_t regionColumns_;
     std::int32_t regionRows_;
+    std::vector<std::uint8_t> state_;
 };
 
 struct Cell {
@@ -66,34 +97,47 @@ struct Cell {
     std::int32_t j;
 };
 
-// Depth-first growth with an explicit stack: from the cell on top, carve into
-// a random unvisited neighbour, or step back when there is none.
-void Backtrack(Lattice& lattice, std::vector<Cell>& stack, bool regionOnly, SplitMix64& random) {
+// Depth-first growth from the visited cell `root`: carve into a random
+// unvisited neighbour, or step back to the cell this one was carved from when
+// there is none, until the growth is back at the root with nowhere to go.
+void Backtrack(Lattice& lattice, Cell root, bool regionOnly, SplitMix64& random) {
     std::array<int, 4> found{};
-    while (!stack.empty()) {
-        const Cell cell = stack.back();
-        const int count = lattice.Neighbours(cell.i, cell.j, kWall, regionOnly, found);
+    Cell cell = root;
+    for (;;) {
+        const int count = lattice.Neighbours(cell.i, cell.j, Unvisited, regionOnly, found);
         if (count == 0) {
-            stack.pop_back();
+            if (cell.i == root.i && cell.j == root.j)
+                return;
+            const int back = lattice.bits(cell.i, cell.j) >> kParentShift;
+            cell = {cell.i + kStepX[back], cell.j + kStepY[back]};
             continue;
         }
         const int k = found[random.Below(count)];
-        const Cell next{cell.i + kStepX[k], cell.j + kStepY[k]};
-        lattice.Carve(next.i, next.j, (k + 2) % 4);
-        stack.push_back(next);
+        cell = {cell.i + kStepX[k], cell.j + kStepY[k]};
+        lattice.Carve(cell.i, cell.j, (k + 2) % 4);
     }
 }
 
 void RecursiveBacktracker(Lattice& lattice, SplitMix64& random) {
-    lattice.at(0, 0) = kPathway;
-    std::vector<Cell> stack{{0, 0}};
-    Backtrack(lattice, stack, true, random);
+    lattice.SetState(0, 0, Visited);
+    Backtrack(lattice, {0, 0}, true, random);
     // Every cell of the region may lead out of it.
-    for (std::int32_t i = lattice.columns() - 1; i >= 0; --i)
-        for (std::int32_t j = lattice.rows() - 1; j >= 0; --j)
+    for (std::int32_t i = 0; i < lattice.columns(); ++i)
+        for (std::int32_t j = 0; j < lattice.rows(); ++j)
             if (lattice.inside(i, j, true))
-                stack.push_back({i, j});
-    Backtrack(lattice, stack, false, random);
+                Backtrack(lattice, {i, j}, false, random);
+}
+
+// Adds the unvisited neighbours of (i, j) to Prim's frontier.
+void AddFrontier(Lattice& lattice, std::vector<Cell>& frontier, std::int32_t i, std::int32_t j,
+                 bool regionOnly) {
+    std::array<int, 4> found{};
+    const int count = lattice.Neighbours(i, j, Unvisited, regionOnly, found);
+    for (int n = 0; n < count; ++n) {
+        const Cell next{i + kStepX[found[n]], j + kStepY[found[n]]};
+        lattice.SetState(next.i, next.j, Frontier);
+        frontier.push_back(next);
+    }
 }
 
 // Prim's growth over cells: a random frontier cell joins a random visited
@@ -101,49 +145,51 @@ void RecursiveBacktracker(Lattice& lattice, SplitMix64& random) {
 void GrowPrim(Lattice& lattice, std::vector<Cell>& frontier, bool regionOnly, SplitMix64& random) {
     std::array<int, 4> found{};
     while (!frontier.empty()) {
-        const std::size_t pick = random.Below(frontier.size());
+        const std::size_t pick = random.Below(static_cast<std::uint32_t>(frontier.size()));
         const Cell cell = frontier[pick];
         frontier[pick] = frontier.back();
         frontier.pop_back();
-        const int count = lattice.Neighbours(cell.i, cell.j, kPathway, regionOnly, found);
+        const int count = lattice.Neighbours(cell.i, cell.j, Visited, regionOnly, found);
         lattice.Carve(cell.i, cell.j, found[random.Below(count)]);
-        const int fresh = lattice.Neighbours(cell.i, cell.j, kWall, regionOnly, found);
-        for (int n = 0; n < fresh; ++n) {
-            const Cell next{cell.i + kStepX[found[n]], cell.j + kStepY[found[n]]};
-            lattice.at(next.i, next.j) = kFrontier;
-            frontier.push_back(next);
-        }
+        AddFrontier(lattice, frontier, cell.i, cell.j, regionOnly);
     }
 }
 
 void RandomizedPrim(Lattice& lattice, SplitMix64& random) {
     std::vector<Cell> frontier;
-    std::array<int, 4> found{};
-    const auto addFrontierOf = [&](std::int32_t i, std::int32_t j, bool regionOnly) {
-        const int count = lattice.Neighbours(i, j, kWall, regionOnly, found);
-        for (int n = 0; n < count; ++n) {
-            lattice.at(i + kStepX[found[n]], j + kStepY[found[n]]) = kFrontier;
-            frontier.push_back({i + kStepX[found[n]], j + kStepY[found[n]]});
-        }
-    };
-    lattice.at(0, 0) = kPathway;
-    addFrontierOf(0, 0, true);
+    lattice.SetState(0, 0, Visited);
+    AddFrontier(lattice, frontier, 0, 0, true);
     GrowPrim(lattice, frontier, true, random);
     for (std::int32_t i = 0; i < lattice.columns(); ++i)
         for (std::int32_t j = 0; j < lattice.rows(); ++j)
             if (lattice.inside(i, j, true))
-                addFrontierOf(i, j, false);
+                AddFrontier(lattice, frontier, i, j, false);
     GrowPrim(lattice, frontier, false, random);
 }
 
-// Opens walls that stand between two maze cells, each with the given chance.
-void OpenWalls(Grid& grid, int percent, SplitMix64& random) {
+// Writes the grown maze into the grid, column by column: cells on even
+// columns and rows, the walls between them where the growth opened them or,
+// with the given chance, where it did not, and walls elsewhere.
+void WriteMaze(const Lattice& lattice, Grid& grid, int openingsPercent, SplitMix64& random) {
+    const auto between = [&](bool opened, bool inside) {
+        if (opened)
+            return kPathway;
+        return inside && openingsPercent > 0 && random.Percent(openingsPercent) ? kPathway : kWall;
+    };
     for (std::int32_t x = 0; x < grid.columns(); ++x) {
-        for (std::int32_t y = (x + 1) % 2; y < grid.rows(); y += 2) {
-            // (x, y) with exactly one odd coordinate lies between two cells.
-            const bool between = x % 2 == 1 ? x + 1 < grid.columns() : y + 1 < grid.rows();
-            if (between && grid[x][y] == kWall && random.Percent(percent))
-                grid[x][y] = kPathway;
+        std::int32_t* column = grid[x];
+        const std::int32_t i = x / 2;
+        const bool inside = x % 2 == 0 || i + 1 < lattice.columns();
+        for (std::int32_t y = 0; y < grid.rows(); ++y) {
+            const std::int32_t j = y / 2;
+            if (x % 2 == 0 && y % 2 == 0)
+                column[y] = kPathway;
+            else if (x % 2 == 0)
+                column[y] = between(lattice.bits(i, j) & kOpenDown, j + 1 < lattice.rows());
+            else if (y % 2 == 0)
+                column[y] = between(lattice.bits(i, j) & kOpenRight, inside);
+            else
+                column[y] = kWall;
         }
     }
 }
@@ -154,22 +200,24 @@ Grid Generate(const Settings& settings) {
     Grid grid(settings.columns, settings.rows);
     SplitMix64 random(settings.seed);
     if (settings.algorithm == Algorithm::RandomWalls) {
-        for (std::int32_t x = 0; x < grid.columns(); ++x)
+        for (std::int32_t x = 0; x < grid.columns(); ++x) {
+            std::int32_t* column = grid[x];
             for (std::int32_t y = 0; y < grid.rows(); ++y)
-                grid[x][y] = random.Percent(settings.wallDensityPercent) ? kWall : kPathway;
+                column[y] = random.Percent(settings.wallDensityPercent) ? kWall : kPathway;
+        }
         return grid;
     }
-    for (std::int32_t x = 0; x < grid.columns(); ++x)
-        std::fill_n(grid[x], grid.rows(), kWall);
     Lattice lattice(grid, settings);
-    if (lattice.empty())
+    if (lattice.empty()) {
+        for (std::int32_t x = 0; x < grid.columns(); ++x)
+            std::fill_n(grid[x], grid.rows(), kWall);
         return grid;
+    }
     if (settings.algorithm == Algorithm::RecursiveBacktracker)
         RecursiveBacktracker(lattice, random);
     else
         RandomizedPrim(lattice, random);
-    if (settings.openingsPercent > 0)
-        OpenWalls(grid, settings.openingsPercent, random);
+    WriteMaze(lattice, grid, settings.openingsPercent, random);
     return grid;
 }
 

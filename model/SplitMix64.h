@@ -16,9 +16,12 @@ class SplitMix64 {
         return z ^ (z >> 31);
     }
 
-    // A number from 0 to bound - 1; bound must be positive. The slight bias
-    // of the remainder does not matter for mazes.
-    std::uint64_t Below(std::uint64_t bound) { return Next() % bound; }
+    // A number from 0 to bound - 1; bound must be positive and below 2^32.
+    // Scales the high 32 bits instead of dividing: the slight bias does not
+    // matter for mazes.
+    std::uint32_t Below(std::uint32_t bound) {
+        return static_cast<std::uint32_t>(((Next() >> 32) * bound) >> 32);
+    }
 
     // True with the given chance in percent (0 never, 100 always).
     bool Percent(int percent) { return static_cast<int>(Below(100)) < percent; }
