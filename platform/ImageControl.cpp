@@ -12,10 +12,12 @@ ImageControl::ImageControl(QWidget* parent) : QWidget(parent) {
 void ImageControl::setPicture(const QImage& picture) {
     picture_ = picture;
     update();
+    emit shown(picture_);
 }
 
 void ImageControl::Refresh() {
     repaint();
+    emit shown(picture_);
 }
 
 void ImageControl::paintEvent(QPaintEvent* event) {
@@ -57,7 +59,8 @@ void ImageControl::mouseDoubleClickEvent(QMouseEvent* event) {
 void ImageControl::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     emit mouseUp(event->button(), at.x(), at.y());
-    if (rect().contains(at))
+    // A click is the left button's alone; presses report every button.
+    if (event->button() == Qt::LeftButton && rect().contains(at))
         emit clicked();
 }
 

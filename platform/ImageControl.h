@@ -28,6 +28,7 @@ class ImageControl : public QWidget {
 
   signals:
     void mouseDown(Qt::MouseButton button, int x, int y);
+    // The left button released over the control.
     void clicked();
     // The pointer moved inside the control with a button held.
     void mouseMove(int x, int y);
@@ -37,6 +38,8 @@ class ImageControl : public QWidget {
     void mouseLeave();
     // An arrow key, Space, Enter or Return.
     void keyDown(int key);
+    // The picture has been put on the screen, by setPicture() or Refresh().
+    void shown(const QImage& picture);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -2,8 +2,12 @@
 
 #include "TextMaze.h"
 #include "platform/FileAction.h"
+#include "ui/TApieForma.h"
+#include "ui/TNustatymaiForm.h"
+#include "ui/TTeksturuForm.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -191,6 +195,41 @@ TEST_F(MainWindowTest, SaveWritesTheMapUnderATxtNameAndTheWalkGoesOn) {
     EXPECT_TRUE(bytes.startsWith("32,32,\r\n1,0,0,"));
     EXPECT_TRUE(bytes.endsWith("0,0,1,\r\n"));
     EXPECT_EQ(bytes.size(), 8 + 32 * (64 + 2));
+}
+
+// Every window is centred on the primary screen by its outer size each time
+// it is shown, also after the user has moved it.
+TEST_F(MainWindowTest, WindowsAreCentredOnTheScreenAtEveryShowing) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    struct Case {
+        const char* name;
+        QWidget* window;
+        QAction* command;
+    };
+    for (const Case& c :
+         {Case{"main window", &w(), nullptr},
+          Case{"program settings", windows->NustatymaiForm, w().MenuZaidimoNustatymai},
+          Case{"texture settings", windows->TeksturuForm, w().MenuTeksturos},
+          Case{"about", windows->ApieForma, w().MenuApiePrograma}}) {
+        for (int showing = 1; showing <= 2; ++showing) {
+            c.window->hide();
+            c.window->move(3, 5);
+            if (c.command)
+                c.command->trigger();
+            else
+                c.window->show();
+            // The odd pixel, if any, goes to the right and below.
+            const QRect outer = c.window->frameGeometry();
+            const int left = outer.left() - screen.left();
+            const int right = screen.right() - outer.right();
+            const int top = outer.top() - screen.top();
+            const int bottom = screen.bottom() - outer.bottom();
+            EXPECT_TRUE(right - left == 0 || right - left == 1)
+                << c.name << " " << showing << ": " << left << " left, " << right << " right";
+            EXPECT_TRUE(bottom - top == 0 || bottom - top == 1)
+                << c.name << " " << showing << ": " << top << " above, " << bottom << " below";
+        }
+    }
 }
 
 TEST_F(MainWindowTest, ExitClosesTheWindow) {
