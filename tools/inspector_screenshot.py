@@ -20,7 +20,7 @@ def main(program, out, steps):
         wall = [(7, y) for y in range(0, 11)] + [(4, 2), (5, 2), (6, 2), (4, 8), (5, 8), (6, 8)]
         for x, y in wall:
             session.click_cell(x, y)
-        session.menu(61, 0)  # Mode > path finding
+        session.menu(95, 0)  # Mode > path finding
         session.dismiss_message()
         session.click_cell(4, 5)
         session.dismiss_message()

@@ -173,7 +173,7 @@ def main(program):
         if edited.cell(1, 1) == floor or edited.cell(1, 0) != edited.cell(1, 2):
             fail("the editor did not draw the walls")
 
-        session.menu(61, 0)  # Mode > path finding
+        session.menu(95, 0)  # Mode > path finding
         session.dismiss_message()
         session.click_cell(0, 0)
         session.dismiss_message()
@@ -219,7 +219,7 @@ def main(program):
             if saved.read() != expected:
                 fail("the saved file does not hold the maze")
 
-        session.menu(20, 3)  # File > Exit
+        session.menu(20, 4)  # File > Exit
         if session.program.wait(timeout=10) != 0:
             fail("the program did not end with 0")
     finally:
@@ -235,7 +235,7 @@ def check_centring_under_a_window_manager(program):
         time.sleep(0.5)  # the frame's arrival, and any re-centring
         session.expect_centred(session.window, "the main window")
         session.locate()
-        session.menu(110, 0)  # Options > Program settings
+        session.menu(145, 0)  # Options > Program settings
         dialog = session.wait_window("^Program settings$")
         time.sleep(0.5)
         session.expect_centred(dialog, "the settings dialog")

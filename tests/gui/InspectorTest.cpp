@@ -53,7 +53,7 @@ TEST_F(InspectorTest, ToolsMenuSitsBetweenOptionsAndHelpAndSaysHowToStart) {
     QStringList titles;
     for (QAction* menu : w().MainMenu1->actions())
         titles << menu->text();
-    EXPECT_EQ(titles, (QStringList{"File", "Mode", "Options", "Tools", "Help"}));
+    EXPECT_EQ(titles, (QStringList{"File", "Edit", "Mode", "Options", "Tools", "Help"}));
     const QList<QAction*> tools = w().MenuIrankiai->actions();
     ASSERT_EQ(tools.size(), 2);
     EXPECT_EQ(tools[0]->text(), "Search inspector");

@@ -57,18 +57,39 @@ TEST_F(MainWindowTest, StartsAsAnEmptyMapInTheEditor) {
     EXPECT_TRUE(errors.isEmpty());
 }
 
+// The menus and items of the program keep their captions, their order and
+// their lack of shortcuts; the editing additions are a menu of their own and
+// one item before Exit.
 TEST_F(MainWindowTest, MenusHoldTheirItemsInOrderWithoutShortcuts) {
+    const QStringList additions{"Save picture\u2026", "Edit:", "Undo", "Redo", "",
+                                "Generate maze\u2026"};
     QStringList tree;
+    QStringList own;
     for (QAction* menu : w().MainMenu1->actions()) {
         tree << menu->text() + ":";
+        // New menus, each checked by its own tests.
+        if (menu->text() == "Edit" || menu->text() == "Tools")
+            continue;
+        own << menu->text() + ":";
         for (QAction* item : menu->menu()->actions()) {
             tree << item->text();
+            if (additions.contains(item->text()))
+                continue;
+            own << item->text();
             EXPECT_TRUE(item->shortcut().isEmpty()) << item->text().toStdString();
         }
     }
-    EXPECT_EQ(tree, QStringList({"File:", "New", "Open", "Save", "Exit", "Mode:", "Orvanta ",
-                                 "Map editor", "Options:", "Program settings", "Texture settings",
-                                 "Help:", "About"}));
+    EXPECT_EQ(
+        own, QStringList({"File:", "New", "Open", "Save", "Exit", "Mode:", "Orvanta ", "Map editor",
+                          "Options:", "Program settings", "Texture settings", "Help:", "About"}));
+    EXPECT_EQ(tree, QStringList({"File:", "New", "Open", "Save", "Save picture\u2026", "Exit",
+                                 "Edit:", "Mode:", "Orvanta ", "Map editor",
+                                 "Options:", "Program settings", "Texture settings",
+                                 "Tools:", "Help:", "About"}));
+    QStringList edit;
+    for (QAction* item : w().MenuRedagavimas->actions())
+        edit << item->text();
+    EXPECT_EQ(edit, additions.mid(2));
 }
 
 TEST_F(MainWindowTest, ControlOOpensTheOpenDialog) {
