@@ -34,9 +34,8 @@ constexpr std::array<std::array<std::uint8_t, 256>, 16> kPick = [] {
     return pick;
 }();
 
-// Random bytes, eight from each of the generator's numbers, and numbers below
-// a bound from the generator's high 32 bits, by a product and a shift instead
-// of a division (the slight bias does not matter for mazes).
+// Random bytes, eight from each of the generator's numbers, and whole
+// numbers.
 class Draws {
   public:
     explicit Draws(SplitMix64& random) : random_(random) {}
@@ -51,9 +50,7 @@ class Draws {
         bits_ >>= 8;
         return byte;
     }
-    std::uint32_t Below(std::uint32_t bound) {
-        return static_cast<std::uint32_t>(((random_.Next() >> 32) * bound) >> 32);
-    }
+    std::uint64_t Next() { return random_.Next(); }
 
   private:
     SplitMix64& random_;
@@ -61,46 +58,74 @@ class Draws {
     int left_ = 0;
 };
 
-// One bit per lattice cell: the growth tests four neighbours per step, and
-// bits keep a large lattice inside the processor's caches. Kept in bytes so
-// that a cell and its neighbours above and below come in one 16-bit read.
-class Bits {
+// Width bits per lattice cell: the growth tests four neighbours per step, and
+// small fields keep a large lattice inside the processor's caches. Kept in
+// 32-bit words, which the compiler knows apart from the growth's other
+// variables (bytes might alias them), read two at a time so that a cell and
+// its neighbours above and below come in one read.
+template <unsigned Width> class Fields {
   public:
-    Bits(std::size_t count, bool value) : bytes_(count / 8 + 2, value ? 0xFF : 0) {}
+    static constexpr unsigned kMask = (1U << Width) - 1;
+    static constexpr unsigned kPerWord = 32 / Width;
 
-    bool operator[](std::size_t at) const { return bytes_[at >> 3] >> (at & 7) & 1; }
-    void Set(std::size_t at) { bytes_[at >> 3] |= static_cast<std::uint8_t>(1U << (at & 7)); }
-    // The bits of at - 1, at and at + 1, in this order from the lowest.
+    Fields(std::size_t count, unsigned value) : words_(count / kPerWord + 2, Repeat(value)) {}
+
+    // Asks the processor to fetch the field of `at` ahead of its use.
+    void Prefetch(std::size_t at) const {
+#if defined(__GNUC__) || defined(__clang__)
+        __builtin_prefetch(&words_[at / kPerWord]);
+#else
+        static_cast<void>(at);
+#endif
+    }
+    unsigned operator[](std::size_t at) const {
+        return words_[at / kPerWord] >> (at % kPerWord * Width) & kMask;
+    }
+    void Add(std::size_t at, unsigned value) {
+        words_[at / kPerWord] |= value << (at % kPerWord * Width);
+    }
+    // The fields of at - 1, at and at + 1, in this order from the lowest.
     unsigned Three(std::size_t at) const {
         const std::size_t first = at - 1;
-        const unsigned pair = bytes_[first >> 3] | bytes_[(first >> 3) + 1] << 8;
-        return pair >> (first & 7) & 7;
+        const std::uint64_t pair =
+            words_[first / kPerWord] | std::uint64_t{words_[first / kPerWord + 1]} << 32;
+        return static_cast<unsigned>(pair >> (first % kPerWord * Width)) & ((1U << 3 * Width) - 1);
     }
-    // Sets the bits from `begin` up to `end` to `value`.
-    void Assign(std::size_t begin, std::size_t end, bool value) {
-        for (; begin < end && begin % 8 != 0; ++begin)
-            Put(begin, value);
-        std::fill(bytes_.begin() + static_cast<std::ptrdiff_t>(begin >> 3),
-                  bytes_.begin() +
-                      static_cast<std::ptrdiff_t>(std::max(begin, end & ~std::size_t{7}) >> 3),
-                  value ? 0xFF : 0);
-        for (begin = std::max(begin, end & ~std::size_t{7}); begin < end; ++begin)
-            Put(begin, value);
+    // Sets the bits `mask` of the fields from `begin` up to `end` to those
+    // of `value`.
+    void Assign(std::size_t begin, std::size_t end, unsigned value, unsigned mask = kMask) {
+        for (; begin < end && begin % kPerWord != 0; ++begin)
+            Put(begin, value, mask);
+        const std::size_t whole = std::max(begin, end - end % kPerWord);
+        const std::uint32_t keep = ~Repeat(mask);
+        for (std::size_t word = begin / kPerWord; word < whole / kPerWord; ++word)
+            words_[word] = (words_[word] & keep) | Repeat(value & mask);
+        for (begin = whole; begin < end; ++begin)
+            Put(begin, value, mask);
     }
 
   private:
-    void Put(std::size_t at, bool value) {
-        bytes_[at >> 3] = static_cast<std::uint8_t>((bytes_[at >> 3] & ~(1U << (at & 7))) |
-                                                    static_cast<unsigned>(value) << (at & 7));
+    static std::uint32_t Repeat(unsigned value) {
+        std::uint32_t word = 0;
+        for (unsigned n = 0; n < kPerWord; ++n)
+            word |= value << n * Width;
+        return word;
+    }
+    void Put(std::size_t at, unsigned value, unsigned mask) {
+        const unsigned shift = at % kPerWord * Width;
+        std::uint32_t& word = words_[at / kPerWord];
+        word = (word & ~(mask << shift)) | (value & mask) << shift;
     }
 
-    std::vector<std::uint8_t> bytes_;
+    std::vector<std::uint32_t> words_;
 };
+
+using Bits = Fields<1>;
 
 // The lattice of maze cells, at the even columns and rows of the grid, column
 // first, framed by a border of cells so that every cell has four neighbours to
-// test. Each cell keeps two bits for the walls to its right and below that the
-// growth opened.
+// test. Each cell keeps four bits: the walls to its right and below that the
+// growth opened, and two that the growth may use for itself.
 class Lattice {
   public:
     Lattice(const Grid& grid, const Settings& settings)
@@ -111,7 +136,7 @@ class Lattice {
           stride_(static_cast<std::size_t>(rows_) + 2),
           size_((static_cast<std::size_t>(columns_) + 2) * stride_),
           step_{-static_cast<std::ptrdiff_t>(stride_), -1, static_cast<std::ptrdiff_t>(stride_), 1},
-          open_((size_ + 31) / 32) {
+          cells_(size_, 0) {
         // Frontier entries are 32-bit.
         if (size_ > std::numeric_limits<std::uint32_t>::max())
             throw std::bad_alloc();
@@ -128,29 +153,40 @@ class Lattice {
     }
     std::ptrdiff_t step(unsigned k) const { return step_[k]; }
 
-    // The directions from `at` to neighbours whose bit is clear.
-    unsigned Clear(const Bits& bits, std::size_t at) const {
-        const unsigned column = bits.Three(at);
-        const unsigned taken =
-            bits[at + step_[0]] | (column & 1) << 1 | bits[at + step_[2]] << 2 | (column & 4) << 1;
-        return ~taken & 15;
+    // The fields of the four neighbours of `at`, in the order of the
+    // directions from the lowest.
+    template <unsigned Width> unsigned Around(const Fields<Width>& fields, std::size_t at) const {
+        const unsigned column = fields.Three(at);
+        return fields[at + step_[0]] | (column & Fields<Width>::kMask) << Width |
+               fields[at + step_[2]] << 2 * Width | (column >> 2 * Width) << 3 * Width;
     }
-    // Sets the cells' bits outside the search region (only) to `value`,
-    // inside the region to `!value`; the border's bits stay as they are.
-    void MarkRegion(Bits& bits, bool outside) const {
+    // Sets the cells' fields inside the search region to `inside`, the
+    // others' to `outside`; the border's fields stay as they are.
+    template <unsigned Width>
+    void MarkRegion(Fields<Width>& fields, unsigned inside, unsigned outside,
+                    unsigned mask = Fields<Width>::kMask) const {
         for (std::int32_t i = 0; i < columns_; ++i) {
             const std::int32_t split = i < regionColumns_ ? regionRows_ : 0;
-            bits.Assign(Index(i, 0), Index(i, split), !outside);
-            bits.Assign(Index(i, split), Index(i, rows_), outside);
+            fields.Assign(Index(i, 0), Index(i, split), inside, mask);
+            fields.Assign(Index(i, split), Index(i, rows_), outside, mask);
         }
+    }
+    // Sets the bits `mask` of the border's fields to those of `border`, and
+    // the cells' to 0.
+    template <unsigned Width>
+    void Frame(Fields<Width>& fields, unsigned border, unsigned mask) const {
+        fields.Assign(0, size_, border, mask);
+        for (std::int32_t i = 0; i < columns_; ++i)
+            fields.Assign(Index(i, 0), Index(i, rows_), 0, mask);
     }
     // Opens the wall between `at` and its neighbour in direction k.
     void Open(std::size_t at, unsigned k) {
         const std::size_t owner = k < 2 ? at + step_[k] : at;
-        open_[owner >> 5] |= (1ULL + (k & 1)) << (owner & 31) * 2;
+        cells_.Add(owner, 1 + (k & 1));
     }
     // Bit 0: the wall to the right of (i, j) is open; bit 1: the one below.
-    unsigned Opened(std::size_t at) const { return open_[at >> 5] >> (at & 31) * 2 & 3; }
+    unsigned Opened(std::size_t at) const { return cells_[at] & 3; }
+    Fields<4>& cells() { return cells_; }
 
   private:
     std::int32_t columns_;
@@ -160,16 +196,8 @@ class Lattice {
     std::size_t stride_;
     std::size_t size_;
     std::array<std::ptrdiff_t, 4> step_;
-    std::vector<std::uint64_t> open_;
+    Fields<4> cells_;
 };
-
-// Visited cells, the border counted as visited so that it is never entered.
-Bits VisitedBorder(const Lattice& lattice) {
-    Bits visited(lattice.size(), true);
-    for (std::int32_t i = 0; i < lattice.columns(); ++i)
-        visited.Assign(lattice.Index(i, 0), lattice.Index(i, lattice.rows()), false);
-    return visited;
-}
 
 // Depth-first growth from the visited cell `root`: carve into a random
 // unvisited neighbour, or step back along the way it came when there is none,
@@ -180,7 +208,7 @@ void Backtrack(Lattice& lattice, Bits& visited, std::size_t root, Draws& draws, 
     std::size_t at = root;
     std::size_t depth = 0;
     for (;;) {
-        const unsigned free = lattice.Clear(visited, at);
+        const unsigned free = ~lattice.Around(visited, at) & 15;
         if (free == 0) {
             if (depth == 0)
                 return;
@@ -190,42 +218,47 @@ void Backtrack(Lattice& lattice, Bits& visited, std::size_t root, Draws& draws, 
         const unsigned k = kPick[free][draws.Byte()];
         lattice.Open(at, k);
         at += lattice.step(k);
-        visited.Set(at);
+        visited.Add(at, 1);
         way[depth++] = static_cast<std::uint8_t>(k);
     }
 }
 
+// The border counts as visited, so that the growth never enters it.
 void RecursiveBacktracker(Lattice& lattice, Draws& draws) {
-    Bits visited = VisitedBorder(lattice);
+    Bits visited(lattice.size(), 0);
+    lattice.Frame(visited, 1, 1);
     const auto way = std::make_unique_for_overwrite<std::uint8_t[]>(lattice.size());
     // First inside the search region alone, the rest counted as visited.
-    lattice.MarkRegion(visited, true);
-    visited.Set(lattice.Index(0, 0));
+    lattice.MarkRegion(visited, 0, 1);
+    visited.Add(lattice.Index(0, 0), 1);
     Backtrack(lattice, visited, lattice.Index(0, 0), draws, way.get());
     // Then every cell of the region may lead out of it.
-    lattice.MarkRegion(visited, false);
+    lattice.MarkRegion(visited, 1, 0);
     for (std::int32_t i = 0; i < lattice.regionColumns(); ++i)
         for (std::int32_t j = 0; j < lattice.regionRows(); ++j)
             Backtrack(lattice, visited, lattice.Index(i, j), draws, way.get());
 }
 
-// Prim's growth keeps two sets: visited cells, and cells that are visited or
-// in the frontier (`seen`), the border in the second only. The frontier has
-// room for every cell and four more.
+// Prim's growth keeps two bits in each cell of the lattice, read together
+// with its walls: visited, and seen (visited or in the frontier), the border
+// seen only. The frontier has room for every cell and four more.
 class Prim {
   public:
     explicit Prim(Lattice& lattice)
-        : lattice_(lattice), visited_(lattice.size(), false), seen_(VisitedBorder(lattice)),
-          frontier_(std::make_unique_for_overwrite<std::uint32_t[]>(lattice.size() + 4)) {}
+        : lattice_(lattice), cells_(lattice.cells()),
+          frontier_(std::make_unique_for_overwrite<std::uint32_t[]>(lattice.size() + 4)) {
+        lattice_.Frame(cells_, kSeen, kVisited | kSeen);
+    }
 
     void Grow(Draws& draws) {
+        // First inside the search region alone, the rest counted as seen.
         const std::size_t root = lattice_.Index(0, 0);
-        lattice_.MarkRegion(seen_, true);
-        visited_.Set(root);
-        seen_.Set(root);
+        lattice_.MarkRegion(cells_, 0, kSeen, kSeen);
+        cells_.Add(root, kVisited | kSeen);
         AddFrontier(root);
         GrowFrontier(draws);
-        lattice_.MarkRegion(seen_, false);
+        // Then every cell of the region may lead out of it.
+        lattice_.MarkRegion(cells_, kVisited | kSeen, 0, kVisited | kSeen);
         for (std::int32_t i = 0; i < lattice_.regionColumns(); ++i)
             for (std::int32_t j = 0; j < lattice_.regionRows(); ++j)
                 AddFrontier(lattice_.Index(i, j));
@@ -233,35 +266,65 @@ class Prim {
     }
 
   private:
-    // Adds the unseen neighbours of `at` to the frontier, without a branch
-    // per neighbour: which ones are unseen is a toss-up.
-    void AddFrontier(std::size_t at) {
-        const unsigned fresh = lattice_.Clear(seen_, at);
+    static constexpr unsigned kVisited = 4;
+    static constexpr unsigned kSeen = 8;
+
+    // The directions whose fields in `around` have the bit `bit` set.
+    static unsigned Having(unsigned around, unsigned bit) {
+        const unsigned at = around >> bit & 0x1111;
+        return (at | at >> 3 | at >> 6 | at >> 9) & 15;
+    }
+
+    // Adds the unseen neighbours of `at` to the frontier, given the fields
+    // `around` it, and marks them seen, without a branch per neighbour: which
+    // are unseen is a toss-up. Works on local copies, which the compiler keeps
+    // in registers.
+    static std::size_t AddFrontier(Fields<4>& cells, std::uint32_t* frontier, std::size_t size,
+                                   std::size_t at, unsigned around, std::ptrdiff_t across) {
+        const unsigned fresh = ~Having(around, 3) & 15;
+        const std::array<std::size_t, 4> next{at - across, at - 1, at + across, at + 1};
         for (unsigned k = 0; k < 4; ++k) {
-            const std::size_t next = at + lattice_.step(k);
-            seen_.Set(next);
-            frontier_[size_] = static_cast<std::uint32_t>(next);
-            size_ += fresh >> k & 1;
+            cells.Add(next[k], kSeen);
+            frontier[size] = static_cast<std::uint32_t>(next[k]);
+            size += fresh >> k & 1;
         }
+        return size;
+    }
+    void AddFrontier(std::size_t at) {
+        size_ = AddFrontier(cells_, frontier_.get(), size_, at, lattice_.Around(cells_, at),
+                            lattice_.step(2));
     }
 
     // A random frontier cell joins a random visited neighbour and brings its
     // own unseen neighbours into the frontier.
     void GrowFrontier(Draws& draws) {
-        while (size_ != 0) {
-            const std::size_t pick = draws.Below(static_cast<std::uint32_t>(size_));
-            const std::size_t at = frontier_[pick];
-            frontier_[pick] = frontier_[--size_];
-            const unsigned joined = ~lattice_.Clear(visited_, at) & 15;
-            lattice_.Open(at, kPick[joined][draws.Byte()]);
-            visited_.Set(at);
-            AddFrontier(at);
+        std::uint32_t* const frontier = frontier_.get();
+        const std::ptrdiff_t across = lattice_.step(2);
+        std::size_t size = size_;
+        // A pick is below the size by a product and a shift instead of a
+        // division (the slight bias does not matter for mazes). Each is drawn
+        // a step early: the cell at about the same place in the frontier
+        // then is fetched while the one before it grows.
+        std::uint64_t draw = draws.Next();
+        while (size != 0) {
+            const std::size_t pick = ((draw >> 32) * size) >> 32;
+            const std::size_t at = frontier[pick];
+            frontier[pick] = frontier[--size];
+            draw = draws.Next();
+            const std::size_t ahead = frontier[((draw >> 32) * size) >> 32];
+            cells_.Prefetch(ahead - across);
+            cells_.Prefetch(ahead);
+            cells_.Prefetch(ahead + across);
+            const unsigned around = lattice_.Around(cells_, at);
+            lattice_.Open(at, kPick[Having(around, 2)][draws.Byte()]);
+            cells_.Add(at, kVisited);
+            size = AddFrontier(cells_, frontier, size, at, around, across);
         }
+        size_ = size;
     }
 
     Lattice& lattice_;
-    Bits visited_;
-    Bits seen_;
+    Fields<4>& cells_;
     std::unique_ptr<std::uint32_t[]> frontier_;
     std::size_t size_ = 0;
 };

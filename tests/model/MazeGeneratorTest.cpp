@@ -143,8 +143,8 @@ TEST(MazeGeneratorTest, PinnedMazesForASeed) {
         (std::vector<std::string>{".#.......", ".#######.", "...#...#.", "##.#.#.#.",
                                   ".....#..."}));
     EXPECT_EQ(PictureOf(MazeGenerator::Generate(Perfect(Algorithm::RandomizedPrim, 9, 5, 42))),
-              (std::vector<std::string>{".....#...", ".#####.##", ".........", ".#.#.#.##",
-                                        ".#.#.#..."}));
+              (std::vector<std::string>{".....#.#.", ".#####.#.", ".........", ".########",
+                                        "........."}));
 }
 
 } // namespace
