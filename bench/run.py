@@ -58,6 +58,10 @@ def main(build):
     scan = seconds(files["BM_TokenScanInMemory/2000"])
     line("load 2000x2000 / one pass finding its commas and line breaks in memory",
          f"{load * 1e3:.1f} ms / {scan * 1e3:.2f} ms = {load / scan:.2f}x", "<= 3x", load / scan <= 3)
+    cli_load, cli_solve = seconds(files["BM_CliLoad/2000"]), seconds(files["BM_CliSolve/2000"])
+    line("orvanta-cli solve / its load alone, 2000x2000",
+         f"{cli_solve * 1e3:.1f} ms / {cli_load * 1e3:.1f} ms = {cli_solve / cli_load:.2f}x", "<= 1.2x",
+         cli_solve / cli_load <= 1.2)
     total = seconds(files["BM_SinglePassInMemory/2000"])
     print(f"     load 2000x2000 / a vectorised sum of its bytes: {load * 1e3:.1f} ms / "
           f"{total * 1e3:.2f} ms = {load / total:.2f}x")
