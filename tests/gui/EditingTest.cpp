@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "ui/MapEditing.h"
 
 #include "TextMaze.h"
 #include "platform/FileAction.h"
@@ -252,7 +253,8 @@ TEST_F(EditingTest, SavePictureWritesTheShownPictureAsPngAndKeepsTheMazeFileName
     EXPECT_EQ(w().FailoVardas, "maze.txt");
     EXPECT_TRUE(w().Timer1->isActive());
 
-    w().editing().FileSavePicture1->setChooser([this](FileAction&) { return folder + "/no/such/dir/x.png"; });
+    w().editing().FileSavePicture1->setChooser(
+        [this](FileAction&) { return folder + "/no/such/dir/x.png"; });
     w().MenuIssaugotiPaveiksla->trigger();
     EXPECT_EQ(errors.size(), 1);
 }
