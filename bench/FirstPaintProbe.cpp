@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Preloaded into a Qt program running on X: at the first image the program
 // puts on the screen, prints the milliseconds since ORVANTA_PROBE_T0_NS (a
 // CLOCK_MONOTONIC time set by the launcher) and the peak resident memory so

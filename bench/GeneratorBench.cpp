@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Generating large mazes, to set beside loading a maze file of the same size.
 #include "model/MazeGenerator.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Peak resident memory while a maze file is loaded into the model, against
 // the two grids plus twice the file's size. Usage: load_peak_memory FILE
 #include "SilentNotifier.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loading and saving large maze files, beside a single pass over the same
 // bytes in memory (the speed a trivial format allows).
 #include "SilentNotifier.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The smallest Qt program like ours: a window with a menu bar showing a
 // 640 x 480 picture. Start-up time and memory are measured against it.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Composing the maze picture and one walk tick, beside one memcpy of the
 // 640 x 480 x 3-byte picture.
 #include "SilentNotifier.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The path search on the empty default map, for each pair of heuristics,
 // without and with a recorder plugged in.
 #include "SilentNotifier.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Ticks per second of the walk at the fastest animation setting (1 ms), with
 // its repaints, in the running window; beside a bare 1 ms timer, the most the
 // platform gives. Needs a display (for example Xvfb).

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Runs every benchmark and prints the figures beside their targets, each a
 ratio measured in the same run. Usage: bench/run.py [BUILD_DIR]
 numpy (Debian's python3-numpy) is the peer reader; without it that line is

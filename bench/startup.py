@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Launch to first painted frame, and peak memory at that moment, of the
 program beside a minimal Qt window with a menu bar and a 640 x 480 picture,
 run alternately in one Xvfb. Usage: startup.py BUILD_DIR [RUNS]"""

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/CliArguments.h"
 
 #include "mazefile/MazeFileError.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/CliMaze.h"
 
 #include "mazefile/MazeFileReader.h"

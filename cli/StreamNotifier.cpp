@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/StreamNotifier.h"
 
 void StreamNotifier::ShowMessage(const std::string& text) {

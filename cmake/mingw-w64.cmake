@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross build of the standard-library part for 64-bit Windows with Debian's
 # mingw-w64 toolchain; the programs are linked statically so that they run
 # under wine (or on Windows) without the toolchain's DLLs. The stack is the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "MazeFileCheck.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "MazeFileCheck.h"
 #include "mazefile/MazeFileError.h"
 #include "mazefile/MazeFileReader.h"

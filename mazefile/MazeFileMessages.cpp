@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "mazefile/MazeFileMessages.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "mazefile/MazeFileReader.h"
 
 #include "mazefile/BlockRows.h"

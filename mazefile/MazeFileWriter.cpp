@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "mazefile/MazeFileWriter.h"
 
 #include "mazefile/MazeFileError.h"

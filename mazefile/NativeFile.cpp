@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "mazefile/NativeFile.h"
 
 #include <cerrno>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/Grid.h"
 
 Grid::Grid(std::int32_t columns, std::int32_t rows)

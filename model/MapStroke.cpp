@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/MapStroke.h"
 
 #include "model/MazeModel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/MazeGenerator.h"
 
 #include "model/PackedFields.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/MazeModel.h"
 
 #include "model/Notifier.h"

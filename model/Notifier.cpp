@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/Notifier.h"
 
 Notifier::~Notifier() = default;

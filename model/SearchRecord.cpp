@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/SearchRecord.h"
 
 #include "model/MazeModel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/SearchSummary.h"
 
 #include "model/SearchReplay.h"

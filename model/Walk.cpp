@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/Walk.h"
 
 #include "model/MazeModel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "picture/InspectorPicture.h"
 
 #include "model/SearchReplay.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "picture/MazePicture.h"
 
 #include "model/MazeModel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/DialogForm.h"
 
 #include "platform/WindowPlacement.h"

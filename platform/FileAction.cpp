@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/FileAction.h"
 
 #include <QApplication>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Debian package from the plain build tree (BUILD_DIR, already
 # built), unpacks it into a scratch root and checks what it installs: the
 # desktop entry and metainfo validate, every file lies under /usr, the

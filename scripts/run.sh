@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what the program needs, builds it when needed, and starts it.
 # ORVANTA_RUN_NO_EXEC=1 stops before the start (for timing and tests).
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Makes docs/screenshot.png from the real program in a virtual X server: walls
 # drawn in the map editor, one search walked to its end (its red path line
 # stays), then a second search caught in the middle of its walk.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The package lists (Debian/Ubuntu), installing what is missing, and building.
 # Sourced by run.sh, test.sh and screenshot.sh; sourcing only defines.
 # BUILD_DIR names the build tree.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what the tests need and builds everything twice (plain, and with
 # AddressSanitizer and UndefinedBehaviorSanitizer), then runs every test of both
 # builds, builds and checks the Debian package, and runs the Windows build of

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Cross-builds the standard-library part (model/, mazefile/, orvanta-cli and
 # their tests) for 64-bit Windows with mingw-w64, and runs the tests under
 # wine. Sourced set-up first: it installs the toolchain, wine and the

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Screenshot of the search inspector mid-search, from the real program in a
 private X server (Xvfb). Draws a wall in the editor, runs a search from the
 main window, opens Tools > Search inspector and steps into the search.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Thin driver for the tools/art package: regenerates resources/ (bitmaps, icon,
 bitmaps.qrc, BitmapTable.h).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/HeuristicsComparisonForm.h"
 
 #include "model/MazeModel.h"

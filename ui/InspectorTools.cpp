@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/InspectorTools.h"
 
 #include "ui/HeuristicsComparisonForm.h"

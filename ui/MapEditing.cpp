@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/MapEditing.h"
 
 #include "platform/Application.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/ProgramCommandLine.h"
 
 #include "ui/TPagrindineForm.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/ProgramWindows.h"
 
 #include "ui/InspectorTools.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/SearchInspectorForm.h"
 
 #include "model/MazeModel.h"

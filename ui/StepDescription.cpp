@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/StepDescription.h"
 
 #include "model/SearchReplay.h"

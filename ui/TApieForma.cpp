@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/TApieForma.h"
 
 #include "model/Notifier.h"

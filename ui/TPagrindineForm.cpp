@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/TPagrindineForm.h"
 
 #include "mazefile/ChangeFileExt.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/TTeksturuForm.h"
 
 #include "picture/MazePicture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/Application.h"
 #include "platform/MessageBoxNotifier.h"
 #include "ui/ProgramCommandLine.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The run command installs and configures only what the program needs, installs
 # what is missing, and a launch on a built tree neither configures again nor
 # prints more than one line.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """The committed art is what tools/art draws: regenerates everything into a
 temporary folder and compares it with resources/ byte for byte."""
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/CliMaze.h"
 #include "CliTestFiles.h"
 #include "ModelPath.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """The built program in a real X server, driven with real X input.
 
 Draws walls in the editor, chooses path finding, dismisses the real message

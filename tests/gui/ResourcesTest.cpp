@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The bitmaps compiled into the program: every name the code asks for must
 // load at the size the drawing code assumes, and sprites must key out cleanly.
 

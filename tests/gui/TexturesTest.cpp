@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How the textures look when the maze repeats them cell after cell: no tile
 // border may show, and no two pathways may be told apart only by a close look.
 

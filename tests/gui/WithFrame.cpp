@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "WithFrame.h"
 
 #include <QPainter>

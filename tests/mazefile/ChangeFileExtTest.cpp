@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "mazefile/ChangeFileExt.h"
 
 #include <gtest/gtest.h>

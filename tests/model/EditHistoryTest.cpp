@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/EditHistory.h"
 #include "RecordingNotifier.h"
 #include "TextMaze.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "RecordingNotifier.h"
 #include "TextMaze.h"
 #include "model/MazeModel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ModelPath.h"
 #include "RecordingNotifier.h"
 #include "model/MazeModel.h"

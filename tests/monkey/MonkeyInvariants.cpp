@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "MonkeyInvariants.h"
 
 #include "model/Walk.h"

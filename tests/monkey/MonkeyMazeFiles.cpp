@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "MonkeyMazeFiles.h"
 
 #include "mazefile/MazeFileReader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ModelPath.h"
 
 Path PathOf(const MazeModel& maze) {

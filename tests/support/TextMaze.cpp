@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TextMaze.h"
 
 Grid GridFromPicture(const std::vector<std::string>& rows) {

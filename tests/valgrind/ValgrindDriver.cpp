@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "RecordingNotifier.h"
 #include "platform/Application.h"
 #include "ui/ProgramWindows.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs the valgrind driver (or the program given) under memcheck on the
 # offscreen platform. Any memory error or lost block fails the run; qt.supp
 # holds the one report that comes from Qt itself (a thread-pool worker still

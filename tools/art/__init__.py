@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Draws every bitmap Orvanta ships: maze textures, the Mashimar creature, the
 carrot marker, the logo and the program icon, and writes the resource list and
 the C++ bitmap table from one table (table.py).

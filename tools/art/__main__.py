@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """python3 -m tools.art [--out DIR] [--preview DIR]"""
 
 import argparse

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Sprites. Parts are filled in painting order onto a label buffer; afterwards
 selected parts get a dark line where they overlap an earlier part, and the
 whole figure gets a dark outline. No anti-aliasing: the background is a colour

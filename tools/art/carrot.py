@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The carrot marker: a carrot half pulled out of a little mound of earth,
 wiggling about the point where it leaves the soil."""
 

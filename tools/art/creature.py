@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The creature, Mashimar: running, spinning and the icon."""
 
 import math

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """File encoders, by hand with struct and zlib: BMP (24-bit and 16-colour), PNG and ICO."""
 
 import struct

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Pathway textures: light and gently lit, so the walls stand out above them."""
 
 import math

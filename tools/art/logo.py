@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Logo: the creature waving beside the word "Orvanta", in 16 colours.
 Letters are built from strokes and rings measured in pixels."""
 

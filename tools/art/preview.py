@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Contact sheets, for looking at the art (never shipped)."""
 
 import os

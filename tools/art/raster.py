@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Plain RGB images, colour arithmetic and the constants every picture shares."""
 
 import math

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The one table of the bitmaps the program carries.
 
 Everything else follows from it: the files the generator writes, the resource

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Seamless texture helpers. Everything here wraps around at CELL pixels, so a
 texture's right edge continues into its left edge and bottom into top."""
 

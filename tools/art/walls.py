@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Wall textures: dark, strongly lit relief, so they stand up out of the floor."""
 
 import math
