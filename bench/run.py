@@ -142,6 +142,12 @@ def main(build):
              "<= 2x", lambda r: r <= 2, detail=f" ({milliseconds(save)} / {milliseconds(fwrite)})")
         whole = each(files_runs, f"BM_SaveMazeFile/{side}", lambda e: e["bytes_per_second"] / 1e6)
         print(f"     save {side}x{side} with the flush to disk: {statistics.median(whole):.0f} MB/s")
+    load5000 = each(files_runs, "BM_LoadMazeFile/5000")
+    for name in ("Backtracker", "Prim", "RandomWalls"):
+        generate = each(files_runs, f"BM_Generate{name}/5000")
+        line(f"generate 5000x5000 ({name}) / load 5000x5000", ratio(generate, load5000), "x",
+             "<= 2x", lambda r: r <= 2,
+             detail=f" ({milliseconds(generate)} / {milliseconds(load5000)})")
     for side in (2000, 5000):
         print("     " + subprocess.run([os.path.join(bench, "load_peak_memory"),
                                          os.path.join(tempfile.gettempdir(), f"orvanta-bench-{side}.txt")],
@@ -161,6 +167,11 @@ def main(build):
          lambda r: r <= 1.1)
     line("walk tick / memcpy of the picture", ratio(tick, memcpy), "x", "<= 1.5x",
          lambda r: r <= 1.5, detail=f" ({microseconds(tick)} / {microseconds(memcpy)})")
+
+    presses = each(picture_runs, "BM_ThirtyPresses")
+    stroke = each(picture_runs, "BM_ThirtyCellStroke")
+    line("30-cell stroke / 30 single presses", ratio(stroke, presses), "x", "<= 1x",
+         lambda r: r <= 1, detail=f" ({microseconds(stroke)} / {microseconds(presses)})")
 
     read_end, write_end = os.pipe()
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Sets up and builds the program twice (plain, and with AddressSanitizer and
-# UndefinedBehaviorSanitizer), then runs every test of both builds.
+# Installs what the tests need and builds everything twice (plain, and with
+# AddressSanitizer and UndefinedBehaviorSanitizer), then runs every test of both builds.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+install_missing "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 
 configure_and_build "$BUILD_DIR-sanitize" -DORVANTA_SANITIZE=ON
 # Leaks that are Qt's own, not the program's, are listed in the file.
