@@ -11,7 +11,8 @@ BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 RUN_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev)
 # What the tests, the benchmarks and the reliability checks need on top.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool imagemagick x11-utils openbox python3 clang libclang-rt-dev valgrind)
+  xvfb xauth xdotool imagemagick x11-utils openbox python3 clang libclang-rt-dev valgrind
+  python3-numpy)
 
 install_missing() { # package...
   command -v dpkg-query >/dev/null || return 0
