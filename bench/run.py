@@ -115,6 +115,9 @@ def main(build):
         if name.startswith("BM_Search"):
             times = [run[name]["real_time"] for run in files_runs]
             print(f"    {name}: {statistics.median(times):.0f} ns, {int(entry['steps'])} steps")
+            line(f"    recorded / plain {name[3:]}",
+                 ratio(each(files_runs, "BM_Recorded" + name[3:]), each(files_runs, name)), "x",
+                 "<= 3x", lambda r: r <= 3)
 
     load = each(files_runs, "BM_LoadMazeFile/2000")
     scan = each(files_runs, "BM_TokenScanInMemory/2000")
@@ -158,6 +161,10 @@ def main(build):
     large = each(picture_runs, "BM_ComposePicture/5000")
     painter = each(picture_runs, "BM_QPainterTileGrid")
     tick = each(picture_runs, "BM_WalkTick")
+    for arg, what in ((0, "jump first <-> last"), (1, "one step on")):
+        step = each(picture_runs, f"BM_InspectorStep/{arg}")
+        line(f"inspector step, {what} / compose 32x32", ratio(step, small), "x", "<= 2x",
+             lambda r: r <= 2, detail=f" ({microseconds(step)} / {microseconds(small)})")
     line("compose 32x32 / QPainter::drawImage of the 22x16 visible tiles", ratio(small, painter),
          "x", "<= 1.0x", lambda r: r <= 1.0,
          detail=f" ({microseconds(small)} / {microseconds(painter)})")

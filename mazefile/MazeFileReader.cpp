@@ -5,6 +5,7 @@
 #include "mazefile/MazeFileError.h"
 #include "mazefile/MazeFileMessages.h"
 #include "mazefile/MazeText.h"
+#include "mazefile/NativeFile.h"
 #include "model/Notifier.h"
 #include "model/ZeroedAllocator.h"
 
@@ -14,6 +15,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <utility>
 #include <vector>
 
 namespace MazeFileReader {
@@ -117,9 +119,9 @@ const char* ReadPlainRow(std::string_view text, std::int32_t* row, std::int32_t 
     return at == end || *at == '\r' || *at == '\n' ? at : nullptr;
 }
 
-// Reads the next map.rows() lines into the map, counting the rows that do
+// Reads the next map.rows() lines into the map, listing the rows that do
 // not read whole. False when the text has fewer lines.
-bool ReadRows(MazeText::LineReader& lines, Grid& map, std::int32_t& badRows) {
+bool ReadRows(MazeText::LineReader& lines, Grid& map, std::vector<std::int32_t>& badRows) {
     const std::int32_t columns = map.columns();
     const std::int32_t blockRows = BlockRows(columns);
     std::vector<std::int32_t> block(static_cast<std::size_t>(blockRows) * columns);
@@ -136,7 +138,7 @@ bool ReadRows(MazeText::LineReader& lines, Grid& map, std::int32_t& badRows) {
             if (!lines.next(line))
                 return false;
             if (!ParseRow(line, row, columns))
-                ++badRows;
+                badRows.push_back(y + r);
         }
         map.WriteRows(y, count, block.data());
     }
@@ -152,7 +154,8 @@ std::int32_t ToInt(std::string_view token) {
     return value;
 }
 
-std::optional<Grid> Parse(std::string_view bytes, Notifier& notifier) {
+std::optional<Grid> Parse(std::string_view bytes, Notifier& notifier,
+                          std::vector<std::int32_t>* badRows) {
     const MazeText text(bytes);
     auto lines = text.lines();
     std::string_view line;
@@ -174,19 +177,22 @@ std::optional<Grid> Parse(std::string_view bytes, Notifier& notifier) {
     } catch (const std::bad_alloc&) {
         throw MazeFileError(MazeFileMessages::NoMemory(columns, rows));
     }
-    std::int32_t badRows = 0;
-    if (!ReadRows(lines, map, badRows) || lines.next(line)) {
+    std::vector<std::int32_t> bad;
+    if (!ReadRows(lines, map, bad) || lines.next(line)) {
         notifier.ShowMessage(std::string(MazeFileMessages::kRowCount));
         return std::nullopt;
     }
-    for (std::int32_t i = 0; i < badRows; ++i)
+    for (std::size_t i = 0; i < bad.size(); ++i)
         notifier.ShowMessage(std::string(MazeFileMessages::kBadRow));
+    if (badRows)
+        *badRows = std::move(bad);
     return map;
 }
 
-std::optional<Grid> Read(const std::string& path, Notifier& notifier) {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                               &std::fclose);
+std::optional<Grid> Read(const std::string& path, Notifier& notifier,
+                         std::vector<std::int32_t>* badRows) {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
+        NativeFile::Open(NativeFile::PathOf(path), "rb"), &std::fclose);
     const auto fail = [&path](int error) {
         return MazeFileError(MazeFileMessages::CannotOpen(path, error));
     };
@@ -202,7 +208,7 @@ std::optional<Grid> Read(const std::string& path, Notifier& notifier) {
     if (mapped.tooLarge())
         throw tooLarge();
     if (mapped.ok())
-        return Parse(mapped.bytes(), notifier);
+        return Parse(mapped.bytes(), notifier, badRows);
     // Fresh zero pages: filled once, by the read itself.
     std::vector<char, ZeroedAllocator<char>> bytes;
     if (std::fseek(file.get(), 0, SEEK_END) == 0) {
@@ -224,7 +230,7 @@ std::optional<Grid> Read(const std::string& path, Notifier& notifier) {
     }
     if (std::ferror(file.get()))
         throw fail(errno ? errno : EIO);
-    return Parse(std::string_view(bytes.data(), bytes.size()), notifier);
+    return Parse(std::string_view(bytes.data(), bytes.size()), notifier, badRows);
 }
 
 } // namespace MazeFileReader

@@ -4,6 +4,7 @@
 #include "mazefile/MazeFileMessages.h"
 
 #include "mazefile/BlockRows.h"
+#include "mazefile/NativeFile.h"
 
 #include <algorithm>
 #include <bit>
@@ -98,15 +99,6 @@ template <typename Put> bool Encode(const Grid& map, Put put) {
     return put(text.data(), static_cast<std::size_t>(out - text.data()));
 }
 
-bool SyncToDisk(std::FILE* file) {
-#ifdef _WIN32
-    (void)file;
-    return true;
-#else
-    return ::fsync(fileno(file)) == 0;
-#endif
-}
-
 // The reason an existing `target` may not be replaced, or 0 when it may (or
 // does not exist yet).
 int RefusedTarget(const std::filesystem::path& target) {
@@ -143,9 +135,11 @@ void Write(const std::string& path, const Grid& map) {
     namespace fs = std::filesystem;
     std::error_code ignored;
     // Through a link, the file it names is replaced, not the link.
+    const fs::path named = NativeFile::PathOf(path);
     const fs::path target =
-        fs::is_symlink(path, ignored) ? fs::weakly_canonical(path, ignored) : fs::path(path);
-    const fs::path temporary = fs::path(target.string() + ".saving~");
+        fs::is_symlink(named, ignored) ? fs::weakly_canonical(named, ignored) : named;
+    fs::path temporary = target;
+    temporary += ".saving~";
 
     const auto fail = [&path](int error) {
         return MazeFileError(MazeFileMessages::CannotCreate(path, error));
@@ -154,11 +148,11 @@ void Write(const std::string& path, const Grid& map) {
     // file the user may not write (or a folder) must stay as it is.
     if (const int refused = RefusedTarget(target))
         throw fail(refused);
-    std::FILE* file = std::fopen(temporary.string().c_str(), "wb");
+    std::FILE* file = NativeFile::Open(temporary, "wb");
     if (!file)
         throw fail(errno);
     errno = 0;
-    const bool written = Stream(file, map) && SyncToDisk(file);
+    const bool written = Stream(file, map) && NativeFile::SyncToDisk(file);
     const int error = errno ? errno : EIO;
     if (std::fclose(file) != 0 || !written) {
         fs::remove(temporary, ignored);
@@ -170,11 +164,9 @@ void Write(const std::string& path, const Grid& map) {
     if (fs::exists(existing))
         fs::permissions(temporary, existing.permissions(), ignored);
 
-    std::error_code renamed;
-    fs::rename(temporary, target, renamed);
-    if (renamed) {
+    if (const int refused = NativeFile::Replace(temporary, target)) {
         fs::remove(temporary, ignored);
-        throw fail(renamed.value());
+        throw fail(refused);
     }
 }
 

@@ -36,6 +36,7 @@ TPagrindineForm::TPagrindineForm(Notifier& notifier, QWidget* parent)
       GeneravimoForm(new TGeneravimoForm(this)), notifier_(notifier), maze_(notifier),
       modeGroup_(new QActionGroup(this)) {
     setupUi(this);
+    maze_.Recorder = &recorder_;
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     resize(kClientWidth, kClientHeight + MainMenu1->sizeHint().height());
@@ -136,6 +137,7 @@ void TPagrindineForm::ShowMessage(const QString& text) {
 void TPagrindineForm::PerpaisytiLabirinta() {
     picture_.SudetiLabirinta(maze_);
     EkranasImage->setPicture(picture_.LabirintoBitmap);
+    emit mazeRedrawn();
 }
 
 void TPagrindineForm::IsvalytZemelapi() {
@@ -276,6 +278,7 @@ void TPagrindineForm::EkranasImageMouseDown(Qt::MouseButton, int X, int Y) {
         EkranasImage->Refresh();
         maze_.ApskaiciuotiMashimaroEjimoKelia(walk_);
         Timer1->start();
+        emit searchRecorded(recorder_.record());
     } else if (maze_.Rezimas == Mode::MapEditor) {
         // A press of another button while one is held starts a new stroke.
         BaigtiPiesima();

@@ -4,6 +4,7 @@
 #include "model/MapStroke.h"
 #include "model/MazeGenerator.h"
 #include "model/MazeModel.h"
+#include "model/SearchRecorder.h"
 #include "model/Walk.h"
 #include "picture/MazePicture.h"
 #include "picture/WalkAnimation.h"
@@ -82,6 +83,13 @@ class TPagrindineForm : public QMainWindow, public Ui::TPagrindineForm {
     // an empty one, as one undo step.
     void SugeneruotiLabirinta(const MazeGenerator::Settings& settings);
 
+  signals:
+    // After each search the destination press ran, with its record.
+    void searchRecorded(const SearchRecord& record);
+    // The maze picture was composed anew from the map.
+    void mazeRedrawn();
+
+  public:
     QTimer* Timer1;
     FileAction* FileOpen1;
     FileAction* FileSaveAs1;
@@ -115,6 +123,8 @@ class TPagrindineForm : public QMainWindow, public Ui::TPagrindineForm {
     MazePicture picture_;
     Walk walk_;
     WalkAnimation animation_;
+    // Every search is recorded, for the search inspector.
+    SearchRecorder recorder_;
     QActionGroup* modeGroup_;
     EditHistory history_;
     MapStroke stroke_;

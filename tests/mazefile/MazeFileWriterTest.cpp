@@ -117,6 +117,18 @@ TEST_F(MazeFileWriterTest, SavingOverAFileReplacesItWhole) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
 
+// Names are UTF-8 whatever the system's own encoding of names is.
+TEST_F(MazeFileWriterTest, NonAsciiNameIsSavedReplacedAndRead) {
+    const std::u8string wide = (folder / u8"labirintas-ąžuolas-迷路.txt").u8string();
+    const std::string name(wide.begin(), wide.end());
+    MazeFileWriter::Write(name, GridFromPicture({"#."}));
+    MazeFileWriter::Write(name, GridFromPicture({".#", "##"}));
+    RecordingNotifier notifier;
+    EXPECT_EQ(MazeFileReader::Read(name, notifier), GridFromPicture({".#", "##"}));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+    EXPECT_TRUE(fs::exists(folder / u8"labirintas-ąžuolas-迷路.txt"));
+}
+
 #ifndef _WIN32
 
 std::vector<fs::path> Listing(const fs::path& folder) {
