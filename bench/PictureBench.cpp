@@ -7,6 +7,7 @@
 #include "picture/InspectorPicture.h"
 #include "picture/MazePicture.h"
 #include "platform/Application.h"
+#include "ui/MapEditing.h"
 #include "ui/TPagrindineForm.h"
 
 #include <QPainter>
@@ -109,7 +110,7 @@ void BM_ThirtyPresses(benchmark::State& state) {
     for (auto _ : state) {
         for (const auto& [x, y] : cells) {
             window.EkranasImageMouseDown(Qt::LeftButton, x * 30 + 15, y * 30 + 15);
-            window.EkranasImageMouseUp();
+            window.editing().EkranasImageMouseUp();
         }
     }
 }
@@ -124,8 +125,8 @@ void BM_ThirtyCellStroke(benchmark::State& state) {
         window.EkranasImageMouseDown(Qt::LeftButton, cells[0].first * 30 + 15,
                                      cells[0].second * 30 + 15);
         for (std::size_t i = 1; i < cells.size(); ++i)
-            window.EkranasImageMouseMove(cells[i].first * 30 + 15, cells[i].second * 30 + 15);
-        window.EkranasImageMouseUp();
+            window.editing().EkranasImageMouseMove(cells[i].first * 30 + 15, cells[i].second * 30 + 15);
+        window.editing().EkranasImageMouseUp();
     }
     state.counters["walls"] = window.maze().Zemelapis[20][11];
 }
