@@ -14,6 +14,8 @@
 #include <map>
 #include <random>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -51,6 +53,25 @@ void BM_LoadMazeFile(benchmark::State& state) {
     SilentNotifier notifier;
     for (auto _ : state)
         benchmark::DoNotOptimize(MazeFileReader::Read(path, notifier));
+    state.SetBytesProcessed(state.iterations() * std::filesystem::file_size(path));
+}
+
+// The plain way to read the same file: std::getline for each line and
+// std::stoi for each value, into a row-major vector.
+void BM_GetlineStoiLoad(benchmark::State& state) {
+    const std::string& path = MazeFile(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        std::ifstream in(path, std::ios::binary);
+        std::string line;
+        std::getline(in, line);
+        std::vector<int> cells;
+        cells.reserve(static_cast<std::size_t>(state.range(0)) * state.range(0));
+        while (std::getline(in, line))
+            for (std::size_t at = 0, comma; (comma = line.find(',', at)) != std::string::npos;
+                 at = comma + 1)
+                cells.push_back(std::stoi(line.substr(at, comma - at)));
+        benchmark::DoNotOptimize(cells.data());
+    }
     state.SetBytesProcessed(state.iterations() * std::filesystem::file_size(path));
 }
 
@@ -98,6 +119,20 @@ void BM_SaveMazeText(benchmark::State& state) {
     std::filesystem::remove(path);
 }
 
+// The plain way to the same file: the finished text written with one fwrite.
+void BM_FwriteSameText(benchmark::State& state) {
+    const std::string text = MazeFileWriter::Text(RandomMaze(static_cast<int>(state.range(0))));
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "orvanta-bench-fwrite.txt").string();
+    for (auto _ : state) {
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        std::fwrite(text.data(), 1, text.size(), file);
+        std::fclose(file);
+    }
+    state.SetBytesProcessed(state.iterations() * text.size());
+    std::filesystem::remove(path);
+}
+
 // The whole save, through the temporary file, flushed to disk and renamed.
 void BM_SaveMazeFile(benchmark::State& state) {
     const Grid maze = RandomMaze(static_cast<int>(state.range(0)));
@@ -140,9 +175,11 @@ void BM_CliSolve(benchmark::State& state) {
 BENCHMARK(BM_CliLoad)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CliSolve)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadMazeFile)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GetlineStoiLoad)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SinglePassInMemory)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TokenScanInMemory)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveMazeText)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FwriteSameText)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveMazeFile)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 } // namespace

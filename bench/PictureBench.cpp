@@ -11,6 +11,7 @@
 #include "ui/MapEditing.h"
 #include "ui/TPagrindineForm.h"
 
+#include <QPainter>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -30,20 +31,48 @@ void BM_MemcpyPicture(benchmark::State& state) {
     }
 }
 
-void BM_ComposePicture(benchmark::State& state) {
-    SilentNotifier notifier;
-    MazeModel maze(notifier);
-    maze.DydisX = maze.DydisY = static_cast<int>(state.range(0));
+// A square map of `side` cells, a third of them walls at random.
+void RandomMap(MazeModel& maze, int side) {
+    maze.DydisX = maze.DydisY = side;
     maze.SukurtiZemelapius();
     std::mt19937 random(1);
     for (int x = 0; x < maze.DydisX; ++x)
         for (int y = 0; y < std::min(maze.DydisY, 32); ++y)
             maze.Zemelapis[x][y] = random() % 3 == 0;
+}
+
+void BM_ComposePicture(benchmark::State& state) {
+    SilentNotifier notifier;
+    MazeModel maze(notifier);
+    RandomMap(maze, static_cast<int>(state.range(0)));
     MazePicture picture;
     picture.PakeistiLabirintoTeksturas();
     for (auto _ : state) {
         picture.SudetiLabirinta(maze);
         benchmark::DoNotOptimize(picture.LabirintoBitmap.constBits());
+    }
+}
+
+// The plain way to the same picture: QPainter::drawImage of each visible
+// tile onto a 640 x 480 picture that exists already (22 x 16 tiles, so no
+// background shows).
+void BM_QPainterTileGrid(benchmark::State& state) {
+    SilentNotifier notifier;
+    MazeModel maze(notifier);
+    RandomMap(maze, 32);
+    MazePicture textures;
+    textures.PakeistiLabirintoTeksturas();
+    QImage target(MazePicture::kWidth, MazePicture::kHeight, QImage::Format_RGB888);
+    target.fill(Qt::white);
+    for (auto _ : state) {
+        QPainter painter(&target);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 22; ++x)
+                painter.drawImage(x * 30, y * 30,
+                                  maze.Zemelapis[x][y] == 1 ? textures.SienosBitmap
+                                                            : textures.TakoBitmap);
+        painter.end();
+        benchmark::DoNotOptimize(target.constBits());
     }
 }
 
@@ -138,6 +167,7 @@ void BM_InspectorStep(benchmark::State& state) {
 
 BENCHMARK(BM_MemcpyPicture)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ComposePicture)->Arg(32)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_QPainterTileGrid)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WalkTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ThirtyPresses)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ThirtyCellStroke)->Unit(benchmark::kMicrosecond);

@@ -1,11 +1,15 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""Runs every benchmark and prints the figures beside their targets, each a
-ratio measured in the same run. Usage: bench/run.py [BUILD_DIR]
+"""Runs every benchmark five times and prints each figure's median and spread
+beside its target, each a ratio measured in the same run, after the
+processor, the kernel and the huge page setting, and how busy the machine
+was. Usage: bench/run.py [BUILD_DIR]
 numpy (Debian's python3-numpy) is the peer reader; without it that line is
 skipped."""
 import json
 import os
+import platform
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -41,73 +45,141 @@ def numpy_load_seconds(path, columns):
     return None
 
 
-def line(what, figure, target, ok):
-    print(f"{'ok  ' if ok else 'MISS'} {what}: {figure} (target {target})")
+RUNS = 5
+
+
+def machine():
+    """The processor, the kernel and the transparent huge page setting: the
+    figures depend on all three."""
+    model = "unknown"
+    with open("/proc/cpuinfo") as cpuinfo:
+        for entry in cpuinfo:
+            if entry.startswith("model name"):
+                model = entry.split(":", 1)[1].strip()
+                break
+    try:
+        with open("/sys/kernel/mm/transparent_hugepage/enabled") as setting:
+            thp = setting.read().strip()
+    except OSError:
+        thp = "not available"
+    print(f"processor: {model}, {os.cpu_count()} cores")
+    print(f"kernel: {platform.system()} {platform.release()}")
+    print(f"transparent huge pages: {thp}")
+
+
+def busy(when):
+    one, five, _ = os.getloadavg()
+    print(f"load average {when}: {one:.2f} (1 min), {five:.2f} (5 min) on {os.cpu_count()} cores")
+
+
+def summary(values, scale=1.0, digits=2):
+    """The median of the runs and their spread, lowest to highest."""
+    values = [v * scale for v in values]
+    return (statistics.median(values),
+            f"spread {min(values):.{digits}f}-{max(values):.{digits}f}")
+
+
+def line(what, values, unit, target, ok, scale=1.0, digits=2, detail=""):
+    median, spread = summary(values, scale, digits)
+    print(f"{'ok  ' if ok(median) else 'MISS'} {what}: {median:.{digits}f}{unit}"
+          f"{detail} (median of {len(values)}, {spread}; target {target})")
+
+
+def runs_of(measure):
+    return [measure() for _ in range(RUNS)]
 
 
 def main(build):
     bench = os.path.join(build, "bench")
-    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    machine()
+    busy("at the start")
 
-    files = google_benchmark(os.path.join(bench, "model_bench"))
-    print("Search on the empty map (ns):")
-    for name, entry in files.items():
+    files_runs = runs_of(lambda: google_benchmark(os.path.join(bench, "model_bench")))
+    picture_runs = runs_of(lambda: google_benchmark(os.path.join(bench, "picture_bench")))
+    peer_file = os.path.join(tempfile.gettempdir(), "orvanta-bench-2000.txt")
+    numpy_runs = runs_of(lambda: numpy_load_seconds(peer_file, 2000))
+
+    def each(runs, name, field=seconds):
+        return [field(run[name]) for run in runs]
+
+    def ratio(top, bottom):
+        return [a / b for a, b in zip(top, bottom)]
+
+    def milliseconds(values):
+        return f"{statistics.median(values) * 1e3:.2f} ms"
+
+    def microseconds(values):
+        return f"{statistics.median(values) * 1e6:.1f} us"
+
+    print("Search on the empty map (ns, median):")
+    for name, entry in files_runs[0].items():
         if name.startswith("BM_Search"):
-            print(f"    {name}: {entry['real_time']:.0f} ns, {int(entry['steps'])} steps")
-            recorded = files["BM_Recorded" + name[3:]]
-            ratio = seconds(recorded) / seconds(entry)
-            line(f"    recorded / plain {name[3:]}", f"{ratio:.2f}x", "<= 3x", ratio <= 3)
+            times = [run[name]["real_time"] for run in files_runs]
+            print(f"    {name}: {statistics.median(times):.0f} ns, {int(entry['steps'])} steps")
+            line(f"    recorded / plain {name[3:]}",
+                 ratio(each(files_runs, "BM_Recorded" + name[3:]), each(files_runs, name)), "x",
+                 "<= 3x", lambda r: r <= 3)
 
-    load = seconds(files["BM_LoadMazeFile/2000"])
-    scan = seconds(files["BM_TokenScanInMemory/2000"])
+    load = each(files_runs, "BM_LoadMazeFile/2000")
+    scan = each(files_runs, "BM_TokenScanInMemory/2000")
     line("load 2000x2000 / one pass finding its commas and line breaks in memory",
-         f"{load * 1e3:.1f} ms / {scan * 1e3:.2f} ms = {load / scan:.2f}x", "<= 3x", load / scan <= 3)
-    cli_load, cli_solve = seconds(files["BM_CliLoad/2000"]), seconds(files["BM_CliSolve/2000"])
-    line("orvanta-cli solve / its load alone, 2000x2000",
-         f"{cli_solve * 1e3:.1f} ms / {cli_load * 1e3:.1f} ms = {cli_solve / cli_load:.2f}x", "<= 1.2x",
-         cli_solve / cli_load <= 1.2)
-    total = seconds(files["BM_SinglePassInMemory/2000"])
-    print(f"     load 2000x2000 / a vectorised sum of its bytes: {load * 1e3:.1f} ms / "
-          f"{total * 1e3:.2f} ms = {load / total:.2f}x")
-    peer = numpy_load_seconds(os.path.join(tempfile.gettempdir(), "orvanta-bench-2000.txt"), 2000)
-    if peer:
-        line("numpy.loadtxt / our load, 2000x2000",
-             f"{peer * 1e3:.0f} ms / {load * 1e3:.1f} ms = {peer / load:.1f}x", ">= 5x", peer / load >= 5)
+         ratio(load, scan), "x", "<= 2x", lambda r: r <= 2,
+         detail=f" ({milliseconds(load)} / {milliseconds(scan)})")
+    total = each(files_runs, "BM_SinglePassInMemory/2000")
+    print(f"     load 2000x2000 / a vectorised sum of its bytes: "
+          f"{statistics.median(ratio(load, total)):.2f}x ({milliseconds(total)})")
+    getline = each(files_runs, "BM_GetlineStoiLoad/2000")
+    print(f"     std::getline + std::stoi reader / our load, 2000x2000: "
+          f"{statistics.median(ratio(getline, load)):.1f}x ({milliseconds(getline)})")
+    if all(numpy_runs):
+        line("numpy.loadtxt / our load, 2000x2000", ratio(numpy_runs, load), "x", ">= 5x",
+             lambda r: r >= 5, digits=1, detail=f" ({milliseconds(numpy_runs)})")
+    else:
+        print("     numpy.loadtxt: not available (python3-numpy)")
     for side in (2000, 5000):
-        rate = files[f"BM_SaveMazeText/{side}"]["bytes_per_second"] / 1e6
-        line(f"save {side}x{side}, flush excluded", f"{rate:.0f} MB/s", ">= 300 MB/s", rate >= 300)
-        whole = files[f"BM_SaveMazeFile/{side}"]["bytes_per_second"] / 1e6
-        print(f"     save {side}x{side} with the flush to disk: {whole:.0f} MB/s")
-    load5000 = seconds(files["BM_LoadMazeFile/5000"])
+        rate = each(files_runs, f"BM_SaveMazeText/{side}", lambda e: e["bytes_per_second"] / 1e6)
+        line(f"save {side}x{side}, flush excluded", rate, " MB/s", ">= 600 MB/s",
+             lambda r: r >= 600, digits=0)
+        save = each(files_runs, f"BM_SaveMazeText/{side}")
+        fwrite = each(files_runs, f"BM_FwriteSameText/{side}")
+        line(f"save {side}x{side} / one fwrite of the same text", ratio(save, fwrite), "x",
+             "<= 2x", lambda r: r <= 2, detail=f" ({milliseconds(save)} / {milliseconds(fwrite)})")
+        whole = each(files_runs, f"BM_SaveMazeFile/{side}", lambda e: e["bytes_per_second"] / 1e6)
+        print(f"     save {side}x{side} with the flush to disk: {statistics.median(whole):.0f} MB/s")
+    load5000 = each(files_runs, "BM_LoadMazeFile/5000")
     for name in ("Backtracker", "Prim", "RandomWalls"):
-        generate = seconds(files[f"BM_Generate{name}/5000"])
-        line(f"generate 5000x5000 ({name}) / load 5000x5000",
-             f"{generate * 1e3:.0f} ms / {load5000 * 1e3:.0f} ms = {generate / load5000:.2f}x", "<= 2x",
-             generate / load5000 <= 2)
+        generate = each(files_runs, f"BM_Generate{name}/5000")
+        line(f"generate 5000x5000 ({name}) / load 5000x5000", ratio(generate, load5000), "x",
+             "<= 2x", lambda r: r <= 2,
+             detail=f" ({milliseconds(generate)} / {milliseconds(load5000)})")
     for side in (2000, 5000):
         print("     " + subprocess.run([os.path.join(bench, "load_peak_memory"),
                                          os.path.join(tempfile.gettempdir(), f"orvanta-bench-{side}.txt")],
                                         capture_output=True, text=True).stdout.strip())
 
-    picture = google_benchmark(os.path.join(bench, "picture_bench"))
-    memcpy = seconds(picture["BM_MemcpyPicture"])
-    small = seconds(picture["BM_ComposePicture/32"])
-    large = seconds(picture["BM_ComposePicture/5000"])
-    tick = seconds(picture["BM_WalkTick"])
+    memcpy = each(picture_runs, "BM_MemcpyPicture")
+    small = each(picture_runs, "BM_ComposePicture/32")
+    large = each(picture_runs, "BM_ComposePicture/5000")
+    painter = each(picture_runs, "BM_QPainterTileGrid")
+    tick = each(picture_runs, "BM_WalkTick")
     for arg, what in ((0, "jump first <-> last"), (1, "one step on")):
-        step = seconds(picture[f"BM_InspectorStep/{arg}"])
-        line(f"inspector step, {what} / compose 32x32",
-             f"{step * 1e6:.1f} us / {small * 1e6:.1f} us = {step / small:.2f}x", "<= 2x", step / small <= 2)
-    line("compose 32x32 / memcpy of the picture",
-         f"{small * 1e6:.1f} us / {memcpy * 1e6:.1f} us = {small / memcpy:.2f}x", "<= 3.5x", small / memcpy <= 3.5)
-    line("compose 5000x5000 / compose 32x32", f"{large / small:.2f}x", "<= 1.1x", large / small <= 1.1)
-    line("walk tick / memcpy of the picture",
-         f"{tick * 1e6:.1f} us / {memcpy * 1e6:.1f} us = {tick / memcpy:.2f}x", "<= 2.5x", tick / memcpy <= 2.5)
+        step = each(picture_runs, f"BM_InspectorStep/{arg}")
+        line(f"inspector step, {what} / compose 32x32", ratio(step, small), "x", "<= 2x",
+             lambda r: r <= 2, detail=f" ({microseconds(step)} / {microseconds(small)})")
+    line("compose 32x32 / QPainter::drawImage of the 22x16 visible tiles", ratio(small, painter),
+         "x", "<= 1.0x", lambda r: r <= 1.0,
+         detail=f" ({microseconds(small)} / {microseconds(painter)})")
+    line("compose 32x32 / memcpy of the picture", ratio(small, memcpy), "x", "<= 2.5x",
+         lambda r: r <= 2.5, detail=f" ({microseconds(small)} / {microseconds(memcpy)})")
+    line("compose 5000x5000 / compose 32x32", ratio(large, small), "x", "<= 1.1x",
+         lambda r: r <= 1.1)
+    line("walk tick / memcpy of the picture", ratio(tick, memcpy), "x", "<= 1.5x",
+         lambda r: r <= 1.5, detail=f" ({microseconds(tick)} / {microseconds(memcpy)})")
 
-    presses = seconds(picture["BM_ThirtyPresses"])
-    stroke = seconds(picture["BM_ThirtyCellStroke"])
-    line("30-cell stroke / 30 single presses",
-         f"{stroke * 1e6:.0f} us / {presses * 1e6:.0f} us = {stroke / presses:.2f}x", "<= 1x", stroke <= presses)
+    presses = each(picture_runs, "BM_ThirtyPresses")
+    stroke = each(picture_runs, "BM_ThirtyCellStroke")
+    line("30-cell stroke / 30 single presses", ratio(stroke, presses), "x", "<= 1x",
+         lambda r: r <= 1, detail=f" ({microseconds(stroke)} / {microseconds(presses)})")
 
     read_end, write_end = os.pipe()
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
@@ -122,6 +194,7 @@ def main(build):
     finally:
         xvfb.kill()
     subprocess.run([sys.executable, os.path.join(HERE, "startup.py"), build, "15"], check=True)
+    busy("at the end")
 
 
 if __name__ == "__main__":

@@ -2,6 +2,7 @@
 #include "mazefile/MazeFileReader.h"
 
 #include "mazefile/BlockRows.h"
+#include "mazefile/MappedFile.h"
 #include "mazefile/MazeFileError.h"
 #include "mazefile/MazeFileMessages.h"
 #include "mazefile/MazeText.h"
@@ -9,6 +10,7 @@
 #include "model/Notifier.h"
 #include "model/ZeroedAllocator.h"
 
+#include <bit>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -79,6 +81,45 @@ bool ParseRow(std::string_view line, std::int32_t* row, std::int32_t columns) {
     return true;
 }
 
+// The common row, read fast: every value one digit, and the line break (or
+// the end of the text) right after the last one needed. Reads `columns`
+// values from the start of `text` into `row` and returns where the row's
+// line ends; nullptr, with `row` in any state, when the row is not such a row.
+const char* ReadPlainRow(std::string_view text, std::int32_t* row, std::int32_t columns) {
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    std::int32_t x = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        // Four values at a time: each 16-bit lane of the group holds a digit
+        // below its comma.
+        constexpr std::uint64_t kLanes = 0x0001000100010001;
+        for (; columns - x >= 4 && end - at >= 8; x += 4, at += 8) {
+            std::uint64_t group;
+            std::memcpy(&group, at, sizeof group);
+            const std::uint64_t digits = group & 0xFF * kLanes;
+            // 0x100 + c - '0' keeps bit 8 when c >= '0'; c + 0x46 reaches
+            // bit 7 or 8 when c > '9'.
+            if ((group & ~digits) != ',' * kLanes * 0x100 ||
+                (((digits | 0x100 * kLanes) - '0' * kLanes) & 0x100 * kLanes) != 0x100 * kLanes ||
+                ((digits + 0x46 * kLanes) & 0x180 * kLanes) != 0)
+                break;
+            // The four 16-bit lanes widened to 32 bits, two values a store.
+            const std::uint64_t values = digits - '0' * kLanes;
+            const auto pair = [](std::uint64_t lanes) {
+                return (lanes & 0xFFFF) | (lanes & 0xFFFF0000) << 16;
+            };
+            const std::uint64_t pairs[2] = {pair(values), pair(values >> 32)};
+            std::memcpy(row + x, pairs, sizeof pairs);
+        }
+    }
+    for (; x < columns; ++x, at += 2) {
+        if (end - at < 2 || at[1] != ',' || static_cast<unsigned char>(at[0] - '0') > 9)
+            return nullptr;
+        row[x] = at[0] - '0';
+    }
+    return at == end || *at == '\r' || *at == '\n' ? at : nullptr;
+}
+
 // Reads the next map.rows() lines into the map, listing the rows that do
 // not read whole. False when the text has fewer lines.
 bool ReadRows(MazeText::LineReader& lines, Grid& map, std::vector<std::int32_t>& badRows) {
@@ -89,9 +130,15 @@ bool ReadRows(MazeText::LineReader& lines, Grid& map, std::vector<std::int32_t>&
     for (std::int32_t y = 0; y < map.rows(); y += blockRows) {
         const std::int32_t count = std::min(blockRows, map.rows() - y);
         for (std::int32_t r = 0; r < count; ++r) {
+            std::int32_t* const row = block.data() + static_cast<std::size_t>(r) * columns;
+            const std::string_view rest = lines.rest();
+            if (const char* lineEnd = ReadPlainRow(rest, row, columns); lineEnd && !rest.empty()) {
+                lines.skip(static_cast<std::size_t>(lineEnd - rest.data()));
+                continue;
+            }
             if (!lines.next(line))
                 return false;
-            if (!ParseRow(line, block.data() + static_cast<std::size_t>(r) * columns, columns))
+            if (!ParseRow(line, row, columns))
                 badRows.push_back(y + r);
         }
         map.WriteRows(y, count, block.data());
@@ -156,6 +203,13 @@ std::optional<Grid> Read(const std::string& path, Notifier& notifier,
     const auto tooLarge = [&path]() {
         return MazeFileError(MazeFileMessages::TooLarge(path, kMaxFileBytes));
     };
+    // The file's own pages, mapped where the system can: no fresh memory to
+    // clear and no copy.
+    const MappedFile mapped(fileno(file.get()), kMaxFileBytes);
+    if (mapped.tooLarge())
+        throw tooLarge();
+    if (mapped.ok())
+        return Parse(mapped.bytes(), notifier, badRows);
     // Fresh zero pages: filled once, by the read itself.
     std::vector<char, ZeroedAllocator<char>> bytes;
     if (std::fseek(file.get(), 0, SEEK_END) == 0) {

@@ -8,6 +8,7 @@
 #include "mazefile/NativeFile.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -32,6 +33,21 @@ char* PutNumber(char* out, std::int32_t value) {
     }
     *out++ = ',';
     return out;
+}
+
+// Writes "a,b,c,d," for four values of one digit each at `out`; false, with
+// nothing written, for any other values.
+bool PutFourDigits(char* out, const std::int32_t* values) {
+    if constexpr (std::endian::native != std::endian::little)
+        return false;
+    const auto digit = [values](int i) { return static_cast<std::uint32_t>(values[i]); };
+    if (std::max({digit(0), digit(1), digit(2), digit(3)}) >= 10)
+        return false;
+    std::uint64_t text = digit(0) | std::uint64_t(digit(1)) << 16 | std::uint64_t(digit(2)) << 32 |
+                         std::uint64_t(digit(3)) << 48;
+    text += 0x2C30 * std::uint64_t{0x0001000100010001}; // '0' + digit, ','
+    std::memcpy(out, &text, sizeof text);
+    return true;
 }
 
 char* PutLineEnd(char* out) {
@@ -66,10 +82,15 @@ template <typename Put> bool Encode(const Grid& map, Put put) {
         // and each still needs its line end.
         for (std::int32_t r = 0; r < count; ++r) {
             const std::int32_t* row = block.data() + r * std::size_t(columns);
-            for (std::int32_t x = 0; x < columns; ++x) {
+            for (std::int32_t x = 0; x < columns;) {
                 if (!makeRoom())
                     return false;
-                out = PutNumber(out, row[x]);
+                if (columns - x >= 4 && PutFourDigits(out, row + x)) {
+                    out += 8;
+                    x += 4;
+                } else {
+                    out = PutNumber(out, row[x++]);
+                }
             }
             if (!makeRoom())
                 return false;

@@ -57,8 +57,13 @@ bool MazeText::LineReader::next(std::string_view& line) {
         nextLf_ = Find(text_, '\n', pos_);
     const std::size_t end = std::min(nextCr_, nextLf_);
     line = text_.substr(pos_, end - pos_);
+    skip(end - pos_);
+    return true;
+}
+
+void MazeText::LineReader::skip(std::size_t length) {
+    const std::size_t end = pos_ + length;
     pos_ = end + 1;
     if (end < text_.size() && text_[end] == '\r' && pos_ < text_.size() && text_[pos_] == '\n')
         ++pos_;
-    return true;
 }

@@ -21,6 +21,11 @@ class MazeText {
         explicit LineReader(std::string_view text);
         // The next line; false after the last one.
         bool next(std::string_view& line);
+        // The text from the next line on; empty after the last line.
+        std::string_view rest() const { return pos_ < text_.size() ? text_.substr(pos_) : ""; }
+        // Passes over the next line, known to be `length` bytes long (a line
+        // break or the end of the text follows them), and its line break.
+        void skip(std::size_t length);
 
       private:
         std::string_view text_;

@@ -1,24 +1,71 @@
 // SPDX-License-Identifier: MIT
 #include "model/Grid.h"
 
+namespace {
+
+// Copies `count` cells from `from` to `to`, stepping `fromStep` and `toStep`
+// cells: one column of a block of rows, either way. A fixed Count unrolls the
+// loop.
+template <std::int32_t Count = 0>
+void CopyColumn(std::int32_t* to, std::size_t toStep, const std::int32_t* from,
+                std::size_t fromStep, std::int32_t count) {
+    if constexpr (Count > 0) {
+#pragma GCC unroll 16
+        for (std::int32_t r = 0; r < Count; ++r)
+            to[r * toStep] = from[r * fromStep];
+    } else {
+        for (std::int32_t r = 0; r < count; ++r)
+            to[r * toStep] = from[r * fromStep];
+    }
+}
+
+// Runs copy(x) for every column, through CopyColumn<16> for full blocks of
+// 16 rows (the usual case: a cache line of each column).
+template <typename Copy> void EachColumn(std::int32_t columns, std::int32_t count, Copy copy) {
+    for (std::int32_t x = 0; x < columns; ++x) {
+        if (count == 16)
+            copy(x, &CopyColumn<16>);
+        else
+            copy(x, &CopyColumn<>);
+    }
+}
+
+// Columns lie far apart, too far for the processor to guess the next one:
+// each block's part of a column is fetched this many columns ahead.
+constexpr std::int32_t kAhead = 16;
+
+void Prefetch(const std::int32_t* cells, bool forWriting) {
+#if defined(__GNUC__)
+    if (forWriting)
+        __builtin_prefetch(cells, 1);
+    else
+        __builtin_prefetch(cells, 0);
+#else
+    (void)cells;
+    (void)forWriting;
+#endif
+}
+
+} // namespace
+
 Grid::Grid(std::int32_t columns, std::int32_t rows)
     : columns_(columns), rows_(rows),
       cells_(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows)) {}
 
 void Grid::ReadRows(std::int32_t firstRow, std::int32_t count, std::int32_t* rowMajor) const {
     const std::size_t width = static_cast<std::size_t>(columns_);
-    for (std::int32_t x = 0; x < columns_; ++x) {
-        const std::int32_t* column = (*this)[x] + firstRow;
-        for (std::int32_t r = 0; r < count; ++r)
-            rowMajor[r * width + x] = column[r];
-    }
+    EachColumn(columns_, count, [&](std::int32_t x, auto copyColumn) {
+        if (x + kAhead < columns_)
+            Prefetch((*this)[x + kAhead] + firstRow, false);
+        copyColumn(rowMajor + x, width, (*this)[x] + firstRow, 1, count);
+    });
 }
 
 void Grid::WriteRows(std::int32_t firstRow, std::int32_t count, const std::int32_t* rowMajor) {
     const std::size_t width = static_cast<std::size_t>(columns_);
-    for (std::int32_t x = 0; x < columns_; ++x) {
-        std::int32_t* column = (*this)[x] + firstRow;
-        for (std::int32_t r = 0; r < count; ++r)
-            column[r] = rowMajor[r * width + x];
-    }
+    EachColumn(columns_, count, [&](std::int32_t x, auto copyColumn) {
+        if (x + kAhead < columns_)
+            Prefetch((*this)[x + kAhead] + firstRow, true);
+        copyColumn((*this)[x] + firstRow, 1, rowMajor + x, width, count);
+    });
 }

@@ -2,12 +2,14 @@
 #include "picture/MazePicture.h"
 
 #include "model/MazeModel.h"
+#include "picture/TileComposer.h"
 #include "platform/BitmapResource.h"
 
 #include <QPainter>
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -45,17 +47,24 @@ void MazePicture::PakeistiLabirintoTeksturas() {
 }
 
 void MazePicture::SudetiLabirinta(const MazeModel& maze) {
-    LabirintoBitmap = FonoBitmap;
     const int L = maze.LangelioDydis;
-    if (L <= 0)
-        return;
     // Cells wholly outside the picture would change no pixel.
-    const int columns = std::min(maze.DydisX, (kWidth + L - 1) / L);
-    const int rows = std::min(maze.DydisY, (kHeight + L - 1) / L);
+    const int columns = L > 0 ? std::min(maze.DydisX, (kWidth + L - 1) / L) : 0;
+    const int rows = L > 0 ? std::min(maze.DydisY, (kHeight + L - 1) / L) : 0;
+    std::vector<bool> walls(std::size_t(std::max(columns, 0)) * std::max(rows, 0));
     for (int y = 0; y < rows; ++y)
         for (int x = 0; x < columns; ++x)
-            DrawTile(LabirintoBitmap, maze.Zemelapis[x][y] == 1 ? SienosBitmap : TakoBitmap, x * L,
-                     y * L);
+            walls[std::size_t(y) * columns + x] = maze.Zemelapis[x][y] == 1;
+    if (TileComposer::Compose(LabirintoBitmap, FonoBitmap, SienosBitmap, TakoBitmap, L, columns,
+                              rows, walls))
+        return;
+
+    // Tiles of another size or format: drawn one by one, in order.
+    LabirintoBitmap = FonoBitmap;
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < columns; ++x)
+            DrawTile(LabirintoBitmap,
+                     walls[std::size_t(y) * columns + x] ? SienosBitmap : TakoBitmap, x * L, y * L);
 }
 
 void MazePicture::PerpiestiLangeli(const MazeModel& maze, int x, int y) {

@@ -4,6 +4,8 @@
 #include "ModelPath.h"
 #include "TextMaze.h"
 
+#include <QPainter>
+
 namespace {
 
 class PictureTest : public MainWindowFixture {
@@ -14,6 +16,19 @@ class PictureTest : public MainWindowFixture {
     }
     bool IsRed(int x, int y) {
         return w().picture().LabirintoBitmap.pixelColor(x, y) == QColor(Qt::red);
+    }
+    // The picture as drawing each tile in turn onto the background makes it.
+    QImage DrawnTileByTile() {
+        const MazePicture& picture = w().picture();
+        const MazeModel& maze = w().maze();
+        QImage drawn = picture.FonoBitmap.copy();
+        QPainter painter(&drawn);
+        for (int y = 0; y < maze.DydisY; ++y)
+            for (int x = 0; x < maze.DydisX; ++x)
+                painter.drawImage(x * maze.LangelioDydis, y * maze.LangelioDydis,
+                                  maze.Zemelapis[x][y] == 1 ? picture.SienosBitmap
+                                                            : picture.TakoBitmap);
+        return drawn;
     }
     void DrawLine(const Path& path) {
         LayPath(w().maze(), path);
@@ -46,6 +61,31 @@ TEST_F(PictureTest, TilesAreClippedToTheBackground) {
     w().maze().PakeistiZemelapi(Grid(0, 5));
     w().PerpaisytiLabirinta();
     EXPECT_EQ(w().picture().LabirintoBitmap, w().picture().FonoBitmap);
+}
+
+// Rows of tiles repeat and the maze ends inside the picture or beyond it;
+// with 25-pixel cells the last column and row are cut.
+TEST_F(PictureTest, ComposesAsDrawingEachTileInTurn) {
+    const std::vector<std::string> rows = {"#.#..##.", "........", "#.#..##.", ".#.#.#.#",
+                                           "########", "#.#..##.", "........"};
+    const Grid small = GridFromPicture(rows);
+    Grid large(40, 20);
+    for (int x = 0; x < 40; ++x)
+        for (int y = 0; y < 20; ++y)
+            large[x][y] = (x * 7 + y * 3) % 5 == 0 || y % 4 == 1 ? 1 : (x + y) % 3 - 1;
+    const QImage wall = w().picture().SienosBitmap;
+    const QImage path = w().picture().TakoBitmap;
+    // Tiles as large as a cell, or larger than one, so that they overlap.
+    for (const auto [side, tile] : {std::pair{30, 30}, {25, 25}, {20, 30}})
+        for (const Grid* map : std::initializer_list<const Grid*>{&small, &large}) {
+            w().maze().PakeistiZemelapi(*map);
+            w().maze().LangelioDydis = side;
+            w().picture().SienosBitmap = wall.scaled(tile, tile);
+            w().picture().TakoBitmap = path.scaled(tile, tile);
+            w().PerpaisytiLabirinta();
+            EXPECT_EQ(w().picture().LabirintoBitmap, DrawnTileByTile())
+                << side << " " << map->columns() << "x" << map->rows();
+        }
 }
 
 TEST_F(PictureTest, TextureNumbersOutsideOneToNineSelectTextureOne) {

@@ -91,6 +91,36 @@ TEST(MazeFileReaderTest, BadRowIsReportedOnceAndKeepsZeroFromItsFirstBadValue) {
     }
 }
 
+// Rows of one-digit values are read four values at a time; anything else in
+// such a row, wherever it falls, reads as in a short row.
+TEST(MazeFileReaderTest, WideRowsReadValueByValue) {
+    struct Case {
+        const char* name;
+        std::string row;
+        std::string expected; // '#' 1, '.' 0, '?' any other value
+        int messages;
+    };
+    for (const Case& c : {
+             Case{"plain", "1,0,1,1,0,0,1,0,1,", "#.##..#.#", 0},
+             Case{"two digits", "1,0,1,1,12,0,1,0,1,", "#.##?.#.#", 0},
+             Case{"minus", "1,0,1,1,0,-1,1,0,1,", "#.##.?#.#", 0},
+             Case{"values beyond the row", "1,0,1,1,0,0,1,0,1,1,1,", "#.##..#.#", 0},
+             Case{"blank after the row", "1,0,1,1,0,0,1,0,1, ", "#.##..#.#", 0},
+             Case{"below the digits", "1,0,1,1,0,/,1,0,1,", "#.##.....", 1},
+             Case{"above the digits", "1,0,1,1,0,0,:,0,1,", "#.##.....", 1},
+             Case{"high byte", "1,0,1,1,0,0,1,\xB9,1,", "#.##..#..", 1},
+             Case{"no comma", "1,0,1,1;0,0,1,0,1,", "#.#......", 1},
+             Case{"last comma missing", "1,0,1,1,0,0,1,0,1", "#.##..#..", 1},
+         }) {
+        RecordingNotifier notifier;
+        const auto map =
+            MazeFileReader::Parse("9,2,\r\n" + c.row + "\r\n1,1,1,1,1,1,1,1,1,", notifier);
+        ASSERT_TRUE(map) << c.name;
+        EXPECT_EQ(PictureOf(*map), (std::vector<std::string>{c.expected, "#########"})) << c.name;
+        EXPECT_EQ(notifier.messages.size(), std::size_t(c.messages)) << c.name;
+    }
+}
+
 TEST(MazeFileReaderTest, HeaderErrorsThrowWithTheirMessage) {
     struct Case {
         std::string bytes, message;

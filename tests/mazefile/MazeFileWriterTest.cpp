@@ -68,6 +68,17 @@ TEST_F(MazeFileWriterTest, MapWithoutColumnsKeepsAnEmptyLinePerRow) {
     EXPECT_EQ(MazeFileWriter::Text(Grid(2, 0)), "2,0,\r\n");
 }
 
+// One-digit values go four at a time; any other value among them is written
+// on its own.
+TEST_F(MazeFileWriterTest, WideRowsWriteEveryValue) {
+    Grid map(9, 2);
+    const int rows[2][9] = {{1, 0, 1, 1, 12, 0, 1, 0, 9}, {9, 8, 7, 6, -1, 4, 3, 2, 10}};
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 9; ++x)
+            map[x][y] = rows[y][x];
+    EXPECT_EQ(MazeFileWriter::Text(map), "9,2,\r\n1,0,1,1,12,0,1,0,9,\r\n9,8,7,6,-1,4,3,2,10,\r\n");
+}
+
 TEST_F(MazeFileWriterTest, SavedMapReadsBackWithEveryValue) {
     Grid map(4, 3);
     map[0][0] = -7;
