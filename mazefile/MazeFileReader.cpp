@@ -2,7 +2,6 @@
 #include "mazefile/MazeFileReader.h"
 
 #include "mazefile/BlockRows.h"
-#include "mazefile/MappedFile.h"
 #include "mazefile/MazeFileError.h"
 #include "mazefile/MazeFileMessages.h"
 #include "mazefile/MazeText.h"
@@ -203,13 +202,6 @@ std::optional<Grid> Read(const std::string& path, Notifier& notifier,
     const auto tooLarge = [&path]() {
         return MazeFileError(MazeFileMessages::TooLarge(path, kMaxFileBytes));
     };
-    // The file's own pages, mapped where the system can: no fresh memory to
-    // clear and no copy.
-    const MappedFile mapped(fileno(file.get()), kMaxFileBytes);
-    if (mapped.tooLarge())
-        throw tooLarge();
-    if (mapped.ok())
-        return Parse(mapped.bytes(), notifier, badRows);
     // Fresh zero pages: filled once, by the read itself.
     std::vector<char, ZeroedAllocator<char>> bytes;
     if (std::fseek(file.get(), 0, SEEK_END) == 0) {
