@@ -86,6 +86,19 @@ bool SyncToDisk(std::FILE* file) {
 #endif
 }
 
+// The reason an existing `target` may not be replaced, or 0 when it may (or
+// does not exist yet).
+int RefusedTarget(const std::filesystem::path& target) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(target, ignored))
+        return EISDIR;
+#ifndef _WIN32
+    if (std::filesystem::exists(target, ignored) && ::access(target.c_str(), W_OK) != 0)
+        return errno;
+#endif
+    return 0;
+}
+
 } // namespace
 
 bool Stream(std::FILE* file, const Grid& map) {
@@ -116,6 +129,10 @@ void Write(const std::string& path, const Grid& map) {
     const auto fail = [&path](int error) {
         return MazeFileError(MazeFileMessages::CannotCreate(path, error));
     };
+    // Replacing the file by renaming needs only the folder's permission; a
+    // file the user may not write (or a folder) must stay as it is.
+    if (const int refused = RefusedTarget(target))
+        throw fail(refused);
     std::FILE* file = std::fopen(temporary.string().c_str(), "wb");
     if (!file)
         throw fail(errno);

@@ -18,7 +18,9 @@ bool Stream(std::FILE* file, const Grid& map);
 
 // Writes `map` to `path`. The file appears complete or not at all: the text
 // goes to a temporary file in the same folder, which then replaces the
-// target. Throws MazeFileError, leaving an existing file untouched.
+// target. An existing target that the user may not write, or a folder, is
+// refused as a file that cannot be created. Throws MazeFileError, leaving an
+// existing file untouched.
 void Write(const std::string& path, const Grid& map);
 
 } // namespace MazeFileWriter

@@ -6,9 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
+
+#ifndef _WIN32
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -26,7 +34,8 @@ struct MazeFileWriterTest : ::testing::Test {
         folder =
             fs::temp_directory_path() /
             ("orvanta-writer-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+             "-" + std::to_string(::getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
     }
@@ -96,5 +105,98 @@ TEST_F(MazeFileWriterTest, SavingOverAFileReplacesItWhole) {
     EXPECT_EQ(Slurp(target), "1,1,\r\n1,\r\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
+
+#ifndef _WIN32
+
+std::vector<fs::path> Listing(const fs::path& folder) {
+    std::vector<fs::path> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Targets that a user without root's rights may not replace: the save fails
+// like a file that cannot be created, and the folder stays as it was.
+void ExpectUnwritableTargetsRefused(const fs::path& folder) {
+    const fs::path locked = folder / "locked.txt";
+    std::ofstream(locked) << "precious";
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::create_symlink("locked.txt", folder / "link.txt");
+    fs::create_directory(folder / "dir.txt");
+    const auto before = Listing(folder);
+
+    const struct {
+        fs::path target;
+        const char* reason;
+    } cases[] = {
+        {locked, "Permission denied"},
+        {folder / "link.txt", "Permission denied"},
+        {folder / "dir.txt", "Is a directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        try {
+            MazeFileWriter::Write(c.target.string(), Grid(2, 2));
+            ADD_FAILURE() << "saved";
+        } catch (const MazeFileError& error) {
+            EXPECT_EQ(error.what(),
+                      "Cannot create file \"" + c.target.string() + "\". " + c.reason);
+        }
+        EXPECT_EQ(Listing(folder), before);
+        EXPECT_EQ(Slurp(locked), "precious");
+        EXPECT_TRUE(fs::is_symlink(folder / "link.txt"));
+    }
+
+    // A file the user may write is still replaced.
+    const fs::path open = folder / "open.txt";
+    std::ofstream(open) << "old";
+    MazeFileWriter::Write(open.string(), GridFromPicture({"#"}));
+    EXPECT_EQ(Slurp(open), "1,1,\r\n1,\r\n");
+}
+
+// Output and exit status of `command`, run by the shell.
+std::pair<std::string, int> RunCommand(const std::string& command) {
+    std::string output;
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe)
+        return {output, -1};
+    char buffer[4096];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
+        output.append(buffer, n);
+    const int status = ::pclose(pipe);
+    return {output, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}
+
+TEST_F(MazeFileWriterTest, TargetsTheUserMayNotWriteAreRefused) {
+    if (::geteuid() != 0) {
+        ExpectUnwritableTargetsRefused(folder);
+        return;
+    }
+    // Root may write any file, so a read-only one is replaced as any other
+    // and keeps its permissions...
+    const fs::path locked = folder / "locked.txt";
+    std::ofstream(locked) << "old";
+    fs::permissions(locked, fs::perms::owner_read);
+    MazeFileWriter::Write(locked.string(), GridFromPicture({"#"}));
+    EXPECT_EQ(Slurp(locked), "1,1,\r\n1,\r\n");
+    EXPECT_EQ(fs::status(locked).permissions(), fs::perms::owner_read);
+
+    // ...and this test runs once more as an ordinary user, from a copy of the
+    // binary that user can reach.
+    fs::permissions(folder, fs::perms::all);
+    const fs::path binary = folder / "mazefile_tests";
+    fs::copy_file("/proc/self/exe", binary);
+    fs::permissions(binary, fs::perms::all);
+    const auto [output, status] =
+        RunCommand("setpriv --reuid=nobody --regid=nogroup --clear-groups " + binary.string() +
+                   " --gtest_filter=MazeFileWriterTest.TargetsTheUserMayNotWriteAreRefused 2>&1");
+    if (status == 127 || output.find("[==========]") == std::string::npos)
+        GTEST_SKIP() << "cannot run as an ordinary user: " << output;
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << output;
+}
+
+#endif
 
 } // namespace
