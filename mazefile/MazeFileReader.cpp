@@ -8,11 +8,14 @@
 #include "model/ZeroedAllocator.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <new>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace MazeFileReader {
 namespace {
@@ -80,7 +83,9 @@ bool ParseRow(std::string_view line, std::int32_t* row, std::int32_t columns) {
 // not read whole. False when the text has fewer lines.
 bool ReadRows(MazeText::LineReader& lines, Grid& map, std::int32_t& badRows) {
     const std::int32_t columns = map.columns();
-    const std::int32_t blockRows = BlockRows(columns);
+    // No larger than the rows there are: a header may ask for many columns
+    // and no rows.
+    const std::int32_t blockRows = std::min(BlockRows(columns), map.rows());
     std::vector<std::int32_t> block(static_cast<std::size_t>(blockRows) * columns);
     std::string_view line;
     for (std::int32_t y = 0; y < map.rows(); y += blockRows) {
@@ -138,39 +143,47 @@ std::optional<Grid> Parse(std::string_view bytes, Notifier& notifier) {
 }
 
 std::optional<Grid> Read(const std::string& path, Notifier& notifier) {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                               &std::fclose);
     const auto fail = [&path](int error) {
         return MazeFileError(MazeFileMessages::CannotOpen(path, error));
     };
-    if (!file)
+    // Without waiting: opening a pipe for reading waits for its writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         throw fail(errno);
+    const struct Closing {
+        int fd;
+        ~Closing() { ::close(fd); }
+    } closing{fd};
+    // Only a plain file has a size to read up to: a pipe or a device may
+    // never end.
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        throw fail(errno);
+    if (S_ISDIR(info.st_mode))
+        throw fail(EISDIR);
+    if (!S_ISREG(info.st_mode))
+        throw MazeFileError(MazeFileMessages::NotAFile(path));
+    if (info.st_size > kMaxFileBytes)
+        throw MazeFileError(MazeFileMessages::TooLarge(path, kMaxFileBytes));
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
 
-    const auto tooLarge = [&path]() {
-        return MazeFileError(MazeFileMessages::TooLarge(path, kMaxFileBytes));
-    };
-    // Fresh zero pages: filled once, by the read itself.
-    std::vector<char, ZeroedAllocator<char>> bytes;
-    if (std::fseek(file.get(), 0, SEEK_END) == 0) {
-        const long size = std::ftell(file.get());
-        if (size > kMaxFileBytes)
-            throw tooLarge();
-        std::rewind(file.get());
-        if (size > 0) {
-            bytes.resize(static_cast<std::size_t>(size));
-            bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
-        }
+    // Fresh zero pages: filled once, by the read itself. One byte more than
+    // the size tells whether the file grew meanwhile.
+    std::vector<char, ZeroedAllocator<char>> bytes(static_cast<std::size_t>(info.st_size) + 1);
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            throw fail(errno);
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
     }
-    // Whatever the size did not tell (a file still growing, a pipe).
-    char chunk[1 << 14];
-    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0;) {
-        if (static_cast<std::int64_t>(bytes.size() + got) > kMaxFileBytes)
-            throw tooLarge();
-        bytes.insert(bytes.end(), chunk, chunk + got);
-    }
-    if (std::ferror(file.get()))
-        throw fail(errno ? errno : EIO);
-    return Parse(std::string_view(bytes.data(), bytes.size()), notifier);
+    if (got != static_cast<std::size_t>(info.st_size))
+        throw MazeFileError(MazeFileMessages::Changed(path));
+    return Parse(std::string_view(bytes.data(), got), notifier);
 }
 
 } // namespace MazeFileReader
