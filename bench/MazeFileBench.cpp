@@ -1,6 +1,7 @@
 // Loading and saving large maze files, beside a single pass over the same
 // bytes in memory (the speed a trivial format allows).
 #include "SilentNotifier.h"
+#include "cli/CliMaze.h"
 #include "mazefile/MazeFileReader.h"
 #include "mazefile/MazeFileWriter.h"
 
@@ -107,6 +108,36 @@ void BM_SaveMazeFile(benchmark::State& state) {
     std::filesystem::remove(path);
 }
 
+// The command line's solve against its load alone: a file loaded as Open
+// loads it, then the program's search between two pathway cells.
+void CliRun(benchmark::State& state, bool search) {
+    const std::string& path = MazeFile(static_cast<int>(state.range(0)));
+    SilentNotifier notifier;
+    for (auto _ : state) {
+        CliMaze maze;
+        maze.Load(path, notifier);
+        if (search) {
+            CliPoint from{0, 0};
+            CliPoint to{20, 13};
+            while (!maze.Selectable(from))
+                ++from.x;
+            while (!maze.Selectable(to))
+                --to.x;
+            benchmark::DoNotOptimize(maze.Search(from, to, true, true));
+        }
+    }
+}
+
+void BM_CliLoad(benchmark::State& state) {
+    CliRun(state, false);
+}
+
+void BM_CliSolve(benchmark::State& state) {
+    CliRun(state, true);
+}
+
+BENCHMARK(BM_CliLoad)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CliSolve)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadMazeFile)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SinglePassInMemory)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TokenScanInMemory)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);

@@ -58,9 +58,50 @@ void BM_WalkTick(benchmark::State& state) {
     state.counters["arrived"] = window.walk().Atejo;
 }
 
+// The 30 cells of an L: along row 2 from column 0 to 20, then down column 20.
+std::vector<std::pair<int, int>> StrokeCells() {
+    std::vector<std::pair<int, int>> cells;
+    for (int x = 0; x <= 20; ++x)
+        cells.emplace_back(x, 2);
+    for (int y = 3; y <= 11; ++y)
+        cells.emplace_back(20, y);
+    return cells;
+}
+
+// 30 single presses on those cells, each toggling its cell and redrawing.
+void BM_ThirtyPresses(benchmark::State& state) {
+    SilentNotifier notifier;
+    TPagrindineForm window(notifier);
+    const auto cells = StrokeCells();
+    for (auto _ : state) {
+        for (const auto& [x, y] : cells) {
+            window.EkranasImageMouseDown(Qt::LeftButton, x * 30 + 15, y * 30 + 15);
+            window.EkranasImageMouseUp();
+        }
+    }
+}
+
+// One stroke over the same cells: a press and 29 moves of one cell each.
+// Every stroke flips all 30, as the next one starts on a changed cell.
+void BM_ThirtyCellStroke(benchmark::State& state) {
+    SilentNotifier notifier;
+    TPagrindineForm window(notifier);
+    const auto cells = StrokeCells();
+    for (auto _ : state) {
+        window.EkranasImageMouseDown(Qt::LeftButton, cells[0].first * 30 + 15,
+                                     cells[0].second * 30 + 15);
+        for (std::size_t i = 1; i < cells.size(); ++i)
+            window.EkranasImageMouseMove(cells[i].first * 30 + 15, cells[i].second * 30 + 15);
+        window.EkranasImageMouseUp();
+    }
+    state.counters["walls"] = window.maze().Zemelapis[20][11];
+}
+
 BENCHMARK(BM_MemcpyPicture)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ComposePicture)->Arg(32)->Arg(5000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WalkTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ThirtyPresses)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ThirtyCellStroke)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

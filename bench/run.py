@@ -58,6 +58,10 @@ def main(build):
     scan = seconds(files["BM_TokenScanInMemory/2000"])
     line("load 2000x2000 / one pass finding its commas and line breaks in memory",
          f"{load * 1e3:.1f} ms / {scan * 1e3:.2f} ms = {load / scan:.2f}x", "<= 3x", load / scan <= 3)
+    cli_load, cli_solve = seconds(files["BM_CliLoad/2000"]), seconds(files["BM_CliSolve/2000"])
+    line("orvanta-cli solve / its load alone, 2000x2000",
+         f"{cli_solve * 1e3:.1f} ms / {cli_load * 1e3:.1f} ms = {cli_solve / cli_load:.2f}x", "<= 1.2x",
+         cli_solve / cli_load <= 1.2)
     total = seconds(files["BM_SinglePassInMemory/2000"])
     print(f"     load 2000x2000 / a vectorised sum of its bytes: {load * 1e3:.1f} ms / "
           f"{total * 1e3:.2f} ms = {load / total:.2f}x")
@@ -70,6 +74,12 @@ def main(build):
         line(f"save {side}x{side}, flush excluded", f"{rate:.0f} MB/s", ">= 300 MB/s", rate >= 300)
         whole = files[f"BM_SaveMazeFile/{side}"]["bytes_per_second"] / 1e6
         print(f"     save {side}x{side} with the flush to disk: {whole:.0f} MB/s")
+    load5000 = seconds(files["BM_LoadMazeFile/5000"])
+    for name in ("Backtracker", "Prim", "RandomWalls"):
+        generate = seconds(files[f"BM_Generate{name}/5000"])
+        line(f"generate 5000x5000 ({name}) / load 5000x5000",
+             f"{generate * 1e3:.0f} ms / {load5000 * 1e3:.0f} ms = {generate / load5000:.2f}x", "<= 2x",
+             generate / load5000 <= 2)
     for side in (2000, 5000):
         print("     " + subprocess.run([os.path.join(bench, "load_peak_memory"),
                                          os.path.join(tempfile.gettempdir(), f"orvanta-bench-{side}.txt")],
@@ -85,6 +95,11 @@ def main(build):
     line("compose 5000x5000 / compose 32x32", f"{large / small:.2f}x", "<= 1.1x", large / small <= 1.1)
     line("walk tick / memcpy of the picture",
          f"{tick * 1e6:.1f} us / {memcpy * 1e6:.1f} us = {tick / memcpy:.2f}x", "<= 2.5x", tick / memcpy <= 2.5)
+
+    presses = seconds(picture["BM_ThirtyPresses"])
+    stroke = seconds(picture["BM_ThirtyCellStroke"])
+    line("30-cell stroke / 30 single presses",
+         f"{stroke * 1e6:.0f} us / {presses * 1e6:.0f} us = {stroke / presses:.2f}x", "<= 1x", stroke <= presses)
 
     read_end, write_end = os.pipe()
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",

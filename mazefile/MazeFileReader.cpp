@@ -4,18 +4,23 @@
 #include "mazefile/MazeFileError.h"
 #include "mazefile/MazeFileMessages.h"
 #include "mazefile/MazeText.h"
+#include "mazefile/NativeFile.h"
 #include "model/Notifier.h"
 #include "model/ZeroedAllocator.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <new>
+#include <utility>
 #include <vector>
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace MazeFileReader {
 namespace {
@@ -79,9 +84,9 @@ bool ParseRow(std::string_view line, std::int32_t* row, std::int32_t columns) {
     return true;
 }
 
-// Reads the next map.rows() lines into the map, counting the rows that do
+// Reads the next map.rows() lines into the map, listing the rows that do
 // not read whole. False when the text has fewer lines.
-bool ReadRows(MazeText::LineReader& lines, Grid& map, std::int32_t& badRows) {
+bool ReadRows(MazeText::LineReader& lines, Grid& map, std::vector<std::int32_t>& badRows) {
     const std::int32_t columns = map.columns();
     // No larger than the rows there are: a header may ask for many columns
     // and no rows.
@@ -94,7 +99,7 @@ bool ReadRows(MazeText::LineReader& lines, Grid& map, std::int32_t& badRows) {
             if (!lines.next(line))
                 return false;
             if (!ParseRow(line, block.data() + static_cast<std::size_t>(r) * columns, columns))
-                ++badRows;
+                badRows.push_back(y + r);
         }
         map.WriteRows(y, count, block.data());
     }
@@ -110,7 +115,8 @@ std::int32_t ToInt(std::string_view token) {
     return value;
 }
 
-std::optional<Grid> Parse(std::string_view bytes, Notifier& notifier) {
+std::optional<Grid> Parse(std::string_view bytes, Notifier& notifier,
+                          std::vector<std::int32_t>* badRows) {
     const MazeText text(bytes);
     auto lines = text.lines();
     std::string_view line;
@@ -132,17 +138,46 @@ std::optional<Grid> Parse(std::string_view bytes, Notifier& notifier) {
     } catch (const std::bad_alloc&) {
         throw MazeFileError(MazeFileMessages::NoMemory(columns, rows));
     }
-    std::int32_t badRows = 0;
-    if (!ReadRows(lines, map, badRows) || lines.next(line)) {
+    std::vector<std::int32_t> bad;
+    if (!ReadRows(lines, map, bad) || lines.next(line)) {
         notifier.ShowMessage(std::string(MazeFileMessages::kRowCount));
         return std::nullopt;
     }
-    for (std::int32_t i = 0; i < badRows; ++i)
+    for (std::size_t i = 0; i < bad.size(); ++i)
         notifier.ShowMessage(std::string(MazeFileMessages::kBadRow));
+    if (badRows)
+        *badRows = std::move(bad);
     return map;
 }
 
-std::optional<Grid> Read(const std::string& path, Notifier& notifier) {
+namespace {
+
+using Bytes = std::vector<char, ZeroedAllocator<char>>;
+
+#ifdef _WIN32
+
+// The whole file, whatever its size said.
+Bytes Load(const std::string& path) {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
+        NativeFile::Open(NativeFile::PathOf(path), "rb"), &std::fclose);
+    if (!file)
+        throw MazeFileError(MazeFileMessages::CannotOpen(path, errno));
+    Bytes bytes;
+    char chunk[1 << 14];
+    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0;) {
+        if (static_cast<std::int64_t>(bytes.size() + got) > kMaxFileBytes)
+            throw MazeFileError(MazeFileMessages::TooLarge(path, kMaxFileBytes));
+        bytes.insert(bytes.end(), chunk, chunk + got);
+    }
+    if (std::ferror(file.get()))
+        throw MazeFileError(MazeFileMessages::CannotOpen(path, errno ? errno : EIO));
+    return bytes;
+}
+
+#else
+
+// The file's bytes, as many as its size says when it is opened.
+Bytes Load(const std::string& path) {
     const auto fail = [&path](int error) {
         return MazeFileError(MazeFileMessages::CannotOpen(path, error));
     };
@@ -169,7 +204,7 @@ std::optional<Grid> Read(const std::string& path, Notifier& notifier) {
 
     // Fresh zero pages: filled once, by the read itself. One byte more than
     // the size tells whether the file grew meanwhile.
-    std::vector<char, ZeroedAllocator<char>> bytes(static_cast<std::size_t>(info.st_size) + 1);
+    Bytes bytes(static_cast<std::size_t>(info.st_size) + 1);
     std::size_t got = 0;
     while (got < bytes.size()) {
         const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
@@ -183,7 +218,18 @@ std::optional<Grid> Read(const std::string& path, Notifier& notifier) {
     }
     if (got != static_cast<std::size_t>(info.st_size))
         throw MazeFileError(MazeFileMessages::Changed(path));
-    return Parse(std::string_view(bytes.data(), got), notifier);
+    bytes.resize(got);
+    return bytes;
+}
+
+#endif
+
+} // namespace
+
+std::optional<Grid> Read(const std::string& path, Notifier& notifier,
+                         std::vector<std::int32_t>* badRows) {
+    const Bytes bytes = Load(path);
+    return Parse(std::string_view(bytes.data(), bytes.size()), notifier, badRows);
 }
 
 } // namespace MazeFileReader

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class Notifier;
 
@@ -25,11 +26,15 @@ inline constexpr std::int64_t kMaxFileBytes = std::int64_t{1} << 30;
 // read is reported once and keeps 0 from its first bad value on. Throws
 // MazeFileError when the file cannot be read, is not a regular file (a pipe
 // or a device would never end), changes size while read, is empty or too
-// large, or has a bad or refused header.
-std::optional<Grid> Read(const std::string& path, Notifier& notifier);
+// large, or has a bad or refused header. With `badRows`, the rows that did
+// not read whole (0 is the top row, on the file's second line) are listed
+// there as well.
+std::optional<Grid> Read(const std::string& path, Notifier& notifier,
+                         std::vector<std::int32_t>* badRows = nullptr);
 
 // The same for the file's bytes.
-std::optional<Grid> Parse(std::string_view bytes, Notifier& notifier);
+std::optional<Grid> Parse(std::string_view bytes, Notifier& notifier,
+                          std::vector<std::int32_t>* badRows = nullptr);
 
 // The whole token as a 32-bit int: an optional minus sign and decimal digits.
 // Throws MazeFileError "'token' is not a valid integer value" otherwise.

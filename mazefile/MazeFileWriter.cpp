@@ -4,6 +4,7 @@
 #include "mazefile/MazeFileMessages.h"
 
 #include "mazefile/BlockRows.h"
+#include "mazefile/NativeFile.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,21 +1,23 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
+#include <filesystem>
 #include <string>
 
 // A new text for the file at a path that appears there whole or not at all.
 // The bytes go to a file without a name in the target's folder (a named
-// temporary one where the file system cannot make such files); Commit links
-// it into place in one step. Until then, and when anything fails, the
-// former file stays as it was, and nothing is left behind by a failure or by
-// the program being killed (a named temporary file then stays only between
-// its naming and the final rename). Errors are thrown as std::system_error.
+// temporary one where the system cannot make such files); Commit links it
+// into place in one step. Until then, and when anything fails, the former
+// file stays as it was, and nothing is left behind by a failure or by the
+// program being killed (a named temporary file then stays only between its
+// naming and the final rename). Errors are thrown as std::system_error.
 class ReplacingFile {
   public:
     enum class Temporary { Unnamed, Named };
     // Refuses a folder, a link that names nothing, and an existing file the
     // user may not write; otherwise opens the temporary file. `Named` takes
-    // the way of file systems without unnamed files everywhere.
+    // the way of systems without unnamed files everywhere.
     explicit ReplacingFile(const std::string& path, Temporary kind = Temporary::Unnamed);
     ~ReplacingFile(); // discards the text unless committed
     ReplacingFile(const ReplacingFile&) = delete;
@@ -27,10 +29,13 @@ class ReplacingFile {
     void Commit();
 
   private:
-    std::string target_;    // the path written, links resolved
-    std::string temporary_; // the temporary file's name, empty while it has none
-    int fd_ = -1;
+    void OpenNamed();
+    void Close();
+
+    std::filesystem::path target_;    // the path written, links resolved
+    std::filesystem::path temporary_; // the temporary file's name, empty while it has none
+    std::FILE* file_ = nullptr;
     bool replaces_ = false; // a file stands at the target
-    unsigned mode_ = 0;     // its permissions
+    std::filesystem::perms permissions_{};
     unsigned owner_ = 0, group_ = 0;
 };

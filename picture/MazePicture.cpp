@@ -57,6 +57,13 @@ void MazePicture::SudetiLabirinta(const MazeModel& maze) {
                      y * L);
 }
 
+void MazePicture::PerpiestiLangeli(const MazeModel& maze, int x, int y) {
+    const int L = maze.LangelioDydis;
+    if (!maze.Zemelapis.contains(x, y) || x * L >= kWidth || y * L >= kHeight)
+        return;
+    DrawTile(LabirintoBitmap, maze.Zemelapis[x][y] == 1 ? SienosBitmap : TakoBitmap, x * L, y * L);
+}
+
 void MazePicture::NupiestiKelioLinija(const MazeModel& maze,
                                       const std::function<void()>& afterSegment) {
     const int L = maze.LangelioDydis;

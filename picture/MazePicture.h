@@ -24,6 +24,9 @@ class MazePicture {
 
     // Composes LabirintoBitmap anew from the background and the map.
     void SudetiLabirinta(const MazeModel& maze);
+    // Draws the tile of cell (x, y) anew onto LabirintoBitmap, as composing
+    // the whole picture would.
+    void PerpiestiLangeli(const MazeModel& maze, int x, int y);
 
     // Draws the path of `maze` onto LabirintoBitmap: a red dot on the start
     // and a red line from centre to centre, calling `afterSegment` after each

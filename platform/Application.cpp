@@ -1,5 +1,7 @@
 #include "platform/Application.h"
 
+#include <QFont>
+#include <QFontDatabase>
 #include <QMessageBox>
 
 namespace {
@@ -15,11 +17,29 @@ Application::ErrorReporter& Reporter() {
     return reporter;
 }
 
+// Every window draws with the typeface shipped with the program, so it looks
+// the same on every system. It is metric-compatible with the designed
+// "Arial", so the layouts keep their sizes.
+void UseShippedTypeface() {
+    for (const char* face :
+         {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf"})
+        QFontDatabase::addApplicationFont(QString::fromLatin1(face));
+    QFont::insertSubstitution(QStringLiteral("Arial"), Application::Typeface());
+    QFont font = QApplication::font();
+    font.setFamilies({Application::Typeface()});
+    QApplication::setFont(font);
+}
+
 } // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(Title());
     setApplicationVersion(QStringLiteral(ORVANTA_VERSION));
+    UseShippedTypeface();
+}
+
+QString Application::Typeface() {
+    return QStringLiteral("Liberation Sans");
 }
 
 QString Application::Title() {

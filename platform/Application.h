@@ -18,6 +18,8 @@ class Application : public QApplication {
 
     // The caption of every message and error box.
     static QString Title();
+    // The family of every window's text, shipped with the program.
+    static QString Typeface();
 
     // Runs `handler`; an exception that leaves it is shown as below and goes
     // no further.

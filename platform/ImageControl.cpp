@@ -1,19 +1,23 @@
 #include "platform/ImageControl.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 ImageControl::ImageControl(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void ImageControl::setPicture(const QImage& picture) {
     picture_ = picture;
     update();
+    emit shown(picture_);
 }
 
 void ImageControl::Refresh() {
     repaint();
+    emit shown(picture_);
 }
 
 void ImageControl::paintEvent(QPaintEvent* event) {
@@ -24,9 +28,26 @@ void ImageControl::paintEvent(QPaintEvent* event) {
     // Beyond the picture the control shows the window's background.
     for (const QRect& rest : QRegion(event->rect()).subtracted(QRegion(shown)))
         painter.fillRect(rest, palette().window());
+    if (!outline_.isNull()) {
+        // Dark outside, light inside: seen on every texture.
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawRect(outline_.adjusted(0, 0, -1, -1));
+        painter.setPen(QPen(Qt::white, 1));
+        painter.drawRect(outline_.adjusted(1, 1, -2, -2));
+    }
+}
+
+void ImageControl::setOutline(const QRect& outline) {
+    if (outline == outline_)
+        return;
+    update(outline_);
+    outline_ = outline;
+    update(outline_);
 }
 
 void ImageControl::mousePressEvent(QMouseEvent* event) {
+    setOutline(QRect());
     const QPoint at = event->position().toPoint();
     emit mouseDown(event->button(), at.x(), at.y());
 }
@@ -36,6 +57,50 @@ void ImageControl::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void ImageControl::mouseReleaseEvent(QMouseEvent* event) {
-    if (rect().contains(event->position().toPoint()))
+    const QPoint at = event->position().toPoint();
+    emit mouseUp(event->button(), at.x(), at.y());
+    // A click is the left button's alone; presses report every button.
+    if (event->button() == Qt::LeftButton && rect().contains(at))
         emit clicked();
+}
+
+void ImageControl::mouseMoveEvent(QMouseEvent* event) {
+    // While a button is held the control keeps the mouse, also outside it.
+    const QPoint at = event->position().toPoint();
+    if (!rect().contains(at))
+        emit mouseLeave();
+    else
+        emit mouseMove(at.x(), at.y());
+}
+
+void ImageControl::leaveEvent(QEvent* event) {
+    QWidget::leaveEvent(event);
+    emit mouseLeave();
+}
+
+bool ImageControl::event(QEvent* event) {
+    if (event->type() == QEvent::WindowDeactivate)
+        emit mouseLeave();
+    return QWidget::event(event);
+}
+
+void ImageControl::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Space:
+    case Qt::Key_Enter:
+    case Qt::Key_Return:
+        emit keyDown(event->key());
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void ImageControl::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    setOutline(QRect());
 }

@@ -5,6 +5,9 @@
 
 // Shows its picture unscaled from its top-left corner and reports every
 // press of any mouse button, the second press of a double click included.
+// It also reports moves with a button held, releases, the end of the mouse's
+// stay (leaving, or the window losing activation) and the keys that work the
+// picture, and can draw an outline over the picture on screen.
 class ImageControl : public QWidget {
     Q_OBJECT
   public:
@@ -18,16 +21,38 @@ class ImageControl : public QWidget {
     // Repaints at once.
     void Refresh();
 
+    // A thin outline over the picture on screen, not part of picture(); a
+    // null rectangle hides it. A mouse press or the loss of focus hides it.
+    void setOutline(const QRect& outline);
+    QRect outline() const { return outline_; }
+
   signals:
     void mouseDown(Qt::MouseButton button, int x, int y);
+    // The left button released over the control.
     void clicked();
+    // The pointer moved inside the control with a button held.
+    void mouseMove(int x, int y);
+    void mouseUp(Qt::MouseButton button, int x, int y);
+    // Whatever a held button was doing ends: the pointer left the control
+    // (also with a button held) or the window stopped being the active one.
+    void mouseLeave();
+    // An arrow key, Space, Enter or Return.
+    void keyDown(int key);
+    // The picture has been put on the screen, by setPicture() or Refresh().
+    void shown(const QImage& picture);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     QImage picture_;
+    QRect outline_;
 };

@@ -1,30 +1,87 @@
 #!/usr/bin/env bash
-# Installs what the build needs (Debian/Ubuntu), then configures and builds.
-# Sourced by run.sh and test.sh; BUILD_DIR names the build tree.
+# The package lists (Debian/Ubuntu), installing what is missing, and building.
+# Sourced by run.sh, test.sh and screenshot.sh; sourcing only defines.
+# BUILD_DIR names the build tree.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 
-PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools
-  libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool imagemagick x11-utils python3 clang libclang-rt-14-dev valgrind)
+# What building and running the program needs.
+RUN_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev)
+# What the tests, the benchmarks and the reliability checks need on top:
+# also the Windows cross build of the core run under wine, and the Debian
+# package's build and checks.
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth xdotool imagemagick x11-utils openbox python3 clang libclang-rt-dev valgrind
+  g++-mingw-w64-x86-64-posix wine64 googletest dpkg-dev file desktop-file-utils appstream)
 
-missing=()
-for p in "${PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
+install_missing() { # package...
+  command -v dpkg-query >/dev/null || return 0
+  # One query for all: a launch with everything in place stays fast.
+  local installed missing=() p
+  # dpkg-query fails when it has never heard of one of them: that one is missing.
+  installed=$'\n'"$(dpkg-query -W -f='${db:Status-Status} ${Package}\n' "$@" 2>/dev/null |
+    sed -n 's/^installed //p' || true)"$'\n'
+  for p in "$@"; do
+    [[ $installed == *$'\n'"$p"$'\n'* ]] || missing+=("$p")
+  done
+  ((${#missing[@]})) || return 0
   echo "Installing: ${missing[*]}"
-  SUDO=""
-  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
-fi
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+}
 
-configure_and_build() { # build-dir, extra cmake args...
+build_program() { # build-dir
+  # Configures only a missing tree (cmake --build regenerates a stale one), builds
+  # only the program, and shows one line; the full output goes to a log.
+  local dir="$1"
+  local log="$dir/run-build.log"
+  mkdir -p "$dir"
+  : >"$log"
+  local what="Building Orvanta"
+  if [ ! -f "$dir/CMakeCache.txt" ] || [ ! -f "$dir/build.ninja" ]; then
+    what="Configuring and building Orvanta (the first time takes a minute or more)"
+    progress "$what"
+    if ! cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DORVANTA_TESTS=OFF >>"$log" 2>&1; then
+      build_failed "$log"
+      return 1
+    fi
+  fi
+  progress "$what"
+  local line status=0
+  cmake --build "$dir" --target orvanta 2>&1 | while IFS= read -r line; do
+    printf '%s\n' "$line" >>"$log"
+    if [[ $line =~ ^\[[0-9]+/[0-9]+\] ]]; then progress "$what ${BASH_REMATCH[0]}"; fi
+  done || status=$?
+  if ((status)); then
+    build_failed "$log"
+    return 1
+  fi
+  if [ -t 1 ]; then printf '\r\033[K%s: done\n' "$what"; else echo ": done"; fi
+}
+
+progress() { # text: rewritten in place on a terminal, printed once otherwise
+  if [ -t 1 ]; then
+    printf '\r\033[K%s' "$1"
+  elif [ -z "${PROGRESS_SHOWN:-}" ]; then
+    printf '%s' "$1"
+    PROGRESS_SHOWN=1
+  fi
+}
+
+build_failed() { # log
+  echo
+  tail -n 25 "$1" >&2
+  echo "The build failed; the full log is in $1" >&2
+}
+
+configure_and_build() { # build-dir, extra cmake args...: everything, tests included
   local dir="$1"
   shift
-  cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTA_TESTS=ON "$@"
   cmake --build "$dir" --parallel
 }

@@ -1,14 +1,23 @@
 #!/usr/bin/env bash
-# Sets up and builds the program twice (plain, and with AddressSanitizer and
-# UndefinedBehaviorSanitizer), then runs every test of both builds.
+# Installs what the tests need and builds everything twice (plain, and with
+# AddressSanitizer and UndefinedBehaviorSanitizer), then runs every test of both
+# builds, builds and checks the Debian package, and runs the Windows build of
+# the core's tests under wine. The plain build's tests run last.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+install_missing "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 
 configure_and_build "$BUILD_DIR-sanitize" -DORVANTA_SANITIZE=ON
-# Leaks that are Qt's own, not the program's, are listed in the file.
-export LSAN_OPTIONS="suppressions=$ROOT/tests/sanitize/lsan.supp:print_suppressions=0"
 (cd "$BUILD_DIR-sanitize" && ctest --output-on-failure --timeout 600)
 
 configure_and_build "$BUILD_DIR"
+
+# The Debian package of that build, unpacked, validated and run.
+"$ROOT/scripts/package-test.sh"
+
+# The standard-library part built for Windows, its tests run under wine.
+"$ROOT/scripts/windows-test.sh"
+
+# Last, so that the run ends with the summary of every test of the plain build.
 cd "$BUILD_DIR"
 exec ctest --output-on-failure --timeout 600

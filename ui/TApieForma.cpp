@@ -6,10 +6,16 @@
 
 #include <QBitmap>
 #include <QDesktopServices>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextCursor>
 #include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+#include <utility>
 
 namespace {
 
@@ -25,13 +31,26 @@ QPixmap TransparentLogo() {
     return logo;
 }
 
-// A left button released over the label that it was pressed on.
-bool IsClick(QObject* label, QEvent* event) {
+// A left button released over the label that it was pressed on. The release
+// that ends a double click is no click of its own: `pressed` remembers whether
+// the last press was a single one.
+bool IsClick(QObject* label, QEvent* event, bool& pressed) {
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+        pressed = event->type() == QEvent::MouseButtonPress;
     if (event->type() != QEvent::MouseButtonRelease)
         return false;
     const auto* release = static_cast<QMouseEvent*>(event);
-    return release->button() == Qt::LeftButton &&
+    return std::exchange(pressed, false) && release->button() == Qt::LeftButton &&
            static_cast<QWidget*>(label)->rect().contains(release->position().toPoint());
+}
+
+// The memo was designed to show four whole lines; the text's margin shrinks
+// until they fit, at most to none.
+void FitFourLines(QPlainTextEdit& memo) {
+    const int line = static_cast<int>(std::ceil(QFontMetricsF(memo.font()).lineSpacing()));
+    const int inside = memo.height() - 2 * memo.frameWidth();
+    const qreal margin = memo.document()->documentMargin();
+    memo.document()->setDocumentMargin(std::clamp<qreal>((inside - 4 * line) / 2, 0, margin));
 }
 
 } // namespace
@@ -44,6 +63,7 @@ TApieForma::TApieForma(Notifier& notifier, QWidget* parent)
     ApieTimer->setInterval(100);
     MashimarImage->setPicture(BitmapResource::Load(QLatin1String(Bitmaps::Design.stem)));
     LogoImage->setPixmap(TransparentLogo());
+    FitFourLines(*DescriptionMemo);
     // The addresses are settings of the build; each label is as wide as its text.
     for (auto [label, text] : {std::pair(EmailLabel, kEmail), std::pair(wwwLabel, kWebAddress)}) {
         label->setText(text);
@@ -105,9 +125,9 @@ void TApieForma::OKButtonClick() {
 }
 
 bool TApieForma::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == EmailLabel && IsClick(watched, event))
+    if (watched == EmailLabel && IsClick(watched, event, linkPressed_))
         EmailLabelClick();
-    else if (watched == wwwLabel && IsClick(watched, event))
+    else if (watched == wwwLabel && IsClick(watched, event, linkPressed_))
         wwwLabelClick();
     return QWidget::eventFilter(watched, event);
 }

@@ -43,4 +43,6 @@ class TApieForma : public DialogForm, public Ui::TApieForma {
 
   private:
     Notifier& notifier_;
+    // Whether the last press on a link was a single one.
+    bool linkPressed_ = false;
 };

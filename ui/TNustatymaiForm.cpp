@@ -26,8 +26,10 @@ TNustatymaiForm::TNustatymaiForm(MazeModel& maze, QTimer& walkTimer, QWidget* pa
 }
 
 // Setting a control raises its handler, which writes back the value just
-// read: showing changes nothing.
+// read: showing changes nothing. Each showing starts on the first control of
+// the tab order, so a stray Space moves no box.
 void TNustatymaiForm::FormShow() {
+    GreitisTrackBar->setFocus();
     GreitisTrackBar->setValue(kSlowestInterval - walkTimer_.interval());
     JudejimoGreitisTrackBar->setValue(maze_.JudejimoGreitis);
     AprioriCheckBox->setChecked(maze_.Apriori);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "model/EditHistory.h"
+#include "model/MapStroke.h"
+#include "model/MazeGenerator.h"
 #include "model/MazeModel.h"
 #include "model/Walk.h"
 #include "picture/MazePicture.h"
@@ -15,6 +18,7 @@ class FileAction;
 class Notifier;
 class QActionGroup;
 class QTimer;
+class TGeneravimoForm;
 
 // The main window: the maze picture, the menus, the interaction modes and the
 // walk's timer. It holds the maze, its picture, the walk and the walk's
@@ -30,6 +34,7 @@ class TPagrindineForm : public QMainWindow, public Ui::TPagrindineForm {
     const MazePicture& picture() const { return picture_; }
     Walk& walk() { return walk_; }
     WalkAnimation& animation() { return animation_; }
+    const EditHistory& history() const { return history_; }
 
     // The dialogs that the Options and Help menus open.
     void SetDialogs(QWidget* apieForma, QWidget* teksturuForm, QWidget* nustatymaiForm);
@@ -63,9 +68,25 @@ class TPagrindineForm : public QMainWindow, public Ui::TPagrindineForm {
     void Timer1Timer();
     void EkranasImageMouseDown(Qt::MouseButton button, int X, int Y);
 
+    // Editing beyond the single press: strokes, undo and redo, the maze
+    // generator, the keyboard and the picture export.
+    void EkranasImageMouseMove(int X, int Y);
+    void EkranasImageMouseUp();
+    void EkranasImageKeyDown(int key);
+    void MenuAtsauktiClick();
+    void MenuPakartotiClick();
+    void MenuGeneruotiClick();
+    void MenuIssaugotiPaveikslaClick();
+    void FileSavePicture1Accept(const QString& fileName);
+    // Replaces the map by a generated one in the map editor, as New does with
+    // an empty one, as one undo step.
+    void SugeneruotiLabirinta(const MazeGenerator::Settings& settings);
+
     QTimer* Timer1;
     FileAction* FileOpen1;
     FileAction* FileSaveAs1;
+    FileAction* FileSavePicture1;
+    TGeneravimoForm* GeneravimoForm;
     // Full path of the file of the last save.
     std::string FailoVardas;
 
@@ -80,6 +101,14 @@ class TPagrindineForm : public QMainWindow, public Ui::TPagrindineForm {
     // Runs a file handler; a maze file error it raises is shown in the
     // program's error box and ends the command.
     void RunFileCommand(const std::function<void()>& command);
+    // Ends a running stroke and records it.
+    void BaigtiPiesima();
+    // Records that a command replaces the map, taking the former map out.
+    void IsimintiZemelapi(EditStep::Kind kind);
+    // Undoes or redoes one step in the map editor.
+    void PereitiIstorijoje(bool undo);
+    // The Edit menu's captions and enabled states after the history changed.
+    void AtnaujintiRedagavimoMeniu();
 
     Notifier& notifier_;
     MazeModel maze_;
@@ -87,6 +116,11 @@ class TPagrindineForm : public QMainWindow, public Ui::TPagrindineForm {
     Walk walk_;
     WalkAnimation animation_;
     QActionGroup* modeGroup_;
+    EditHistory history_;
+    MapStroke stroke_;
+    // The keyboard's cell.
+    int focusX_ = 0;
+    int focusY_ = 0;
     QWidget* apieForma_ = nullptr;
     QWidget* teksturuForm_ = nullptr;
     QWidget* nustatymaiForm_ = nullptr;

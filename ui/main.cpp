@@ -1,5 +1,6 @@
 #include "platform/Application.h"
 #include "platform/MessageBoxNotifier.h"
+#include "ui/ProgramCommandLine.h"
 #include "ui/ProgramWindows.h"
 #include "ui/TPagrindineForm.h"
 
@@ -8,10 +9,12 @@
 int main(int argc, char** argv) {
     Application application(argc, argv);
     application.setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+    const QString mazeFile = ProgramCommandLine::MazeFile(Application::arguments());
     try {
         MessageBoxNotifier notifier;
         ProgramWindows windows(notifier);
         windows.PagrindineForm->show();
+        ProgramCommandLine::OpenOnStart(*windows.PagrindineForm, mazeFile);
         Application::exec();
     } catch (...) {
         Application::ShowException(std::current_exception());

@@ -14,8 +14,12 @@ RESOURCES = os.path.join(ROOT, "resources")
 
 def generated_files(resources):
     """Paths, relative to a resources folder, of everything the generator owns there."""
-    bitmaps = os.path.join(resources, "bitmaps")
-    return {"bitmaps.qrc", "BitmapTable.h"} | {os.path.join("bitmaps", n) for n in os.listdir(bitmaps)}
+    files = {"bitmaps.qrc", "BitmapTable.h"}
+    for folder in ("bitmaps", "icons"):
+        path = os.path.join(resources, folder)
+        if os.path.isdir(path):
+            files |= {os.path.join(folder, n) for n in os.listdir(path)}
+    return files
 
 
 def main():

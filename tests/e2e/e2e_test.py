@@ -24,7 +24,7 @@ def fail(message):
 
 
 class Session:
-    def __init__(self, program):
+    def __init__(self, program, window_manager=False):
         read_end, write_end = os.pipe()
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
@@ -34,21 +34,62 @@ class Session:
         with os.fdopen(read_end) as display:
             self.env = dict(os.environ, DISPLAY=":" + display.readline().strip())
         self.env.pop("QT_QPA_PLATFORM", None)
+        self.wm = None
+        if window_manager:
+            self.wm = subprocess.Popen(["openbox"], env=self.env,
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            self.wait_for_window_manager()
         self.program = subprocess.Popen([program], env=self.env,
                                         stderr=subprocess.DEVNULL)
         self.window = self.wait_window("^Orvanta $")
-        geometry = self.xdotool("getwindowgeometry", "--shell", self.window)
-        values = dict(line.split("=") for line in geometry.split())
-        self.left = int(values["X"])
-        self.top = int(values["Y"])
-        menu_height = int(values["HEIGHT"]) - CLIENT_H
+        self.locate()
+
+    def locate(self):
+        """Finds the main window's client area on the screen."""
+        self.left, self.top, _, height = self.client_geometry(self.window)
+        menu_height = height - CLIENT_H
         # The picture's top-left corner on the screen.
         self.origin = (self.left, self.top + menu_height)
         self.menu_y = self.top + menu_height // 2
 
+    def wait_for_window_manager(self, timeout=10):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            root = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
+                                  env=self.env, capture_output=True, text=True).stdout
+            if "window id" in root:
+                return
+            time.sleep(0.1)
+        fail("the window manager did not start")
+
+    def client_geometry(self, window):
+        """The window's own rectangle on the screen: left, top, width, height."""
+        info = subprocess.run(["xwininfo", "-id", window], env=self.env, check=True,
+                              capture_output=True, text=True).stdout
+        values = dict(line.strip().split(":", 1) for line in info.splitlines()
+                      if ":" in line and not line.startswith("xwininfo"))
+        return tuple(int(values[key]) for key in (
+            "Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+
+    def outer_geometry(self, window):
+        """The window's frame rectangle: left, top, width, height."""
+        left, top, width, height = self.client_geometry(window)
+        extents = subprocess.run(["xprop", "-id", window, "_NET_FRAME_EXTENTS"], env=self.env,
+                                 capture_output=True, text=True).stdout
+        if "=" not in extents:
+            return left, top, width, height
+        l, r, t, b = (int(v) for v in extents.split("=")[1].split(","))
+        return left - l, top - t, width + l + r, height + t + b
+
+    def expect_centred(self, window, what):
+        left, top, width, height = self.outer_geometry(window)
+        centred = ((SCREEN_W - width) // 2, (SCREEN_H - height) // 2)
+        if (left, top) != centred:
+            fail(f"{what} at {(left, top)}, centred would be {centred}")
+
     def close(self):
-        for process in (self.program, self.xvfb):
-            if process.poll() is None:
+        for process in (self.program, self.wm, self.xvfb):
+            if process and process.poll() is None:
                 process.kill()
                 process.wait()
 
@@ -132,7 +173,7 @@ def main(program):
         if edited.cell(1, 1) == floor or edited.cell(1, 0) != edited.cell(1, 2):
             fail("the editor did not draw the walls")
 
-        session.menu(61, 0)  # Mode > path finding
+        session.menu(95, 0)  # Mode > path finding
         session.dismiss_message()
         session.click_cell(0, 0)
         session.dismiss_message()
@@ -178,12 +219,28 @@ def main(program):
             if saved.read() != expected:
                 fail("the saved file does not hold the maze")
 
-        session.menu(20, 3)  # File > Exit
+        session.menu(20, 4)  # File > Exit
         if session.program.wait(timeout=10) != 0:
             fail("the program did not end with 0")
     finally:
         session.close()
-    print("1 passed, 0 failed")
+    check_centring_under_a_window_manager(program)
+    print("2 passed, 0 failed")
+
+
+def check_centring_under_a_window_manager(program):
+    """The main window and a dialog are centred by their frames at their first showing."""
+    session = Session(program, window_manager=True)
+    try:
+        time.sleep(0.5)  # the frame's arrival, and any re-centring
+        session.expect_centred(session.window, "the main window")
+        session.locate()
+        session.menu(145, 0)  # Options > Program settings
+        dialog = session.wait_window("^Program settings$")
+        time.sleep(0.5)
+        session.expect_centred(dialog, "the settings dialog")
+    finally:
+        session.close()
 
 
 if __name__ == "__main__":

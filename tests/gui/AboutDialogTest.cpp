@@ -1,8 +1,14 @@
 #include "MainWindowFixture.h"
+#include "WithFrame.h"
+#include "platform/BitmapResource.h"
 
 #include "ui/TApieForma.h"
 
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextLayout>
 #include <QTimer>
 
 namespace {
@@ -25,8 +31,7 @@ class AboutDialogTest : public MainWindowFixture {
     QImage Frame(int frame) {
         QImage picture = d().MashimarImage->picture();
         picture.fill(d().palette().color(QPalette::Window));
-        d().DidelioBegimoSarasas.Draw(picture, 0, 0, frame);
-        return picture;
+        return WithFrame(picture, BitmapResource::Name("ID_BIG_MASHIMAR_RUNNING", frame + 1), 0, 0);
     }
 };
 
@@ -69,6 +74,23 @@ TEST_F(AboutDialogTest, ShowingAnOpenDialogRestartsNothing) {
     EXPECT_EQ(d().DescriptionMemo->toPlainText(), "edited");
 }
 
+// At its designed size the memo shows four whole lines of the description.
+TEST_F(AboutDialogTest, MemoShowsWholeLines) {
+    Open();
+    QPlainTextEdit* memo = d().DescriptionMemo;
+    ASSERT_EQ(memo->size(), QSize(337, 57));
+    int whole = 0;
+    for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
+        for (int i = 0; i < block.layout()->lineCount(); ++i) {
+            QTextCursor start(block);
+            start.setPosition(block.position() + block.layout()->lineAt(i).textStart());
+            whole += memo->cursorRect(start).bottom() < memo->viewport()->height();
+        }
+    }
+    EXPECT_EQ(whole, 4) << "line " << memo->fontMetrics().height() << " viewport "
+                        << memo->viewport()->height();
+}
+
 TEST_F(AboutDialogTest, LinksOpenTheirAddressesAndReportFailures) {
     struct Case {
         QLabel* TApieForma::*label;
@@ -93,6 +115,13 @@ TEST_F(AboutDialogTest, LinksOpenTheirAddressesAndReportFailures) {
             EXPECT_EQ(TakeMessages(), opens ? Messages{} : Messages{c.failure});
             EXPECT_TRUE(d().isVisible());
         }
+        // A double click, as the window system delivers it, opens the address once.
+        int opened = 0;
+        d().OpenUrl = [&](const QUrl&) { return ++opened; };
+        QTest::mouseClick(label, Qt::LeftButton);
+        QTest::mouseDClick(label, Qt::LeftButton);
+        QTest::mouseRelease(label, Qt::LeftButton);
+        EXPECT_EQ(opened, 1);
     }
 }
 

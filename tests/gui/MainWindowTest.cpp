@@ -2,8 +2,12 @@
 
 #include "TextMaze.h"
 #include "platform/FileAction.h"
+#include "ui/TApieForma.h"
+#include "ui/TNustatymaiForm.h"
+#include "ui/TTeksturuForm.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -55,18 +59,37 @@ TEST_F(MainWindowTest, StartsAsAnEmptyMapInTheEditor) {
     EXPECT_TRUE(errors.isEmpty());
 }
 
+// The menus and items of the program keep their captions, their order and
+// their lack of shortcuts; the editing additions are a menu of their own and
+// one item before Exit.
 TEST_F(MainWindowTest, MenusHoldTheirItemsInOrderWithoutShortcuts) {
+    const QStringList additions{"Save picture\u2026", "Edit:", "Undo", "Redo", "",
+                                "Generate maze\u2026"};
     QStringList tree;
+    QStringList own;
     for (QAction* menu : w().MainMenu1->actions()) {
         tree << menu->text() + ":";
+        if (menu->text() == "Edit")
+            continue;
+        own << menu->text() + ":";
         for (QAction* item : menu->menu()->actions()) {
             tree << item->text();
+            if (additions.contains(item->text()))
+                continue;
+            own << item->text();
             EXPECT_TRUE(item->shortcut().isEmpty()) << item->text().toStdString();
         }
     }
-    EXPECT_EQ(tree, QStringList({"File:", "New", "Open", "Save", "Exit", "Mode:", "Orvanta ",
-                                 "Map editor", "Options:", "Program settings", "Texture settings",
-                                 "Help:", "About"}));
+    EXPECT_EQ(
+        own, QStringList({"File:", "New", "Open", "Save", "Exit", "Mode:", "Orvanta ", "Map editor",
+                          "Options:", "Program settings", "Texture settings", "Help:", "About"}));
+    EXPECT_EQ(tree, QStringList({"File:", "New", "Open", "Save", "Save picture\u2026", "Exit",
+                                 "Edit:", "Mode:", "Orvanta ", "Map editor", "Options:",
+                                 "Program settings", "Texture settings", "Help:", "About"}));
+    QStringList edit;
+    for (QAction* item : w().MenuRedagavimas->actions())
+        edit << item->text();
+    EXPECT_EQ(edit, additions.mid(2));
 }
 
 TEST_F(MainWindowTest, ControlOOpensTheOpenDialog) {
@@ -194,6 +217,41 @@ TEST_F(MainWindowTest, SaveWritesTheMapUnderATxtNameAndTheWalkGoesOn) {
     EXPECT_TRUE(bytes.startsWith("32,32,\r\n1,0,0,"));
     EXPECT_TRUE(bytes.endsWith("0,0,1,\r\n"));
     EXPECT_EQ(bytes.size(), 8 + 32 * (64 + 2));
+}
+
+// Every window is centred on the primary screen by its outer size each time
+// it is shown, also after the user has moved it.
+TEST_F(MainWindowTest, WindowsAreCentredOnTheScreenAtEveryShowing) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    struct Case {
+        const char* name;
+        QWidget* window;
+        QAction* command;
+    };
+    for (const Case& c :
+         {Case{"main window", &w(), nullptr},
+          Case{"program settings", windows->NustatymaiForm, w().MenuZaidimoNustatymai},
+          Case{"texture settings", windows->TeksturuForm, w().MenuTeksturos},
+          Case{"about", windows->ApieForma, w().MenuApiePrograma}}) {
+        for (int showing = 1; showing <= 2; ++showing) {
+            c.window->hide();
+            c.window->move(3, 5);
+            if (c.command)
+                c.command->trigger();
+            else
+                c.window->show();
+            // The odd pixel, if any, goes to the right and below.
+            const QRect outer = c.window->frameGeometry();
+            const int left = outer.left() - screen.left();
+            const int right = screen.right() - outer.right();
+            const int top = outer.top() - screen.top();
+            const int bottom = screen.bottom() - outer.bottom();
+            EXPECT_TRUE(right - left == 0 || right - left == 1)
+                << c.name << " " << showing << ": " << left << " left, " << right << " right";
+            EXPECT_TRUE(bottom - top == 0 || bottom - top == 1)
+                << c.name << " " << showing << ": " << top << " above, " << bottom << " below";
+        }
+    }
 }
 
 TEST_F(MainWindowTest, ExitClosesTheWindow) {

@@ -1,6 +1,8 @@
 #include "MainWindowFixture.h"
 
+#include "EventLog.h"
 #include "TextMaze.h"
+#include "WithFrame.h"
 
 #include <QTest>
 #include <QTimer>
@@ -62,6 +64,32 @@ TEST_F(ModesTest, SearchFromStartToDestination) {
     PressCell(5, 5); // walking: ignored
     EXPECT_EQ(w().maze().Zemelapis[5][5], 0);
     EXPECT_TRUE(notifier.messages.empty());
+}
+
+// Each selection press puts its frame on the screen before its message; the
+// walk starts only after the search's message has been closed.
+TEST_F(ModesTest, SelectionPressesShowTheirFrameBeforeTheMessage) {
+    w().MenuKelioRadimasLabirinte->trigger();
+    TakeMessages();
+    const QImage empty = w().EkranasImage->picture();
+    {
+        EventLog log(w(), notifier);
+        PressCell(1, 1);
+        EXPECT_EQ(log.Lines(),
+                  (Messages{"shown, timer stopped", kChooseDestination + ", timer stopped"}));
+        ASSERT_FALSE(log.events.empty());
+        EXPECT_EQ(log.events.front().picture,
+                  WithFrame(empty, "ID_SMALL_MASHIMAR_RUNNING_001", 30, 30));
+    }
+    const QImage withSprite = w().EkranasImage->picture();
+    EventLog log(w(), notifier);
+    PressCell(4, 1);
+    EXPECT_EQ(log.Lines(), (Messages{"shown, timer stopped",
+                                     "The path length to the destination = 3, timer stopped"}));
+    ASSERT_FALSE(log.events.empty());
+    // The marker stands at the cell's own corner here, not 15 pixels higher.
+    EXPECT_EQ(log.events.front().picture, WithFrame(withSprite, "ID_MORKIUKAS_001", 120, 30));
+    EXPECT_TRUE(w().Timer1->isActive());
 }
 
 TEST_F(ModesTest, SelectionRefusesWallsAndCellsOutsideTheMap) {

@@ -2,6 +2,7 @@
 
 #include "ui/TNustatymaiForm.h"
 
+#include <QApplication>
 #include <QTest>
 #include <QTimer>
 
@@ -68,6 +69,36 @@ TEST_F(SettingsDialogTest, AnimationBarMovesByPagesOnly) {
     EXPECT_EQ(w().maze().JudejimoGreitis, 5);
 }
 
+// The movement bar never reaches 0, which would stop the sprite.
+TEST_F(SettingsDialogTest, BarsHaveTheirRangesStepsAndTicks) {
+    struct Case {
+        QSlider* bar;
+        int minimum, maximum, singleStep, pageStep, tickInterval;
+    };
+    Open();
+    for (const Case& c : {Case{d().JudejimoGreitisTrackBar, 1, 10, 1, 2, 1},
+                          Case{d().GreitisTrackBar, 0, 99, 0, 2, 10}}) {
+        const std::string name = c.bar->objectName().toStdString();
+        EXPECT_EQ(std::tuple(c.bar->minimum(), c.bar->maximum()), std::tuple(c.minimum, c.maximum))
+            << name;
+        EXPECT_EQ(std::tuple(c.bar->singleStep(), c.bar->pageStep()),
+                  std::tuple(c.singleStep, c.pageStep))
+            << name;
+        EXPECT_EQ(c.bar->tickInterval(), c.tickInterval) << name;
+        EXPECT_EQ(c.bar->tickPosition(), QSlider::TicksBelow) << name;
+        EXPECT_EQ(c.bar->orientation(), Qt::Horizontal) << name;
+    }
+    // The ends, as Home and End reach them.
+    QTest::keyClick(d().JudejimoGreitisTrackBar, Qt::Key_Home);
+    EXPECT_EQ(w().maze().JudejimoGreitis, 1);
+    QTest::keyClick(d().JudejimoGreitisTrackBar, Qt::Key_End);
+    EXPECT_EQ(w().maze().JudejimoGreitis, 10);
+    QTest::keyClick(d().GreitisTrackBar, Qt::Key_End);
+    EXPECT_EQ(w().Timer1->interval(), 1);
+    QTest::keyClick(d().GreitisTrackBar, Qt::Key_Home);
+    EXPECT_EQ(w().Timer1->interval(), 100);
+}
+
 TEST_F(SettingsDialogTest, BoxesSetTheSearchSettings) {
     Open();
     d().AprioriCheckBox->click();
@@ -96,6 +127,20 @@ TEST_F(SettingsDialogTest, MovementSpeedAppliesFromTheNextPathPoint) {
     }
     EXPECT_EQ(w().walk().KelioPozicija, 2);
     EXPECT_EQ(w().walk().MashimaroDX, 10);
+}
+
+// Every showing starts on the animation speed bar, the first control of the
+// tab order, whichever control had the focus when the dialog was closed.
+TEST_F(SettingsDialogTest, EachShowingStartsOnTheAnimationBar) {
+    for (int showing = 1; showing <= 2; ++showing) {
+        Open();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d()));
+        EXPECT_EQ(QApplication::focusWidget(), d().GreitisTrackBar) << showing;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        EXPECT_TRUE(w().maze().Apriori) << showing;
+        d().AprioriCheckBox->setFocus();
+        d().close();
+    }
 }
 
 // Choosing the menu item again only brings the open dialog to the front.

@@ -43,6 +43,21 @@ TEST_F(TextureDialogTest, EachThumbnailPicksItsOwnTexture) {
     EXPECT_EQ(std::pair(w().picture().SienosTekstura, w().picture().TakoTekstura), std::pair(1, 1));
 }
 
+// Only the left button picks; OK then applies what the left button chose.
+TEST_F(TextureDialogTest, OtherButtonsPickNothing) {
+    Open();
+    Click(Wall(2));
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        QTest::mouseClick(Wall(6), button);
+        QTest::mouseDClick(Wall(6), button);
+        QTest::mouseRelease(Wall(6), button);
+    }
+    EXPECT_EQ(d().SienosPasirinkimas, 2);
+    EXPECT_EQ(d().PasirinktaSienaImage->picture(), Texture("SIENA", 2));
+    Click(d().OKButton);
+    EXPECT_EQ(w().picture().SienosTekstura, 2);
+}
+
 // The picks and the page survive a hide; OK applies both.
 TEST_F(TextureDialogTest, CancelThenOkAppliesTheLastPicks) {
     Open();
@@ -82,15 +97,14 @@ TEST_F(TextureDialogTest, OkWithoutClicksStoresZeroesAndRecomposes) {
     EXPECT_EQ(w().EkranasImage->picture(), w().picture().LabirintoBitmap);
 }
 
+// Enter on a button presses it (DialogKeysTest); elsewhere no key applies.
 TEST_F(TextureDialogTest, EnterEscapeAndTheCloseBoxApplyNothing) {
     Open();
     Click(Wall(4));
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
-        for (QPushButton* focus : {d().OKButton, d().CancelButton}) {
-            focus->setFocus();
-            QTest::keyClick(focus, key);
-            EXPECT_TRUE(d().isVisible()) << key;
-        }
+        d().PageControl1->setFocus();
+        QTest::keyClick(d().PageControl1, key);
+        EXPECT_TRUE(d().isVisible()) << key;
     }
     d().close();
     EXPECT_TRUE(d().isHidden());

@@ -1,10 +1,15 @@
 #include "MainWindowFixture.h"
 #include "ModelPath.h"
+#include "WithFrame.h"
+#include "platform/BitmapResource.h"
+#include "platform/FileAction.h"
 
 #include <QTest>
 #include <QTimer>
 
 namespace {
+
+using PathLineTest = MainWindowFixture;
 
 // A short walk: speed 4 along (1, 1), (2, 1), (2, 2), both frame
 // counters 0, marker on (2, 2).
@@ -23,11 +28,15 @@ class WalkTest : public MainWindowFixture {
 
     // What a tick should show: the maze picture with the marker frame and
     // then the sprite frame over it.
-    QImage Expected(const ImageList& sprite, int frame, int x, int y, int markerFrame) {
-        QImage picture = w().picture().LabirintoBitmap;
-        w().animation().MorkiukoSarasas.Draw(picture, 60, 60 - 15, markerFrame);
-        sprite.Draw(picture, x, y, frame);
-        return picture;
+    QImage Expected(bool spinning, int frame, int x, int y, int markerFrame) {
+        const QImage marked =
+            WithFrame(w().picture().LabirintoBitmap,
+                      BitmapResource::Name("ID_MORKIUKAS", markerFrame + 1), 60, 60 - 15);
+        return WithFrame(marked,
+                         BitmapResource::Name(spinning ? "ID_SMALL_MASHIMAR_SPINNING"
+                                                       : "ID_SMALL_MASHIMAR_RUNNING",
+                                              frame + 1),
+                         x, y);
     }
 };
 
@@ -58,10 +67,8 @@ TEST_F(WalkTest, WorkedExampleTickByTick) {
             EXPECT_EQ(w().walk().Atejo, 1);
             continue;
         }
-        const ImageList& sprite =
-            t.spinning ? w().animation().SukimosiSarasas : w().animation().BegimoSarasas;
         EXPECT_EQ(w().EkranasImage->picture(),
-                  Expected(sprite, t.frame, t.x, t.y, (t.tick - 1) % 7))
+                  Expected(t.spinning, t.frame, t.x, t.y, (t.tick - 1) % 7))
             << "tick " << t.tick;
         EXPECT_EQ(before, w().picture().LabirintoBitmap) << "tick " << t.tick;
     }
@@ -74,9 +81,9 @@ TEST_F(WalkTest, MarkerIsClippedAboveTheTopRow) {
     w().walk().MorkiukoX = 0;
     w().walk().MorkiukoY = 0;
     w().Timer1Timer();
-    QImage expected = w().picture().LabirintoBitmap;
-    w().animation().MorkiukoSarasas.Draw(expected, 0, -15, 0);
-    w().animation().BegimoSarasas.Draw(expected, 30, 30, 0);
+    const QImage expected =
+        WithFrame(WithFrame(w().picture().LabirintoBitmap, "ID_MORKIUKAS_001", 0, -15),
+                  "ID_SMALL_MASHIMAR_RUNNING_001", 30, 30);
     EXPECT_EQ(w().EkranasImage->picture(), expected);
 }
 
@@ -84,6 +91,43 @@ TEST_F(WalkTest, TimerDrivesTheTicks) {
     w().Timer1->setInterval(1);
     w().Timer1->start();
     EXPECT_TRUE(QTest::qWaitFor([this] { return w().walk().Atejo == 1; }, 5000));
+}
+
+// The line grows on the screen one segment at a time.
+TEST_F(PathLineTest, EachSegmentIsShownAsItIsDrawn) {
+    // A corridor, so the path is (0, 0), (1, 0), (2, 0), (2, 1), (2, 2), (3, 2).
+    w().FileOpen1->setChooser([this](FileAction&) {
+        return WriteFile("corridor.txt", "4,3,\r\n0,0,0,1,\r\n1,1,0,1,\r\n1,1,0,0,\r\n");
+    });
+    w().MenuAtidaryti->trigger();
+    PressCell(0, 0);
+    PressCell(3, 2);
+    ASSERT_EQ(TakeMessages().back(), "The path length to the destination = 5");
+
+    // A point 10 pixels into each segment, clear of the sprite and marker once
+    // the walk is over.
+    const QPoint points[] = {{25, 15}, {55, 15}, {75, 25}, {75, 55}, {85, 75}};
+    const auto drawn = [&](const QImage& picture) {
+        std::string segments;
+        for (const QPoint p : points) {
+            const bool red = picture.pixelColor(p) == QColor(Qt::red) &&
+                             picture.pixelColor(p + QPoint(1, 1)) == QColor(Qt::red) &&
+                             picture.pixelColor(p - QPoint(1, 1)) == QColor(Qt::red);
+            segments += red ? '1' : '0';
+        }
+        return segments;
+    };
+    std::vector<std::string> seen{"00000"};
+    const QObject recording; // ends the recording with the test
+    QObject::connect(w().EkranasImage, &ImageControl::shown, &recording,
+                     [&](const QImage& picture) {
+                         if (drawn(picture) != seen.back())
+                             seen.push_back(drawn(picture));
+                     });
+    for (int tick = 0; tick < 60; ++tick)
+        w().Timer1Timer();
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"00000", "10000", "11000", "11100", "11110", "11111"}));
 }
 
 } // namespace

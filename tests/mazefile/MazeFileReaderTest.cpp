@@ -66,23 +66,27 @@ TEST(MazeFileReaderTest, BadRowIsReportedOnceAndKeepsZeroFromItsFirstBadValue) {
         const char* name;
         std::string rows;
         std::vector<std::string> expected;
-        int messages;
+        std::vector<std::int32_t> badRows;
     };
     for (const Case& c : {
-             Case{"last comma missing", "1,0,1\r\n1,1,1,\r\n", {"#..", "###"}, 1},
-             Case{"letter", "1,a,1,\r\n1,1,1,\r\n", {"#..", "###"}, 1},
-             Case{"two bad rows", "1,a,1,\r\n,1,1,\r\n", {"#..", "..."}, 2},
-             Case{"too few values", "1,\r\n1,1,1,\r\n", {"#..", "###"}, 1},
-             Case{"empty row", "\r\n1,1,1,\r\n", {"...", "###"}, 1},
-             Case{"blank inside a value", "1, 1,1,\r\n1,1,1,\r\n", {"#..", "###"}, 1},
-             Case{
-                 "out of int range", "1,2147483648,1,\r\n-2147483648,-0,1,\r\n", {"#..", "?.#"}, 1},
+             Case{"last comma missing", "1,0,1\r\n1,1,1,\r\n", {"#..", "###"}, {0}},
+             Case{"letter", "1,a,1,\r\n1,1,1,\r\n", {"#..", "###"}, {0}},
+             Case{"two bad rows", "1,a,1,\r\n,1,1,\r\n", {"#..", "..."}, {0, 1}},
+             Case{"too few values", "1,1,1,\r\n1,\r\n", {"###", "#.."}, {1}},
+             Case{"empty row", "\r\n1,1,1,\r\n", {"...", "###"}, {0}},
+             Case{"blank inside a value", "1, 1,1,\r\n1,1,1,\r\n", {"#..", "###"}, {0}},
+             Case{"out of int range",
+                  "1,2147483648,1,\r\n-2147483648,-0,1,\r\n",
+                  {"#..", "?.#"},
+                  {0}},
          }) {
         RecordingNotifier notifier;
-        const auto map = MazeFileReader::Parse("3,2,\r\n" + c.rows, notifier);
+        std::vector<std::int32_t> badRows{99};
+        const auto map = MazeFileReader::Parse("3,2,\r\n" + c.rows, notifier, &badRows);
         ASSERT_TRUE(map) << c.name;
         EXPECT_EQ(PictureOf(*map), c.expected) << c.name;
-        EXPECT_EQ(notifier.messages, std::vector<std::string>(c.messages, kBadRow)) << c.name;
+        EXPECT_EQ(notifier.messages, std::vector<std::string>(c.badRows.size(), kBadRow)) << c.name;
+        EXPECT_EQ(badRows, c.badRows) << c.name;
     }
 }
 

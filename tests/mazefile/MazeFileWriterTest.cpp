@@ -70,6 +70,7 @@ TEST_F(MazeFileWriterTest, FolderOrMissingFolderIsRefusedWithoutLeftovers) {
                  MazeFileError);
 }
 
+#ifndef _WIN32
 // A link is followed to the file it names; a link that names nothing is
 // refused rather than replaced by a file or made to name a new one.
 TEST_F(MazeFileWriterTest, LinksAreFollowedAndDanglingOnesRefused) {
@@ -91,12 +92,26 @@ TEST_F(MazeFileWriterTest, LinksAreFollowedAndDanglingOnesRefused) {
     EXPECT_EQ(Listing(folder), before);
 }
 
+#endif
+
 TEST_F(MazeFileWriterTest, SavingOverAFileReplacesItWhole) {
     const fs::path target = folder / "over.txt";
     std::ofstream(target) << std::string(1000, 'x');
     MazeFileWriter::Write(target.string(), GridFromPicture({"#"}));
     EXPECT_EQ(Slurp(target), "1,1,\r\n1,\r\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+// Names are UTF-8 whatever the system's own encoding of names is.
+TEST_F(MazeFileWriterTest, NonAsciiNameIsSavedReplacedAndRead) {
+    const std::u8string wide = (folder / u8"labirintas-ąžuolas-迷路.txt").u8string();
+    const std::string name(wide.begin(), wide.end());
+    MazeFileWriter::Write(name, GridFromPicture({"#."}));
+    MazeFileWriter::Write(name, GridFromPicture({".#", "##"}));
+    RecordingNotifier notifier;
+    EXPECT_EQ(MazeFileReader::Read(name, notifier), GridFromPicture({".#", "##"}));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+    EXPECT_TRUE(fs::exists(folder / u8"labirintas-ąžuolas-迷路.txt"));
 }
 
 #ifndef _WIN32

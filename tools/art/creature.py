@@ -178,19 +178,22 @@ def big_running(i):
 
 
 def icon(size):
-    """The creature facing out, drawn natively at 16, 32 and 48 pixels; the 256-pixel
-    one is the 64-pixel drawing scaled up 4x, keeping its pixel look."""
+    """The creature facing out, drawn natively from 16 to 64 pixels; the larger ones
+    are the 64-pixel drawing scaled up by whole pixels, keeping its pixel look."""
     if size == 16:
         cv = critter_frame(16, 16, 5.3, 0.0, ground=15)
-    elif size == 256:
+    elif size >= 64:
         small = critter_frame(64, 64, 23.0, math.radians(-12), dither=True, ground=62)
-        big = Image(256, 256, (0, 0, 0, 0))
+        if size == 64:
+            return small.rgba()
+        k = size // 64
+        big = Image(size, size, (0, 0, 0, 0))
         src = small.rgba()
-        for y in range(256):
-            for x in range(256):
-                big[x, y] = src[x // 4, y // 4]
+        for y in range(size):
+            for x in range(size):
+                big[x, y] = src[x // k, y // k]
         return big
     else:
-        R = {32: 11.2, 48: 16.8}[size]
+        R = {24: 8.4, 32: 11.2, 48: 16.8}[size]
         cv = critter_frame(size, size, R, math.radians(-12), dither=size >= 48, ground=size - 1)
     return cv.rgba()

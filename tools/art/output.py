@@ -35,7 +35,7 @@ def build():
             else:
                 out[name] = draw[series.member](i)
             assert (out[name].w, out[name].h) == (series.width, series.height), name
-    icons = [icon(s) for s in (16, 32, 48, 256)]
+    icons = {s: icon(s) for s in sorted(set(table.ICO_SIZES) | set(table.THEME_ICON_SIZES))}
     return out, palette, icons
 
 
@@ -92,15 +92,19 @@ def header_text():
 
 
 def write_all(out_dir):
-    """Writes bitmaps/, bitmaps.qrc and BitmapTable.h into out_dir (the resources folder)."""
+    """Writes bitmaps/, icons/, bitmaps.qrc and BitmapTable.h into out_dir (the resources folder)."""
     images, palette, icons = build()
     check(images)
     bitmaps = os.path.join(out_dir, "bitmaps")
     os.makedirs(bitmaps, exist_ok=True)
     files = {os.path.join(bitmaps, name + ".bmp"): bmp4(img, palette) if name == "ID_LOGO" else bmp24(img)
              for name, img in images.items()}
-    files[os.path.join(bitmaps, table.ICON + ".ico")] = ico(icons)
-    files[os.path.join(bitmaps, table.ICON + ".png")] = png(icons[-1])
+    files[os.path.join(bitmaps, table.ICON + ".ico")] = ico([icons[s] for s in table.ICO_SIZES])
+    files[os.path.join(bitmaps, table.ICON + ".png")] = png(icons[table.ICO_SIZES[-1]])
+    themed = os.path.join(out_dir, "icons")
+    os.makedirs(themed, exist_ok=True)
+    for s in table.THEME_ICON_SIZES:
+        files[os.path.join(themed, f"{s}x{s}.png")] = png(icons[s])
     files[os.path.join(out_dir, "bitmaps.qrc")] = qrc_text(list(images)).encode()
     files[os.path.join(out_dir, "BitmapTable.h")] = header_text().encode()
     for path, data in files.items():

@@ -108,14 +108,16 @@ def write_previews(images, icons, d):
     paste(strip, scene, scene.w + 20, 0, 4)
     save_png(os.path.join(d, "scene.png"), strip)
     # logo and icons
-    misc = Image(900, 300, DIALOG_GREY)
+    misc = Image(1200, 300, DIALOG_GREY)
     paste(misc, images["ID_LOGO"], 10, 10)
     paste(misc, images["ID_LOGO"], 10, 90, 2)
     paste(misc, images["ID_MASHIMAR_DESIGN"], 430, 10)
     x = 430
-    for im in icons[:3]:
+    for size in (16, 24, 32, 48):
+        im = icons[size]
         paste(misc, im, x, 100)
         paste(misc, im, x, 160, 3)
         x += im.w * 3 + 10
-    paste(misc, icons[3], 640, 30)
+    paste(misc, icons[64], x, 100)
+    paste(misc, icons[256], 900, 30)
     save_png(os.path.join(d, "logo_icons.png"), misc)

@@ -30,6 +30,11 @@ SPRITES = ("SmallRunning", "SmallSpinning", "Marker", "BigRunning")
 
 # Bitmaps written as .bmp; the icon is written as .png and .ico.
 ICON = "MAINICON"
+# The icon's sizes in the desktop's icon theme (hicolor), written as
+# icons/NNxNN.png and installed under the program's application id.
+THEME_ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
+# Sizes that MAINICON.ico holds.
+ICO_SIZES = (16, 32, 48, 256)
 
 
 def names(series):

@@ -1,0 +1,194 @@
+#include "cli/CliCommands.h"
+
+#include "cli/CliArguments.h"
+#include "cli/CliMaze.h"
+#include "cli/StreamNotifier.h"
+#include "mazefile/MazeFileError.h"
+
+#include <cstdio>
+#include <sstream>
+
+namespace CliCommands {
+namespace {
+
+// A notifier that writes each message as a line after `prefix`.
+class PrefixedNotifier : public Notifier {
+  public:
+    PrefixedNotifier(std::ostream& out, std::string prefix)
+        : out_(out), prefix_(std::move(prefix)) {}
+    void ShowMessage(const std::string& text) override { out_ << prefix_ << text << '\n'; }
+    void Terminate() override {}
+
+  private:
+    std::ostream& out_;
+    std::string prefix_;
+};
+
+// Loads `file` as Open does, the reader's messages going to `err` after
+// `prefix`. False, after saying why, when the maze is not loaded.
+bool Load(CliMaze& maze, const std::string& file, std::ostream& err, const std::string& prefix) {
+    PrefixedNotifier messages(err, prefix);
+    try {
+        return maze.Load(file, messages);
+    } catch (const MazeFileError& e) {
+        messages.ShowMessage(e.what());
+        return false;
+    }
+}
+
+// False, after saying so on `err`, when `cell` cannot be chosen for `what`.
+bool CheckCell(const CliMaze& maze, CliPoint cell, const char* what, std::ostream& err,
+               const std::string& prefix) {
+    if (maze.Selectable(cell))
+        return true;
+    err << prefix << "the " << what << ' ' << cell.x << ',' << cell.y
+        << " is not a pathway cell of the " << maze.columns() << " x " << maze.rows() << " maze\n";
+    return false;
+}
+
+std::string JsonString(const std::string& text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned char>(c));
+            quoted += escape;
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + '"';
+}
+
+// A CSV field: quoted when it holds a comma, a quote or a line break.
+std::string CsvField(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (const char c : text)
+        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + '"';
+}
+
+const char* YesNo(bool value) {
+    return value ? "yes" : "no";
+}
+
+} // namespace
+
+int Solve(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const CliArguments options(args, {"from", "to", "format"},
+                               {"no-distance-order", "no-loop-elimination"});
+    if (options.operands().size() != 1)
+        throw CliUsageError("solve takes one maze file");
+    const std::string& file = options.operands()[0];
+    const CliPoint from = options.point("from");
+    const CliPoint to = options.point("to");
+    const std::string format = options.valueOr("format", "text");
+    if (format != "text" && format != "json")
+        throw CliUsageError("--format is text or json, not '" + format + "'");
+    const bool distanceOrder = !options.has("no-distance-order");
+    const bool loopElimination = !options.has("no-loop-elimination");
+
+    CliMaze maze;
+    if (!Load(maze, file, err, "") || !CheckCell(maze, from, "start", err, "") ||
+        !CheckCell(maze, to, "destination", err, ""))
+        return kBadInput;
+    const std::string message = maze.Search(from, to, distanceOrder, loopElimination);
+    const std::vector<CliPoint> path = maze.found() ? maze.path() : std::vector<CliPoint>();
+
+    if (format == "text") {
+        out << message << '\n';
+        for (const CliPoint& p : path)
+            out << p.x << ',' << p.y << '\n';
+    } else {
+        out << "{\"file\": " << JsonString(file) << ", \"from\": [" << from.x << ", " << from.y
+            << "], \"to\": [" << to.x << ", " << to.y
+            << "], \"distance_order\": " << (distanceOrder ? "true" : "false")
+            << ", \"loop_elimination\": " << (loopElimination ? "true" : "false")
+            << ", \"found\": " << (maze.found() ? "true" : "false")
+            << ", \"message\": " << JsonString(message)
+            << ", \"length\": " << (maze.found() ? std::to_string(maze.length()) : "null")
+            << ", \"path\": [";
+        for (std::size_t i = 0; i < path.size(); ++i)
+            out << (i ? ", " : "") << '[' << path[i].x << ", " << path[i].y << ']';
+        out << "]}\n";
+    }
+    return maze.found() ? kFound : kNotFound;
+}
+
+int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream&) {
+    const CliArguments options(args, {}, {});
+    if (options.operands().empty())
+        throw CliUsageError("check takes one or more maze files");
+    bool allClean = true;
+    for (const std::string& file : options.operands()) {
+        const std::string prefix = file + ": ";
+        CliMaze maze;
+        StreamNotifier messages;
+        std::vector<std::int32_t> badRows;
+        bool loaded = false;
+        try {
+            loaded = maze.Load(file, messages, &badRows);
+        } catch (const MazeFileError& e) {
+            messages.ShowMessage(e.what());
+        }
+        if (!loaded) {
+            out << prefix << "rejected: " << messages.messages.back() << '\n';
+            allClean = false;
+            continue;
+        }
+        // Row y is on the file's line y + 2, after the header.
+        for (std::size_t i = 0; i < badRows.size(); ++i)
+            out << prefix << "line " << badRows[i] + std::int64_t{2} << ": " << messages.messages[i]
+                << '\n';
+        out << prefix << "loaded, " << maze.columns() << " x " << maze.rows();
+        if (!badRows.empty())
+            out << ", " << badRows.size() << (badRows.size() == 1 ? " row" : " rows")
+                << " not read";
+        out << '\n';
+        allClean = allClean && badRows.empty();
+    }
+    return allClean ? 0 : 1;
+}
+
+int Stats(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const CliArguments options(args, {"from", "to"}, {});
+    if (options.operands().empty())
+        throw CliUsageError("stats takes one or more maze files");
+    const CliPoint from = options.point("from");
+    const CliPoint to = options.point("to");
+
+    out << "file,distance_order,loop_elimination,found,length_before_elimination,"
+           "length_after_elimination\n";
+    int status = 0;
+    for (const std::string& file : options.operands()) {
+        const std::string prefix = file + ": ";
+        CliMaze maze;
+        if (!Load(maze, file, err, prefix) || !CheckCell(maze, from, "start", err, prefix) ||
+            !CheckCell(maze, to, "destination", err, prefix)) {
+            status = kBadInput;
+            continue;
+        }
+        for (const bool distanceOrder : {true, false}) {
+            // One search without elimination gives the length before it; the
+            // elimination then runs on that path as the search runs it.
+            maze.Search(from, to, distanceOrder, false);
+            const bool found = maze.found();
+            const std::string before = found ? std::to_string(maze.length()) : "";
+            if (found)
+                maze.EliminateLoops();
+            const std::string after = found ? std::to_string(maze.length()) : "";
+            for (const bool loopElimination : {true, false})
+                out << CsvField(file) << ',' << YesNo(distanceOrder) << ','
+                    << YesNo(loopElimination) << ',' << YesNo(found) << ',' << before << ','
+                    << (loopElimination ? after : before) << '\n';
+        }
+    }
+    return status;
+}
+
+} // namespace CliCommands

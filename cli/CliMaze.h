@@ -1,0 +1,54 @@
+#pragma once
+
+#include "cli/CliArguments.h"
+#include "cli/StreamNotifier.h"
+#include "model/Grid.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class MazeModel;
+
+// One maze file loaded as the program's Open loads it, and the program's
+// search run on it as a destination click runs it.
+class CliMaze {
+  public:
+    CliMaze();
+    ~CliMaze();
+    CliMaze(const CliMaze&) = delete;
+    CliMaze& operator=(const CliMaze&) = delete;
+
+    // Reads `path`, the reader's messages going to `messages`; with
+    // `badRows`, the rows that did not read are listed there. False when the
+    // file is rejected for its number of rows; throws MazeFileError when it
+    // cannot be read at all. The maze is replaced only by a file that loads.
+    bool Load(const std::string& path, Notifier& messages,
+              std::vector<std::int32_t>* badRows = nullptr);
+
+    std::int32_t columns() const;
+    std::int32_t rows() const;
+    // A cell a click may choose as start or destination: a pathway of the map.
+    bool Selectable(CliPoint cell) const;
+
+    // Searches from `from` to `to`, both Selectable, and returns the message
+    // the program shows for the result.
+    std::string Search(CliPoint from, CliPoint to, bool distanceOrder, bool loopElimination);
+    // What the last search left: whether it found a path, and its steps.
+    bool found() const;
+    std::int32_t length() const;
+    // Points 0 (the start) to length() (the destination).
+    std::vector<CliPoint> path() const;
+    // Eliminates small loops from the path found, as the search does with
+    // the setting on.
+    void EliminateLoops();
+
+  private:
+    StreamNotifier results_;
+    // The whole map as loaded; the search runs on the corner of it that it
+    // can reach (see Search).
+    Grid map_;
+    std::unique_ptr<MazeModel> maze_;
+    bool mazeHoldsMap_ = false;
+};

@@ -1,0 +1,7 @@
+#include "cli/StreamNotifier.h"
+
+void StreamNotifier::ShowMessage(const std::string& text) {
+    messages.push_back(text);
+    if (out_)
+        *out_ << text << '\n';
+}

@@ -1,0 +1,95 @@
+#include "model/EditHistory.h"
+
+#include "model/MazeModel.h"
+
+#include <utility>
+
+void EditHistory::Record(EditStep step) {
+    for (const EditStep& dropped : redo_)
+        bytes_ -= dropped.Bytes();
+    redo_.clear();
+    Push(undo_, std::move(step));
+    Trim();
+}
+
+void EditHistory::RecordReplaced(EditStep::Kind kind, Grid former) {
+    EditStep step;
+    step.kind = kind;
+    step.map = std::move(former);
+    Record(std::move(step));
+}
+
+std::optional<EditStep::Kind> EditHistory::UndoKind() const {
+    if (undo_.empty())
+        return std::nullopt;
+    return undo_.back().kind;
+}
+
+std::optional<EditStep::Kind> EditHistory::RedoKind() const {
+    if (redo_.empty())
+        return std::nullopt;
+    return redo_.back().kind;
+}
+
+bool EditHistory::Undo(MazeModel& maze) {
+    if (undo_.empty())
+        return false;
+    EditStep step = std::move(undo_.back());
+    undo_.pop_back();
+    bytes_ -= step.Bytes();
+    Apply(step, maze, true);
+    Push(redo_, std::move(step));
+    Trim();
+    return true;
+}
+
+bool EditHistory::Redo(MazeModel& maze) {
+    if (redo_.empty())
+        return false;
+    EditStep step = std::move(redo_.back());
+    redo_.pop_back();
+    bytes_ -= step.Bytes();
+    Apply(step, maze, false);
+    Push(undo_, std::move(step));
+    Trim();
+    return true;
+}
+
+void EditHistory::Apply(EditStep& step, MazeModel& maze, bool undo) {
+    if (step.kind != EditStep::Kind::Stroke) {
+        // The map and the step trade places, so the step can go back again.
+        Grid current = std::exchange(maze.Zemelapis, Grid());
+        maze.PakeistiZemelapi(std::move(step.map));
+        step.map = std::move(current);
+        return;
+    }
+    // Undone in reverse order, so a cell that changed twice ends as it began.
+    const auto apply = [&](const EditStep::CellChange& cell) {
+        if (maze.Zemelapis.contains(cell.x, cell.y))
+            maze.Zemelapis[cell.x][cell.y] = undo ? cell.before : cell.after;
+    };
+    if (undo)
+        for (auto cell = step.cells.rbegin(); cell != step.cells.rend(); ++cell)
+            apply(*cell);
+    else
+        for (const EditStep::CellChange& cell : step.cells)
+            apply(cell);
+}
+
+void EditHistory::Push(std::deque<EditStep>& to, EditStep step) {
+    bytes_ += step.Bytes();
+    to.push_back(std::move(step));
+}
+
+void EditHistory::Trim() {
+    // The oldest undo steps go first, then the furthest redo steps.
+    const auto over = [&] { return undo_.size() + redo_.size() > kMaxSteps || bytes_ > kMaxBytes; };
+    while (over() && !undo_.empty()) {
+        bytes_ -= undo_.front().Bytes();
+        undo_.pop_front();
+    }
+    while (over() && !redo_.empty()) {
+        bytes_ -= redo_.front().Bytes();
+        redo_.pop_front();
+    }
+}

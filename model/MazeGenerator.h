@@ -1,0 +1,35 @@
+#pragma once
+
+#include "model/Grid.h"
+
+#include <cstdint>
+
+// Generated mazes. The perfect mazes put their cells on even columns and rows
+// from (0, 0), with one-cell walls between them, and are first grown inside
+// the search region so that the region alone holds a perfect maze; the rest
+// of the grid is then grown onto it. The same settings give the same maze on
+// every platform.
+namespace MazeGenerator {
+
+enum class Algorithm { RecursiveBacktracker, RandomizedPrim, RandomWalls };
+
+struct Settings {
+    Algorithm algorithm = Algorithm::RecursiveBacktracker;
+    std::int32_t columns = 32;
+    std::int32_t rows = 32;
+    std::uint64_t seed = 1;
+    // Perfect mazes: the chance in percent that a wall between two cells is
+    // opened afterwards, each opening adding a loop.
+    int openingsPercent = 0;
+    // Random walls: the chance in percent that a cell is a wall.
+    int wallDensityPercent = 30;
+    // The search region: the largest column and row the search may enter.
+    std::int32_t regionX = 20;
+    std::int32_t regionY = 13;
+};
+
+// A grid of settings.columns x settings.rows: 1 walls, 0 pathways. Throws
+// std::bad_alloc when it cannot be allocated.
+Grid Generate(const Settings& settings);
+
+} // namespace MazeGenerator

@@ -1,0 +1,74 @@
+#include "cli/CliMaze.h"
+#include "CliTestFiles.h"
+#include "ModelPath.h"
+#include "RecordingNotifier.h"
+#include "TextMaze.h"
+#include "mazefile/MazeFileWriter.h"
+#include "model/MazeModel.h"
+#include "model/Walk.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+// A maze wider and taller than the search region, walls scattered by a
+// fixed seed.
+std::vector<std::string> ScatteredWalls(int columns, int rows) {
+    std::mt19937 random(7);
+    std::vector<std::string> picture(rows, std::string(columns, '.'));
+    for (std::string& row : picture)
+        for (char& cell : row)
+            cell = random() % 4 == 0 ? '#' : '.';
+    return picture;
+}
+
+using CliMazeTest = CliTestFiles;
+
+// The command line searches a corner of large maps: every start, inside the
+// region, beside it or far off, finds what the search on the whole map finds.
+TEST_F(CliMazeTest, SearchFindsWhatTheWholeMapGives) {
+    const Grid map = GridFromPicture(ScatteredWalls(40, 30));
+    const std::string file = File("scattered.txt", MazeFileWriter::Text(map));
+    CliMaze cli;
+    RecordingNotifier messages;
+    ASSERT_TRUE(cli.Load(file, messages));
+    EXPECT_EQ(cli.columns(), 40);
+    EXPECT_EQ(cli.rows(), 30);
+
+    RecordingNotifier results;
+    MazeModel whole(results);
+    whole.PakeistiZemelapi(map);
+    int found = 0;
+    for (int fx = 0; fx < 40; fx += 3) {
+        for (int fy = 0; fy < 30; fy += 2) {
+            for (const CliPoint to : {CliPoint{19, 12}, CliPoint{2, 3}, CliPoint{25, 20}}) {
+                const CliPoint from{fx, fy};
+                if (!cli.Selectable(from) || !cli.Selectable(to))
+                    continue;
+                for (const bool distanceOrder : {true, false}) {
+                    const std::string message = cli.Search(from, to, distanceOrder, true);
+                    whole.PradziaX = fx;
+                    whole.PradziaY = fy;
+                    whole.TikslasX = to.x;
+                    whole.TikslasY = to.y;
+                    whole.Apriori = distanceOrder;
+                    Walk walk;
+                    whole.ApskaiciuotiMashimaroEjimoKelia(walk);
+                    const std::string at = std::to_string(fx) + "," + std::to_string(fy);
+                    ASSERT_EQ(message, results.messages.back()) << at;
+                    ASSERT_EQ(cli.found(), whole.KeliasRastas) << at;
+                    Path path;
+                    for (const CliPoint& p : cli.path())
+                        path.emplace_back(p.x, p.y);
+                    ASSERT_EQ(path, PathOf(whole)) << at;
+                    found += cli.found();
+                }
+            }
+        }
+    }
+    EXPECT_GT(found, 50); // the comparison covered real paths
+}
+
+} // namespace

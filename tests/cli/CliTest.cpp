@@ -1,0 +1,195 @@
+#include "cli/Cli.h"
+#include "CliTestFiles.h"
+#include "mazefile/MazeFileMessages.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Result {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Result RunCli(const std::vector<std::string>& args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = Cli::Run(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+// A file name inside a JSON string: Windows' path separators are escaped.
+std::string JsonEscaped(const std::string& text) {
+    std::string escaped;
+    for (const char c : text)
+        escaped += c == '\\' ? std::string("\\\\") : std::string(1, c);
+    return escaped;
+}
+
+// "X,Y," and the rows, every line ended with CR LF as the program saves.
+std::string MazeText(int columns, const std::vector<std::string>& rows) {
+    std::string text = std::to_string(columns) + "," + std::to_string(rows.size()) + ",\r\n";
+    for (const std::string& row : rows)
+        text += row + "\r\n";
+    return text;
+}
+
+// The empty 32 x 32 map the program starts with.
+std::string EmptyMap() {
+    std::string row;
+    for (int x = 0; x < 32; ++x)
+        row += "0,";
+    return MazeText(32, std::vector<std::string>(32, row));
+}
+
+// 0,0 0,1 wall 0,2: around the wall through the third column.
+const std::string kDetour = MazeText(3, {"0,0,0,", "1,1,0,", "0,0,0,"});
+
+using CliTest = CliTestFiles;
+
+TEST_F(CliTest, SolvePrintsTheProgramsMessageAndThePath) {
+    const std::string maze = File("detour.txt", kDetour);
+    const Result found = RunCli({"solve", maze, "--from", "0,0", "--to", "0,2"});
+    EXPECT_EQ(found.status, 0);
+    EXPECT_EQ(found.out,
+              "The path length to the destination = 6\n0,0\n1,0\n2,0\n2,1\n2,2\n1,2\n0,2\n");
+    EXPECT_EQ(found.err, "");
+
+    const Result same = RunCli({"solve", maze, "--from=1,0", "--to=1,0"});
+    EXPECT_EQ(same.status, 0);
+    EXPECT_EQ(same.out, "The path length to the destination = 0\n1,0\n");
+
+    const std::string walled = File("walled.txt", MazeText(3, {"0,1,0,"}));
+    const Result none =
+        RunCli({"solve", walled, "--from", "0,0", "--to", "2,0", "--format", "json"});
+    EXPECT_EQ(none.status, 1);
+    EXPECT_EQ(none.out, "{\"file\": \"" + JsonEscaped(walled) +
+                            "\", \"from\": [0, 0], \"to\": [2, 0], \"distance_order\": true, "
+                            "\"loop_elimination\": true, \"found\": false, \"message\": \"The "
+                            "path to the destination does not exist.\", \"length\": null, "
+                            "\"path\": []}\n");
+}
+
+TEST_F(CliTest, SolveHonoursTheHeuristicSettings) {
+    // The snake along the search region of the empty map: 83 steps in table
+    // order, 3 once its loops are eliminated or with the distance order.
+    const std::string maze = File("empty.txt", EmptyMap());
+    const auto firstLine = [&](std::vector<std::string> flags) {
+        std::vector<std::string> args{"solve", maze, "--from", "0,0", "--to", "0,3"};
+        args.insert(args.end(), flags.begin(), flags.end());
+        const Result r = RunCli(args);
+        return r.out.substr(0, r.out.find('\n'));
+    };
+    const std::string length = "The path length to the destination = ";
+    EXPECT_EQ(firstLine({}), length + "3");
+    EXPECT_EQ(firstLine({"--no-distance-order"}), length + "3");
+    EXPECT_EQ(firstLine({"--no-distance-order", "--no-loop-elimination"}), length + "83");
+}
+
+TEST_F(CliTest, SolveReportsBadFilesAndCellsOnStandardErrorWithStatusTwo) {
+    const std::string shortFile = File("short.txt", "3,3,\r\n0,0,0,\r\n");
+    const Result rejected = RunCli({"solve", shortFile, "--from", "0,0", "--to", "1,0"});
+    EXPECT_EQ(rejected.status, 2);
+    EXPECT_EQ(rejected.out, "");
+    EXPECT_EQ(rejected.err, std::string(MazeFileMessages::kRowCount) + "\n");
+
+    const Result header =
+        RunCli({"solve", File("header.txt", "3,x,\r\n"), "--from", "0,0", "--to", "1,0"});
+    EXPECT_EQ(header.status, 2);
+    EXPECT_EQ(header.err, "'x' is not a valid integer value\n");
+
+    const std::string maze = File("detour.txt", kDetour);
+    for (const char* cell : {"0,1", "3,0", "-1,0"}) {
+        const Result wall = RunCli({"solve", maze, "--from", cell, "--to", "0,0"});
+        EXPECT_EQ(wall.status, 2) << cell;
+        EXPECT_EQ(wall.out, "") << cell;
+        EXPECT_NE(wall.err.find("is not a pathway cell of the 3 x 3 maze"), std::string::npos)
+            << wall.err;
+    }
+
+    // A row that does not read is told, and the maze is solved as loaded.
+    const Result badRow = RunCli(
+        {"solve", File("row.txt", MazeText(2, {"0,0,", "0,a,"})), "--from", "0,0", "--to", "1,1"});
+    EXPECT_EQ(badRow.status, 0);
+    EXPECT_EQ(badRow.err, std::string(MazeFileMessages::kBadRow) + "\n");
+}
+
+TEST_F(CliTest, CheckTellsWhatOpenWouldSay) {
+    const std::string clean = File("clean.txt", kDetour);
+    // LF alone and no final line break read like CR LF.
+    const std::string unix = File("unix.txt", "2,1,\n1,0,");
+    const std::string rows = File("rows.txt", MazeText(2, {"0,0,", "1,", "x,0,"}));
+    const std::string shortFile = File("short.txt", "3,3,\r\n0,0,0,\r\n");
+    const std::string missing = (folder / "missing.txt").string();
+
+    const Result good = RunCli({"check", clean, unix});
+    EXPECT_EQ(good.status, 0);
+    EXPECT_EQ(good.out, clean + ": loaded, 3 x 3\n" + unix + ": loaded, 2 x 1\n");
+
+    const Result bad = RunCli({"check", rows, shortFile, clean});
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_EQ(bad.out, rows + ": line 3: Error reading MAZE file.\n" + rows +
+                           ": line 4: Error reading MAZE file.\n" + rows +
+                           ": loaded, 2 x 3, 2 rows not read\n" + shortFile +
+                           ": rejected: " + std::string(MazeFileMessages::kRowCount) + "\n" +
+                           clean + ": loaded, 3 x 3\n");
+
+    const Result gone = RunCli({"check", missing});
+    EXPECT_EQ(gone.status, 1);
+    EXPECT_EQ(gone.out.rfind(missing + ": rejected: Cannot open file \"" + missing + "\".", 0), 0u)
+        << gone.out;
+}
+
+TEST_F(CliTest, StatsGivesARowPerFileAndSetting) {
+    const std::string empty = File("empty.txt", EmptyMap());
+    const std::string walled = File("walled, too.txt", MazeText(3, {"0,1,0,"}));
+    const std::string wall = File("wall.txt", MazeText(1, {"1,"}));
+    const Result r = RunCli({"stats", "--from", "0,0", "--to", "0,3", empty, wall});
+    EXPECT_EQ(r.status, 2); // the wall file has no start
+    EXPECT_EQ(r.out, "file,distance_order,loop_elimination,found,length_before_elimination,"
+                     "length_after_elimination\n" +
+                         empty + ",yes,yes,yes,3,3\n" + empty + ",yes,no,yes,3,3\n" + empty +
+                         ",no,yes,yes,83,3\n" + empty + ",no,no,yes,83,83\n");
+    EXPECT_NE(r.err.find(wall + ": the start 0,0 is not a pathway cell"), std::string::npos);
+
+    const Result none = RunCli({"stats", "--from", "0,0", "--to", "2,0", walled});
+    EXPECT_EQ(none.status, 0);
+    EXPECT_EQ(none.out.substr(none.out.find('\n') + 1),
+              "\"" + walled + "\",yes,yes,no,,\n\"" + walled + "\",yes,no,no,,\n\"" + walled +
+                  "\",no,yes,no,,\n\"" + walled + "\",no,no,no,,\n");
+}
+
+TEST(CliArgumentsTest, BadArgumentsGetOneLineAndTheUsage) {
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {},
+             {"walk"},
+             {"solve", "m.txt", "--from", "0,0"},
+             {"solve", "m.txt", "--from", "0;0", "--to", "1,1"},
+             {"solve", "m.txt", "--from", "0,", "--to", "1,1"},
+             {"solve", "m.txt", "--from", "0,0", "--to", "1,1", "--format", "xml"},
+             {"solve", "m.txt", "n.txt", "--from", "0,0", "--to", "1,1"},
+             {"solve", "m.txt", "--from", "0,0", "--to", "1,1", "--fast"},
+             {"solve", "m.txt", "--from", "0,0", "--to"},
+             {"check"},
+             {"check", "--from", "0,0", "m.txt"},
+             {"stats", "--from", "0,0", "--to", "1,1"},
+         }) {
+        const Result r = RunCli(args);
+        std::string joined;
+        for (const std::string& a : args)
+            joined += a + " ";
+        EXPECT_EQ(r.status, 2) << joined;
+        EXPECT_EQ(r.out, "") << joined;
+        EXPECT_EQ(r.err.rfind("orvanta-cli: ", 0), 0u) << joined << r.err;
+        EXPECT_EQ(r.err.substr(r.err.find('\n') + 1), Cli::Usage()) << joined;
+    }
+    EXPECT_EQ(RunCli({"--help"}).out, Cli::Usage());
+    EXPECT_EQ(RunCli({"--version"}).out, "orvanta-cli " ORVANTA_VERSION "\n");
+}
+
+} // namespace

@@ -1,0 +1,46 @@
+#include "MainWindowFixture.h"
+
+#include "TextMaze.h"
+#include "mazefile/MazeFileMessages.h"
+#include "ui/ProgramCommandLine.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+using Messages = std::vector<std::string>;
+using CommandLineTest = MainWindowFixture;
+
+TEST_F(CommandLineTest, TheOneOperandIsTheMazeFile) {
+    EXPECT_EQ(ProgramCommandLine::MazeFile({"orvanta"}), QString());
+    EXPECT_EQ(ProgramCommandLine::MazeFile({"orvanta", "maze.txt"}), QStringLiteral("maze.txt"));
+    EXPECT_EQ(ProgramCommandLine::MazeFile({"orvanta", "--", "--odd.txt"}),
+              QStringLiteral("--odd.txt"));
+}
+
+// The file opens once the event loop runs, with Open's messages and outcome.
+TEST_F(CommandLineTest, FileIsOpenedAsOpenOpensIt) {
+    ProgramCommandLine::OpenOnStart(w(), WriteFile("maze.txt", "3,2,\r\n1,0,1,\r\n0,0,1,\r\n"));
+    EXPECT_TRUE(TakeMessages().empty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(TakeMessages(), Messages{"Please choose the starting position."});
+    EXPECT_EQ(PictureOf(w().maze().Zemelapis), (std::vector<std::string>{"#.#", "..#"}));
+    EXPECT_EQ(Rezimas(), -1);
+    EXPECT_TRUE(w().MenuKelioRadimasLabirinte->isChecked());
+}
+
+TEST_F(CommandLineTest, RejectedOrMissingFileLeavesTheEmptyMaze) {
+    const Grid empty = w().maze().Zemelapis;
+    ProgramCommandLine::OpenOnStart(w(), WriteFile("short.txt", "3,3,\r\n0,0,0,\r\n"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(TakeMessages(), Messages{std::string(MazeFileMessages::kRowCount)});
+    ProgramCommandLine::OpenOnStart(w(), WriteFile("header.txt", "3,x,\r\n"));
+    ProgramCommandLine::OpenOnStart(w(), folder + "/missing.txt");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(errors, QStringList{"'x' is not a valid integer value"});
+    EXPECT_TRUE(TakeMessages().empty());
+    EXPECT_EQ(w().maze().Zemelapis, empty);
+    EXPECT_EQ(Rezimas(), 1);
+}
+
+} // namespace
