@@ -4,7 +4,6 @@
 #include "mazefile/MazeFileMessages.h"
 
 #include "mazefile/BlockRows.h"
-#include "mazefile/NativeFile.h"
 
 #include <algorithm>
 #include <charconv>

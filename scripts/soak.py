@@ -9,7 +9,7 @@ box (a box with the critical icon) ever appears.
 
 Usage: scripts/soak.py PROGRAM [--minutes 10] [--seed N]
 Prints one line per sample (seconds, RSS in KiB, growth since the first
-minute) and a summary; exits 1 on failure.
+minute, driver steps so far) and a summary; exits 1 on failure.
 """
 import argparse
 import os
@@ -48,7 +48,7 @@ class Session(e2e_test.Session):
 
     def xdotool(self, *args, check=True):
         return subprocess.run(["xdotool", *args], env=self.env, check=check,
-                              capture_output=True, text=True).stdout.strip()
+                              capture_output=True, text=True, timeout=20).stdout.strip()
 
     def find(self, name):
         return self.xdotool("search", "--onlyvisible", "--name", name, check=False).split()
@@ -106,8 +106,15 @@ class Session(e2e_test.Session):
 
     def is_error_box(self, box):
         """The critical icon is the only strong red a box shows."""
-        raw = subprocess.run(["import", "-window", box, "-depth", "8", "rgb:-"],
-                             env=self.env, capture_output=True).stdout
+        try:
+            left, top, width, height = self.geometry(box, "X", "Y", "WIDTH", "HEIGHT")
+            # From the root window: ImageMagick waits for a mouse click when
+            # the window it is asked for is gone.
+            raw = subprocess.run(["import", "-window", "root", "-crop",
+                                  f"{width}x{height}+{left}+{top}", "-depth", "8", "rgb:-"],
+                                 env=self.env, capture_output=True, timeout=20).stdout
+        except (subprocess.CalledProcessError, subprocess.TimeoutExpired, ValueError):
+            return False  # gone meanwhile
         red = sum(1 for i in range(0, len(raw) - 2, 3)
                   if raw[i] > 180 and raw[i + 1] < 90 and raw[i + 2] < 90)
         return red > 40
@@ -155,6 +162,7 @@ class Driver:
     def __init__(self, session, seed):
         self.s = session
         self.random = random.Random(seed)
+        self.steps = 0
 
     def fastest_animation(self):
         opened = self.s.dialog(OPTIONS, PROGRAM_SETTINGS, "Program settings")
@@ -220,6 +228,7 @@ class Driver:
             weights=[10, 3, 2, 2, 1])[0]
         action()
         self.s.alive()
+        self.steps += 1
 
 
 def main():
@@ -249,13 +258,14 @@ def main():
             if baseline is None and seconds >= SETTLE:
                 baseline = rss
             growth = rss - baseline if baseline is not None else 0
-            print(f"{seconds:5d} s  {rss:8d} KiB  {growth:+6d} KiB", flush=True)
+            print(f"{seconds:5d} s  {rss:8d} KiB  {growth:+6d} KiB  {driver.steps:5d} steps",
+                  flush=True)
             if growth > ALLOWED_GROWTH_KIB:
                 failure.append(f"memory grew by {growth} KiB after the first minute")
 
     sampler = None
+    driver = Driver(session, args.seed)
     try:
-        driver = Driver(session, args.seed)
         driver.fastest_animation()
         sampler = threading.Thread(target=sample)
         sampler.start()
