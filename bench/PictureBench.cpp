@@ -1,8 +1,13 @@
 // Composing the maze picture and one walk tick, beside one memcpy of the
 // 640 x 480 x 3-byte picture.
 #include "SilentNotifier.h"
+#include "model/SearchRecorder.h"
+#include "model/SearchReplay.h"
+#include "model/Walk.h"
+#include "picture/InspectorPicture.h"
 #include "picture/MazePicture.h"
 #include "platform/Application.h"
+#include "ui/MapEditing.h"
 #include "ui/TPagrindineForm.h"
 
 #include <benchmark/benchmark.h>
@@ -76,7 +81,7 @@ void BM_ThirtyPresses(benchmark::State& state) {
     for (auto _ : state) {
         for (const auto& [x, y] : cells) {
             window.EkranasImageMouseDown(Qt::LeftButton, x * 30 + 15, y * 30 + 15);
-            window.EkranasImageMouseUp();
+            window.editing().EkranasImageMouseUp();
         }
     }
 }
@@ -91,10 +96,43 @@ void BM_ThirtyCellStroke(benchmark::State& state) {
         window.EkranasImageMouseDown(Qt::LeftButton, cells[0].first * 30 + 15,
                                      cells[0].second * 30 + 15);
         for (std::size_t i = 1; i < cells.size(); ++i)
-            window.EkranasImageMouseMove(cells[i].first * 30 + 15, cells[i].second * 30 + 15);
-        window.EkranasImageMouseUp();
+            window.editing().EkranasImageMouseMove(cells[i].first * 30 + 15, cells[i].second * 30 + 15);
+        window.editing().EkranasImageMouseUp();
     }
     state.counters["walls"] = window.maze().Zemelapis[20][11];
+}
+
+// The inspector showing one step of the 293-step snake at the size of the
+// main picture: the replay to that step and the drawing. Arg 0 jumps back
+// and forth between the first and the last step; 1 steps forward by one.
+void BM_InspectorStep(benchmark::State& state) {
+    SilentNotifier notifier;
+    MazeModel maze(notifier);
+    maze.SukurtiZemelapius();
+    maze.Apriori = false;
+    maze.TikslasY = 13;
+    SearchRecorder recorder;
+    maze.Recorder = &recorder;
+    Walk walk;
+    maze.ApskaiciuotiMashimaroEjimoKelia(walk);
+    const SearchRecord record = recorder.Take();
+    MazePicture textures;
+    textures.PakeistiLabirintoTeksturas();
+    InspectorPicture picture;
+    picture.SetTextures(textures.SienosBitmap, textures.TakoBitmap);
+    SearchReplay replay(record);
+    const auto last = static_cast<std::int32_t>(record.steps.size()) - 1;
+    std::int32_t next = 0;
+    for (auto _ : state) {
+        if (state.range(0) == 0)
+            next = replay.index() == 0 ? last : 0;
+        else
+            next = replay.index() == last ? 0 : replay.index() + 1;
+        replay.Seek(next);
+        QImage image = picture.Render(replay, QSize(MazePicture::kWidth, MazePicture::kHeight));
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["steps"] = static_cast<double>(record.steps.size());
 }
 
 BENCHMARK(BM_MemcpyPicture)->Unit(benchmark::kMicrosecond);
@@ -102,6 +140,7 @@ BENCHMARK(BM_ComposePicture)->Arg(32)->Arg(5000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WalkTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ThirtyPresses)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ThirtyCellStroke)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InspectorStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -53,6 +53,9 @@ def main(build):
     for name, entry in files.items():
         if name.startswith("BM_Search"):
             print(f"    {name}: {entry['real_time']:.0f} ns, {int(entry['steps'])} steps")
+            recorded = files["BM_Recorded" + name[3:]]
+            ratio = seconds(recorded) / seconds(entry)
+            line(f"    recorded / plain {name[3:]}", f"{ratio:.2f}x", "<= 3x", ratio <= 3)
 
     load = seconds(files["BM_LoadMazeFile/2000"])
     scan = seconds(files["BM_TokenScanInMemory/2000"])
@@ -90,6 +93,10 @@ def main(build):
     small = seconds(picture["BM_ComposePicture/32"])
     large = seconds(picture["BM_ComposePicture/5000"])
     tick = seconds(picture["BM_WalkTick"])
+    for arg, what in ((0, "jump first <-> last"), (1, "one step on")):
+        step = seconds(picture[f"BM_InspectorStep/{arg}"])
+        line(f"inspector step, {what} / compose 32x32",
+             f"{step * 1e6:.1f} us / {small * 1e6:.1f} us = {step / small:.2f}x", "<= 2x", step / small <= 2)
     line("compose 32x32 / memcpy of the picture",
          f"{small * 1e6:.1f} us / {memcpy * 1e6:.1f} us = {small / memcpy:.2f}x", "<= 3.5x", small / memcpy <= 3.5)
     line("compose 5000x5000 / compose 32x32", f"{large / small:.2f}x", "<= 1.1x", large / small <= 1.1)

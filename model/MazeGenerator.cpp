@@ -1,9 +1,13 @@
 #include "model/MazeGenerator.h"
 
+#include "model/PackedFields.h"
 #include "model/SplitMix64.h"
 
 #include <algorithm>
 #include <array>
+#include <limits>
+#include <memory>
+#include <new>
 #include <vector>
 
 namespace MazeGenerator {
@@ -12,184 +16,324 @@ namespace {
 constexpr std::int32_t kWall = 1;
 constexpr std::int32_t kPathway = 0;
 
-constexpr std::array<int, 4> kStepX{-1, 0, 1, 0};
-constexpr std::array<int, 4> kStepY{0, -1, 0, 1};
+// Directions: 0 left, 1 up, 2 right, 3 down; a set of them is a 4-bit mask.
+// kPick[mask][byte] is a direction of the mask, each about as likely for a
+// random byte (the bias of 1 in 256 does not matter for mazes): one table
+// read on the growth's path from cell to cell instead of a count, a product
+// and a second read.
+constexpr std::array<std::array<std::uint8_t, 256>, 16> kPick = [] {
+    std::array<std::array<std::uint8_t, 256>, 16> pick{};
+    for (unsigned mask = 1; mask < 16; ++mask) {
+        std::array<std::uint8_t, 4> directions{};
+        unsigned count = 0;
+        for (std::uint8_t k = 0; k < 4; ++k)
+            if (mask >> k & 1)
+                directions[count++] = k;
+        for (unsigned byte = 0; byte < 256; ++byte)
+            pick[mask][byte] = directions[byte * count >> 8];
+    }
+    return pick;
+}();
 
-// What the growth knows of a maze cell: the low bits its state, then the
-// walls to its right and below that have been opened, then the direction of
-// the cell it was carved from (the depth-first growth's way back).
-enum State : std::uint8_t { Unvisited, Frontier, Visited };
-constexpr std::uint8_t kStateMask = 3;
-constexpr std::uint8_t kOpenRight = 4;
-constexpr std::uint8_t kOpenDown = 8;
-constexpr int kParentShift = 4;
+// Random bytes, eight from each of the generator's numbers, and whole
+// numbers.
+class Draws {
+  public:
+    explicit Draws(SplitMix64& random) : random_(random) {}
 
-// The lattice of maze cells, at the even columns and rows of the grid. The
-// growth works on a compact byte per cell, which stays in the caches far
-// better than the grid; the grid is written in one pass at the end.
+    unsigned Byte() {
+        if (left_ == 0) {
+            bits_ = random_.Next();
+            left_ = 8;
+        }
+        --left_;
+        const auto byte = static_cast<unsigned>(bits_ & 0xFF);
+        bits_ >>= 8;
+        return byte;
+    }
+    std::uint64_t Next() { return random_.Next(); }
+
+  private:
+    SplitMix64& random_;
+    std::uint64_t bits_ = 0;
+    int left_ = 0;
+};
+
+// The lattice of maze cells, at the even columns and rows of the grid, column
+// first, framed by a border of cells so that every cell has four neighbours to
+// test. Each cell keeps four bits: the walls to its right and below that the
+// growth opened, and two that the growth may use for itself.
 class Lattice {
   public:
     Lattice(const Grid& grid, const Settings& settings)
-        : columns_((grid.columns() + 1) / 2), rows_((grid.rows() + 1) / 2),
-          regionColumns_(std::min(columns_, settings.regionX / 2 + 1)),
-          regionRows_(std::min(rows_, settings.regionY / 2 + 1)),
-          state_(static_cast<std::size_t>(std::max(columns_, 0)) *
-                     static_cast<std::size_t>(std::max(rows_, 0)),
-                 Unvisited) {}
-
-    bool empty() const { return columns_ <= 0 || rows_ <= 0; }
-    std::uint8_t bits(std::int32_t i, std::int32_t j) const {
-        return state_[static_cast<std::size_t>(i) * static_cast<std::size_t>(rows_) +
-                      static_cast<std::size_t>(j)];
+        : columns_(std::max((grid.columns() + 1) / 2, 0)),
+          rows_(std::max((grid.rows() + 1) / 2, 0)),
+          regionColumns_(std::clamp(settings.regionX / 2 + 1, 1, std::max(columns_, 1))),
+          regionRows_(std::clamp(settings.regionY / 2 + 1, 1, std::max(rows_, 1))),
+          stride_(static_cast<std::size_t>(rows_) + 2),
+          size_((static_cast<std::size_t>(columns_) + 2) * stride_),
+          step_{-static_cast<std::ptrdiff_t>(stride_), -1, static_cast<std::ptrdiff_t>(stride_), 1},
+          cells_(size_, 0) {
+        // Frontier entries are 32-bit.
+        if (size_ > std::numeric_limits<std::uint32_t>::max())
+            throw std::bad_alloc();
     }
+
+    bool empty() const { return columns_ == 0 || rows_ == 0; }
     std::int32_t columns() const { return columns_; }
     std::int32_t rows() const { return rows_; }
+    std::int32_t regionColumns() const { return regionColumns_; }
+    std::int32_t regionRows() const { return regionRows_; }
+    std::size_t size() const { return size_; }
+    std::size_t Index(std::int32_t i, std::int32_t j) const {
+        return (static_cast<std::size_t>(i) + 1) * stride_ + static_cast<std::size_t>(j) + 1;
+    }
+    std::ptrdiff_t step(unsigned k) const { return step_[k]; }
 
-    std::uint8_t& state(std::int32_t i, std::int32_t j) {
-        return state_[static_cast<std::size_t>(i) * static_cast<std::size_t>(rows_) +
-                      static_cast<std::size_t>(j)];
+    // The fields of the four neighbours of `at`, in the order of the
+    // directions from the lowest.
+    template <unsigned Width> unsigned Around(const Fields<Width>& fields, std::size_t at) const {
+        const unsigned column = fields.Three(at);
+        return fields[at + step_[0]] | (column & Fields<Width>::kMask) << Width |
+               fields[at + step_[2]] << 2 * Width | (column >> 2 * Width) << 3 * Width;
     }
-    bool inside(std::int32_t i, std::int32_t j, bool regionOnly) const {
-        return i >= 0 && j >= 0 && i < (regionOnly ? regionColumns_ : columns_) &&
-               j < (regionOnly ? regionRows_ : rows_);
-    }
-    void SetState(std::int32_t i, std::int32_t j, State value) {
-        std::uint8_t& cell = state(i, j);
-        cell = static_cast<std::uint8_t>((cell & ~kStateMask) | value);
-    }
-    // Visits the cell (i, j) and opens the wall between it and its neighbour
-    // in direction k.
-    void Carve(std::int32_t i, std::int32_t j, int k) {
-        SetState(i, j, Visited);
-        state(i, j) |= static_cast<std::uint8_t>(k << kParentShift);
-        if (k == 0)
-            state(i - 1, j) |= kOpenRight;
-        else if (k == 1)
-            state(i, j - 1) |= kOpenDown;
-        else if (k == 2)
-            state(i, j) |= kOpenRight;
-        else
-            state(i, j) |= kOpenDown;
-    }
-    // The directions from (i, j) to lattice cells in the given state.
-    int Neighbours(std::int32_t i, std::int32_t j, State wanted, bool regionOnly,
-                   std::array<int, 4>& found) {
-        int count = 0;
-        for (int k = 0; k < 4; ++k) {
-            const std::int32_t ni = i + kStepX[k];
-            const std::int32_t nj = j + kStepY[k];
-            if (inside(ni, nj, regionOnly) && (state(ni, nj) & kStateMask) == wanted)
-                found[count++] = k;
+    // Sets the cells' fields inside the search region to `inside`, the
+    // others' to `outside`; the border's fields stay as they are.
+    template <unsigned Width>
+    void MarkRegion(Fields<Width>& fields, unsigned inside, unsigned outside,
+                    unsigned mask = Fields<Width>::kMask) const {
+        for (std::int32_t i = 0; i < columns_; ++i) {
+            const std::int32_t split = i < regionColumns_ ? regionRows_ : 0;
+            fields.Assign(Index(i, 0), Index(i, split), inside, mask);
+            fields.Assign(Index(i, split), Index(i, rows_), outside, mask);
         }
-        return count;
     }
+    // Sets the bits `mask` of the border's fields to those of `border`, and
+    // the cells' to 0.
+    template <unsigned Width>
+    void Frame(Fields<Width>& fields, unsigned border, unsigned mask) const {
+        fields.Assign(0, size_, border, mask);
+        for (std::int32_t i = 0; i < columns_; ++i)
+            fields.Assign(Index(i, 0), Index(i, rows_), 0, mask);
+    }
+    // Opens the wall between `at` and its neighbour in direction k.
+    void Open(std::size_t at, unsigned k) {
+        const std::size_t owner = k < 2 ? at + step_[k] : at;
+        cells_.Add(owner, 1 + (k & 1));
+    }
+    // Bit 0: the wall to the right of (i, j) is open; bit 1: the one below.
+    unsigned Opened(std::size_t at) const { return cells_[at] & 3; }
+    Fields<4>& cells() { return cells_; }
 
   private:
     std::int32_t columns_;
     std::int32_t rows_;
     std::int32_t regionColumns_;
     std::int32_t regionRows_;
-    std::vector<std::uint8_t> state_;
-};
-
-struct Cell {
-    std::int32_t i;
-    std::int32_t j;
+    std::size_t stride_;
+    std::size_t size_;
+    std::array<std::ptrdiff_t, 4> step_;
+    Fields<4> cells_;
 };
 
 // Depth-first growth from the visited cell `root`: carve into a random
-// unvisited neighbour, or step back to the cell this one was carved from when
-// there is none, until the growth is back at the root with nowhere to go.
-void Backtrack(Lattice& lattice, Cell root, bool regionOnly, SplitMix64& random) {
-    std::array<int, 4> found{};
-    Cell cell = root;
+// unvisited neighbour, or step back along the way it came when there is none,
+// until the growth is back at the root with nowhere to go. The way back is a
+// stack of directions, read in order, which the caches like better than a
+// way back kept in each cell; `way` has room for every cell.
+void Backtrack(Lattice& lattice, Bits& visited, std::size_t root, Draws& draws, std::uint8_t* way) {
+    std::size_t at = root;
+    std::size_t depth = 0;
     for (;;) {
-        const int count = lattice.Neighbours(cell.i, cell.j, Unvisited, regionOnly, found);
-        if (count == 0) {
-            if (cell.i == root.i && cell.j == root.j)
+        const unsigned free = ~lattice.Around(visited, at) & 15;
+        if (free == 0) {
+            if (depth == 0)
                 return;
-            const int back = lattice.bits(cell.i, cell.j) >> kParentShift;
-            cell = {cell.i + kStepX[back], cell.j + kStepY[back]};
+            at -= lattice.step(way[--depth]);
             continue;
         }
-        const int k = found[random.Below(count)];
-        cell = {cell.i + kStepX[k], cell.j + kStepY[k]};
-        lattice.Carve(cell.i, cell.j, (k + 2) % 4);
+        const unsigned k = kPick[free][draws.Byte()];
+        lattice.Open(at, k);
+        at += lattice.step(k);
+        visited.Add(at, 1);
+        way[depth++] = static_cast<std::uint8_t>(k);
     }
 }
 
-void RecursiveBacktracker(Lattice& lattice, SplitMix64& random) {
-    lattice.SetState(0, 0, Visited);
-    Backtrack(lattice, {0, 0}, true, random);
-    // Every cell of the region may lead out of it.
-    for (std::int32_t i = 0; i < lattice.columns(); ++i)
-        for (std::int32_t j = 0; j < lattice.rows(); ++j)
-            if (lattice.inside(i, j, true))
-                Backtrack(lattice, {i, j}, false, random);
+// The border counts as visited, so that the growth never enters it.
+void RecursiveBacktracker(Lattice& lattice, Draws& draws) {
+    Bits visited(lattice.size(), 0);
+    lattice.Frame(visited, 1, 1);
+    const auto way = std::make_unique_for_overwrite<std::uint8_t[]>(lattice.size());
+    // First inside the search region alone, the rest counted as visited.
+    lattice.MarkRegion(visited, 0, 1);
+    visited.Add(lattice.Index(0, 0), 1);
+    Backtrack(lattice, visited, lattice.Index(0, 0), draws, way.get());
+    // Then every cell of the region may lead out of it.
+    lattice.MarkRegion(visited, 1, 0);
+    for (std::int32_t i = 0; i < lattice.regionColumns(); ++i)
+        for (std::int32_t j = 0; j < lattice.regionRows(); ++j)
+            Backtrack(lattice, visited, lattice.Index(i, j), draws, way.get());
 }
 
-// Adds the unvisited neighbours of (i, j) to Prim's frontier.
-void AddFrontier(Lattice& lattice, std::vector<Cell>& frontier, std::int32_t i, std::int32_t j,
-                 bool regionOnly) {
-    std::array<int, 4> found{};
-    const int count = lattice.Neighbours(i, j, Unvisited, regionOnly, found);
-    for (int n = 0; n < count; ++n) {
-        const Cell next{i + kStepX[found[n]], j + kStepY[found[n]]};
-        lattice.SetState(next.i, next.j, Frontier);
-        frontier.push_back(next);
+// Prim's growth keeps two bits in each cell of the lattice, read together
+// with its walls: visited, and seen (visited or in the frontier), the border
+// seen only. The frontier has room for every cell and four more.
+class Prim {
+  public:
+    explicit Prim(Lattice& lattice)
+        : lattice_(lattice), cells_(lattice.cells()),
+          frontier_(std::make_unique_for_overwrite<std::uint32_t[]>(lattice.size() + 4)) {
+        lattice_.Frame(cells_, kSeen, kVisited | kSeen);
     }
-}
 
-// Prim's growth over cells: a random frontier cell joins a random visited
-// neighbour and brings its own unvisited neighbours into the frontier.
-void GrowPrim(Lattice& lattice, std::vector<Cell>& frontier, bool regionOnly, SplitMix64& random) {
-    std::array<int, 4> found{};
-    while (!frontier.empty()) {
-        const std::size_t pick = random.Below(static_cast<std::uint32_t>(frontier.size()));
-        const Cell cell = frontier[pick];
-        frontier[pick] = frontier.back();
-        frontier.pop_back();
-        const int count = lattice.Neighbours(cell.i, cell.j, Visited, regionOnly, found);
-        lattice.Carve(cell.i, cell.j, found[random.Below(count)]);
-        AddFrontier(lattice, frontier, cell.i, cell.j, regionOnly);
+    void Grow(Draws& draws) {
+        // First inside the search region alone, the rest counted as seen.
+        const std::size_t root = lattice_.Index(0, 0);
+        lattice_.MarkRegion(cells_, 0, kSeen, kSeen);
+        cells_.Add(root, kVisited | kSeen);
+        AddFrontier(root);
+        GrowFrontier(draws);
+        // Then every cell of the region may lead out of it.
+        lattice_.MarkRegion(cells_, kVisited | kSeen, 0, kVisited | kSeen);
+        for (std::int32_t i = 0; i < lattice_.regionColumns(); ++i)
+            for (std::int32_t j = 0; j < lattice_.regionRows(); ++j)
+                AddFrontier(lattice_.Index(i, j));
+        GrowFrontier(draws);
     }
-}
 
-void RandomizedPrim(Lattice& lattice, SplitMix64& random) {
-    std::vector<Cell> frontier;
-    lattice.SetState(0, 0, Visited);
-    AddFrontier(lattice, frontier, 0, 0, true);
-    GrowPrim(lattice, frontier, true, random);
-    for (std::int32_t i = 0; i < lattice.columns(); ++i)
-        for (std::int32_t j = 0; j < lattice.rows(); ++j)
-            if (lattice.inside(i, j, true))
-                AddFrontier(lattice, frontier, i, j, false);
-    GrowPrim(lattice, frontier, false, random);
-}
+  private:
+    static constexpr unsigned kVisited = 4;
+    static constexpr unsigned kSeen = 8;
 
-// Writes the grown maze into the grid, column by column: cells on even
-// columns and rows, the walls between them where the growth opened them or,
-// with the given chance, where it did not, and walls elsewhere.
+    // The directions whose fields in `around` have the bit `bit` set.
+    static unsigned Having(unsigned around, unsigned bit) {
+        const unsigned at = around >> bit & 0x1111;
+        return (at | at >> 3 | at >> 6 | at >> 9) & 15;
+    }
+
+    // Adds the unseen neighbours of `at` to the frontier, given the fields
+    // `around` it, and marks them seen, without a branch per neighbour: which
+    // are unseen is a toss-up. Works on local copies, which the compiler keeps
+    // in registers.
+    static std::size_t AddFrontier(Fields<4>& cells, std::uint32_t* frontier, std::size_t size,
+                                   std::size_t at, unsigned around, std::ptrdiff_t across) {
+        const unsigned fresh = ~Having(around, 3) & 15;
+        const std::array<std::size_t, 4> next{at - across, at - 1, at + across, at + 1};
+        for (unsigned k = 0; k < 4; ++k) {
+            cells.Add(next[k], kSeen);
+            frontier[size] = static_cast<std::uint32_t>(next[k]);
+            size += fresh >> k & 1;
+        }
+        return size;
+    }
+    void AddFrontier(std::size_t at) {
+        size_ = AddFrontier(cells_, frontier_.get(), size_, at, lattice_.Around(cells_, at),
+                            lattice_.step(2));
+    }
+
+    // A random frontier cell joins a random visited neighbour and brings its
+    // own unseen neighbours into the frontier.
+    void GrowFrontier(Draws& draws) {
+        std::uint32_t* const frontier = frontier_.get();
+        const std::ptrdiff_t across = lattice_.step(2);
+        std::size_t size = size_;
+        // A pick is below the size by a product and a shift instead of a
+        // division (the slight bias does not matter for mazes). Each is drawn
+        // a step early: the cell at about the same place in the frontier
+        // then is fetched while the one before it grows.
+        std::uint64_t draw = draws.Next();
+        while (size != 0) {
+            const std::size_t pick = ((draw >> 32) * size) >> 32;
+            const std::size_t at = frontier[pick];
+            frontier[pick] = frontier[--size];
+            draw = draws.Next();
+            const std::size_t ahead = frontier[((draw >> 32) * size) >> 32];
+            cells_.Prefetch(ahead - across);
+            cells_.Prefetch(ahead);
+            cells_.Prefetch(ahead + across);
+            const unsigned around = lattice_.Around(cells_, at);
+            lattice_.Open(at, kPick[Having(around, 2)][draws.Byte()]);
+            cells_.Add(at, kVisited);
+            size = AddFrontier(cells_, frontier, size, at, around, across);
+        }
+        size_ = size;
+    }
+
+    Lattice& lattice_;
+    Fields<4>& cells_;
+    std::unique_ptr<std::uint32_t[]> frontier_;
+    std::size_t size_ = 0;
+};
+
+// Chances in percent from 16-bit quarters of the generator's numbers: the
+// grid pass draws one for every wall between two cells.
+class Chances {
+  public:
+    Chances(SplitMix64& random, int percent)
+        : random_(random),
+          threshold_(static_cast<std::uint32_t>((std::clamp(percent, 0, 100) * 65536 + 50) / 100)) {
+    }
+
+    // 1 with the chance, else 0.
+    std::int32_t Draw() {
+        if (left_ == 0) {
+            bits_ = random_.Next();
+            left_ = 4;
+        }
+        --left_;
+        const auto quarter = static_cast<std::uint32_t>(bits_ & 0xFFFF);
+        bits_ >>= 16;
+        return quarter < threshold_;
+    }
+
+  private:
+    SplitMix64& random_;
+    std::uint32_t threshold_;
+    std::uint64_t bits_ = 0;
+    int left_ = 0;
+};
+
+// Writes the grown maze into the grid column by column: cells on even columns
+// and rows, the walls between them where the growth opened them or, with the
+// given chance, where it did not, and walls elsewhere.
 void WriteMaze(const Lattice& lattice, Grid& grid, int openingsPercent, SplitMix64& random) {
-    const auto between = [&](bool opened, bool inside) {
-        if (opened)
-            return kPathway;
-        return inside && openingsPercent > 0 && random.Percent(openingsPercent) ? kPathway : kWall;
-    };
+    Chances chances(random, openingsPercent);
+    const bool openings = openingsPercent > 0;
+    const std::int32_t rows = grid.rows();
+    // Pairs of rows (2j, 2j + 1) that are whole, and the walls below them
+    // that lie between two cells.
+    const std::int32_t pairs = rows / 2;
+    const std::int32_t inner = lattice.rows() - 1;
     for (std::int32_t x = 0; x < grid.columns(); ++x) {
         std::int32_t* column = grid[x];
         const std::int32_t i = x / 2;
-        const bool inside = x % 2 == 0 || i + 1 < lattice.columns();
-        for (std::int32_t y = 0; y < grid.rows(); ++y) {
-            const std::int32_t j = y / 2;
-            if (x % 2 == 0 && y % 2 == 0)
-                column[y] = kPathway;
-            else if (x % 2 == 0)
-                column[y] = between(lattice.bits(i, j) & kOpenDown, j + 1 < lattice.rows());
-            else if (y % 2 == 0)
-                column[y] = between(lattice.bits(i, j) & kOpenRight, inside);
-            else
-                column[y] = kWall;
+        if (x % 2 == 0) {
+            for (std::int32_t j = 0; j < pairs; ++j) {
+                std::int32_t open = lattice.Opened(lattice.Index(i, j)) >> 1;
+                if (openings && j < inner)
+                    open |= chances.Draw();
+                column[2 * j] = kPathway;
+                column[2 * j + 1] = open ^ 1;
+            }
+            if (rows % 2 != 0)
+                column[rows - 1] = kPathway;
+        } else if (i + 1 < lattice.columns()) {
+            for (std::int32_t j = 0; j < pairs; ++j) {
+                std::int32_t open = lattice.Opened(lattice.Index(i, j)) & 1;
+                if (openings)
+                    open |= chances.Draw();
+                column[2 * j] = open ^ 1;
+                column[2 * j + 1] = kWall;
+            }
+            if (rows % 2 != 0) {
+                std::int32_t open = lattice.Opened(lattice.Index(i, pairs)) & 1;
+                if (openings)
+                    open |= chances.Draw();
+                column[rows - 1] = open ^ 1;
+            }
+        } else {
+            std::fill_n(column, rows, kWall);
         }
     }
 }
@@ -213,10 +357,11 @@ Grid Generate(const Settings& settings) {
             std::fill_n(grid[x], grid.rows(), kWall);
         return grid;
     }
+    Draws draws(random);
     if (settings.algorithm == Algorithm::RecursiveBacktracker)
-        RecursiveBacktracker(lattice, random);
+        RecursiveBacktracker(lattice, draws);
     else
-        RandomizedPrim(lattice, random);
+        Prim(lattice).Grow(draws);
     WriteMaze(lattice, grid, settings.openingsPercent, random);
     return grid;
 }

@@ -1,6 +1,7 @@
 #include "model/MazeModel.h"
 
 #include "model/Notifier.h"
+#include "model/SearchRecorder.h"
 #include "model/Walk.h"
 
 #include <algorithm>
@@ -51,8 +52,12 @@ void MazeModel::ApskaiciuotiMashimaroEjimoKelia(Walk& walk) {
     KelioX[0] = PradziaX;
     KelioY[0] = PradziaY;
     PaieskosZemelapis[PradziaX][PradziaY] = -1;
+    if (Recorder)
+        Recorder->Begin(*this);
     Kelio_Radimas_Paieska_i_Gyli_Su_Backtrack(PradziaX, PradziaY);
     KelioIlgis = KelioPozicija;
+    if (Recorder && !KeliasRastas)
+        Recorder->NoPath();
 
     if (KeliasRastas) {
         if (KelioKilpuApkarpymas)
@@ -65,7 +70,13 @@ void MazeModel::ApskaiciuotiMashimaroEjimoKelia(Walk& walk) {
 }
 
 void MazeModel::SurikiuotiKryptis(std::int32_t x, std::int32_t y, std::array<int, 4>& order) const {
-    std::array<double, 4> distance{};
+    // The distances live here, not in the frame of every level of the search.
+    std::array<double, 4> distance;
+    SurikiuotiKryptis(x, y, order, distance);
+}
+
+void MazeModel::SurikiuotiKryptis(std::int32_t x, std::int32_t y, std::array<int, 4>& order,
+                                  std::array<double, 4>& distance) const {
     for (int k = 0; k < 4; ++k) {
         // Squares in 64 bits: on a grid millions of cells long they overflow 32.
         const std::int64_t dx = std::int64_t{x} + KryptisX[k] - TikslasX;
@@ -89,18 +100,34 @@ void MazeModel::SurikiuotiKryptis(std::int32_t x, std::int32_t y, std::array<int
 }
 
 void MazeModel::Kelio_Radimas_Paieska_i_Gyli_Su_Backtrack(std::int32_t x, std::int32_t y) {
+    // One test per search: without a recorder the search runs as if there
+    // were none.
+    if (Recorder)
+        Paieska<true>(x, y);
+    else
+        Paieska<false>(x, y);
+}
+
+template <bool Recording> void MazeModel::Paieska(std::int32_t x, std::int32_t y) {
     if (x == TikslasX && y == TikslasY) {
         KeliasRastas = true;
+        if constexpr (Recording)
+            Recorder->Arrive(x, y, KelioPozicija);
         return;
     }
 
     std::array<int, 4> order{0, 1, 2, 3};
-    if (Apriori)
+    if constexpr (Recording) {
+        std::array<double, 4> distance{};
+        if (Apriori)
+            SurikiuotiKryptis(x, y, order, distance);
+        Recorder->Node(x, y, order, distance);
+    } else if (Apriori) {
         SurikiuotiKryptis(x, y, order);
+    }
 
-    for (const int k : order) {
-        if (KeliasRastas)
-            break;
+    for (int rank = 0; rank < 4 && !KeliasRastas; ++rank) {
+        const int k = order[rank];
         const std::int32_t nx = x + KryptisX[k];
         const std::int32_t ny = y + KryptisY[k];
         if (nx < 0 || nx > PaieskosRibaX || ny < 0 || ny > PaieskosRibaY || nx >= DydisX ||
@@ -116,10 +143,15 @@ void MazeModel::Kelio_Radimas_Paieska_i_Gyli_Su_Backtrack(std::int32_t x, std::i
             KelioX[KelioPozicija] = nx;
             KelioY[KelioPozicija] = ny;
             PaieskosZemelapis[nx][ny] = -1;
-            Kelio_Radimas_Paieska_i_Gyli_Su_Backtrack(nx, ny);
+            if constexpr (Recording)
+                Recorder->Push(nx, ny, KelioPozicija, rank);
+            Paieska<Recording>(nx, ny);
         }
-        if (!KeliasRastas)
+        if (!KeliasRastas) {
             --KelioPozicija;
+            if constexpr (Recording)
+                Recorder->Backtrack(nx, ny, x, y);
+        }
     }
 }
 
@@ -144,10 +176,14 @@ void MazeModel::NukarpytiMazasKilpasKelyje() {
                     }
                 }
             }
+            if (Recorder && jump >= 0)
+                Recorder->Shortcut(b, jump, {KelioX[b], KelioY[b]}, {KelioX[jump], KelioY[jump]});
             b = jump >= 0 ? jump : b + 1;
         }
         KelioIlgis = w - 1;
         std::copy_n(NaujasKelioX.begin(), w, KelioX.begin());
         std::copy_n(NaujasKelioY.begin(), w, KelioY.begin());
+        if (Recorder)
+            Recorder->PassEnd(pries, KelioIlgis);
     } while (KelioIlgis != pries);
 }

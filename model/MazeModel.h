@@ -7,6 +7,7 @@
 #include <cstdint>
 
 class Notifier;
+class SearchRecorder;
 class Walk;
 
 // The state the program works on: the wall map and its search copy, the
@@ -89,10 +90,19 @@ class MazeModel {
 
     Mode Rezimas = Mode::MapEditor;
 
+    // When set, the search and the loop elimination report each of their
+    // events to it; none by default.
+    SearchRecorder* Recorder = nullptr;
+
   private:
+    // The search itself, with or without reporting to the recorder.
+    template <bool Recording> void Paieska(std::int32_t x, std::int32_t y);
     // Fills `order` with the directions sorted by the neighbour's distance to
     // the destination; among equal distances the higher table index first.
     void SurikiuotiKryptis(std::int32_t x, std::int32_t y, std::array<int, 4>& order) const;
+    // Also gives each direction's distance.
+    void SurikiuotiKryptis(std::int32_t x, std::int32_t y, std::array<int, 4>& order,
+                           std::array<double, 4>& distance) const;
 
     Notifier& notifier_;
 };

@@ -1,5 +1,6 @@
 #include "ui/ProgramWindows.h"
 
+#include "ui/InspectorTools.h"
 #include "ui/TApieForma.h"
 #include "ui/TNustatymaiForm.h"
 #include "ui/TPagrindineForm.h"
@@ -10,7 +11,8 @@ ProgramWindows::ProgramWindows(Notifier& notifier)
       ApieForma(new TApieForma(notifier, PagrindineForm.get())),
       TeksturuForm(new TTeksturuForm(PagrindineForm->picture(), PagrindineForm.get())),
       NustatymaiForm(new TNustatymaiForm(PagrindineForm->maze(), *PagrindineForm->Timer1,
-                                         PagrindineForm.get())) {
+                                         PagrindineForm.get())),
+      Tools(new InspectorTools(*PagrindineForm)) {
     PagrindineForm->SetDialogs(ApieForma, TeksturuForm, NustatymaiForm);
     QObject::connect(TeksturuForm, &TTeksturuForm::texturesChosen, PagrindineForm.get(),
                      &TPagrindineForm::PakeistiTeksturas);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+class InspectorTools;
 class Notifier;
 class TApieForma;
 class TNustatymaiForm;
@@ -10,7 +11,8 @@ class TTeksturuForm;
 
 // The program's four windows, each made once, in this order: the main window,
 // then the about, texture and settings dialogs. The dialogs belong to the
-// main window and go with it; each is given what it shows or changes.
+// main window and go with it; each is given what it shows or changes. The
+// Tools menu's windows come after them, made when first opened.
 class ProgramWindows {
   public:
     explicit ProgramWindows(Notifier& notifier);
@@ -22,4 +24,5 @@ class ProgramWindows {
     TApieForma* ApieForma;
     TTeksturuForm* TeksturuForm;
     TNustatymaiForm* NustatymaiForm;
+    InspectorTools* Tools;
 };

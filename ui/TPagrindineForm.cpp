@@ -7,12 +7,11 @@
 #include "platform/Application.h"
 #include "platform/FileAction.h"
 #include "platform/WindowPlacement.h"
-#include "ui/TGeneravimoForm.h"
+#include "ui/MapEditing.h"
 
 #include <QActionGroup>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QShowEvent>
 #include <QTimer>
 
@@ -31,11 +30,10 @@ constexpr int kClientHeight = 416;
 TPagrindineForm::TPagrindineForm(Notifier& notifier, QWidget* parent)
     : QMainWindow(parent), Timer1(new QTimer(this)),
       FileOpen1(new FileAction(QFileDialog::AcceptOpen, this)),
-      FileSaveAs1(new FileAction(QFileDialog::AcceptSave, this)),
-      FileSavePicture1(new FileAction(QFileDialog::AcceptSave, this)),
-      GeneravimoForm(new TGeneravimoForm(this)), notifier_(notifier), maze_(notifier),
-      modeGroup_(new QActionGroup(this)) {
+      FileSaveAs1(new FileAction(QFileDialog::AcceptSave, this)), notifier_(notifier),
+      maze_(notifier), modeGroup_(new QActionGroup(this)) {
     setupUi(this);
+    maze_.Recorder = &recorder_;
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     resize(kClientWidth, kClientHeight + MainMenu1->sizeHint().height());
@@ -70,22 +68,7 @@ TPagrindineForm::TPagrindineForm(Notifier& notifier, QWidget* parent)
     connect(Timer1, &QTimer::timeout, this, &TPagrindineForm::Timer1Timer);
     connect(EkranasImage, &ImageControl::mouseDown, this, &TPagrindineForm::EkranasImageMouseDown);
 
-    MenuAtsaukti->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    MenuPakartoti->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    FileSavePicture1->setFilter(QStringLiteral("PNG images (*.png)"));
-    FileSavePicture1->setDefaultSuffix(QStringLiteral("png"));
-    connect(EkranasImage, &ImageControl::mouseMove, this, &TPagrindineForm::EkranasImageMouseMove);
-    connect(EkranasImage, &ImageControl::mouseUp, this, &TPagrindineForm::EkranasImageMouseUp);
-    connect(EkranasImage, &ImageControl::mouseLeave, this, &TPagrindineForm::EkranasImageMouseUp);
-    connect(EkranasImage, &ImageControl::keyDown, this, &TPagrindineForm::EkranasImageKeyDown);
-    connect(MenuAtsaukti, &QAction::triggered, this, &TPagrindineForm::MenuAtsauktiClick);
-    connect(MenuPakartoti, &QAction::triggered, this, &TPagrindineForm::MenuPakartotiClick);
-    connect(MenuGeneruoti, &QAction::triggered, this, &TPagrindineForm::MenuGeneruotiClick);
-    connect(MenuIssaugotiPaveiksla, &QAction::triggered, this,
-            &TPagrindineForm::MenuIssaugotiPaveikslaClick);
-    connect(FileSavePicture1, &FileAction::accepted, this,
-            &TPagrindineForm::FileSavePicture1Accept);
+    editing_ = new MapEditing(*this);
 
     // If setting up fails midway, the window still exists and the error is shown.
     Application::RunReported([this] { FormCreate(); });
@@ -136,6 +119,7 @@ void TPagrindineForm::ShowMessage(const QString& text) {
 void TPagrindineForm::PerpaisytiLabirinta() {
     picture_.SudetiLabirinta(maze_);
     EkranasImage->setPicture(picture_.LabirintoBitmap);
+    emit mazeRedrawn();
 }
 
 void TPagrindineForm::IsvalytZemelapi() {
@@ -188,7 +172,7 @@ void TPagrindineForm::FileOpen1Accept(const QString& fileName) {
             MazeFileReader::Read(QFile::encodeName(fileName).toStdString(), notifier_);
         if (!map)
             return;
-        IsimintiZemelapi(EditStep::Kind::Open);
+        editing_->IsimintiZemelapi(EditStep::Kind::Open);
         maze_.PakeistiZemelapi(std::move(*map));
         PerpaisytiLabirinta();
         MenuKelioRadimasLabirinteClick();
@@ -254,7 +238,7 @@ void TPagrindineForm::menuZemelapioRedaktoriusClick() {
 void TPagrindineForm::MenuNaujasClick() {
     PradetiRezima(Mode::MapEditor);
     EkranasImage->setCursor(Qt::PointingHandCursor);
-    IsimintiZemelapi(EditStep::Kind::New);
+    editing_->IsimintiZemelapi(EditStep::Kind::New);
     IsvalytZemelapi();
     menuZemelapioRedaktorius->setChecked(true);
 }
@@ -276,11 +260,10 @@ void TPagrindineForm::EkranasImageMouseDown(Qt::MouseButton, int X, int Y) {
         EkranasImage->Refresh();
         maze_.ApskaiciuotiMashimaroEjimoKelia(walk_);
         Timer1->start();
+        emit searchRecorded(recorder_.record());
     } else if (maze_.Rezimas == Mode::MapEditor) {
-        // A press of another button while one is held starts a new stroke.
-        BaigtiPiesima();
         // Toggles the cell with PakeistiLangeli and starts a stroke with it.
-        stroke_.Begin(maze_, cx, cy);
+        editing_->PradetiPiesima(cx, cy);
         PerpaisytiLabirinta();
     } else if (maze_.Rezimas == Mode::ChooseStart) {
         if (!maze_.GalimaPasirinkti(cx, cy))
@@ -294,157 +277,4 @@ void TPagrindineForm::EkranasImageMouseDown(Qt::MouseButton, int X, int Y) {
         EkranasImage->Refresh();
         ShowMessage(QStringLiteral("Please choose the final destination."));
     }
-}
-
-// --- Editing -----------------------------------------------------------------
-
-void TPagrindineForm::EkranasImageMouseMove(int X, int Y) {
-    if (maze_.Rezimas != Mode::MapEditor || !stroke_.active())
-        return;
-    const int L = maze_.LangelioDydis;
-    const std::vector<EditStep::CellChange> changed = stroke_.ExtendTo(maze_, X / L, Y / L);
-    if (changed.empty())
-        return;
-    // Only the changed tiles: the press composed the whole picture already.
-    for (const EditStep::CellChange& cell : changed)
-        picture_.PerpiestiLangeli(maze_, cell.x, cell.y);
-    AtstatytiVaizda();
-}
-
-void TPagrindineForm::EkranasImageMouseUp() {
-    BaigtiPiesima();
-}
-
-void TPagrindineForm::BaigtiPiesima() {
-    if (std::optional<EditStep> step = stroke_.End()) {
-        history_.Record(std::move(*step));
-        AtnaujintiRedagavimoMeniu();
-    }
-}
-
-void TPagrindineForm::IsimintiZemelapi(EditStep::Kind kind) {
-    BaigtiPiesima();
-    history_.RecordReplaced(kind, std::exchange(maze_.Zemelapis, Grid()));
-    AtnaujintiRedagavimoMeniu();
-}
-
-void TPagrindineForm::EkranasImageKeyDown(int key) {
-    const int L = maze_.LangelioDydis;
-    // The cells of the map that the picture shows.
-    const int lastX = std::min(maze_.DydisX, (MazePicture::kWidth + L - 1) / L) - 1;
-    const int lastY = std::min(maze_.DydisY, (MazePicture::kHeight + L - 1) / L) - 1;
-    if (lastX < 0 || lastY < 0)
-        return;
-    // The first key only shows the cell; later ones move it or act on it.
-    const bool shown = !EkranasImage->outline().isNull();
-    bool act = false;
-    if (shown) {
-        switch (key) {
-        case Qt::Key_Left:
-            --focusX_;
-            break;
-        case Qt::Key_Right:
-            ++focusX_;
-            break;
-        case Qt::Key_Up:
-            --focusY_;
-            break;
-        case Qt::Key_Down:
-            ++focusY_;
-            break;
-        default:
-            act = true;
-        }
-    }
-    focusX_ = std::clamp(focusX_, 0, lastX);
-    focusY_ = std::clamp(focusY_, 0, lastY);
-    EkranasImage->setOutline(QRect(focusX_ * L, focusY_ * L, L, L));
-    if (act) {
-        EkranasImageMouseDown(Qt::NoButton, focusX_ * L + L / 2, focusY_ * L + L / 2);
-        BaigtiPiesima();
-    }
-}
-
-void TPagrindineForm::MenuAtsauktiClick() {
-    PereitiIstorijoje(true);
-}
-
-void TPagrindineForm::MenuPakartotiClick() {
-    PereitiIstorijoje(false);
-}
-
-void TPagrindineForm::PereitiIstorijoje(bool undo) {
-    BaigtiPiesima();
-    if (!(undo ? history_.UndoKind() : history_.RedoKind()))
-        return;
-    if (maze_.Rezimas != Mode::MapEditor) {
-        menuZemelapioRedaktoriusClick();
-        menuZemelapioRedaktorius->setChecked(true);
-    }
-    if (undo)
-        history_.Undo(maze_);
-    else
-        history_.Redo(maze_);
-    PerpaisytiLabirinta();
-    AtnaujintiRedagavimoMeniu();
-}
-
-namespace {
-
-QString StepName(EditStep::Kind kind) {
-    switch (kind) {
-    case EditStep::Kind::Stroke:
-        return QStringLiteral("stroke");
-    case EditStep::Kind::New:
-        return QStringLiteral("New");
-    case EditStep::Kind::Open:
-        return QStringLiteral("Open");
-    case EditStep::Kind::Generate:
-        return QStringLiteral("Generate");
-    }
-    return {};
-}
-
-void NameStep(QAction* item, const QString& verb, std::optional<EditStep::Kind> kind) {
-    item->setEnabled(kind.has_value());
-    item->setText(kind ? verb + QLatin1Char(' ') + StepName(*kind) : verb);
-}
-
-} // namespace
-
-void TPagrindineForm::AtnaujintiRedagavimoMeniu() {
-    NameStep(MenuAtsaukti, QStringLiteral("Undo"), history_.UndoKind());
-    NameStep(MenuPakartoti, QStringLiteral("Redo"), history_.RedoKind());
-}
-
-void TPagrindineForm::MenuGeneruotiClick() {
-    GeneravimoForm->Pasiruosti(maze_.DydisX, maze_.DydisY,
-                               QRandomGenerator::global()->bounded(1000000000U));
-    if (GeneravimoForm->exec() == QDialog::Accepted)
-        SugeneruotiLabirinta(GeneravimoForm->Nustatymai(maze_.PaieskosRibaX, maze_.PaieskosRibaY));
-}
-
-void TPagrindineForm::SugeneruotiLabirinta(const MazeGenerator::Settings& settings) {
-    // A maze too large to allocate is reported and changes nothing.
-    Application::RunReported([&] {
-        Grid map = MazeGenerator::Generate(settings);
-        PradetiRezima(Mode::MapEditor);
-        EkranasImage->setCursor(Qt::PointingHandCursor);
-        IsimintiZemelapi(EditStep::Kind::Generate);
-        maze_.PakeistiZemelapi(std::move(map));
-        PerpaisytiLabirinta();
-        menuZemelapioRedaktorius->setChecked(true);
-    });
-}
-
-void TPagrindineForm::MenuIssaugotiPaveikslaClick() {
-    FileSavePicture1->Execute();
-}
-
-void TPagrindineForm::FileSavePicture1Accept(const QString& fileName) {
-    RunFileCommand([&] {
-        if (!EkranasImage->picture().save(fileName, "PNG"))
-            throw std::runtime_error("Cannot write the picture to " +
-                                     QFile::encodeName(fileName).toStdString());
-    });
 }

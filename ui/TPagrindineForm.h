@@ -1,9 +1,7 @@
 #pragma once
 
-#include "model/EditHistory.h"
-#include "model/MapStroke.h"
-#include "model/MazeGenerator.h"
 #include "model/MazeModel.h"
+#include "model/SearchRecorder.h"
 #include "model/Walk.h"
 #include "picture/MazePicture.h"
 #include "picture/WalkAnimation.h"
@@ -18,7 +16,7 @@ class FileAction;
 class Notifier;
 class QActionGroup;
 class QTimer;
-class TGeneravimoForm;
+class MapEditing;
 
 // The main window: the maze picture, the menus, the interaction modes and the
 // walk's timer. It holds the maze, its picture, the walk and the walk's
@@ -34,7 +32,7 @@ class TPagrindineForm : public QMainWindow, public Ui::TPagrindineForm {
     const MazePicture& picture() const { return picture_; }
     Walk& walk() { return walk_; }
     WalkAnimation& animation() { return animation_; }
-    const EditHistory& history() const { return history_; }
+    MapEditing& editing() { return *editing_; }
 
     // The dialogs that the Options and Help menus open.
     void SetDialogs(QWidget* apieForma, QWidget* teksturuForm, QWidget* nustatymaiForm);
@@ -51,6 +49,10 @@ class TPagrindineForm : public QMainWindow, public Ui::TPagrindineForm {
     // Loads the wall and pathway textures of the given numbers (any number
     // outside 1 to 9 selects texture 1) and shows the maze with them.
     void PakeistiTeksturas(int sienosTekstura, int takoTekstura);
+    // Puts a copy of the maze picture on the screen, removing sprite and marker.
+    void AtstatytiVaizda();
+    // Stops the walk, shows the bare maze and enters `mode`.
+    void PradetiRezima(Mode mode);
 
     // Event handlers.
     void FormCreate();
@@ -68,25 +70,16 @@ class TPagrindineForm : public QMainWindow, public Ui::TPagrindineForm {
     void Timer1Timer();
     void EkranasImageMouseDown(Qt::MouseButton button, int X, int Y);
 
-    // Editing beyond the single press: strokes, undo and redo, the maze
-    // generator, the keyboard and the picture export.
-    void EkranasImageMouseMove(int X, int Y);
-    void EkranasImageMouseUp();
-    void EkranasImageKeyDown(int key);
-    void MenuAtsauktiClick();
-    void MenuPakartotiClick();
-    void MenuGeneruotiClick();
-    void MenuIssaugotiPaveikslaClick();
-    void FileSavePicture1Accept(const QString& fileName);
-    // Replaces the map by a generated one in the map editor, as New does with
-    // an empty one, as one undo step.
-    void SugeneruotiLabirinta(const MazeGenerator::Settings& settings);
+  signals:
+    // After each search the destination press ran, with its record.
+    void searchRecorded(const SearchRecord& record);
+    // The maze picture was composed anew from the map.
+    void mazeRedrawn();
 
+  public:
     QTimer* Timer1;
     FileAction* FileOpen1;
     FileAction* FileSaveAs1;
-    FileAction* FileSavePicture1;
-    TGeneravimoForm* GeneravimoForm;
     // Full path of the file of the last save.
     std::string FailoVardas;
 
@@ -94,33 +87,18 @@ class TPagrindineForm : public QMainWindow, public Ui::TPagrindineForm {
     void showEvent(QShowEvent* event) override;
 
   private:
-    // Puts a copy of the maze picture on the screen, removing sprite and marker.
-    void AtstatytiVaizda();
-    // Stops the walk, shows the bare maze and enters `mode`.
-    void PradetiRezima(Mode mode);
     // Runs a file handler; a maze file error it raises is shown in the
     // program's error box and ends the command.
     void RunFileCommand(const std::function<void()>& command);
-    // Ends a running stroke and records it.
-    void BaigtiPiesima();
-    // Records that a command replaces the map, taking the former map out.
-    void IsimintiZemelapi(EditStep::Kind kind);
-    // Undoes or redoes one step in the map editor.
-    void PereitiIstorijoje(bool undo);
-    // The Edit menu's captions and enabled states after the history changed.
-    void AtnaujintiRedagavimoMeniu();
-
     Notifier& notifier_;
     MazeModel maze_;
     MazePicture picture_;
     Walk walk_;
     WalkAnimation animation_;
+    // Every search is recorded, for the search inspector.
+    SearchRecorder recorder_;
     QActionGroup* modeGroup_;
-    EditHistory history_;
-    MapStroke stroke_;
-    // The keyboard's cell.
-    int focusX_ = 0;
-    int focusY_ = 0;
+    MapEditing* editing_ = nullptr;
     QWidget* apieForma_ = nullptr;
     QWidget* teksturuForm_ = nullptr;
     QWidget* nustatymaiForm_ = nullptr;

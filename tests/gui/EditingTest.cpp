@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "ui/MapEditing.h"
 
 #include "TextMaze.h"
 #include "platform/FileAction.h"
@@ -243,7 +244,7 @@ TEST_F(EditingTest, SavePictureWritesTheShownPictureAsPngAndKeepsTheMazeFileName
     Key(Qt::Key_Down); // an outline on the screen, which the file leaves out
     w().FailoVardas = "maze.txt";
     const QString path = QDir(folder).filePath("shot.png");
-    w().FileSavePicture1->setChooser([path](FileAction&) { return path; });
+    w().editing().FileSavePicture1->setChooser([path](FileAction&) { return path; });
     w().MenuIssaugotiPaveiksla->trigger();
     QImage saved(path, "PNG");
     ASSERT_FALSE(saved.isNull());
@@ -252,7 +253,8 @@ TEST_F(EditingTest, SavePictureWritesTheShownPictureAsPngAndKeepsTheMazeFileName
     EXPECT_EQ(w().FailoVardas, "maze.txt");
     EXPECT_TRUE(w().Timer1->isActive());
 
-    w().FileSavePicture1->setChooser([this](FileAction&) { return folder + "/no/such/dir/x.png"; });
+    w().editing().FileSavePicture1->setChooser(
+        [this](FileAction&) { return folder + "/no/such/dir/x.png"; });
     w().MenuIssaugotiPaveiksla->trigger();
     EXPECT_EQ(errors.size(), 1);
 }
@@ -265,7 +267,7 @@ TEST_F(EditingTest, GeneratedMazeWithLoopsIsOneStepAndHasAPath) {
     settings.openingsPercent = 15;
     w().MenuKelioRadimasLabirinte->trigger();
     TakeMessages();
-    w().SugeneruotiLabirinta(settings);
+    w().editing().SugeneruotiLabirinta(settings);
     EXPECT_EQ(w().maze().Zemelapis, MazeGenerator::Generate(settings));
     EXPECT_EQ(std::pair(w().maze().DydisX, w().maze().DydisY), std::pair(25, 15));
     EXPECT_EQ(Rezimas(), 1);
@@ -285,7 +287,7 @@ TEST_F(EditingTest, GeneratedMazeWithLoopsIsOneStepAndHasAPath) {
 TEST_F(EditingTest, GeneratorDialogProposesTheMapSizeAndGivesItsSettings) {
     w().maze().PakeistiZemelapi(Grid(40, 12));
     QTimer::singleShot(0, [this] {
-        TGeneravimoForm* dialog = w().GeneravimoForm;
+        TGeneravimoForm* dialog = w().editing().GeneravimoForm;
         EXPECT_EQ(dialog->StulpeliaiSpinBox->value(), 40);
         EXPECT_EQ(dialog->EilutesSpinBox->value(), 12);
         EXPECT_FALSE(dialog->SeklaEdit->text().isEmpty());

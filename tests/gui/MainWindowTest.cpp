@@ -69,7 +69,8 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsInOrderWithoutShortcuts) {
     QStringList own;
     for (QAction* menu : w().MainMenu1->actions()) {
         tree << menu->text() + ":";
-        if (menu->text() == "Edit")
+        // New menus, each checked by its own tests.
+        if (menu->text() == "Edit" || menu->text() == "Tools")
             continue;
         own << menu->text() + ":";
         for (QAction* item : menu->menu()->actions()) {
@@ -84,8 +85,9 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsInOrderWithoutShortcuts) {
         own, QStringList({"File:", "New", "Open", "Save", "Exit", "Mode:", "Orvanta ", "Map editor",
                           "Options:", "Program settings", "Texture settings", "Help:", "About"}));
     EXPECT_EQ(tree, QStringList({"File:", "New", "Open", "Save", "Save picture\u2026", "Exit",
-                                 "Edit:", "Mode:", "Orvanta ", "Map editor", "Options:",
-                                 "Program settings", "Texture settings", "Help:", "About"}));
+                                 "Edit:", "Mode:", "Orvanta ", "Map editor",
+                                 "Options:", "Program settings", "Texture settings",
+                                 "Tools:", "Help:", "About"}));
     QStringList edit;
     for (QAction* item : w().MenuRedagavimas->actions())
         edit << item->text();

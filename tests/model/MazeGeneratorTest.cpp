@@ -140,10 +140,10 @@ TEST(MazeGeneratorTest, TheSeedGivesTheMazeAgain) {
 TEST(MazeGeneratorTest, PinnedMazesForASeed) {
     EXPECT_EQ(
         PictureOf(MazeGenerator::Generate(Perfect(Algorithm::RecursiveBacktracker, 9, 5, 42))),
-        (std::vector<std::string>{".#.....#.", ".#.###.#.", "...#...#.", "####.###.",
-                                  "........."}));
+        (std::vector<std::string>{".#.......", ".#######.", "...#...#.", "##.#.#.#.",
+                                  ".....#..."}));
     EXPECT_EQ(PictureOf(MazeGenerator::Generate(Perfect(Algorithm::RandomizedPrim, 9, 5, 42))),
-              (std::vector<std::string>{".........", ".#.#.#.##", ".#.#.#.#.", ".#######.",
+              (std::vector<std::string>{".....#.#.", ".#####.#.", ".........", ".########",
                                         "........."}));
 }
 

@@ -1,0 +1,247 @@
+#include "MainWindowFixture.h"
+#include "TextMaze.h"
+#include "ui/HeuristicsComparisonForm.h"
+#include "ui/InspectorTools.h"
+#include "ui/SearchInspectorForm.h"
+
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+class InspectorTest : public MainWindowFixture {
+  protected:
+    // Lays `picture` as the map and runs a search from `start` to
+    // `destination` the way the user does, with the given settings.
+    void Search(const std::vector<std::string>& picture, QPoint start, QPoint destination,
+                bool apriori = true) {
+        w().maze().PakeistiZemelapi(GridFromPicture(picture));
+        w().PerpaisytiLabirinta();
+        w().maze().Apriori = apriori;
+        w().MenuKelioRadimasLabirinte->trigger();
+        PressCell(start.x(), start.y());
+        PressCell(destination.x(), destination.y());
+        TakeMessages();
+    }
+
+    SearchInspectorForm& OpenInspector() {
+        w().MenuPaieskosInspektorius->trigger();
+        SearchInspectorForm& inspector = *windows->Tools->inspector();
+        // Keys reach the timeline in the active window.
+        inspector.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&inspector));
+        return inspector;
+    }
+
+    static QStringList Stack(const SearchInspectorForm& inspector) {
+        QStringList items;
+        for (int i = 0; i < inspector.StackList->count(); ++i)
+            items << inspector.StackList->item(i)->text();
+        return items;
+    }
+
+    // A dead end at (3, 0) that the search backs out of.
+    const std::vector<std::string> deadEnd{
+        "....",
+        "##.#",
+        "...#",
+    };
+};
+
+TEST_F(InspectorTest, ToolsMenuSitsBetweenOptionsAndHelpAndSaysHowToStart) {
+    QStringList titles;
+    for (QAction* menu : w().MainMenu1->actions())
+        titles << menu->text();
+    EXPECT_EQ(titles, (QStringList{"File", "Edit", "Mode", "Options", "Tools", "Help"}));
+    const QList<QAction*> tools = w().MenuIrankiai->actions();
+    ASSERT_EQ(tools.size(), 2);
+    EXPECT_EQ(tools[0]->text(), "Search inspector");
+    EXPECT_EQ(tools[1]->text(), "Compare heuristics");
+    for (QAction* item : tools) {
+        EXPECT_FALSE(item->shortcut().isEmpty());
+        EXPECT_NE(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    }
+    // Nothing is made before it is asked for.
+    EXPECT_EQ(windows->Tools->inspector(), nullptr);
+
+    SearchInspectorForm& inspector = OpenInspector();
+    EXPECT_TRUE(inspector.isVisible());
+    EXPECT_TRUE(inspector.StepLabel->text().startsWith("No search yet."));
+    EXPECT_FALSE(inspector.ForwardButton->isEnabled());
+    for (QWidget* control : inspector.findChildren<QWidget*>()) {
+        if (control->focusPolicy() & Qt::TabFocus && control != inspector.StepLabel) {
+            EXPECT_FALSE(control->accessibleName().isEmpty())
+                << control->objectName().toStdString();
+        }
+    }
+}
+
+TEST_F(InspectorTest, OpenInspectorLoadsTheSearchAndStepsThroughIt) {
+    SearchInspectorForm& inspector = OpenInspector();
+    Search(deadEnd, {0, 0}, {0, 2}, false);
+    ASSERT_EQ(inspector.stepCount(), 11);
+    EXPECT_EQ(inspector.step(), 0);
+    EXPECT_EQ(inspector.StepLabel->text(),
+              "Step 1 of 11: start at (0,0), the only point on the stack");
+
+    // Forward by key and button, back by key, jumps by Home and End.
+    QTest::keyClick(&inspector, Qt::Key_Right);
+    inspector.ForwardButton->click();
+    EXPECT_EQ(inspector.StepLabel->text(),
+              "Step 3 of 11: push (2,0), trying right, 1 of 4 directions left");
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(&inspector, Qt::Key_Right);
+    QTest::keyClick(&inspector, Qt::Key_Left);
+    EXPECT_EQ(inspector.StepLabel->text(), "Step 5 of 11: backtrack from (3,0) to (2,0)");
+    EXPECT_EQ(inspector.CountsLabel->text(),
+              "Pushes: 3\nBacktracks: 1\nStack depth: 2\nDeepest stack: 3");
+    EXPECT_EQ(Stack(inspector), (QStringList{"2: (2,0)", "1: (1,0)", "0: (0,0)"}));
+    EXPECT_EQ(inspector.DirectionsLabel->text(),
+              "Directions at (2,0) in the order tried (table order):\nleft, up, right, down");
+
+    QTest::keyClick(&inspector, Qt::Key_End);
+    EXPECT_EQ(inspector.step(), 10);
+    EXPECT_EQ(inspector.StepLabel->text(), "Step 11 of 11: loop elimination, pass 1 finds no "
+                                           "shortcut: the final path has 6 steps");
+    EXPECT_EQ(inspector.CountsLabel->text(),
+              "Pushes: 7\nBacktracks: 1\nStack depth: 6\nDeepest stack: 6");
+    EXPECT_EQ(inspector.ResultLabel->text(), "Path before elimination: 6 steps\nAfter "
+                                             "elimination: 6 steps\nShortest possible: 6 "
+                                             "steps\nshortest");
+    QTest::keyClick(&inspector, Qt::Key_Home);
+    EXPECT_EQ(inspector.step(), 0);
+    EXPECT_EQ(inspector.StepSlider->value(), 0);
+    inspector.StepSlider->setValue(4);
+    EXPECT_EQ(inspector.StepLabel->text(), "Step 5 of 11: backtrack from (3,0) to (2,0)");
+
+    // Play runs to the end by itself and stops there.
+    inspector.SpeedCombo->setCurrentIndex(inspector.SpeedCombo->count() - 1);
+    QTest::keyClick(&inspector, Qt::Key_Space);
+    EXPECT_TRUE(inspector.playing());
+    EXPECT_EQ(inspector.PlayButton->text(), "Pause");
+    QTRY_VERIFY_WITH_TIMEOUT(!inspector.playing(), 3000);
+    EXPECT_EQ(inspector.step(), 10);
+
+    // The next search is loaded at its first step.
+    Search({"..", ".."}, {0, 0}, {1, 1});
+    EXPECT_EQ(inspector.step(), 0);
+    EXPECT_EQ(inspector.stepCount(), 5);
+}
+
+TEST_F(InspectorTest, InspectorOpenedAfterASearchShowsItAndNotesAChangedMaze) {
+    Search(deadEnd, {0, 0}, {0, 2}, true);
+    SearchInspectorForm& inspector = OpenInspector();
+    EXPECT_TRUE(inspector.StepLabel->text().startsWith("Step 1 of "));
+    QTest::keyClick(&inspector, Qt::Key_End);
+    EXPECT_TRUE(inspector.NoteLabel->text().isEmpty());
+    EXPECT_TRUE(inspector.DirectionsLabel->text().isEmpty()); // at the destination
+
+    QTest::keyClick(&inspector, Qt::Key_Home);
+    EXPECT_EQ(inspector.DirectionsLabel->text(),
+              "Directions at (0,0) in the order tried, with distances to the destination:\n"
+              "down 1.00, right 2.24, left 2.24, up 3.00");
+
+    const QString file = folder + "/step.png";
+    ASSERT_TRUE(inspector.SavePicture(file));
+    const QImage saved(file);
+    EXPECT_EQ(saved.size(), inspector.CurrentPicture().size());
+    EXPECT_FALSE(saved.isNull());
+
+    w().menuZemelapioRedaktorius->trigger();
+    PressCell(3, 0);
+    EXPECT_FALSE(inspector.NoteLabel->text().isEmpty());
+    PressCell(3, 0);
+    EXPECT_TRUE(inspector.NoteLabel->text().isEmpty());
+}
+
+TEST_F(InspectorTest, ComparisonTableRunsTheFourSettingsWithoutChangingThem) {
+    const std::vector<std::string> maze{
+        ".##.#.", "...#..", "#..##.", "..#..#", "......",
+    };
+    Search(maze, {0, 0}, {5, 4}, false);
+    w().maze().KelioKilpuApkarpymas = false;
+    w().MenuEuristikuPalyginimas->trigger();
+    HeuristicsComparisonForm& table = *windows->Tools->comparison();
+    ASSERT_TRUE(table.isVisible());
+    const auto row = [&](int r) {
+        QStringList cells;
+        for (int c = 0; c < table.RunsTable->columnCount(); ++c)
+            cells << table.RunsTable->item(r, c)->text();
+        return cells;
+    };
+    // Distance ordering, loop elimination, found, before, after, pushes,
+    // backtracks, visited, shortest.
+    EXPECT_EQ(row(0), (QStringList{"on", "on", "yes", "11", "9", "11", "0", "12", "9"}));
+    EXPECT_EQ(row(1), (QStringList{"on", "off", "yes", "11", "11", "11", "0", "12", "9"}));
+    EXPECT_EQ(row(2), (QStringList{"off", "on", "yes", "15", "9", "15", "0", "16", "9"}));
+    EXPECT_EQ(row(3), (QStringList{"off", "off", "yes", "15", "15", "15", "0", "16", "9"}));
+    const int current = HeuristicsComparisonForm::Row(false, false);
+    EXPECT_EQ(table.RunsTable->verticalHeaderItem(current)->text(), "current settings");
+    EXPECT_TRUE(table.RunsTable->item(current, 0)->font().bold());
+    EXPECT_FALSE(table.RunsTable->item(0, 0)->font().bold());
+    EXPECT_FALSE(w().maze().Apriori);
+    EXPECT_FALSE(w().maze().KelioKilpuApkarpymas);
+    EXPECT_TRUE(TakeMessages().empty());
+
+    // Enter on a row opens that run in the inspector.
+    table.RunsTable->setFocus();
+    table.RunsTable->setCurrentCell(2, 0);
+    table.OpenButton->click();
+    SearchInspectorForm* inspector = windows->Tools->inspector();
+    ASSERT_NE(inspector, nullptr);
+    EXPECT_TRUE(inspector->isVisible());
+    inspector->LastButton->click();
+    EXPECT_TRUE(inspector->ResultLabel->text().startsWith("Path before elimination: 15 steps\n"
+                                                          "After elimination: 9 steps"));
+}
+
+// The main window's pictures, messages and timer after a search, once with
+// the inspector and comparison closed and once with both open.
+TEST_F(InspectorTest, MainWindowBehavesTheSameWithTheInspectorOpen) {
+    struct Seen {
+        std::vector<std::string> messages;
+        std::vector<QImage> pictures;
+        bool timerActive;
+        int interval;
+    };
+    const auto run = [&](bool open) {
+        windows.reset();
+        windows = std::make_unique<ProgramWindows>(notifier);
+        w().show();
+        if (open) {
+            w().MenuPaieskosInspektorius->trigger();
+            w().MenuEuristikuPalyginimas->trigger();
+        }
+        Search(deadEnd, {0, 0}, {0, 2});
+        Seen seen;
+        w().maze().KelioKilpuApkarpymas = false;
+        w().MenuKelioRadimasLabirinte->trigger();
+        PressCell(0, 0);
+        PressCell(3, 0);
+        seen.pictures.push_back(w().EkranasImage->picture());
+        for (int tick = 0; tick < 40; ++tick) {
+            w().Timer1Timer();
+            seen.pictures.push_back(w().EkranasImage->picture());
+        }
+        seen.messages = TakeMessages();
+        seen.timerActive = w().Timer1->isActive();
+        seen.interval = w().Timer1->interval();
+        return seen;
+    };
+    const Seen closed = run(false);
+    const Seen open = run(true);
+    ASSERT_NE(windows->Tools->inspector(), nullptr);
+    EXPECT_EQ(windows->Tools->inspector()->stepCount() > 0, true);
+    EXPECT_EQ(open.messages, closed.messages);
+    EXPECT_EQ(open.messages, (std::vector<std::string>{"Please choose the starting position.",
+                                                       "Please choose the final destination.",
+                                                       "The path length to the destination = 3"}));
+    EXPECT_EQ(open.timerActive, closed.timerActive);
+    EXPECT_EQ(open.interval, closed.interval);
+    ASSERT_EQ(open.pictures.size(), closed.pictures.size());
+    for (std::size_t i = 0; i < open.pictures.size(); ++i)
+        EXPECT_EQ(open.pictures[i], closed.pictures[i]) << "tick " << i;
+}
+
+} // namespace

@@ -1,0 +1,118 @@
+#include "ui/HeuristicsComparisonForm.h"
+
+#include "model/MazeModel.h"
+#include "model/RecordedSearch.h"
+#include "model/SearchSummary.h"
+#include "ui/StepDescription.h"
+
+#include <QHeaderView>
+
+namespace {
+
+const QStringList kColumns{
+    QStringLiteral("Distance ordering"),
+    QStringLiteral("Loop elimination"),
+    QStringLiteral("Found"),
+    QStringLiteral("Length before elimination"),
+    QStringLiteral("Length after elimination"),
+    QStringLiteral("Pushes"),
+    QStringLiteral("Backtracks"),
+    QStringLiteral("Cells visited"),
+    QStringLiteral("Shortest possible"),
+};
+
+QString OnOff(bool on) {
+    return on ? QStringLiteral("on") : QStringLiteral("off");
+}
+
+} // namespace
+
+HeuristicsComparisonForm::HeuristicsComparisonForm(const MazeModel& maze, QWidget* parent)
+    : QWidget(parent, Qt::Window), maze_(maze) {
+    setupUi(this);
+    RunsTable->setColumnCount(static_cast<int>(kColumns.size()));
+    RunsTable->setHorizontalHeaderLabels(kColumns);
+    RunsTable->setRowCount(4);
+    RunsTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    connect(RunsTable, &QTableWidget::cellActivated, this,
+            &HeuristicsComparisonForm::OpenButtonClick);
+    connect(OpenButton, &QPushButton::clicked, this, &HeuristicsComparisonForm::OpenButtonClick);
+    connect(RefreshButton, &QPushButton::clicked, this, &HeuristicsComparisonForm::Refresh);
+    SummaryLabel->setText(QStringLiteral(
+        "No search yet: run one in the main window (Mode > Orvanta), then compare."));
+    OpenButton->setEnabled(false);
+    RefreshButton->setEnabled(false);
+}
+
+int HeuristicsComparisonForm::Row(bool apriori, bool loops) {
+    return (apriori ? 0 : 2) + (loops ? 0 : 1);
+}
+
+void HeuristicsComparisonForm::Refresh() {
+    if (ran_)
+        Run(start_, destination_);
+}
+
+void HeuristicsComparisonForm::Run(Cell start, Cell destination) {
+    ran_ = true;
+    start_ = start;
+    destination_ = destination;
+    RefreshButton->setEnabled(true);
+    const bool runnable = maze_.GalimaPasirinkti(start.x, start.y) &&
+                          maze_.GalimaPasirinkti(destination.x, destination.y);
+    OpenButton->setEnabled(runnable);
+    RunsTable->clearContents();
+    if (!runnable) {
+        records_ = {};
+        SummaryLabel->setText(QStringLiteral("The start %1 or the destination %2 is no longer a "
+                                             "pathway of the maze: choose them "
+                                             "again in the main window.")
+                                  .arg(StepDescription::CellName(start.x, start.y),
+                                       StepDescription::CellName(destination.x, destination.y)));
+        return;
+    }
+    SummaryLabel->setText(QStringLiteral("From %1 to %2 on the current maze.")
+                              .arg(StepDescription::CellName(start.x, start.y),
+                                   StepDescription::CellName(destination.x, destination.y)));
+    const int current = Row(maze_.Apriori, maze_.KelioKilpuApkarpymas);
+    for (const bool apriori : {true, false}) {
+        for (const bool loops : {true, false}) {
+            const int row = Row(apriori, loops);
+            records_[row] = RecordedSearch::Run(maze_, start, destination, apriori, loops);
+            const SearchSummary s = SearchSummary::Of(records_[row]);
+            const auto number = [&](int value) {
+                return s.found ? QString::number(value) : QString();
+            };
+            const QStringList cells{
+                OnOff(apriori),
+                OnOff(loops),
+                s.found ? QStringLiteral("yes") : QStringLiteral("no"),
+                number(s.before),
+                number(s.after),
+                QString::number(s.pushes),
+                QString::number(s.backtracks),
+                QString::number(s.visited),
+                s.shortest ? QString::number(*s.shortest) : QStringLiteral("no path"),
+            };
+            for (int column = 0; column < cells.size(); ++column) {
+                auto* item = new QTableWidgetItem(cells[column]);
+                if (row == current) {
+                    QFont font = item->font();
+                    font.setBold(true);
+                    item->setFont(font);
+                }
+                RunsTable->setItem(row, column, item);
+            }
+            RunsTable->setVerticalHeaderItem(
+                row, new QTableWidgetItem(row == current ? QStringLiteral("current settings")
+                                                         : QString()));
+        }
+    }
+    RunsTable->setCurrentCell(current, 0);
+}
+
+void HeuristicsComparisonForm::OpenButtonClick() {
+    const int row = RunsTable->currentRow();
+    if (row >= 0 && row < 4 && !records_[row].empty())
+        emit runChosen(records_[row]);
+}

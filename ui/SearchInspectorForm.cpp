@@ -1,0 +1,200 @@
+#include "ui/SearchInspectorForm.h"
+
+#include "model/MazeModel.h"
+#include "picture/MazePicture.h"
+#include "ui/StepDescription.h"
+
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QShortcut>
+#include <QTimer>
+
+namespace {
+
+constexpr int kSpeeds[] = {1, 2, 5, 10, 20, 50};
+constexpr int kDefaultSpeed = 2; // index of 5 steps per second
+
+} // namespace
+
+SearchInspectorForm::SearchInspectorForm(const MazeModel& maze, const MazePicture& picture,
+                                         QWidget* parent)
+    : QWidget(parent, Qt::Window), maze_(maze), mazePicture_(picture),
+      playTimer_(new QTimer(this)) {
+    setupUi(this);
+    for (const int speed : kSpeeds)
+        SpeedCombo->addItem(QStringLiteral("%1 steps/s").arg(speed), speed);
+    SpeedCombo->setCurrentIndex(kDefaultSpeed);
+    SpeedChange();
+    LegendLabel->setPixmap(QPixmap::fromImage(picture_.Legend(16, 230)));
+
+    connect(StepSlider, &QSlider::valueChanged, this, &SearchInspectorForm::ShowStep);
+    connect(FirstButton, &QPushButton::clicked, this, [this] { ShowStep(0); });
+    connect(BackButton, &QPushButton::clicked, this, [this] { ShowStep(step() - 1); });
+    connect(ForwardButton, &QPushButton::clicked, this, [this] { ShowStep(step() + 1); });
+    connect(LastButton, &QPushButton::clicked, this, [this] { ShowStep(stepCount() - 1); });
+    connect(PlayButton, &QPushButton::clicked, this, &SearchInspectorForm::Play);
+    connect(SaveButton, &QPushButton::clicked, this, &SearchInspectorForm::SaveButtonClick);
+    connect(SpeedCombo, &QComboBox::currentIndexChanged, this, &SearchInspectorForm::SpeedChange);
+    connect(playTimer_, &QTimer::timeout, this, &SearchInspectorForm::PlayTimerTimer);
+    connect(View, &InspectorView::resized, this, &SearchInspectorForm::Redraw);
+
+    // The timeline's keys work wherever the focus is in the window; Space is
+    // left to a focused button and reaches keyPressEvent otherwise.
+    const auto key = [this](Qt::Key k, QPushButton* button) {
+        auto* shortcut = new QShortcut(QKeySequence(k), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
+    };
+    key(Qt::Key_Left, BackButton);
+    key(Qt::Key_Right, ForwardButton);
+    key(Qt::Key_Home, FirstButton);
+    key(Qt::Key_End, LastButton);
+
+    Load(SearchRecord());
+}
+
+SearchInspectorForm::~SearchInspectorForm() = default;
+
+void SearchInspectorForm::Load(const SearchRecord& record) {
+    playTimer_->stop();
+    replay_.reset();
+    record_ = record;
+    replay_ = std::make_unique<SearchReplay>(record_);
+    summary_ = SearchSummary::Of(record_);
+    picture_.Invalidate();
+    const bool any = !record_.empty();
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{StepSlider, FirstButton, BackButton, PlayButton,
+                                         ForwardButton, LastButton, SaveButton})
+        control->setEnabled(any);
+    {
+        const QSignalBlocker block(StepSlider);
+        StepSlider->setRange(0, std::max(0, stepCount() - 1));
+        StepSlider->setValue(0);
+    }
+    ShowStep(0);
+}
+
+int SearchInspectorForm::step() const {
+    return replay_->index();
+}
+
+bool SearchInspectorForm::playing() const {
+    return playTimer_->isActive();
+}
+
+void SearchInspectorForm::ShowStep(int index) {
+    if (!record_.empty())
+        replay_->Seek(index);
+    {
+        const QSignalBlocker block(StepSlider);
+        StepSlider->setValue(std::max(0, step()));
+    }
+    Redraw();
+    if (record_.empty()) {
+        StepLabel->setText(QStringLiteral(
+            "No search yet. Choose Mode > Orvanta, click a start cell and a destination cell; "
+            "the search then shows here step by step."));
+        CountsLabel->clear();
+        StackList->clear();
+        DirectionsLabel->clear();
+        ResultLabel->clear();
+        UpdateNote();
+        return;
+    }
+    StepLabel->setText(StepDescription::Step(*replay_));
+    CountsLabel->setText(StepDescription::Counts(*replay_));
+    StackList->clear();
+    const auto& stack = replay_->stack();
+    for (auto point = stack.rbegin(); point != stack.rend(); ++point)
+        StackList->addItem(QStringLiteral("%1: %2")
+                               .arg(stack.rend() - point - 1)
+                               .arg(StepDescription::CellName(point->cell.x, point->cell.y)));
+    DirectionsLabel->setText(StepDescription::Directions(*replay_));
+    ResultLabel->setText(replay_->atEnd() ? StepDescription::Result(summary_, record_.loops)
+                                          : QString());
+    UpdateNote();
+}
+
+void SearchInspectorForm::Redraw() {
+    const QImage& wall = mazePicture_.SienosBitmap;
+    const QImage& pathway = mazePicture_.TakoBitmap;
+    if (wall.cacheKey() != wallKey_ || pathway.cacheKey() != pathwayKey_) {
+        wallKey_ = wall.cacheKey();
+        pathwayKey_ = pathway.cacheKey();
+        picture_.SetTextures(wall, pathway);
+    }
+    if (record_.empty()) {
+        View->setImage(QImage());
+        return;
+    }
+    QImage image = picture_.Render(*replay_, View->devicePixelSize());
+    image.setDevicePixelRatio(View->devicePixelRatioF());
+    View->setImage(image);
+}
+
+void SearchInspectorForm::UpdateNote() {
+    NoteLabel->setText(!record_.empty() && !record_.SameMaze(maze_)
+                           ? QStringLiteral("This is a search on an earlier maze: the maze has "
+                                            "changed since.")
+                           : QString());
+}
+
+void SearchInspectorForm::MazeRedrawn() {
+    if (!isVisible())
+        return;
+    Redraw();
+    UpdateNote();
+}
+
+void SearchInspectorForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    Redraw();
+    UpdateNote();
+}
+
+bool SearchInspectorForm::SavePicture(const QString& fileName) const {
+    return !View->image().isNull() && View->image().save(fileName, "PNG");
+}
+
+void SearchInspectorForm::SaveButtonClick() {
+    const QString fileName = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Save picture"), QString(), QStringLiteral("PNG pictures (*.png)"));
+    if (fileName.isEmpty())
+        return;
+    QString target = fileName;
+    if (!target.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
+        target += QStringLiteral(".png");
+    if (!SavePicture(target))
+        NoteLabel->setText(QStringLiteral("The picture could not be saved to %1.").arg(target));
+}
+
+void SearchInspectorForm::Play() {
+    if (playing()) {
+        playTimer_->stop();
+    } else {
+        if (replay_->atEnd())
+            ShowStep(0);
+        playTimer_->start();
+    }
+    PlayButton->setText(playing() ? QStringLiteral("Pause") : QStringLiteral("Play"));
+    PlayButton->setAccessibleName(PlayButton->text());
+}
+
+void SearchInspectorForm::PlayTimerTimer() {
+    ShowStep(step() + 1);
+    if (replay_->atEnd())
+        Play();
+}
+
+void SearchInspectorForm::SpeedChange() {
+    playTimer_->setInterval(1000 / std::max(1, SpeedCombo->currentData().toInt()));
+}
+
+void SearchInspectorForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space && !record_.empty()) {
+        Play();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
