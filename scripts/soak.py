@@ -29,7 +29,7 @@ ALLOWED_GROWTH_KIB = 2048
 # Where each dialog's closing button is, from the dialog's corner.
 CLOSE_AT = {"Program settings": (246, 205), "Texture settings": (166, 300), "About": (288, 220)}
 # Menu titles (x from the window's left edge) and their items.
-FILE, MODE, OPTIONS, HELP = 20, 61, 115, 172
+FILE, EDIT, MODE, OPTIONS, TOOLS, HELP = 20, 55, 95, 145, 193, 234
 PATH_FINDING, MAP_EDITOR = 0, 1
 PROGRAM_SETTINGS, TEXTURE_SETTINGS = 0, 1
 
@@ -71,20 +71,11 @@ class Session(e2e_test.Session):
         self.dismiss_boxes()
 
     def menu(self, title_x, item):
-        """Chooses the item-th item of the menu whose title is at title_x: the
-        button goes down on the title and up on the item, once the menu is up."""
-        windows = len(self.find(""))
-        self.xdotool("mousemove", str(self.left + title_x), str(self.menu_y), "mousedown", "1")
-        deadline = time.time() + 5
-        while len(self.find("")) <= windows:
-            if time.time() > deadline:
-                self.xdotool("mouseup", "1")
-                raise Failure("the menu does not open")
-            time.sleep(0.05)
-        time.sleep(0.2)
-        self.xdotool("mousemove", str(self.left + title_x + 10),
-                     str(self.menu_y + 21 + 22 * item), "sleep", "0.2", "mouseup", "1")
-        time.sleep(0.2)
+        """Chooses the item-th item of the menu whose title is at title_x."""
+        self.xdotool("key", "Escape")  # a menu left open by a missed click
+        self.click(self.left + title_x, self.menu_y, 0.4)
+        # The middle of the item (the end-to-end test clicks near its top).
+        self.click(self.left + title_x + 10, self.menu_y + 21 + 22 * item, 0.3)
         self.dismiss_boxes()
 
     def dismiss_boxes(self):
@@ -128,7 +119,8 @@ class Session(e2e_test.Session):
     def dialog(self, title_x, item, title):
         """Opens a dialog through its menu item; None when the menu keeps
         giving another item (seen with Xvfb and xdotool without a window
-        manager: a press on Options may choose its first item at once)."""
+        manager: after a walk, a press on Options may choose its first item
+        at once). The misses are counted and reported."""
         for _ in range(2):
             self.close_dialogs()
             self.menu(title_x, item)
