@@ -13,14 +13,14 @@
 namespace {
 
 // A header may ask for 2^26 cells, and the reader then allocates 256 MiB or
-// more for the grid and its row buffer. Fuzzed, such inputs turn up all the
-// time and cut the rate to a few hundred a second while adding nothing new
-// about the text, so they are left out here. The corpus replay test still
-// reads the largest size.
-constexpr std::int64_t kMaxFuzzedCells = std::int64_t{1} << 20;
+// more for the grid. Fuzzed, large sizes turn up all the time and cut the
+// rate a hundredfold while adding nothing new about the text: no input of
+// the fuzzer's length holds more than a few thousand cells. So they are left
+// out here; the corpus replay test still reads the largest size.
+constexpr std::int64_t kMaxFuzzedCells = std::int64_t{1} << 14;
 
 // True when the header reads and asks for more columns or cells than above.
-bool AsksForLargeMaze(const std::string& bytes) {
+bool AsksForLargeMaze(std::string_view bytes) {
     const MazeText text(bytes);
     auto lines = text.lines();
     std::string_view header;
@@ -46,9 +46,10 @@ bool AsksForLargeMaze(const std::string& bytes) {
 // libFuzzer's entry: any fault the check finds is a crash, so that the
 // fuzzer keeps the input.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string bytes(reinterpret_cast<const char*>(data), size);
-    if (AsksForLargeMaze(bytes))
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    if (AsksForLargeMaze(input))
         return -1; // not added to the corpus
+    const std::string bytes(input);
     const std::string fault = MazeFileCheck::Check(bytes);
     if (!fault.empty()) {
         std::fprintf(stderr, "maze file fault: %s\n", fault.c_str());

@@ -39,6 +39,14 @@ std::string CannotCreate(const std::string& path, int error) {
     return "Cannot create file " + Quoted(path) + ". " + std::strerror(error);
 }
 
+std::string NotAFile(const std::string& path) {
+    return "Cannot open file " + Quoted(path) + ". Not a regular file";
+}
+
+std::string Changed(const std::string& path) {
+    return "Cannot read file " + Quoted(path) + ". It changed while it was read";
+}
+
 std::string TooLarge(const std::string& path, std::int64_t maxBytes) {
     return "Error: maze file " + Quoted(path) + " is too large (at most " +
            std::to_string(maxBytes) + " bytes).";

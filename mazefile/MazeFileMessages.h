@@ -34,6 +34,10 @@ std::string NoMemory(std::int64_t columns, std::int64_t rows);
 std::string CannotOpen(const std::string& path, int error);
 // `Cannot create file "<path>". <reason>`, the reason from errno `error`.
 std::string CannotCreate(const std::string& path, int error);
+// `Cannot open file "<path>". Not a regular file`: a pipe, device or socket.
+std::string NotAFile(const std::string& path);
+// A file whose size changed while it was read.
+std::string Changed(const std::string& path);
 // A file larger than `maxBytes`.
 std::string TooLarge(const std::string& path, std::int64_t maxBytes);
 

@@ -18,6 +18,12 @@
 #include <utility>
 #include <vector>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace MazeFileReader {
 namespace {
 
@@ -123,7 +129,9 @@ const char* ReadPlainRow(std::string_view text, std::int32_t* row, std::int32_t 
 // not read whole. False when the text has fewer lines.
 bool ReadRows(MazeText::LineReader& lines, Grid& map, std::vector<std::int32_t>& badRows) {
     const std::int32_t columns = map.columns();
-    const std::int32_t blockRows = BlockRows(columns);
+    // No larger than the rows there are: a header may ask for many columns
+    // and no rows.
+    const std::int32_t blockRows = std::min(BlockRows(columns), map.rows());
     std::vector<std::int32_t> block(static_cast<std::size_t>(blockRows) * columns);
     std::string_view line;
     for (std::int32_t y = 0; y < map.rows(); y += blockRows) {
@@ -189,40 +197,85 @@ std::optional<Grid> Parse(std::string_view bytes, Notifier& notifier,
     return map;
 }
 
-std::optional<Grid> Read(const std::string& path, Notifier& notifier,
-                         std::vector<std::int32_t>* badRows) {
+namespace {
+
+using Bytes = std::vector<char, ZeroedAllocator<char>>;
+
+#ifdef _WIN32
+
+// The whole file, whatever its size said.
+Bytes Load(const std::string& path) {
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
         NativeFile::Open(NativeFile::PathOf(path), "rb"), &std::fclose);
-    const auto fail = [&path](int error) {
-        return MazeFileError(MazeFileMessages::CannotOpen(path, error));
-    };
     if (!file)
-        throw fail(errno);
-
-    const auto tooLarge = [&path]() {
-        return MazeFileError(MazeFileMessages::TooLarge(path, kMaxFileBytes));
-    };
-    // Fresh zero pages: filled once, by the read itself.
-    std::vector<char, ZeroedAllocator<char>> bytes;
-    if (std::fseek(file.get(), 0, SEEK_END) == 0) {
-        const long size = std::ftell(file.get());
-        if (size > kMaxFileBytes)
-            throw tooLarge();
-        std::rewind(file.get());
-        if (size > 0) {
-            bytes.resize(static_cast<std::size_t>(size));
-            bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
-        }
-    }
-    // Whatever the size did not tell (a file still growing, a pipe).
+        throw MazeFileError(MazeFileMessages::CannotOpen(path, errno));
+    Bytes bytes;
     char chunk[1 << 14];
     for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0;) {
         if (static_cast<std::int64_t>(bytes.size() + got) > kMaxFileBytes)
-            throw tooLarge();
+            throw MazeFileError(MazeFileMessages::TooLarge(path, kMaxFileBytes));
         bytes.insert(bytes.end(), chunk, chunk + got);
     }
     if (std::ferror(file.get()))
-        throw fail(errno ? errno : EIO);
+        throw MazeFileError(MazeFileMessages::CannotOpen(path, errno ? errno : EIO));
+    return bytes;
+}
+
+#else
+
+// The file's bytes, as many as its size says when it is opened.
+Bytes Load(const std::string& path) {
+    const auto fail = [&path](int error) {
+        return MazeFileError(MazeFileMessages::CannotOpen(path, error));
+    };
+    // Without waiting: opening a pipe for reading waits for its writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        throw fail(errno);
+    const struct Closing {
+        int fd;
+        ~Closing() { ::close(fd); }
+    } closing{fd};
+    // Only a plain file has a size to read up to: a pipe or a device may
+    // never end.
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        throw fail(errno);
+    if (S_ISDIR(info.st_mode))
+        throw fail(EISDIR);
+    if (!S_ISREG(info.st_mode))
+        throw MazeFileError(MazeFileMessages::NotAFile(path));
+    if (info.st_size > kMaxFileBytes)
+        throw MazeFileError(MazeFileMessages::TooLarge(path, kMaxFileBytes));
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+
+    // Fresh zero pages: filled once, by the read itself. One byte more than
+    // the size tells whether the file grew meanwhile.
+    Bytes bytes(static_cast<std::size_t>(info.st_size) + 1);
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            throw fail(errno);
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    if (got != static_cast<std::size_t>(info.st_size))
+        throw MazeFileError(MazeFileMessages::Changed(path));
+    bytes.resize(got);
+    return bytes;
+}
+
+#endif
+
+} // namespace
+
+std::optional<Grid> Read(const std::string& path, Notifier& notifier,
+                         std::vector<std::int32_t>* badRows) {
+    const Bytes bytes = Load(path);
     return Parse(std::string_view(bytes.data(), bytes.size()), notifier, badRows);
 }
 

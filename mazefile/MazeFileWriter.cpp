@@ -5,21 +5,13 @@
 #include "mazefile/MazeFileMessages.h"
 
 #include "mazefile/BlockRows.h"
-#include "mazefile/NativeFile.h"
 
 #include <algorithm>
 #include <bit>
-#include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
 #include <system_error>
 #include <vector>
-
-#ifndef _WIN32
-#include <unistd.h>
-#endif
 
 namespace MazeFileWriter {
 namespace {
@@ -61,9 +53,13 @@ char* PutLineEnd(char* out) {
 template <typename Put> bool Encode(const Grid& map, Put put) {
     constexpr std::ptrdiff_t kRoom = 14; // "-2147483648," or CR LF
     const std::int32_t columns = map.columns();
-    const std::int32_t blockRows = BlockRows(columns);
+    const std::int32_t blockRows = std::min(BlockRows(columns), map.rows());
     std::vector<std::int32_t> block(static_cast<std::size_t>(blockRows) * columns);
-    std::vector<char> text(1 << 16);
+    // No larger than the longest text the map can give, so a small map costs
+    // a small buffer.
+    const std::int64_t longest =
+        2 * kRoom + std::int64_t{map.rows()} * (std::int64_t{columns} * 12 + 2);
+    std::vector<char> text(static_cast<std::size_t>(std::min<std::int64_t>(longest, 1 << 16)));
     char* const limit = text.data() + text.size() - kRoom;
     char* out = PutLineEnd(PutNumber(PutNumber(text.data(), columns), map.rows()));
     // Hands the text so far on when it nears the buffer's end.
@@ -100,19 +96,6 @@ template <typename Put> bool Encode(const Grid& map, Put put) {
     return put(text.data(), static_cast<std::size_t>(out - text.data()));
 }
 
-// The reason an existing `target` may not be replaced, or 0 when it may (or
-// does not exist yet).
-int RefusedTarget(const std::filesystem::path& target) {
-    std::error_code ignored;
-    if (std::filesystem::is_directory(target, ignored))
-        return EISDIR;
-#ifndef _WIN32
-    if (std::filesystem::exists(target, ignored) && ::access(target.c_str(), W_OK) != 0)
-        return errno;
-#endif
-    return 0;
-}
-
 } // namespace
 
 bool Stream(std::FILE* file, const Grid& map) {
@@ -132,42 +115,16 @@ std::string Text(const Grid& map) {
     return text;
 }
 
-void Write(const std::string& path, const Grid& map) {
-    namespace fs = std::filesystem;
-    std::error_code ignored;
-    // Through a link, the file it names is replaced, not the link.
-    const fs::path named = NativeFile::PathOf(path);
-    const fs::path target =
-        fs::is_symlink(named, ignored) ? fs::weakly_canonical(named, ignored) : named;
-    fs::path temporary = target;
-    temporary += ".saving~";
-
-    const auto fail = [&path](int error) {
-        return MazeFileError(MazeFileMessages::CannotCreate(path, error));
-    };
-    // Replacing the file by renaming needs only the folder's permission; a
-    // file the user may not write (or a folder) must stay as it is.
-    if (const int refused = RefusedTarget(target))
-        throw fail(refused);
-    std::FILE* file = NativeFile::Open(temporary, "wb");
-    if (!file)
-        throw fail(errno);
-    errno = 0;
-    const bool written = Stream(file, map) && NativeFile::SyncToDisk(file);
-    const int error = errno ? errno : EIO;
-    if (std::fclose(file) != 0 || !written) {
-        fs::remove(temporary, ignored);
-        throw fail(written ? (errno ? errno : EIO) : error);
-    }
-
-    // An existing file keeps its permissions.
-    const fs::file_status existing = fs::status(target, ignored);
-    if (fs::exists(existing))
-        fs::permissions(temporary, existing.permissions(), ignored);
-
-    if (const int refused = NativeFile::Replace(temporary, target)) {
-        fs::remove(temporary, ignored);
-        throw fail(refused);
+void Write(const std::string& path, const Grid& map, ReplacingFile::Temporary temporary) {
+    try {
+        ReplacingFile file(path, temporary);
+        Encode(map, [&file](const char* bytes, std::size_t size) {
+            file.Append(bytes, size);
+            return true;
+        });
+        file.Commit();
+    } catch (const std::system_error& error) {
+        throw MazeFileError(MazeFileMessages::CannotCreate(path, error.code().value()));
     }
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "mazefile/ReplacingFile.h"
 #include "model/Grid.h"
 
 #include <cstdio>
@@ -17,11 +18,13 @@ std::string Text(const Grid& map);
 // fails.
 bool Stream(std::FILE* file, const Grid& map);
 
-// Writes `map` to `path`. The file appears complete or not at all: the text
-// goes to a temporary file in the same folder, which then replaces the
-// target. An existing target that the user may not write, or a folder, is
-// refused as a file that cannot be created. Throws MazeFileError, leaving an
-// existing file untouched.
-void Write(const std::string& path, const Grid& map);
+// Writes `map` to `path`. The file appears complete or not at all, also
+// when the program is killed part-way (see ReplacingFile). A folder, a link
+// to nothing, or an existing file the user may not write is refused as a
+// file that cannot be created. Throws MazeFileError, leaving an existing
+// file untouched. `Named` takes the way of file systems without unnamed
+// files.
+void Write(const std::string& path, const Grid& map,
+           ReplacingFile::Temporary temporary = ReplacingFile::Temporary::Unnamed);
 
 } // namespace MazeFileWriter

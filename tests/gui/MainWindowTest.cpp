@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <sys/stat.h>
+
 namespace {
 
 using Messages = std::vector<std::string>;
@@ -164,6 +166,26 @@ TEST_F(MainWindowTest, FileErrorsReachTheErrorBoxAndKeepTheMaze) {
         if (!c.message.isEmpty()) {
             EXPECT_EQ(errors.front(), c.message);
         }
+        EXPECT_EQ(w().maze().Zemelapis, map);
+        EXPECT_EQ(Rezimas(), 1);
+    }
+    EXPECT_TRUE(notifier.messages.empty());
+}
+
+// Files that never end would hang the program or fill its memory: they are
+// refused at once, with the reason.
+TEST_F(MainWindowTest, PipesAndDevicesReachTheErrorBoxAtOnceAndKeepTheMaze) {
+    w().maze().PakeistiLangeli(1, 1);
+    const Grid map = w().maze().Zemelapis;
+    const QString fifo = folder + QStringLiteral("/fifo.txt");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& path :
+         {fifo, QStringLiteral("/dev/zero"), QStringLiteral("/dev/urandom")}) {
+        errors.clear();
+        Choose(w().FileOpen1, path);
+        w().MenuAtidaryti->trigger();
+        ASSERT_EQ(errors.size(), 1) << path.toStdString();
+        EXPECT_EQ(errors.front(), "Cannot open file \"" + path + "\". Not a regular file");
         EXPECT_EQ(w().maze().Zemelapis, map);
         EXPECT_EQ(Rezimas(), 1);
     }

@@ -1,18 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "mazefile/MazeFileWriter.h"
 #include "RecordingNotifier.h"
+#include "TempFolder.h"
 #include "TextMaze.h"
 #include "mazefile/MazeFileError.h"
 #include "mazefile/MazeFileReader.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
-#include <vector>
 
 #ifndef _WIN32
 #include <sys/wait.h>
@@ -23,26 +21,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-struct MazeFileWriterTest : ::testing::Test {
-    void SetUp() override {
-        folder =
-            fs::temp_directory_path() /
-            ("orvanta-writer-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-    fs::path folder;
-};
+using MazeFileWriterTest = TempFolderTest;
 
 TEST_F(MazeFileWriterTest, WorkedExampleIsTwentyTwoBytes) {
     const Grid map = GridFromPicture({"#.#", "..#"});
@@ -93,22 +72,39 @@ TEST_F(MazeFileWriterTest, SavedMapReadsBackWithEveryValue) {
     EXPECT_TRUE(notifier.messages.empty());
 }
 
-TEST_F(MazeFileWriterTest, FailedSaveLeavesTheExistingFileAndNoLeftovers) {
-    const fs::path target = folder / "keep.txt";
-    std::ofstream(target) << "precious";
-    // The temporary file cannot be made where a folder of its name stands.
-    fs::create_directory(folder / "keep.txt.saving~");
-    EXPECT_THROW(MazeFileWriter::Write(target.string(), Grid(2, 2)), MazeFileError);
-    EXPECT_EQ(Slurp(target), "precious");
-
+TEST_F(MazeFileWriterTest, FolderOrMissingFolderIsRefusedWithoutLeftovers) {
     // A folder in the target's place cannot be replaced.
     fs::create_directory(folder / "dir.txt");
     EXPECT_THROW(MazeFileWriter::Write((folder / "dir.txt").string(), Grid(2, 2)), MazeFileError);
-    EXPECT_FALSE(fs::exists(folder / "dir.txt.saving~"));
+    EXPECT_EQ(Listing(folder), std::vector<std::string>{"dir.txt"});
 
     EXPECT_THROW(MazeFileWriter::Write((folder / "no" / "such.txt").string(), Grid(1, 1)),
                  MazeFileError);
 }
+
+#ifndef _WIN32
+// A link is followed to the file it names; a link that names nothing is
+// refused rather than replaced by a file or made to name a new one.
+TEST_F(MazeFileWriterTest, LinksAreFollowedAndDanglingOnesRefused) {
+    std::ofstream(folder / "real.txt") << "old";
+    fs::create_symlink("real.txt", folder / "link.txt");
+    MazeFileWriter::Write((folder / "link.txt").string(), GridFromPicture({"#"}));
+    EXPECT_EQ(Slurp(folder / "real.txt"), "1,1,\r\n1,\r\n");
+    EXPECT_TRUE(fs::is_symlink(folder / "link.txt"));
+
+    fs::create_symlink("gone.txt", folder / "dangling.txt");
+    const auto before = Listing(folder);
+    try {
+        MazeFileWriter::Write((folder / "dangling.txt").string(), Grid(2, 2));
+        ADD_FAILURE() << "saved";
+    } catch (const MazeFileError& error) {
+        EXPECT_EQ(error.what(), "Cannot create file \"" + (folder / "dangling.txt").string() +
+                                    "\". No such file or directory");
+    }
+    EXPECT_EQ(Listing(folder), before);
+}
+
+#endif
 
 TEST_F(MazeFileWriterTest, SavingOverAFileReplacesItWhole) {
     const fs::path target = folder / "over.txt";
@@ -132,14 +128,6 @@ TEST_F(MazeFileWriterTest, NonAsciiNameIsSavedReplacedAndRead) {
 
 #ifndef _WIN32
 
-std::vector<fs::path> Listing(const fs::path& folder) {
-    std::vector<fs::path> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // Targets that a user without root's rights may not replace: the save fails
 // like a file that cannot be created, and the folder stays as it was.
 void ExpectUnwritableTargetsRefused(const fs::path& folder) {
@@ -148,15 +136,20 @@ void ExpectUnwritableTargetsRefused(const fs::path& folder) {
     fs::permissions(locked, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     fs::create_symlink("locked.txt", folder / "link.txt");
     fs::create_directory(folder / "dir.txt");
+    // A folder the user may not write, with a file the user may.
+    const fs::path shut = folder / "shut";
+    fs::create_directory(shut);
+    std::ofstream(shut / "inside.txt") << "precious";
+    fs::permissions(shut, fs::perms::owner_read | fs::perms::owner_exec);
     const auto before = Listing(folder);
 
     const struct {
         fs::path target;
         const char* reason;
     } cases[] = {
-        {locked, "Permission denied"},
-        {folder / "link.txt", "Permission denied"},
-        {folder / "dir.txt", "Is a directory"},
+        {locked, "Permission denied"},           {folder / "link.txt", "Permission denied"},
+        {folder / "dir.txt", "Is a directory"},  {shut / "inside.txt", "Permission denied"},
+        {shut / "new.txt", "Permission denied"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.target);
@@ -170,7 +163,10 @@ void ExpectUnwritableTargetsRefused(const fs::path& folder) {
         EXPECT_EQ(Listing(folder), before);
         EXPECT_EQ(Slurp(locked), "precious");
         EXPECT_TRUE(fs::is_symlink(folder / "link.txt"));
+        EXPECT_EQ(Listing(shut), std::vector<std::string>{"inside.txt"});
+        EXPECT_EQ(Slurp(shut / "inside.txt"), "precious");
     }
+    fs::permissions(shut, fs::perms::owner_all);
 
     // A file the user may write is still replaced.
     const fs::path open = folder / "open.txt";

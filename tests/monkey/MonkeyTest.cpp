@@ -9,10 +9,13 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QFile>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+
+#include <sys/stat.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -46,6 +49,11 @@ class MonkeyTest : public MainWindowFixture {
         if (MonkeyMazeFiles::WriteOversized(oversized))
             openable << oversized;
         openable << QDir(folder).filePath(QStringLiteral("missing.txt")) << folder;
+        // Files that never end: a pipe without a writer and a device.
+        const QString fifo = QDir(folder).filePath(QStringLiteral("fifo.txt"));
+        if (::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0)
+            openable << fifo;
+        openable << QStringLiteral("/dev/zero");
 
         w().FileOpen1->setChooser([this](FileAction&) { return Choose(openable); });
         const QStringList saveNames = {
@@ -192,8 +200,8 @@ class MonkeyTest : public MainWindowFixture {
 
     static inline const unsigned seed =
         static_cast<unsigned>(FromEnvironment("ORVANTA_MONKEY_SEED", 20261215));
-    static inline const long long events =
-        static_cast<long long>(FromEnvironment("ORVANTA_MONKEY_EVENTS", 20000));
+    static inline const long long events = static_cast<long long>(
+        FromEnvironment("ORVANTA_MONKEY_EVENTS", ORVANTA_MONKEY_DEFAULT_EVENTS));
     std::mt19937 random;
     QStringList openable;
 };
