@@ -10,6 +10,7 @@
 #include <bit>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <system_error>
 #include <vector>
 
