@@ -68,10 +68,14 @@ void MazePicture::SudetiLabirinta(const MazeModel& maze) {
 }
 
 void MazePicture::PerpiestiLangeli(const MazeModel& maze, int x, int y) {
+    PerpiestiLangeli(maze, x, y, LabirintoBitmap);
+}
+
+void MazePicture::PerpiestiLangeli(const MazeModel& maze, int x, int y, QImage& target) const {
     const int L = maze.LangelioDydis;
     if (!maze.Zemelapis.contains(x, y) || x * L >= kWidth || y * L >= kHeight)
         return;
-    DrawTile(LabirintoBitmap, maze.Zemelapis[x][y] == 1 ? SienosBitmap : TakoBitmap, x * L, y * L);
+    DrawTile(target, maze.Zemelapis[x][y] == 1 ? SienosBitmap : TakoBitmap, x * L, y * L);
 }
 
 void MazePicture::NupiestiKelioLinija(const MazeModel& maze,

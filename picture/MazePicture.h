@@ -28,6 +28,8 @@ class MazePicture {
     // Draws the tile of cell (x, y) anew onto LabirintoBitmap, as composing
     // the whole picture would.
     void PerpiestiLangeli(const MazeModel& maze, int x, int y);
+    // The same onto `target`, a picture of LabirintoBitmap's size and format.
+    void PerpiestiLangeli(const MazeModel& maze, int x, int y, QImage& target) const;
 
     // Draws the path of `maze` onto LabirintoBitmap: a red dot on the start
     // and a red line from centre to centre, calling `afterSegment` after each

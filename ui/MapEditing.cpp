@@ -48,10 +48,15 @@ void MapEditing::EkranasImageMouseMove(int X, int Y) {
         stroke_.ExtendTo(window_.maze(), X / L, Y / L);
     if (changed.empty())
         return;
-    // Only the changed tiles: the press composed the whole picture already.
-    for (const EditStep::CellChange& cell : changed)
+    // Only the changed tiles: the press composed the whole picture and showed
+    // it, and in the map editor nothing else is drawn on the shown copy. The
+    // tiles go onto both, so that neither is copied whole at each move.
+    QImage& shown = window_.EkranasImage->picture();
+    for (const EditStep::CellChange& cell : changed) {
         window_.picture().PerpiestiLangeli(window_.maze(), cell.x, cell.y);
-    window_.AtstatytiVaizda();
+        window_.picture().PerpiestiLangeli(window_.maze(), cell.x, cell.y, shown);
+    }
+    window_.EkranasImage->Refresh();
 }
 
 void MapEditing::EkranasImageMouseUp() {
