@@ -12,6 +12,10 @@ const char* Cli::Usage() {
            "                         [--no-loop-elimination] [--format text|json]\n"
            "       orvanta-cli check FILE...\n"
            "       orvanta-cli stats --from X,Y --to X,Y FILE...\n"
+           "       orvanta-cli generate [--algorithm backtracker|prim|walls]\n"
+           "                            [--openings PERCENT] [--density PERCENT]\n"
+           "                            [--size COLUMNSxROWS | --columns N --rows N]\n"
+           "                            [--seed N] FILE\n"
            "       orvanta-cli --help | --version\n";
 }
 
@@ -22,6 +26,7 @@ int Cli::Run(const std::vector<std::string>& args, std::ostream& out, std::ostre
         {"solve", CliCommands::Solve},
         {"check", CliCommands::Check},
         {"stats", CliCommands::Stats},
+        {"generate", CliCommands::Generate},
     };
     try {
         if (args.empty())

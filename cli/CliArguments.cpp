@@ -4,6 +4,8 @@
 #include "mazefile/MazeFileError.h"
 #include "mazefile/MazeFileReader.h"
 
+#include <charconv>
+
 CliUsageError::CliUsageError(const std::string& message) : std::runtime_error(message) {}
 
 CliArguments::CliArguments(const std::vector<std::string>& args,
@@ -63,4 +65,25 @@ CliPoint CliArguments::point(const std::string& option) const {
     } catch (const MazeFileError&) {
         throw CliUsageError("option --" + option + " wants a cell X,Y, not '" + text + "'");
     }
+}
+
+std::uint64_t CliArguments::number(const std::string& option, std::uint64_t least,
+                                   std::uint64_t most, std::uint64_t fallback) const {
+    if (!has(option))
+        return fallback;
+    const std::string& text = value(option);
+    if (const auto parsed = Number(text, least, most))
+        return *parsed;
+    throw CliUsageError("option --" + option + " wants a whole number from " +
+                        std::to_string(least) + " to " + std::to_string(most) + ", not '" + text +
+                        "'");
+}
+
+std::optional<std::uint64_t> CliArguments::Number(std::string_view text, std::uint64_t least,
+                                                  std::uint64_t most) {
+    std::uint64_t parsed = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+    if (error != std::errc() || end != text.data() + text.size() || parsed < least || parsed > most)
+        return std::nullopt;
+    return parsed;
 }

@@ -3,9 +3,11 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Arguments that do not fit the command: the message is one line for the user.
@@ -36,6 +38,15 @@ class CliArguments {
     std::string valueOr(const std::string& option, const std::string& fallback) const;
     // A required "X,Y" option.
     CliPoint point(const std::string& option) const;
+    // An option holding a whole number from `least` to `most`, in decimal
+    // digits only; `fallback` when left out.
+    std::uint64_t number(const std::string& option, std::uint64_t least, std::uint64_t most,
+                         std::uint64_t fallback) const;
+
+    // `text` as a whole number from `least` to `most` in decimal digits only;
+    // none for anything else.
+    static std::optional<std::uint64_t> Number(std::string_view text, std::uint64_t least,
+                                               std::uint64_t most);
 
   private:
     std::map<std::string, std::string> options_;

@@ -5,9 +5,13 @@
 #include "cli/CliMaze.h"
 #include "cli/StreamNotifier.h"
 #include "mazefile/MazeFileError.h"
+#include "mazefile/MazeFileWriter.h"
+#include "model/MazeGenerator.h"
 
 #include <cstdio>
-#include <sstream>
+#include <limits>
+#include <map>
+#include <new>
 
 namespace CliCommands {
 namespace {
@@ -76,6 +80,56 @@ std::string CsvField(const std::string& text) {
 
 const char* YesNo(bool value) {
     return value ? "yes" : "no";
+}
+
+// The generator's settings from generate's options; the defaults and
+// bounds are those the program's Generate dialog starts with and offers.
+MazeGenerator::Settings GeneratorSettings(const CliArguments& options) {
+    using MazeGenerator::Algorithm;
+    static const std::map<std::string, Algorithm> algorithms{
+        {"backtracker", Algorithm::RecursiveBacktracker},
+        {"prim", Algorithm::RandomizedPrim},
+        {"walls", Algorithm::RandomWalls},
+    };
+    const std::string name = options.valueOr("algorithm", "backtracker");
+    const auto algorithm = algorithms.find(name);
+    if (algorithm == algorithms.end())
+        throw CliUsageError("--algorithm is backtracker, prim or walls, not '" + name + "'");
+    MazeGenerator::Settings settings; // the program's search region
+    settings.algorithm = algorithm->second;
+    const bool walls = settings.algorithm == Algorithm::RandomWalls;
+    // Each setting belongs to some algorithms only, as in the dialog.
+    if (walls && options.has("openings"))
+        throw CliUsageError("--openings is for the backtracker and prim algorithms");
+    if (!walls && options.has("density"))
+        throw CliUsageError("--density is for the walls algorithm");
+    settings.openingsPercent = static_cast<int>(options.number("openings", 0, 100, 10));
+    settings.wallDensityPercent = static_cast<int>(options.number("density", 0, 100, 30));
+
+    constexpr std::uint64_t kMaxSide = 5000;
+    constexpr std::uint64_t kStartSide = 32; // the map the program starts with
+    if (options.has("size")) {
+        if (options.has("columns") || options.has("rows"))
+            throw CliUsageError("give --size or --columns and --rows, not both");
+        const std::string& size = options.value("size");
+        const std::size_t x = size.find('x');
+        const auto columns = CliArguments::Number(std::string_view(size).substr(0, x), 1, kMaxSide);
+        const auto rows =
+            x == std::string::npos
+                ? std::nullopt
+                : CliArguments::Number(std::string_view(size).substr(x + 1), 1, kMaxSide);
+        if (!columns || !rows)
+            throw CliUsageError("option --size wants COLUMNSxROWS, each from 1 to 5000, not '" +
+                                size + "'");
+        settings.columns = static_cast<std::int32_t>(*columns);
+        settings.rows = static_cast<std::int32_t>(*rows);
+    } else {
+        settings.columns =
+            static_cast<std::int32_t>(options.number("columns", 1, kMaxSide, kStartSide));
+        settings.rows = static_cast<std::int32_t>(options.number("rows", 1, kMaxSide, kStartSide));
+    }
+    settings.seed = options.number("seed", 0, std::numeric_limits<std::uint64_t>::max(), 1);
+    return settings;
 }
 
 } // namespace
@@ -164,7 +218,7 @@ int Stats(const std::vector<std::string>& args, std::ostream& out, std::ostream&
     const CliPoint to = options.point("to");
 
     out << "file,distance_order,loop_elimination,found,length_before_elimination,"
-           "length_after_elimination\n";
+           "length_after_elimination,pushes,backtracks,cells_visited,shortest_possible_length\n";
     int status = 0;
     for (const std::string& file : options.operands()) {
         const std::string prefix = file + ": ";
@@ -175,21 +229,40 @@ int Stats(const std::vector<std::string>& args, std::ostream& out, std::ostream&
             continue;
         }
         for (const bool distanceOrder : {true, false}) {
-            // One search without elimination gives the length before it; the
-            // elimination then runs on that path as the search runs it.
-            maze.Search(from, to, distanceOrder, false);
-            const bool found = maze.found();
-            const std::string before = found ? std::to_string(maze.length()) : "";
-            if (found)
-                maze.EliminateLoops();
-            const std::string after = found ? std::to_string(maze.length()) : "";
-            for (const bool loopElimination : {true, false})
+            for (const bool loopElimination : {true, false}) {
+                const SearchSummary s = maze.Summary(from, to, distanceOrder, loopElimination);
+                // Lengths only for a path found; no shortest length without one.
+                const auto length = [&](std::int32_t steps) {
+                    return s.found ? std::to_string(steps) : std::string();
+                };
                 out << CsvField(file) << ',' << YesNo(distanceOrder) << ','
-                    << YesNo(loopElimination) << ',' << YesNo(found) << ',' << before << ','
-                    << (loopElimination ? after : before) << '\n';
+                    << YesNo(loopElimination) << ',' << YesNo(s.found) << ',' << length(s.before)
+                    << ',' << length(s.after) << ',' << s.pushes << ',' << s.backtracks << ','
+                    << s.visited << ',' << (s.shortest ? std::to_string(*s.shortest) : "") << '\n';
+            }
         }
     }
     return status;
+}
+
+int Generate(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
+    const CliArguments options(
+        args, {"algorithm", "openings", "density", "size", "columns", "rows", "seed"}, {});
+    if (options.operands().size() != 1)
+        throw CliUsageError("generate takes one file to write");
+    const MazeGenerator::Settings settings = GeneratorSettings(options);
+    // The name is taken as given: Save's ".txt" belongs to the file dialog.
+    try {
+        MazeFileWriter::Write(options.operands()[0], MazeGenerator::Generate(settings));
+    } catch (const MazeFileError& e) {
+        err << e.what() << '\n';
+        return kBadInput;
+    } catch (const std::bad_alloc&) {
+        err << "Not enough memory for a " << settings.columns << " x " << settings.rows
+            << " maze\n";
+        return kBadInput;
+    }
+    return 0;
 }
 
 } // namespace CliCommands

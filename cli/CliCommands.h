@@ -10,7 +10,7 @@
 // status otherwise.
 namespace CliCommands {
 
-// Exit statuses of solve and stats.
+// Exit statuses of solve and stats; generate gives kBadInput for a write error.
 inline constexpr int kFound = 0;
 inline constexpr int kNotFound = 1;
 inline constexpr int kBadInput = 2;
@@ -24,5 +24,10 @@ int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream&
 
 // stats --from X,Y --to X,Y FILE...: CSV, a row per file and setting.
 int Stats(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// generate [--algorithm backtracker|prim|walls] [--openings PERCENT]
+// [--density PERCENT] [--size COLUMNSxROWS | --columns N --rows N]
+// [--seed N] FILE: a generated maze written to FILE as Save writes it.
+int Generate(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 } // namespace CliCommands

@@ -3,6 +3,7 @@
 
 #include "mazefile/MazeFileReader.h"
 #include "model/MazeModel.h"
+#include "model/RecordedSearch.h"
 #include "model/Walk.h"
 
 #include <algorithm>
@@ -34,7 +35,7 @@ bool CliMaze::Selectable(CliPoint cell) const {
     return map_.contains(cell.x, cell.y) && map_[cell.x][cell.y] == 0;
 }
 
-std::string CliMaze::Search(CliPoint from, CliPoint to, bool distanceOrder, bool loopElimination) {
+void CliMaze::TakeCorner(CliPoint from) {
     // The search reads no cell beyond the search region and writes none but
     // the start beside it, so it finds the same path on the map's top-left
     // corner that holds both, and the copy it makes of the map stays small
@@ -49,6 +50,10 @@ std::string CliMaze::Search(CliPoint from, CliPoint to, bool distanceOrder, bool
         maze_->PakeistiZemelapi(std::move(corner));
         mazeHoldsMap_ = true;
     }
+}
+
+std::string CliMaze::Search(CliPoint from, CliPoint to, bool distanceOrder, bool loopElimination) {
+    TakeCorner(from);
     maze_->PradziaX = from.x;
     maze_->PradziaY = from.y;
     maze_->TikslasX = to.x;
@@ -76,6 +81,9 @@ std::vector<CliPoint> CliMaze::path() const {
     return points;
 }
 
-void CliMaze::EliminateLoops() {
-    maze_->NukarpytiMazasKilpasKelyje();
+SearchSummary CliMaze::Summary(CliPoint from, CliPoint to, bool distanceOrder,
+                               bool loopElimination) {
+    TakeCorner(from);
+    return SearchSummary::Of(RecordedSearch::Run(*maze_, {from.x, from.y}, {to.x, to.y},
+                                                 distanceOrder, loopElimination));
 }

@@ -4,6 +4,7 @@
 #include "cli/CliArguments.h"
 #include "cli/StreamNotifier.h"
 #include "model/Grid.h"
+#include "model/SearchSummary.h"
 
 #include <cstdint>
 #include <memory>
@@ -41,11 +42,15 @@ class CliMaze {
     std::int32_t length() const;
     // Points 0 (the start) to length() (the destination).
     std::vector<CliPoint> path() const;
-    // Eliminates small loops from the path found, as the search does with
-    // the setting on.
-    void EliminateLoops();
+    // The search from `from` to `to`, both Selectable, recorded and summed
+    // up as the search inspector's comparison sums it up.
+    SearchSummary Summary(CliPoint from, CliPoint to, bool distanceOrder, bool loopElimination);
 
   private:
+    // Puts into the model the corner of the map that a search from `from`
+    // can reach.
+    void TakeCorner(CliPoint from);
+
     StreamNotifier results_;
     // The whole map as loaded; the search runs on the corner of it that it
     // can reach (see Search).

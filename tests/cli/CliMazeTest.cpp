@@ -6,11 +6,14 @@
 #include "TextMaze.h"
 #include "mazefile/MazeFileWriter.h"
 #include "model/MazeModel.h"
+#include "model/SearchRecorder.h"
+#include "model/SearchSummary.h"
 #include "model/Walk.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
+#include <tuple>
 
 namespace {
 
@@ -27,8 +30,13 @@ std::vector<std::string> ScatteredWalls(int columns, int rows) {
 
 using CliMazeTest = CliTestFiles;
 
+auto Figures(const SearchSummary& s) {
+    return std::tuple(s.found, s.before, s.after, s.pushes, s.backtracks, s.visited, s.shortest);
+}
+
 // The command line searches a corner of large maps: every start, inside the
-// region, beside it or far off, finds what the search on the whole map finds.
+// region, beside it or far off, finds what the search on the whole map finds,
+// and its stats are those of the whole map's search, recorded.
 TEST_F(CliMazeTest, SearchFindsWhatTheWholeMapGives) {
     const Grid map = GridFromPicture(ScatteredWalls(40, 30));
     const std::string file = File("scattered.txt", MazeFileWriter::Text(map));
@@ -41,20 +49,25 @@ TEST_F(CliMazeTest, SearchFindsWhatTheWholeMapGives) {
     RecordingNotifier results;
     MazeModel whole(results);
     whole.PakeistiZemelapi(map);
+    SearchRecorder recorder;
+    whole.Recorder = &recorder;
     int found = 0;
+    int backtracked = 0;
     for (int fx = 0; fx < 40; fx += 3) {
         for (int fy = 0; fy < 30; fy += 2) {
             for (const CliPoint to : {CliPoint{19, 12}, CliPoint{2, 3}, CliPoint{25, 20}}) {
                 const CliPoint from{fx, fy};
                 if (!cli.Selectable(from) || !cli.Selectable(to))
                     continue;
-                for (const bool distanceOrder : {true, false}) {
-                    const std::string message = cli.Search(from, to, distanceOrder, true);
+                for (const auto& [distanceOrder, loops] :
+                     {std::pair(true, true), std::pair(false, true), std::pair(false, false)}) {
+                    const std::string message = cli.Search(from, to, distanceOrder, loops);
                     whole.PradziaX = fx;
                     whole.PradziaY = fy;
                     whole.TikslasX = to.x;
                     whole.TikslasY = to.y;
                     whole.Apriori = distanceOrder;
+                    whole.KelioKilpuApkarpymas = loops;
                     Walk walk;
                     whole.ApskaiciuotiMashimaroEjimoKelia(walk);
                     const std::string at = std::to_string(fx) + "," + std::to_string(fy);
@@ -64,12 +77,18 @@ TEST_F(CliMazeTest, SearchFindsWhatTheWholeMapGives) {
                     for (const CliPoint& p : cli.path())
                         path.emplace_back(p.x, p.y);
                     ASSERT_EQ(path, PathOf(whole)) << at;
+                    const SearchSummary stats = cli.Summary(from, to, distanceOrder, loops);
+                    ASSERT_EQ(Figures(stats), Figures(SearchSummary::Of(recorder.record()))) << at;
                     found += cli.found();
+                    backtracked +=
+                        stats.found && stats.backtracks > 0 && *stats.shortest < stats.before;
                 }
             }
         }
     }
-    EXPECT_GT(found, 50); // the comparison covered real paths
+    // The comparison covered real paths, and searches that went astray.
+    EXPECT_GT(found, 50);
+    EXPECT_GT(backtracked, 20);
 }
 
 } // namespace

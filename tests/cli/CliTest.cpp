@@ -2,9 +2,14 @@
 #include "cli/Cli.h"
 #include "CliTestFiles.h"
 #include "mazefile/MazeFileMessages.h"
+#include "mazefile/MazeFileWriter.h"
+#include "model/MazeGenerator.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -152,17 +157,80 @@ TEST_F(CliTest, StatsGivesARowPerFileAndSetting) {
     const std::string wall = File("wall.txt", MazeText(1, {"1,"}));
     const Result r = RunCli({"stats", "--from", "0,0", "--to", "0,3", empty, wall});
     EXPECT_EQ(r.status, 2); // the wall file has no start
+    // The snake of table order pushes 83 cells and never backtracks.
     EXPECT_EQ(r.out, "file,distance_order,loop_elimination,found,length_before_elimination,"
-                     "length_after_elimination\n" +
-                         empty + ",yes,yes,yes,3,3\n" + empty + ",yes,no,yes,3,3\n" + empty +
-                         ",no,yes,yes,83,3\n" + empty + ",no,no,yes,83,83\n");
+                     "length_after_elimination,pushes,backtracks,cells_visited,"
+                     "shortest_possible_length\n" +
+                         empty + ",yes,yes,yes,3,3,3,0,4,3\n" + empty +
+                         ",yes,no,yes,3,3,3,0,4,3\n" + empty + ",no,yes,yes,83,3,83,0,84,3\n" +
+                         empty + ",no,no,yes,83,83,83,0,84,3\n");
     EXPECT_NE(r.err.find(wall + ": the start 0,0 is not a pathway cell"), std::string::npos);
 
     const Result none = RunCli({"stats", "--from", "0,0", "--to", "2,0", walled});
     EXPECT_EQ(none.status, 0);
     EXPECT_EQ(none.out.substr(none.out.find('\n') + 1),
-              "\"" + walled + "\",yes,yes,no,,\n\"" + walled + "\",yes,no,no,,\n\"" + walled +
-                  "\",no,yes,no,,\n\"" + walled + "\",no,no,no,,\n");
+              "\"" + walled + "\",yes,yes,no,,,0,0,1,\n\"" + walled + "\",yes,no,no,,,0,0,1,\n\"" +
+                  walled + "\",no,yes,no,,,0,0,1,\n\"" + walled + "\",no,no,no,,,0,0,1,\n");
+}
+
+std::string FileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(CliTest, GenerateWritesTheGeneratorsMazeAsSaveDoes) {
+    using MazeGenerator::Algorithm;
+    const auto settings = [](Algorithm algorithm, int columns, int rows, std::uint64_t seed,
+                             int openings, int density) {
+        MazeGenerator::Settings s;
+        s.algorithm = algorithm;
+        s.columns = columns;
+        s.rows = rows;
+        s.seed = seed;
+        s.openingsPercent = openings;
+        s.wallDensityPercent = density;
+        return s;
+    };
+    const struct {
+        std::vector<std::string> options;
+        MazeGenerator::Settings expected;
+    } cases[] = {
+        // The dialog's first settings on the program's first map, seed 1.
+        {{}, settings(Algorithm::RecursiveBacktracker, 32, 32, 1, 10, 30)},
+        {{"--algorithm", "prim", "--size", "41x23", "--openings", "0", "--seed", "42"},
+         settings(Algorithm::RandomizedPrim, 41, 23, 42, 0, 30)},
+        {{"--algorithm=walls", "--columns", "9", "--density", "55", "--seed",
+          "18446744073709551615"},
+         settings(Algorithm::RandomWalls, 9, 32, 18446744073709551615u, 10, 55)},
+        {{"--rows", "1", "--columns", "1", "--openings", "100"},
+         settings(Algorithm::RecursiveBacktracker, 1, 1, 1, 100, 30)},
+    };
+    for (const auto& c : cases) {
+        // No ".txt" is added, and an existing file is replaced.
+        const std::string file = File("maze.dat", "old");
+        std::vector<std::string> args{"generate"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        args.push_back(file);
+        const Result r = RunCli(args);
+        const std::string at = args[1] + " " + std::to_string(c.expected.columns);
+        EXPECT_EQ(r.status, 0) << at << r.err;
+        EXPECT_EQ(r.out + r.err, "") << at;
+        EXPECT_EQ(FileBytes(file), MazeFileWriter::Text(MazeGenerator::Generate(c.expected))) << at;
+        EXPECT_FALSE(std::filesystem::exists(folder / "maze.txt")) << at;
+    }
+}
+
+TEST_F(CliTest, GenerateReportsAFileItCannotWriteWithStatusTwo) {
+    const std::string existing = File("keep.txt", "kept");
+    for (const std::string& target :
+         {(folder / "no folder" / "maze.txt").string(), folder.string()}) {
+        const Result r = RunCli({"generate", target});
+        EXPECT_EQ(r.status, 2) << target;
+        EXPECT_EQ(r.out, "") << target;
+        EXPECT_NE(r.err.find("Cannot create file"), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("Usage"), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(FileBytes(existing), "kept");
 }
 
 TEST(CliArgumentsTest, BadArgumentsGetOneLineAndTheUsage) {
@@ -179,6 +247,22 @@ TEST(CliArgumentsTest, BadArgumentsGetOneLineAndTheUsage) {
              {"check"},
              {"check", "--from", "0,0", "m.txt"},
              {"stats", "--from", "0,0", "--to", "1,1"},
+             {"generate"},
+             {"generate", "m.txt", "n.txt"},
+             {"generate", "m.txt", "--algorithm", "kruskal"},
+             {"generate", "m.txt", "--density", "20"},
+             {"generate", "m.txt", "--algorithm", "walls", "--openings", "5"},
+             {"generate", "m.txt", "--openings", "101"},
+             {"generate", "m.txt", "--density", "-1", "--algorithm", "walls"},
+             {"generate", "m.txt", "--size", "7x"},
+             {"generate", "m.txt", "--size", "7"},
+             {"generate", "m.txt", "--size", "0x5"},
+             {"generate", "m.txt", "--size", "7 x5"},
+             {"generate", "m.txt", "--size", "7x5", "--rows", "3"},
+             {"generate", "m.txt", "--columns", "5001"},
+             {"generate", "m.txt", "--rows", "+3"},
+             {"generate", "m.txt", "--seed", "18446744073709551616"},
+             {"generate", "m.txt", "--seed", "0x10"},
          }) {
         const Result r = RunCli(args);
         std::string joined;
@@ -188,6 +272,7 @@ TEST(CliArgumentsTest, BadArgumentsGetOneLineAndTheUsage) {
         EXPECT_EQ(r.out, "") << joined;
         EXPECT_EQ(r.err.rfind("orvanta-cli: ", 0), 0u) << joined << r.err;
         EXPECT_EQ(r.err.substr(r.err.find('\n') + 1), Cli::Usage()) << joined;
+        EXPECT_FALSE(std::filesystem::exists("m.txt")) << joined;
     }
     EXPECT_EQ(RunCli({"--help"}).out, Cli::Usage());
     EXPECT_EQ(RunCli({"--version"}).out, "orvanta-cli " ORVANTA_VERSION "\n");
