@@ -100,6 +100,13 @@ void MazeModel::SurikiuotiKryptis(std::int32_t x, std::int32_t y, std::array<int
     }
 }
 
+// Out of the search's own frame: the message's text would take room in every
+// one of up to 16384 nested frames.
+void MazeModel::PranestiApiePilnaBuferi() {
+    notifier_.ShowMessage("Error: path length exceeded 16384 (size of the memory array).");
+    notifier_.Terminate();
+}
+
 void MazeModel::Kelio_Radimas_Paieska_i_Gyli_Su_Backtrack(std::int32_t x, std::int32_t y) {
     // One test per search: without a recorder the search runs as if there
     // were none.
@@ -136,10 +143,8 @@ template <bool Recording> void MazeModel::Paieska(std::int32_t x, std::int32_t y
             continue;
 
         ++KelioPozicija;
-        if (KelioPozicija >= KelioTalpa - 1) {
-            notifier_.ShowMessage("Error: path length exceeded 16384 (size of the memory array).");
-            notifier_.Terminate();
-        }
+        if (KelioPozicija >= KelioTalpa - 1)
+            PranestiApiePilnaBuferi();
         if (KelioPozicija < KelioTalpa) {
             KelioX[KelioPozicija] = nx;
             KelioY[KelioPozicija] = ny;

@@ -98,6 +98,8 @@ class MazeModel {
   private:
     // The search itself, with or without reporting to the recorder.
     template <bool Recording> void Paieska(std::int32_t x, std::int32_t y);
+    // Reports a full path buffer and asks the program to end.
+    [[gnu::noinline]] void PranestiApiePilnaBuferi();
     // Fills `order` with the directions sorted by the neighbour's distance to
     // the destination; among equal distances the higher table index first.
     void SurikiuotiKryptis(std::int32_t x, std::int32_t y, std::array<int, 4>& order) const;

@@ -10,12 +10,15 @@
 int main(int argc, char** argv) {
     Application application(argc, argv);
     application.setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
-    const QString mazeFile = ProgramCommandLine::MazeFile(Application::arguments());
+    const ProgramCommandLine::Result commandLine =
+        ProgramCommandLine::Parse(Application::arguments());
+    if (commandLine.exitStatus)
+        return *commandLine.exitStatus;
     try {
         MessageBoxNotifier notifier;
         ProgramWindows windows(notifier);
         windows.PagrindineForm->show();
-        ProgramCommandLine::OpenOnStart(*windows.PagrindineForm, mazeFile);
+        ProgramCommandLine::OpenOnStart(*windows.PagrindineForm, commandLine.mazeFile);
         Application::exec();
     } catch (...) {
         Application::ShowException(std::current_exception());

@@ -12,11 +12,21 @@ namespace {
 using Messages = std::vector<std::string>;
 using CommandLineTest = MainWindowFixture;
 
-TEST_F(CommandLineTest, TheOneOperandIsTheMazeFile) {
-    EXPECT_EQ(ProgramCommandLine::MazeFile({"orvanta"}), QString());
-    EXPECT_EQ(ProgramCommandLine::MazeFile({"orvanta", "maze.txt"}), QStringLiteral("maze.txt"));
-    EXPECT_EQ(ProgramCommandLine::MazeFile({"orvanta", "--", "--odd.txt"}),
-              QStringLiteral("--odd.txt"));
+TEST_F(CommandLineTest, TheOneOperandIsTheMazeFileAndOtherArgumentsEndTheProgram) {
+    struct Case {
+        QStringList arguments;
+        QString mazeFile;
+        std::optional<int> exitStatus;
+    };
+    for (const Case& c :
+         {Case{{"orvanta"}, {}, {}}, Case{{"orvanta", "maze.txt"}, "maze.txt", {}},
+          Case{{"orvanta", "--", "--odd.txt"}, "--odd.txt", {}},
+          Case{{"orvanta", "--version"}, {}, 0}, Case{{"orvanta", "--help"}, {}, 0},
+          Case{{"orvanta", "-x"}, {}, 1}, Case{{"orvanta", "a.txt", "b.txt"}, {}, 1}}) {
+        const ProgramCommandLine::Result result = ProgramCommandLine::Parse(c.arguments);
+        EXPECT_EQ(result.mazeFile, c.mazeFile) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(result.exitStatus, c.exitStatus) << c.arguments.join(' ').toStdString();
+    }
 }
 
 // The file opens once the event loop runs, with Open's messages and outcome.
