@@ -6,9 +6,11 @@
 #include "resources/BitmapTable.h"
 
 #include <QPainter>
+#include <QFontMetricsF>
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -40,12 +42,63 @@ QImage Sprite(const BitmapSeries& series) {
     return sprite;
 }
 
+// Each channel of `pixel` times `factor` / 255.
+QRgb Scaled(QRgb pixel, int factor) {
+    const auto channel = [&](int shift) {
+        return static_cast<QRgb>((((pixel >> shift) & 0xff) * factor + 127) / 255) << shift;
+    };
+    return channel(24) | channel(16) | channel(8) | channel(0);
+}
+
+// The pixels of an RGB32 picture, to fill and copy into without QPainter's
+// set-up for each small shape.
+struct Canvas {
+    uchar* bits;
+    qsizetype stride;
+    int width;
+    int height;
+
+    QRgb* line(int y) const { return reinterpret_cast<QRgb*>(bits + y * stride); }
+
+    void Fill(QRect rect, QRgb colour) const {
+        rect &= QRect(0, 0, width, height);
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            std::fill_n(line(y) + rect.left(), rect.width(), colour);
+    }
+
+    // A square ring `width` pixels wide just inside `rect`.
+    void Ring(const QRect& rect, int width, QRgb colour) const {
+        Fill(QRect(rect.left(), rect.top(), rect.width(), width), colour);
+        Fill(QRect(rect.left(), rect.bottom() - width + 1, rect.width(), width), colour);
+        Fill(QRect(rect.left(), rect.top(), width, rect.height()), colour);
+        Fill(QRect(rect.right() - width + 1, rect.top(), width, rect.height()), colour);
+    }
+
+    // A premultiplied sprite with its top left at (left, top), clipped.
+    void Blend(const QImage& sprite, int left, int top) const {
+        const int x0 = std::max(0, -left);
+        const int x1 = std::min(sprite.width(), width - left);
+        for (int y = std::max(0, -top); y < std::min(sprite.height(), height - top); ++y) {
+            const auto* from = reinterpret_cast<const QRgb*>(sprite.constScanLine(y));
+            QRgb* to = line(top + y) + left;
+            for (int x = x0; x < x1; ++x) {
+                const int alpha = qAlpha(from[x]);
+                if (alpha == 255)
+                    to[x] = from[x];
+                else if (alpha > 0)
+                    to[x] = from[x] + Scaled(to[x], 255 - alpha);
+            }
+        }
+    }
+};
+
 // Lines from centre to centre of neighbouring cells, as filled rectangles
 // of `width` pixels: crisp, and far cheaper than stroking with a pen. With a
 // `dash` length the line is drawn dash on, dash off, the phase running on
 // across the corners.
-void DrawSegments(QPainter& painter, const std::vector<Cell>& cells, int side, int width,
+void DrawSegments(const Canvas& canvas, const std::vector<Cell>& cells, int side, int width,
                   const QColor& colour, int dash = 0) {
+    const QRgb pixel = colour.rgb();
     const int half = width / 2;
     int phase = 0;
     for (std::size_t i = 1; i < cells.size(); ++i) {
@@ -56,11 +109,10 @@ void DrawSegments(QPainter& painter, const std::vector<Cell>& cells, int side, i
         const auto piece = [&](int from, int to) {
             const QPoint p = a + unit * from;
             const QPoint q = a + unit * to;
-            painter.fillRect(
-                QRect(QPoint(std::min(p.x(), q.x()) - half, std::min(p.y(), q.y()) - half),
-                      QPoint(std::max(p.x(), q.x()) - half + width - 1,
-                             std::max(p.y(), q.y()) - half + width - 1)),
-                colour);
+            canvas.Fill(QRect(QPoint(std::min(p.x(), q.x()) - half, std::min(p.y(), q.y()) - half),
+                              QPoint(std::max(p.x(), q.x()) - half + width - 1,
+                                     std::max(p.y(), q.y()) - half + width - 1)),
+                        pixel);
         };
         if (dash <= 0) {
             piece(0, length);
@@ -117,7 +169,39 @@ void InspectorPicture::Prepare(int cell) {
                       .scaled(qRound(carrot_.width() * scale), qRound(carrot_.height() * scale),
                               Qt::IgnoreAspectRatio, Qt::FastTransformation)
                       .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    PrepareDigits();
     base_ = QImage(1, 1, QImage::Format_RGB32); // marks the tiles as made
+}
+
+// Each digit drawn once per size, black on a white halo that reads on
+// every texture; a number is laid out of them.
+void InspectorPicture::PrepareDigits() {
+    QFont font;
+    font.setPixelSize(std::max(6, cell_ * 2 / 5));
+    font.setBold(true);
+    const QFontMetricsF metrics(font);
+    const qreal halo = std::max(2.0, cell_ / 10.0);
+    const int margin = static_cast<int>(std::ceil(halo / 2)) + 1;
+    for (int d = 0; d < 10; ++d) {
+        Glyph& glyph = digits_[d];
+        QPainterPath path;
+        path.addText(0, 0, font, QString::number(d));
+        glyph.box = path.boundingRect();
+        glyph.advance = metrics.horizontalAdvance(QString::number(d));
+        const QRect area = glyph.box.toAlignedRect().adjusted(-margin, -margin, margin, margin);
+        glyph.offset = area.topLeft();
+        const auto draw = [&](auto paint) {
+            QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.translate(-area.topLeft());
+            paint(painter);
+            return image;
+        };
+        glyph.halo = draw([&](QPainter& p) { p.strokePath(path, QPen(Qt::white, halo)); });
+        glyph.ink = draw([&](QPainter& p) { p.fillPath(path, Qt::black); });
+    }
 }
 
 // Only pathway cells are entered, so each trail tile is the pathway texture,
@@ -132,83 +216,102 @@ const QImage& InspectorPicture::TrailTile(int number) {
         painter.fillRect(tile.rect(), kTrail);
         if (number == 0)
             return tile; // the creature stands there
-        painter.setRenderHint(QPainter::Antialiasing);
-        QFont font;
-        font.setPixelSize(std::max(6, cell_ * 2 / 5));
-        font.setBold(true);
-        QPainterPath text;
-        text.addText(0, 0, font, QString::number(number));
-        const QRectF box = text.boundingRect();
-        text.translate(cell_ - box.right() - cell_ / 10.0, cell_ - box.bottom() - cell_ / 10.0);
-        // Black on a white halo reads on every texture.
-        painter.strokePath(text, QPen(Qt::white, std::max(2.0, cell_ / 10.0)));
-        painter.fillPath(text, Qt::black);
+        const QString text = QString::number(number);
+        std::vector<qreal> pens;
+        QRectF box;
+        qreal pen = 0;
+        for (const QChar digit : text) {
+            const Glyph& glyph = digits_[digit.digitValue()];
+            pens.push_back(pen);
+            box |= glyph.box.translated(pen, 0);
+            pen += glyph.advance;
+        }
+        // At the cell's bottom right; every halo first, so none covers ink.
+        const QPointF at(cell_ - box.right() - cell_ / 10.0, cell_ - box.bottom() - cell_ / 10.0);
+        for (const bool ink : {false, true})
+            for (int i = 0; i < text.size(); ++i) {
+                const Glyph& glyph = digits_[text[i].digitValue()];
+                painter.drawImage(QPoint(qRound(at.x() + pens[i]), qRound(at.y())) + glyph.offset,
+                                  ink ? glyph.ink : glyph.halo);
+            }
     }
     return tile;
 }
 
-QImage InspectorPicture::Render(const SearchReplay& replay, QSize size) {
+QImage& InspectorPicture::Buffer(QSize size) {
+    QImage& buffer = buffers_[nextBuffer_];
+    nextBuffer_ = 1 - nextBuffer_;
+    if (buffer.size() != size || !buffer.isDetached())
+        buffer = QImage(size, QImage::Format_RGB32);
+    return buffer;
+}
+
+QImage InspectorPicture::Render(const SearchReplay& replay, QSize size, qreal ratio) {
     const SearchRecord& record = replay.record();
     const Grid& region = record.region;
     if (region.columns() == 0 || region.rows() == 0 || size.isEmpty())
         return QImage();
-    const int cell =
-        std::max(4, std::min(size.width() / region.columns(), size.height() / region.rows()));
+    const int columns = region.columns();
+    const int rows = region.rows();
+    const int cell = std::max(4, std::min(size.width() / columns, size.height() / rows));
     Prepare(cell);
-    QImage picture(region.columns() * cell, region.rows() * cell, QImage::Format_RGB32);
+    QImage& picture = Buffer(QSize(columns * cell, rows * cell));
+    picture.setDevicePixelRatio(ratio);
+    const Canvas canvas{picture.bits(), picture.bytesPerLine(), picture.width(),
+                        picture.height()};
 
     // Every cell is one opaque tile: the texture, or the texture marked as
     // entered and abandoned, or as on the stack with its number. Copying
     // tiles costs what composing the main picture costs, whatever the step.
-    Grid onStack(region.columns(), region.rows());
+    onStack_.assign(static_cast<std::size_t>(columns) * rows, 0);
     const auto& stack = replay.stack();
     for (std::size_t i = 0; i < stack.size(); ++i)
-        if (onStack.contains(stack[i].cell.x, stack[i].cell.y))
-            onStack[stack[i].cell.x][stack[i].cell.y] = static_cast<std::int32_t>(i) + 1;
+        if (region.contains(stack[i].cell.x, stack[i].cell.y))
+            onStack_[stack[i].cell.x * rows + stack[i].cell.y] = static_cast<std::int32_t>(i) + 1;
     const Grid& entered = replay.entered();
     const std::size_t rowBytes = 4 * static_cast<std::size_t>(cell);
-    for (std::int32_t x = 0; x < region.columns(); ++x) {
-        for (std::int32_t y = 0; y < region.rows(); ++y) {
+    std::vector<const uchar*> tiles(columns);
+    for (std::int32_t y = 0; y < rows; ++y) {
+        for (std::int32_t x = 0; x < columns; ++x) {
             const QImage* tile = &pathwayTile_;
             if (region[x][y] == 1)
                 tile = &wallTile_;
-            else if (onStack[x][y] > 0)
-                tile = &TrailTile(onStack[x][y] - 1);
+            else if (const std::int32_t onStack = onStack_[x * rows + y]; onStack > 0)
+                tile = &TrailTile(onStack - 1);
             else if (entered[x][y] == 1)
                 tile = &abandonedTile_;
-            for (int row = 0; row < cell; ++row)
-                std::memcpy(picture.scanLine(y * cell + row) + x * rowBytes,
-                            tile->constScanLine(row), rowBytes);
+            tiles[x] = tile->constBits(); // stays put when trail_ grows
+        }
+        for (int row = 0; row < cell; ++row) {
+            uchar* out = canvas.bits + (y * cell + row) * canvas.stride;
+            const std::size_t from = row * rowBytes;
+            for (std::int32_t x = 0; x < columns; ++x, out += rowBytes)
+                std::memcpy(out, tiles[x] + from, rowBytes);
         }
     }
-    QPainter painter(&picture);
 
     // The creature on the start, the carrot standing on the destination.
     const auto drawSprite = [&](const QImage& sprite, Cell at) {
-        painter.drawImage(at.x * cell, (at.y + 1) * cell - sprite.height(), sprite);
+        canvas.Blend(sprite, at.x * cell, (at.y + 1) * cell - sprite.height());
     };
     drawSprite(carrotTile_, record.destination);
     drawSprite(creatureTile_, record.start);
 
     if (!replay.pathBefore().empty()) {
-        DrawSegments(painter, replay.path(), cell, std::max(2, cell / 5), kPath);
-        DrawSegments(painter, replay.pathBefore(), cell, std::max(1, cell / 10), kBefore,
+        DrawSegments(canvas, replay.path(), cell, std::max(2, cell / 5), kPath);
+        DrawSegments(canvas, replay.pathBefore(), cell, std::max(1, cell / 10), kBefore,
                      std::max(2, cell / 5));
         for (const auto& [from, to] : replay.shortcuts())
-            DrawSegments(painter, {from, to}, cell, std::max(2, cell / 8), kShortcut,
+            DrawSegments(canvas, {from, to}, cell, std::max(2, cell / 8), kShortcut,
                          std::max(1, cell / 10));
     }
 
     if (!stack.empty()) {
         const Cell top = stack.back().cell;
         const int w = std::max(2, cell / 10);
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(kOutlineDark, w, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        painter.drawRect(
-            QRectF(top.x * cell + w / 2.0, top.y * cell + w / 2.0, cell - w, cell - w));
-        painter.setPen(QPen(kOutlineLight, w, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        painter.drawRect(
-            QRectF(top.x * cell + 1.5 * w, top.y * cell + 1.5 * w, cell - 3 * w, cell - 3 * w));
+        const QRect outer(top.x * cell, top.y * cell, cell, cell);
+        canvas.Ring(outer, w, kOutlineDark.rgb());
+        canvas.Ring(outer.adjusted(w, w, -w, -w), w, kOutlineLight.rgb());
     }
     return picture;
 }

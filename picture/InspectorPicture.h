@@ -25,8 +25,10 @@ class InspectorPicture {
     void Invalidate() { base_ = QImage(); }
 
     // The picture of the replay's current step, as large as fits in `size`
-    // pixels with square cells of whole pixels.
-    QImage Render(const SearchReplay& replay, QSize size);
+    // pixels with square cells of whole pixels, marked with the device pixel
+    // `ratio`. Its pixels are reused by a later call once no copy of it is
+    // held any longer.
+    QImage Render(const SearchReplay& replay, QSize size, qreal ratio = 1.0);
     // The side of a cell in the last picture rendered.
     int cell() const { return cell_; }
 
@@ -35,9 +37,22 @@ class InspectorPicture {
     QImage Legend(int side, int width) const;
 
   private:
+    // A digit's halo and ink, premultiplied, drawn at `offset` from the pen
+    // position on the base line.
+    struct Glyph {
+        QImage halo;
+        QImage ink;
+        QPoint offset;
+        QRectF box; // the ink's outline, from the pen position
+        qreal advance = 0;
+    };
+
     // The tiles for cells of `cell` pixels.
     void Prepare(int cell);
+    void PrepareDigits();
     const QImage& TrailTile(int number);
+    // A picture of `size` that no one else holds, reused when it can be.
+    QImage& Buffer(QSize size);
 
     QImage wall_;
     QImage pathway_;
@@ -51,4 +66,9 @@ class InspectorPicture {
     QImage creatureTile_;
     QImage carrotTile_;
     std::vector<QImage> trail_; // by stack index
+    Glyph digits_[10];
+    // Two pictures in turn: the one shown last is still held by the view.
+    QImage buffers_[2];
+    int nextBuffer_ = 0;
+    std::vector<std::int32_t> onStack_; // [x * rows + y]: stack index + 1, or 0
 };

@@ -129,9 +129,8 @@ void SearchInspectorForm::Redraw() {
         View->setImage(QImage());
         return;
     }
-    QImage image = picture_.Render(*replay_, View->devicePixelSize());
-    image.setDevicePixelRatio(View->devicePixelRatioF());
-    View->setImage(image);
+    View->setImage(
+        picture_.Render(*replay_, View->devicePixelSize(), View->devicePixelRatioF()));
 }
 
 void SearchInspectorForm::UpdateNote() {
