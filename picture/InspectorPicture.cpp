@@ -60,10 +60,15 @@ struct Canvas {
 
     QRgb* line(int y) const { return reinterpret_cast<QRgb*>(bits + y * stride); }
 
-    void Fill(QRect rect, QRgb colour) const {
-        rect &= QRect(0, 0, width, height);
-        for (int y = rect.top(); y <= rect.bottom(); ++y)
-            std::fill_n(line(y) + rect.left(), rect.width(), colour);
+    // The pixels from (left, top) to (right, bottom) inclusive, clipped.
+    void Fill(int left, int top, int right, int bottom, QRgb colour) const {
+        left = std::max(left, 0);
+        right = std::min(right, width - 1);
+        for (int y = std::max(top, 0); y <= std::min(bottom, height - 1); ++y)
+            std::fill(line(y) + left, line(y) + right + 1, colour);
+    }
+    void Fill(const QRect& rect, QRgb colour) const {
+        Fill(rect.left(), rect.top(), rect.right(), rect.bottom(), colour);
     }
 
     // A square ring `width` pixels wide just inside `rect`.
@@ -92,6 +97,21 @@ struct Canvas {
     }
 };
 
+// Row `y` of square tiles of `side` pixels, one from each of `tiles`. A
+// fixed `Bytes` (4 * side) lets the compiler copy with a few vector moves.
+template <std::size_t Bytes>
+void CopyTileRow(const Canvas& canvas, int y, int side, const std::vector<const uchar*>& tiles) {
+    const std::size_t bytes = Bytes ? Bytes : 4 * static_cast<std::size_t>(side);
+    for (int row = 0; row < side; ++row) {
+        uchar* out = canvas.bits + (y * side + row) * canvas.stride;
+        const std::size_t from = row * bytes;
+        for (const uchar* tile : tiles) {
+            std::memcpy(out, tile + from, bytes);
+            out += bytes;
+        }
+    }
+}
+
 // Lines from centre to centre of neighbouring cells, as filled rectangles
 // of `width` pixels: crisp, and far cheaper than stroking with a pen. With a
 // `dash` length the line is drawn dash on, dash off, the phase running on
@@ -109,10 +129,9 @@ void DrawSegments(const Canvas& canvas, const std::vector<Cell>& cells, int side
         const auto piece = [&](int from, int to) {
             const QPoint p = a + unit * from;
             const QPoint q = a + unit * to;
-            canvas.Fill(QRect(QPoint(std::min(p.x(), q.x()) - half, std::min(p.y(), q.y()) - half),
-                              QPoint(std::max(p.x(), q.x()) - half + width - 1,
-                                     std::max(p.y(), q.y()) - half + width - 1)),
-                        pixel);
+            canvas.Fill(std::min(p.x(), q.x()) - half, std::min(p.y(), q.y()) - half,
+                        std::max(p.x(), q.x()) - half + width - 1,
+                        std::max(p.y(), q.y()) - half + width - 1, pixel);
         };
         if (dash <= 0) {
             piece(0, length);
@@ -269,7 +288,6 @@ QImage InspectorPicture::Render(const SearchReplay& replay, QSize size, qreal ra
         if (region.contains(stack[i].cell.x, stack[i].cell.y))
             onStack_[stack[i].cell.x * rows + stack[i].cell.y] = static_cast<std::int32_t>(i) + 1;
     const Grid& entered = replay.entered();
-    const std::size_t rowBytes = 4 * static_cast<std::size_t>(cell);
     std::vector<const uchar*> tiles(columns);
     for (std::int32_t y = 0; y < rows; ++y) {
         for (std::int32_t x = 0; x < columns; ++x) {
@@ -282,12 +300,10 @@ QImage InspectorPicture::Render(const SearchReplay& replay, QSize size, qreal ra
                 tile = &abandonedTile_;
             tiles[x] = tile->constBits(); // stays put when trail_ grows
         }
-        for (int row = 0; row < cell; ++row) {
-            uchar* out = canvas.bits + (y * cell + row) * canvas.stride;
-            const std::size_t from = row * rowBytes;
-            for (std::int32_t x = 0; x < columns; ++x, out += rowBytes)
-                std::memcpy(out, tiles[x] + from, rowBytes);
-        }
+        if (cell == 30) // the textures' own size: copies of a known size
+            CopyTileRow<4 * 30>(canvas, y, cell, tiles);
+        else
+            CopyTileRow<0>(canvas, y, cell, tiles);
     }
 
     // The creature on the start, the carrot standing on the destination.
