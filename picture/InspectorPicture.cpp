@@ -5,8 +5,8 @@
 #include "platform/ImageList.h"
 #include "resources/BitmapTable.h"
 
-#include <QPainter>
 #include <QFontMetricsF>
+#include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
@@ -276,8 +276,7 @@ QImage InspectorPicture::Render(const SearchReplay& replay, QSize size, qreal ra
     Prepare(cell);
     QImage& picture = Buffer(QSize(columns * cell, rows * cell));
     picture.setDevicePixelRatio(ratio);
-    const Canvas canvas{picture.bits(), picture.bytesPerLine(), picture.width(),
-                        picture.height()};
+    const Canvas canvas{picture.bits(), picture.bytesPerLine(), picture.width(), picture.height()};
 
     // Every cell is one opaque tile: the texture, or the texture marked as
     // entered and abandoned, or as on the stack with its number. Copying
