@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "MainWindowFixture.h"
 #include "TextMaze.h"
+#include "model/SearchRecorder.h"
+#include "model/SearchReplay.h"
+#include "model/Walk.h"
+#include "picture/InspectorPicture.h"
 #include "ui/HeuristicsComparisonForm.h"
 #include "ui/InspectorTools.h"
 #include "ui/SearchInspectorForm.h"
@@ -246,3 +250,41 @@ TEST_F(InspectorTest, MainWindowBehavesTheSameWithTheInspectorOpen) {
 }
 
 } // namespace
+
+// The picture reuses its pixels between steps: a picture still held must not
+// change, and no overlay of an earlier step may show through a later one.
+TEST_F(InspectorTest, StepPicturesStayAsRenderedWhateverIsShownAfter) {
+    MazeModel& maze = w().maze();
+    maze.PakeistiZemelapi(GridFromPicture({"....#", ".##.#", "....."}));
+    maze.PradziaX = maze.PradziaY = 0;
+    maze.TikslasX = 4;
+    maze.TikslasY = 2;
+    SearchRecorder recorder;
+    maze.Recorder = &recorder;
+    Walk walk;
+    maze.ApskaiciuotiMashimaroEjimoKelia(walk);
+    maze.Recorder = nullptr;
+    const SearchRecord record = recorder.Take();
+    ASSERT_TRUE(record.found());
+    const auto rendered = [&](InspectorPicture& picture, std::int32_t step) {
+        SearchReplay replay(record);
+        replay.Seek(step);
+        return picture.Render(replay, QSize(300, 200));
+    };
+    const auto fresh = [&](std::int32_t step) {
+        InspectorPicture picture;
+        picture.SetTextures(w().picture().SienosBitmap, w().picture().TakoBitmap);
+        return rendered(picture, step);
+    };
+    const auto last = static_cast<std::int32_t>(record.steps.size()) - 1;
+    InspectorPicture picture;
+    picture.SetTextures(w().picture().SienosBitmap, w().picture().TakoBitmap);
+    const QImage held = rendered(picture, last);
+    const QImage copy = held.copy();
+    for (const std::int32_t step : {std::int32_t{0}, last / 2, std::int32_t{0}}) {
+        const QImage shown = rendered(picture, step);
+        EXPECT_EQ(shown, fresh(step)) << step;
+    }
+    EXPECT_EQ(held, copy);
+    EXPECT_EQ(held, fresh(last));
+}
