@@ -50,6 +50,10 @@ QRgb Scaled(QRgb pixel, int factor) {
     return channel(24) | channel(16) | channel(8) | channel(0);
 }
 
+// Pixels in a row of a picture: the first's offset from the picture's first
+// pixel, and how many.
+using Run = InspectorPicture::Run;
+
 // The pixels of an RGB32 picture, to fill and copy into without QPainter's
 // set-up for each small shape.
 struct Canvas {
@@ -66,6 +70,16 @@ struct Canvas {
         right = std::min(right, width - 1);
         for (int y = std::max(top, 0); y <= std::min(bottom, height - 1); ++y)
             std::fill(line(y) + left, line(y) + right + 1, colour);
+    }
+    // The same pixels as runs, in pixels from the first.
+    void Runs(int left, int top, int right, int bottom, std::vector<Run>& runs) const {
+        left = std::max(left, 0);
+        right = std::min(right, width - 1);
+        if (left > right)
+            return;
+        const qsizetype perLine = stride / static_cast<qsizetype>(sizeof(QRgb));
+        for (int y = std::max(top, 0); y <= std::min(bottom, height - 1); ++y)
+            runs.push_back({static_cast<std::int32_t>(y * perLine + left), right - left + 1});
     }
     void Fill(const QRect& rect, QRgb colour) const {
         Fill(rect.left(), rect.top(), rect.right(), rect.bottom(), colour);
@@ -116,9 +130,9 @@ void CopyTileRow(const Canvas& canvas, int y, int side, const std::vector<const 
 // of `width` pixels: crisp, and far cheaper than stroking with a pen. With a
 // `dash` length the line is drawn dash on, dash off, the phase running on
 // across the corners.
-void DrawSegments(const Canvas& canvas, const std::vector<Cell>& cells, int side, int width,
-                  const QColor& colour, int dash = 0) {
-    const QRgb pixel = colour.rgb();
+// `fill` takes each rectangle's left, top, right and bottom, inclusive.
+template <typename Fill>
+void Segments(const std::vector<Cell>& cells, int side, int width, int dash, Fill fill) {
     const int half = width / 2;
     int phase = 0;
     for (std::size_t i = 1; i < cells.size(); ++i) {
@@ -129,9 +143,9 @@ void DrawSegments(const Canvas& canvas, const std::vector<Cell>& cells, int side
         const auto piece = [&](int from, int to) {
             const QPoint p = a + unit * from;
             const QPoint q = a + unit * to;
-            canvas.Fill(std::min(p.x(), q.x()) - half, std::min(p.y(), q.y()) - half,
-                        std::max(p.x(), q.x()) - half + width - 1,
-                        std::max(p.y(), q.y()) - half + width - 1, pixel);
+            fill(std::min(p.x(), q.x()) - half, std::min(p.y(), q.y()) - half,
+                 std::max(p.x(), q.x()) - half + width - 1,
+                 std::max(p.y(), q.y()) - half + width - 1);
         };
         if (dash <= 0) {
             piece(0, length);
@@ -145,6 +159,40 @@ void DrawSegments(const Canvas& canvas, const std::vector<Cell>& cells, int side
             phase = (phase + run) % (2 * dash);
         }
     }
+}
+
+void DrawSegments(const Canvas& canvas, const std::vector<Cell>& cells, int side, int width,
+                  const QColor& colour, int dash = 0) {
+    const QRgb pixel = colour.rgb();
+    Segments(cells, side, width, dash, [&](int left, int top, int right, int bottom) {
+        canvas.Fill(left, top, right, bottom, pixel);
+    });
+}
+
+// The pixels DrawSegments would fill, as runs sorted and joined where they
+// meet or overlap.
+std::vector<Run> SegmentRuns(const Canvas& canvas, const std::vector<Cell>& cells, int side,
+                             int width, int dash) {
+    std::vector<Run> runs;
+    Segments(cells, side, width, dash, [&](int left, int top, int right, int bottom) {
+        canvas.Runs(left, top, right, bottom, runs);
+    });
+    std::sort(runs.begin(), runs.end(),
+              [](const Run& a, const Run& b) { return a.first < b.first; });
+    std::vector<Run> joined;
+    const qsizetype perLine = canvas.stride / static_cast<qsizetype>(sizeof(QRgb));
+    for (const Run& run : runs) {
+        // A line's last pixel and the next line's first are neighbours in
+        // memory, not in the picture.
+        if (!joined.empty() && run.first <= joined.back().first + joined.back().second &&
+            run.first / perLine == joined.back().first / perLine)
+            joined.back().second =
+                std::max(joined.back().first + joined.back().second, run.first + run.second) -
+                joined.back().first;
+        else
+            joined.push_back(run);
+    }
+    return joined;
 }
 
 QPen Pen(const QColor& colour, qreal width, Qt::PenStyle style) {
@@ -314,8 +362,20 @@ QImage InspectorPicture::Render(const SearchReplay& replay, QSize size, qreal ra
 
     if (!replay.pathBefore().empty()) {
         DrawSegments(canvas, replay.path(), cell, std::max(2, cell / 5), kPath);
-        DrawSegments(canvas, replay.pathBefore(), cell, std::max(1, cell / 10), kBefore,
-                     std::max(2, cell / 5));
+        // The same at every step after the arrival: its many dashes are
+        // worked out once and then filled as runs.
+        if (before_.cells != replay.pathBefore() || before_.size != picture.size() ||
+            before_.cell != cell) {
+            before_.cells = replay.pathBefore();
+            before_.size = picture.size();
+            before_.cell = cell;
+            before_.runs = SegmentRuns(canvas, before_.cells, cell, std::max(1, cell / 10),
+                                       std::max(2, cell / 5));
+        }
+        auto* const first = reinterpret_cast<QRgb*>(canvas.bits);
+        const QRgb before = kBefore.rgb();
+        for (const Run& run : before_.runs)
+            std::fill_n(first + run.first, run.second, before);
         for (const auto& [from, to] : replay.shortcuts())
             DrawSegments(canvas, {from, to}, cell, std::max(2, cell / 8), kShortcut,
                          std::max(1, cell / 10));

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "model/SearchRecord.h"
+
 #include <QImage>
 #include <QSize>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class SearchReplay;
@@ -35,6 +38,10 @@ class InspectorPicture {
     // A small legend of the overlays, `side` pixels per swatch, as wide as
     // `width` pixels.
     QImage Legend(int side, int width) const;
+
+    // Pixels in a row: the first's offset from the picture's first pixel,
+    // and how many.
+    using Run = std::pair<std::int32_t, std::int32_t>;
 
   private:
     // A digit's halo and ink, premultiplied, drawn at `offset` from the pen
@@ -70,5 +77,13 @@ class InspectorPicture {
     // Two pictures in turn: the one shown last is still held by the view.
     QImage buffers_[2];
     int nextBuffer_ = 0;
-    std::vector<std::int32_t> onStack_; // [x * rows + y]: stack index + 1, or 0
+    std::vector<std::int32_t> onStack_;
+    // The dashed path before the elimination, as runs of pixels, for the
+    // path, picture size and cell side it was worked out for.
+    struct {
+        std::vector<Cell> cells;
+        QSize size;
+        int cell = 0;
+        std::vector<Run> runs;
+    } before_; // [x * rows + y]: stack index + 1, or 0
 };
