@@ -5,7 +5,7 @@
 #include "model/SearchRecorder.h"
 #include "model/SearchReplay.h"
 #include "model/Walk.h"
-#include "picture/InspectorPicture.h"
+#include "picture/ExplorerPicture.h"
 #include "picture/MazePicture.h"
 #include "platform/Application.h"
 #include "ui/MapEditing.h"
@@ -126,16 +126,17 @@ void BM_ThirtyCellStroke(benchmark::State& state) {
         window.EkranasImageMouseDown(Qt::LeftButton, cells[0].first * 30 + 15,
                                      cells[0].second * 30 + 15);
         for (std::size_t i = 1; i < cells.size(); ++i)
-            window.editing().EkranasImageMouseMove(cells[i].first * 30 + 15, cells[i].second * 30 + 15);
+            window.editing().EkranasImageMouseMove(cells[i].first * 30 + 15,
+                                                   cells[i].second * 30 + 15);
         window.editing().EkranasImageMouseUp();
     }
     state.counters["walls"] = window.maze().Zemelapis[20][11];
 }
 
-// The inspector showing one step of the 293-step snake at the size of the
+// The explorer showing one step of the 293-step snake at the size of the
 // main picture: the replay to that step and the drawing. Arg 0 jumps back
 // and forth between the first and the last step; 1 steps forward by one.
-void BM_InspectorStep(benchmark::State& state) {
+void BM_ExplorerStep(benchmark::State& state) {
     SilentNotifier notifier;
     MazeModel maze(notifier);
     maze.SukurtiZemelapius();
@@ -148,7 +149,7 @@ void BM_InspectorStep(benchmark::State& state) {
     const SearchRecord record = recorder.Take();
     MazePicture textures;
     textures.PakeistiLabirintoTeksturas();
-    InspectorPicture picture;
+    ExplorerPicture picture;
     picture.SetTextures(textures.SienosBitmap, textures.TakoBitmap);
     SearchReplay replay(record);
     const auto last = static_cast<std::int32_t>(record.steps.size()) - 1;
@@ -171,7 +172,7 @@ BENCHMARK(BM_QPainterTileGrid)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WalkTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ThirtyPresses)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ThirtyCellStroke)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_InspectorStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExplorerStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

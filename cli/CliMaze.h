@@ -43,7 +43,7 @@ class CliMaze {
     // Points 0 (the start) to length() (the destination).
     std::vector<CliPoint> path() const;
     // The search from `from` to `to`, both Selectable, recorded and summed
-    // up as the search inspector's comparison sums it up.
+    // up as the search explorer's comparison sums it up.
     SearchSummary Summary(CliPoint from, CliPoint to, bool distanceOrder, bool loopElimination);
 
   private:

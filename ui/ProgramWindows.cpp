@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/ProgramWindows.h"
 
-#include "ui/InspectorTools.h"
+#include "ui/ExplorerTools.h"
 #include "ui/TApieForma.h"
 #include "ui/TNustatymaiForm.h"
 #include "ui/TPagrindineForm.h"
@@ -13,7 +13,7 @@ ProgramWindows::ProgramWindows(Notifier& notifier)
       TeksturuForm(new TTeksturuForm(PagrindineForm->picture(), PagrindineForm.get())),
       NustatymaiForm(new TNustatymaiForm(PagrindineForm->maze(), *PagrindineForm->Timer1,
                                          PagrindineForm.get())),
-      Tools(new InspectorTools(*PagrindineForm)) {
+      Tools(new ExplorerTools(*PagrindineForm)) {
     PagrindineForm->SetDialogs(ApieForma, TeksturuForm, NustatymaiForm);
     QObject::connect(TeksturuForm, &TTeksturuForm::texturesChosen, PagrindineForm.get(),
                      &TPagrindineForm::PakeistiTeksturas);

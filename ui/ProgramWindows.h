@@ -3,7 +3,7 @@
 
 #include <memory>
 
-class InspectorTools;
+class ExplorerTools;
 class Notifier;
 class TApieForma;
 class TNustatymaiForm;
@@ -25,5 +25,5 @@ class ProgramWindows {
     TApieForma* ApieForma;
     TTeksturuForm* TeksturuForm;
     TNustatymaiForm* NustatymaiForm;
-    InspectorTools* Tools;
+    ExplorerTools* Tools;
 };

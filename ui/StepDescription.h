@@ -6,7 +6,7 @@
 class SearchReplay;
 struct SearchSummary;
 
-// The inspector's words for a replayed search.
+// The explorer's words for a replayed search.
 class StepDescription {
   public:
     // "Step 38 of 120: backtrack from (5,3) to (4,3)".

@@ -96,7 +96,7 @@ class TPagrindineForm : public QMainWindow, public Ui::TPagrindineForm {
     MazePicture picture_;
     Walk walk_;
     WalkAnimation animation_;
-    // Every search is recorded, for the search inspector.
+    // Every search is recorded, for the search explorer.
     SearchRecorder recorder_;
     QActionGroup* modeGroup_;
     MapEditing* editing_ = nullptr;

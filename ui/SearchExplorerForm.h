@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "ui_SearchInspector.h"
+#include "ui_SearchExplorer.h"
 
 #include "model/SearchRecord.h"
 #include "model/SearchReplay.h"
 #include "model/SearchSummary.h"
-#include "picture/InspectorPicture.h"
+#include "picture/ExplorerPicture.h"
 
 #include <QWidget>
 
@@ -16,17 +16,17 @@ class MazeModel;
 class MazePicture;
 class QTimer;
 
-// The search inspector: a recorded search drawn step by step, with a
+// The search explorer: a recorded search drawn step by step, with a
 // timeline to move through it, the stack and the counts at each step, and
 // the result beside the shortest possible path. It only watches: nothing in
 // it changes the maze or the main window.
-class SearchInspectorForm : public QWidget, public Ui::SearchInspector {
+class SearchExplorerForm : public QWidget, public Ui::SearchExplorer {
     Q_OBJECT
   public:
     // Compares records with `maze` and draws with the textures of `picture`.
-    SearchInspectorForm(const MazeModel& maze, const MazePicture& picture,
-                        QWidget* parent = nullptr);
-    ~SearchInspectorForm() override;
+    SearchExplorerForm(const MazeModel& maze, const MazePicture& picture,
+                       QWidget* parent = nullptr);
+    ~SearchExplorerForm() override;
 
     // Shows `record` from its first step.
     void Load(const SearchRecord& record);
@@ -60,7 +60,7 @@ class SearchInspectorForm : public QWidget, public Ui::SearchInspector {
     SearchRecord record_;
     std::unique_ptr<SearchReplay> replay_;
     SearchSummary summary_;
-    InspectorPicture picture_;
+    ExplorerPicture picture_;
     qint64 wallKey_ = 0;
     qint64 pathwayKey_ = 0;
     QTimer* playTimer_;

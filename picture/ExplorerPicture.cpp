@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "picture/InspectorPicture.h"
+#include "picture/ExplorerPicture.h"
 
 #include "model/SearchReplay.h"
 #include "platform/ImageList.h"
@@ -52,7 +52,7 @@ QRgb Scaled(QRgb pixel, int factor) {
 
 // Pixels in a row of a picture: the first's offset from the picture's first
 // pixel, and how many.
-using Run = InspectorPicture::Run;
+using Run = ExplorerPicture::Run;
 
 // The pixels of an RGB32 picture, to fill and copy into without QPainter's
 // set-up for each small shape.
@@ -201,16 +201,16 @@ QPen Pen(const QColor& colour, qreal width, Qt::PenStyle style) {
 
 } // namespace
 
-InspectorPicture::InspectorPicture()
+ExplorerPicture::ExplorerPicture()
     : creature_(Sprite(Bitmaps::SmallRunning)), carrot_(Sprite(Bitmaps::Marker)) {}
 
-void InspectorPicture::SetTextures(const QImage& wall, const QImage& pathway) {
+void ExplorerPicture::SetTextures(const QImage& wall, const QImage& pathway) {
     wall_ = wall;
     pathway_ = pathway;
     Invalidate();
 }
 
-void InspectorPicture::Prepare(int cell) {
+void ExplorerPicture::Prepare(int cell) {
     if (cell == cell_ && !base_.isNull())
         return;
     cell_ = cell;
@@ -242,7 +242,7 @@ void InspectorPicture::Prepare(int cell) {
 
 // Each digit drawn once per size, black on a white halo that reads on
 // every texture; a number is laid out of them.
-void InspectorPicture::PrepareDigits() {
+void ExplorerPicture::PrepareDigits() {
     QFont font;
     font.setPixelSize(std::max(6, cell_ * 2 / 5));
     font.setBold(true);
@@ -273,7 +273,7 @@ void InspectorPicture::PrepareDigits() {
 
 // Only pathway cells are entered, so each trail tile is the pathway texture,
 // tinted, with its number: one opaque tile per number, made once per size.
-const QImage& InspectorPicture::TrailTile(int number) {
+const QImage& ExplorerPicture::TrailTile(int number) {
     if (number >= static_cast<int>(trail_.size()))
         trail_.resize(number + 1);
     QImage& tile = trail_[number];
@@ -305,7 +305,7 @@ const QImage& InspectorPicture::TrailTile(int number) {
     return tile;
 }
 
-QImage& InspectorPicture::Buffer(QSize size) {
+QImage& ExplorerPicture::Buffer(QSize size) {
     QImage& buffer = buffers_[nextBuffer_];
     nextBuffer_ = 1 - nextBuffer_;
     if (buffer.size() != size || !buffer.isDetached())
@@ -313,7 +313,7 @@ QImage& InspectorPicture::Buffer(QSize size) {
     return buffer;
 }
 
-QImage InspectorPicture::Render(const SearchReplay& replay, QSize size, qreal ratio) {
+QImage ExplorerPicture::Render(const SearchReplay& replay, QSize size, qreal ratio) {
     const SearchRecord& record = replay.record();
     const Grid& region = record.region;
     if (region.columns() == 0 || region.rows() == 0 || size.isEmpty())
@@ -391,7 +391,7 @@ QImage InspectorPicture::Render(const SearchReplay& replay, QSize size, qreal ra
     return picture;
 }
 
-QImage InspectorPicture::Legend(int side, int width) const {
+QImage ExplorerPicture::Legend(int side, int width) const {
     struct Entry {
         QString text;
         int kind;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/SearchInspectorForm.h"
+#include "ui/SearchExplorerForm.h"
 
 #include "model/MazeModel.h"
 #include "picture/MazePicture.h"
@@ -17,8 +17,8 @@ constexpr int kDefaultSpeed = 2; // index of 5 steps per second
 
 } // namespace
 
-SearchInspectorForm::SearchInspectorForm(const MazeModel& maze, const MazePicture& picture,
-                                         QWidget* parent)
+SearchExplorerForm::SearchExplorerForm(const MazeModel& maze, const MazePicture& picture,
+                                       QWidget* parent)
     : QWidget(parent, Qt::Window), maze_(maze), mazePicture_(picture),
       playTimer_(new QTimer(this)) {
     setupUi(this);
@@ -28,16 +28,16 @@ SearchInspectorForm::SearchInspectorForm(const MazeModel& maze, const MazePictur
     SpeedChange();
     LegendLabel->setPixmap(QPixmap::fromImage(picture_.Legend(16, 230)));
 
-    connect(StepSlider, &QSlider::valueChanged, this, &SearchInspectorForm::ShowStep);
+    connect(StepSlider, &QSlider::valueChanged, this, &SearchExplorerForm::ShowStep);
     connect(FirstButton, &QPushButton::clicked, this, [this] { ShowStep(0); });
     connect(BackButton, &QPushButton::clicked, this, [this] { ShowStep(step() - 1); });
     connect(ForwardButton, &QPushButton::clicked, this, [this] { ShowStep(step() + 1); });
     connect(LastButton, &QPushButton::clicked, this, [this] { ShowStep(stepCount() - 1); });
-    connect(PlayButton, &QPushButton::clicked, this, &SearchInspectorForm::Play);
-    connect(SaveButton, &QPushButton::clicked, this, &SearchInspectorForm::SaveButtonClick);
-    connect(SpeedCombo, &QComboBox::currentIndexChanged, this, &SearchInspectorForm::SpeedChange);
-    connect(playTimer_, &QTimer::timeout, this, &SearchInspectorForm::PlayTimerTimer);
-    connect(View, &InspectorView::resized, this, &SearchInspectorForm::Redraw);
+    connect(PlayButton, &QPushButton::clicked, this, &SearchExplorerForm::Play);
+    connect(SaveButton, &QPushButton::clicked, this, &SearchExplorerForm::SaveButtonClick);
+    connect(SpeedCombo, &QComboBox::currentIndexChanged, this, &SearchExplorerForm::SpeedChange);
+    connect(playTimer_, &QTimer::timeout, this, &SearchExplorerForm::PlayTimerTimer);
+    connect(View, &ExplorerView::resized, this, &SearchExplorerForm::Redraw);
 
     // The timeline's keys work wherever the focus is in the window; Space is
     // left to a focused button and reaches keyPressEvent otherwise.
@@ -54,9 +54,9 @@ SearchInspectorForm::SearchInspectorForm(const MazeModel& maze, const MazePictur
     Load(SearchRecord());
 }
 
-SearchInspectorForm::~SearchInspectorForm() = default;
+SearchExplorerForm::~SearchExplorerForm() = default;
 
-void SearchInspectorForm::Load(const SearchRecord& record) {
+void SearchExplorerForm::Load(const SearchRecord& record) {
     playTimer_->stop();
     replay_.reset();
     record_ = record;
@@ -76,15 +76,15 @@ void SearchInspectorForm::Load(const SearchRecord& record) {
     ShowStep(0);
 }
 
-int SearchInspectorForm::step() const {
+int SearchExplorerForm::step() const {
     return replay_->index();
 }
 
-bool SearchInspectorForm::playing() const {
+bool SearchExplorerForm::playing() const {
     return playTimer_->isActive();
 }
 
-void SearchInspectorForm::ShowStep(int index) {
+void SearchExplorerForm::ShowStep(int index) {
     if (!record_.empty())
         replay_->Seek(index);
     {
@@ -117,7 +117,7 @@ void SearchInspectorForm::ShowStep(int index) {
     UpdateNote();
 }
 
-void SearchInspectorForm::Redraw() {
+void SearchExplorerForm::Redraw() {
     const QImage& wall = mazePicture_.SienosBitmap;
     const QImage& pathway = mazePicture_.TakoBitmap;
     if (wall.cacheKey() != wallKey_ || pathway.cacheKey() != pathwayKey_) {
@@ -129,35 +129,34 @@ void SearchInspectorForm::Redraw() {
         View->setImage(QImage());
         return;
     }
-    View->setImage(
-        picture_.Render(*replay_, View->devicePixelSize(), View->devicePixelRatioF()));
+    View->setImage(picture_.Render(*replay_, View->devicePixelSize(), View->devicePixelRatioF()));
 }
 
-void SearchInspectorForm::UpdateNote() {
+void SearchExplorerForm::UpdateNote() {
     NoteLabel->setText(!record_.empty() && !record_.SameMaze(maze_)
                            ? QStringLiteral("This is a search on an earlier maze: the maze has "
                                             "changed since.")
                            : QString());
 }
 
-void SearchInspectorForm::MazeRedrawn() {
+void SearchExplorerForm::MazeRedrawn() {
     if (!isVisible())
         return;
     Redraw();
     UpdateNote();
 }
 
-void SearchInspectorForm::showEvent(QShowEvent* event) {
+void SearchExplorerForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     Redraw();
     UpdateNote();
 }
 
-bool SearchInspectorForm::SavePicture(const QString& fileName) const {
+bool SearchExplorerForm::SavePicture(const QString& fileName) const {
     return !View->image().isNull() && View->image().save(fileName, "PNG");
 }
 
-void SearchInspectorForm::SaveButtonClick() {
+void SearchExplorerForm::SaveButtonClick() {
     const QString fileName = QFileDialog::getSaveFileName(
         this, QStringLiteral("Save picture"), QString(), QStringLiteral("PNG pictures (*.png)"));
     if (fileName.isEmpty())
@@ -169,7 +168,7 @@ void SearchInspectorForm::SaveButtonClick() {
         NoteLabel->setText(QStringLiteral("The picture could not be saved to %1.").arg(target));
 }
 
-void SearchInspectorForm::Play() {
+void SearchExplorerForm::Play() {
     if (playing()) {
         playTimer_->stop();
     } else {
@@ -181,17 +180,17 @@ void SearchInspectorForm::Play() {
     PlayButton->setAccessibleName(PlayButton->text());
 }
 
-void SearchInspectorForm::PlayTimerTimer() {
+void SearchExplorerForm::PlayTimerTimer() {
     ShowStep(step() + 1);
     if (replay_->atEnd())
         Play();
 }
 
-void SearchInspectorForm::SpeedChange() {
+void SearchExplorerForm::SpeedChange() {
     playTimer_->setInterval(1000 / std::max(1, SpeedCombo->currentData().toInt()));
 }
 
-void SearchInspectorForm::keyPressEvent(QKeyEvent* event) {
+void SearchExplorerForm::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Space && !record_.empty()) {
         Play();
         return;

@@ -1,22 +1,22 @@
 // SPDX-License-Identifier: MIT
-#include "ui/InspectorView.h"
+#include "ui/ExplorerView.h"
 
 #include <QPainter>
 
-InspectorView::InspectorView(QWidget* parent) : QWidget(parent) {
+ExplorerView::ExplorerView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void InspectorView::setImage(const QImage& image) {
+void ExplorerView::setImage(const QImage& image) {
     image_ = image;
     update();
 }
 
-QSize InspectorView::devicePixelSize() const {
+QSize ExplorerView::devicePixelSize() const {
     return size() * devicePixelRatioF();
 }
 
-void InspectorView::paintEvent(QPaintEvent*) {
+void ExplorerView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
     if (image_.isNull())
@@ -27,7 +27,7 @@ void InspectorView::paintEvent(QPaintEvent*) {
                       image_);
 }
 
-void InspectorView::resizeEvent(QResizeEvent* event) {
+void ExplorerView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     emit resized();
 }

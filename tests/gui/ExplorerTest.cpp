@@ -4,10 +4,10 @@
 #include "model/SearchRecorder.h"
 #include "model/SearchReplay.h"
 #include "model/Walk.h"
-#include "picture/InspectorPicture.h"
+#include "picture/ExplorerPicture.h"
+#include "ui/ExplorerTools.h"
 #include "ui/HeuristicsComparisonForm.h"
-#include "ui/InspectorTools.h"
-#include "ui/SearchInspectorForm.h"
+#include "ui/SearchExplorerForm.h"
 
 #include <QMenuBar>
 #include <QTest>
@@ -15,7 +15,7 @@
 
 namespace {
 
-class InspectorTest : public MainWindowFixture {
+class ExplorerTest : public MainWindowFixture {
   protected:
     // Lays `picture` as the map and runs a search from `start` to
     // `destination` the way the user does, with the given settings.
@@ -30,19 +30,19 @@ class InspectorTest : public MainWindowFixture {
         TakeMessages();
     }
 
-    SearchInspectorForm& OpenInspector() {
+    SearchExplorerForm& OpenExplorer() {
         w().MenuPaieskosInspektorius->trigger();
-        SearchInspectorForm& inspector = *windows->Tools->inspector();
+        SearchExplorerForm& explorer = *windows->Tools->explorer();
         // Keys reach the timeline in the active window.
-        inspector.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&inspector));
-        return inspector;
+        explorer.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&explorer));
+        return explorer;
     }
 
-    static QStringList Stack(const SearchInspectorForm& inspector) {
+    static QStringList Stack(const SearchExplorerForm& explorer) {
         QStringList items;
-        for (int i = 0; i < inspector.StackList->count(); ++i)
-            items << inspector.StackList->item(i)->text();
+        for (int i = 0; i < explorer.StackList->count(); ++i)
+            items << explorer.StackList->item(i)->text();
         return items;
     }
 
@@ -54,7 +54,7 @@ class InspectorTest : public MainWindowFixture {
     };
 };
 
-TEST_F(InspectorTest, ToolsMenuSitsBetweenOptionsAndHelpAndSaysHowToStart) {
+TEST_F(ExplorerTest, ToolsMenuSitsBetweenOptionsAndHelpAndSaysHowToStart) {
     QStringList titles;
     for (QAction* menu : w().MainMenu1->actions())
         titles << menu->text();
@@ -68,99 +68,99 @@ TEST_F(InspectorTest, ToolsMenuSitsBetweenOptionsAndHelpAndSaysHowToStart) {
         EXPECT_NE(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
     }
     // Nothing is made before it is asked for.
-    EXPECT_EQ(windows->Tools->inspector(), nullptr);
+    EXPECT_EQ(windows->Tools->explorer(), nullptr);
 
-    SearchInspectorForm& inspector = OpenInspector();
-    EXPECT_TRUE(inspector.isVisible());
-    EXPECT_TRUE(inspector.StepLabel->text().startsWith("No search yet."));
-    EXPECT_FALSE(inspector.ForwardButton->isEnabled());
-    for (QWidget* control : inspector.findChildren<QWidget*>()) {
-        if (control->focusPolicy() & Qt::TabFocus && control != inspector.StepLabel) {
+    SearchExplorerForm& explorer = OpenExplorer();
+    EXPECT_TRUE(explorer.isVisible());
+    EXPECT_TRUE(explorer.StepLabel->text().startsWith("No search yet."));
+    EXPECT_FALSE(explorer.ForwardButton->isEnabled());
+    for (QWidget* control : explorer.findChildren<QWidget*>()) {
+        if (control->focusPolicy() & Qt::TabFocus && control != explorer.StepLabel) {
             EXPECT_FALSE(control->accessibleName().isEmpty())
                 << control->objectName().toStdString();
         }
     }
 }
 
-TEST_F(InspectorTest, OpenInspectorLoadsTheSearchAndStepsThroughIt) {
-    SearchInspectorForm& inspector = OpenInspector();
+TEST_F(ExplorerTest, OpenExplorerLoadsTheSearchAndStepsThroughIt) {
+    SearchExplorerForm& explorer = OpenExplorer();
     Search(deadEnd, {0, 0}, {0, 2}, false);
-    ASSERT_EQ(inspector.stepCount(), 11);
-    EXPECT_EQ(inspector.step(), 0);
-    EXPECT_EQ(inspector.StepLabel->text(),
+    ASSERT_EQ(explorer.stepCount(), 11);
+    EXPECT_EQ(explorer.step(), 0);
+    EXPECT_EQ(explorer.StepLabel->text(),
               "Step 1 of 11: start at (0,0), the only point on the stack");
 
     // Forward by key and button, back by key, jumps by Home and End.
-    QTest::keyClick(&inspector, Qt::Key_Right);
-    inspector.ForwardButton->click();
-    EXPECT_EQ(inspector.StepLabel->text(),
+    QTest::keyClick(&explorer, Qt::Key_Right);
+    explorer.ForwardButton->click();
+    EXPECT_EQ(explorer.StepLabel->text(),
               "Step 3 of 11: push (2,0), trying right, 1 of 4 directions left");
     for (int i = 0; i < 3; ++i)
-        QTest::keyClick(&inspector, Qt::Key_Right);
-    QTest::keyClick(&inspector, Qt::Key_Left);
-    EXPECT_EQ(inspector.StepLabel->text(), "Step 5 of 11: backtrack from (3,0) to (2,0)");
-    EXPECT_EQ(inspector.CountsLabel->text(),
+        QTest::keyClick(&explorer, Qt::Key_Right);
+    QTest::keyClick(&explorer, Qt::Key_Left);
+    EXPECT_EQ(explorer.StepLabel->text(), "Step 5 of 11: backtrack from (3,0) to (2,0)");
+    EXPECT_EQ(explorer.CountsLabel->text(),
               "Pushes: 3\nBacktracks: 1\nStack depth: 2\nDeepest stack: 3");
-    EXPECT_EQ(Stack(inspector), (QStringList{"2: (2,0)", "1: (1,0)", "0: (0,0)"}));
-    EXPECT_EQ(inspector.DirectionsLabel->text(),
+    EXPECT_EQ(Stack(explorer), (QStringList{"2: (2,0)", "1: (1,0)", "0: (0,0)"}));
+    EXPECT_EQ(explorer.DirectionsLabel->text(),
               "Directions at (2,0) in the order tried (table order):\nleft, up, right, down");
 
-    QTest::keyClick(&inspector, Qt::Key_End);
-    EXPECT_EQ(inspector.step(), 10);
-    EXPECT_EQ(inspector.StepLabel->text(), "Step 11 of 11: loop elimination, pass 1 finds no "
-                                           "shortcut: the final path has 6 steps");
-    EXPECT_EQ(inspector.CountsLabel->text(),
+    QTest::keyClick(&explorer, Qt::Key_End);
+    EXPECT_EQ(explorer.step(), 10);
+    EXPECT_EQ(explorer.StepLabel->text(), "Step 11 of 11: loop elimination, pass 1 finds no "
+                                          "shortcut: the final path has 6 steps");
+    EXPECT_EQ(explorer.CountsLabel->text(),
               "Pushes: 7\nBacktracks: 1\nStack depth: 6\nDeepest stack: 6");
-    EXPECT_EQ(inspector.ResultLabel->text(), "Path before elimination: 6 steps\nAfter "
-                                             "elimination: 6 steps\nShortest possible: 6 "
-                                             "steps\nshortest");
-    QTest::keyClick(&inspector, Qt::Key_Home);
-    EXPECT_EQ(inspector.step(), 0);
-    EXPECT_EQ(inspector.StepSlider->value(), 0);
-    inspector.StepSlider->setValue(4);
-    EXPECT_EQ(inspector.StepLabel->text(), "Step 5 of 11: backtrack from (3,0) to (2,0)");
+    EXPECT_EQ(explorer.ResultLabel->text(), "Path before elimination: 6 steps\nAfter "
+                                            "elimination: 6 steps\nShortest possible: 6 "
+                                            "steps\nshortest");
+    QTest::keyClick(&explorer, Qt::Key_Home);
+    EXPECT_EQ(explorer.step(), 0);
+    EXPECT_EQ(explorer.StepSlider->value(), 0);
+    explorer.StepSlider->setValue(4);
+    EXPECT_EQ(explorer.StepLabel->text(), "Step 5 of 11: backtrack from (3,0) to (2,0)");
 
     // Play runs to the end by itself and stops there.
-    inspector.SpeedCombo->setCurrentIndex(inspector.SpeedCombo->count() - 1);
-    QTest::keyClick(&inspector, Qt::Key_Space);
-    EXPECT_TRUE(inspector.playing());
-    EXPECT_EQ(inspector.PlayButton->text(), "Pause");
-    QTRY_VERIFY_WITH_TIMEOUT(!inspector.playing(), 3000);
-    EXPECT_EQ(inspector.step(), 10);
+    explorer.SpeedCombo->setCurrentIndex(explorer.SpeedCombo->count() - 1);
+    QTest::keyClick(&explorer, Qt::Key_Space);
+    EXPECT_TRUE(explorer.playing());
+    EXPECT_EQ(explorer.PlayButton->text(), "Pause");
+    QTRY_VERIFY_WITH_TIMEOUT(!explorer.playing(), 3000);
+    EXPECT_EQ(explorer.step(), 10);
 
     // The next search is loaded at its first step.
     Search({"..", ".."}, {0, 0}, {1, 1});
-    EXPECT_EQ(inspector.step(), 0);
-    EXPECT_EQ(inspector.stepCount(), 5);
+    EXPECT_EQ(explorer.step(), 0);
+    EXPECT_EQ(explorer.stepCount(), 5);
 }
 
-TEST_F(InspectorTest, InspectorOpenedAfterASearchShowsItAndNotesAChangedMaze) {
+TEST_F(ExplorerTest, ExplorerOpenedAfterASearchShowsItAndNotesAChangedMaze) {
     Search(deadEnd, {0, 0}, {0, 2}, true);
-    SearchInspectorForm& inspector = OpenInspector();
-    EXPECT_TRUE(inspector.StepLabel->text().startsWith("Step 1 of "));
-    QTest::keyClick(&inspector, Qt::Key_End);
-    EXPECT_TRUE(inspector.NoteLabel->text().isEmpty());
-    EXPECT_TRUE(inspector.DirectionsLabel->text().isEmpty()); // at the destination
+    SearchExplorerForm& explorer = OpenExplorer();
+    EXPECT_TRUE(explorer.StepLabel->text().startsWith("Step 1 of "));
+    QTest::keyClick(&explorer, Qt::Key_End);
+    EXPECT_TRUE(explorer.NoteLabel->text().isEmpty());
+    EXPECT_TRUE(explorer.DirectionsLabel->text().isEmpty()); // at the destination
 
-    QTest::keyClick(&inspector, Qt::Key_Home);
-    EXPECT_EQ(inspector.DirectionsLabel->text(),
+    QTest::keyClick(&explorer, Qt::Key_Home);
+    EXPECT_EQ(explorer.DirectionsLabel->text(),
               "Directions at (0,0) in the order tried, with distances to the destination:\n"
               "down 1.00, right 2.24, left 2.24, up 3.00");
 
     const QString file = folder + "/step.png";
-    ASSERT_TRUE(inspector.SavePicture(file));
+    ASSERT_TRUE(explorer.SavePicture(file));
     const QImage saved(file);
-    EXPECT_EQ(saved.size(), inspector.CurrentPicture().size());
+    EXPECT_EQ(saved.size(), explorer.CurrentPicture().size());
     EXPECT_FALSE(saved.isNull());
 
     w().menuZemelapioRedaktorius->trigger();
     PressCell(3, 0);
-    EXPECT_FALSE(inspector.NoteLabel->text().isEmpty());
+    EXPECT_FALSE(explorer.NoteLabel->text().isEmpty());
     PressCell(3, 0);
-    EXPECT_TRUE(inspector.NoteLabel->text().isEmpty());
+    EXPECT_TRUE(explorer.NoteLabel->text().isEmpty());
 }
 
-TEST_F(InspectorTest, ComparisonTableRunsTheFourSettingsWithoutChangingThem) {
+TEST_F(ExplorerTest, ComparisonTableRunsTheFourSettingsWithoutChangingThem) {
     const std::vector<std::string> maze{
         ".##.#.", "...#..", "#..##.", "..#..#", "......",
     };
@@ -189,21 +189,21 @@ TEST_F(InspectorTest, ComparisonTableRunsTheFourSettingsWithoutChangingThem) {
     EXPECT_FALSE(w().maze().KelioKilpuApkarpymas);
     EXPECT_TRUE(TakeMessages().empty());
 
-    // Enter on a row opens that run in the inspector.
+    // Enter on a row opens that run in the explorer.
     table.RunsTable->setFocus();
     table.RunsTable->setCurrentCell(2, 0);
     table.OpenButton->click();
-    SearchInspectorForm* inspector = windows->Tools->inspector();
-    ASSERT_NE(inspector, nullptr);
-    EXPECT_TRUE(inspector->isVisible());
-    inspector->LastButton->click();
-    EXPECT_TRUE(inspector->ResultLabel->text().startsWith("Path before elimination: 15 steps\n"
-                                                          "After elimination: 9 steps"));
+    SearchExplorerForm* explorer = windows->Tools->explorer();
+    ASSERT_NE(explorer, nullptr);
+    EXPECT_TRUE(explorer->isVisible());
+    explorer->LastButton->click();
+    EXPECT_TRUE(explorer->ResultLabel->text().startsWith("Path before elimination: 15 steps\n"
+                                                         "After elimination: 9 steps"));
 }
 
 // The main window's pictures, messages and timer after a search, once with
-// the inspector and comparison closed and once with both open.
-TEST_F(InspectorTest, MainWindowBehavesTheSameWithTheInspectorOpen) {
+// the explorer and comparison closed and once with both open.
+TEST_F(ExplorerTest, MainWindowBehavesTheSameWithTheExplorerOpen) {
     struct Seen {
         std::vector<std::string> messages;
         std::vector<QImage> pictures;
@@ -236,8 +236,8 @@ TEST_F(InspectorTest, MainWindowBehavesTheSameWithTheInspectorOpen) {
     };
     const Seen closed = run(false);
     const Seen open = run(true);
-    ASSERT_NE(windows->Tools->inspector(), nullptr);
-    EXPECT_EQ(windows->Tools->inspector()->stepCount() > 0, true);
+    ASSERT_NE(windows->Tools->explorer(), nullptr);
+    EXPECT_EQ(windows->Tools->explorer()->stepCount() > 0, true);
     EXPECT_EQ(open.messages, closed.messages);
     EXPECT_EQ(open.messages, (std::vector<std::string>{"Please choose the starting position.",
                                                        "Please choose the final destination.",
@@ -253,7 +253,7 @@ TEST_F(InspectorTest, MainWindowBehavesTheSameWithTheInspectorOpen) {
 
 // The picture reuses its pixels between steps: a picture still held must not
 // change, and no overlay of an earlier step may show through a later one.
-TEST_F(InspectorTest, StepPicturesStayAsRenderedWhateverIsShownAfter) {
+TEST_F(ExplorerTest, StepPicturesStayAsRenderedWhateverIsShownAfter) {
     MazeModel& maze = w().maze();
     maze.PakeistiZemelapi(GridFromPicture({"....#", ".##.#", "....."}));
     maze.PradziaX = maze.PradziaY = 0;
@@ -266,18 +266,18 @@ TEST_F(InspectorTest, StepPicturesStayAsRenderedWhateverIsShownAfter) {
     maze.Recorder = nullptr;
     const SearchRecord record = recorder.Take();
     ASSERT_TRUE(record.found());
-    const auto rendered = [&](InspectorPicture& picture, std::int32_t step) {
+    const auto rendered = [&](ExplorerPicture& picture, std::int32_t step) {
         SearchReplay replay(record);
         replay.Seek(step);
         return picture.Render(replay, QSize(300, 200));
     };
     const auto fresh = [&](std::int32_t step) {
-        InspectorPicture picture;
+        ExplorerPicture picture;
         picture.SetTextures(w().picture().SienosBitmap, w().picture().TakoBitmap);
         return rendered(picture, step);
     };
     const auto last = static_cast<std::int32_t>(record.steps.size()) - 1;
-    InspectorPicture picture;
+    ExplorerPicture picture;
     picture.SetTextures(w().picture().SienosBitmap, w().picture().TakoBitmap);
     const QImage held = rendered(picture, last);
     const QImage copy = held.copy();

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: MIT
+#include "ui/ExplorerTools.h"
+
+#include "ui/HeuristicsComparisonForm.h"
+#include "ui/SearchExplorerForm.h"
+#include "ui/TPagrindineForm.h"
+
+namespace {
+
+void ShowAndRaise(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
+
+ExplorerTools::ExplorerTools(TPagrindineForm& window) : QObject(&window), window_(window) {
+    connect(window_.MenuPaieskosInspektorius, &QAction::triggered, this,
+            &ExplorerTools::MenuPaieskosInspektoriusClick);
+    connect(window_.MenuEuristikuPalyginimas, &QAction::triggered, this,
+            &ExplorerTools::MenuEuristikuPalyginimasClick);
+    connect(&window_, &TPagrindineForm::searchRecorded, this, &ExplorerTools::SearchRecorded);
+    connect(&window_, &TPagrindineForm::mazeRedrawn, this, &ExplorerTools::MazeRedrawn);
+}
+
+SearchExplorerForm& ExplorerTools::Explorer() {
+    if (!explorer_) {
+        explorer_ = new SearchExplorerForm(window_.maze(), window_.picture(), &window_);
+        explorer_->Load(last_);
+    }
+    return *explorer_;
+}
+
+void ExplorerTools::MenuPaieskosInspektoriusClick() {
+    ShowAndRaise(&Explorer());
+}
+
+void ExplorerTools::MenuEuristikuPalyginimasClick() {
+    if (!comparison_) {
+        comparison_ = new HeuristicsComparisonForm(window_.maze(), &window_);
+        connect(comparison_, &HeuristicsComparisonForm::runChosen, this,
+                [this](const SearchRecord& record) {
+                    Explorer().Load(record);
+                    ShowAndRaise(explorer_);
+                });
+    }
+    if (!last_.empty())
+        comparison_->Run(last_.start, last_.destination);
+    ShowAndRaise(comparison_);
+}
+
+void ExplorerTools::SearchRecorded(const SearchRecord& record) {
+    last_ = record;
+    // A hidden explorer shows it when opened; an open one loads it now.
+    if (explorer_)
+        explorer_->Load(last_);
+}
+
+void ExplorerTools::MazeRedrawn() {
+    if (explorer_)
+        explorer_->MazeRedrawn();
+}
