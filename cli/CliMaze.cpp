@@ -44,10 +44,7 @@ void CliMaze::TakeCorner(CliPoint from) {
         std::min(map_.columns(), std::max(maze_->PaieskosRibaX, from.x) + 1);
     const std::int32_t rows = std::min(map_.rows(), std::max(maze_->PaieskosRibaY, from.y) + 1);
     if (!mazeHoldsMap_ || columns != maze_->DydisX || rows != maze_->DydisY) {
-        Grid corner(columns, rows);
-        for (std::int32_t x = 0; x < columns; ++x)
-            std::copy_n(map_[x], rows, corner[x]);
-        maze_->PakeistiZemelapi(std::move(corner));
+        maze_->PakeistiZemelapi(map_.Corner(columns, rows));
         mazeHoldsMap_ = true;
     }
 }

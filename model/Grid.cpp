@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "model/Grid.h"
 
+#include <algorithm>
+
 namespace {
 
 // Copies `count` cells from `from` to `to`, stepping `fromStep` and `toStep`
@@ -68,4 +70,11 @@ void Grid::WriteRows(std::int32_t firstRow, std::int32_t count, const std::int32
             Prefetch((*this)[x + kAhead] + firstRow, true);
         copyColumn((*this)[x] + firstRow, 1, rowMajor + x, width, count);
     });
+}
+
+Grid Grid::Corner(std::int32_t columns, std::int32_t rows) const {
+    Grid corner(std::clamp(columns, 0, columns_), std::clamp(rows, 0, rows_));
+    for (std::int32_t x = 0; x < corner.columns(); ++x)
+        std::copy_n((*this)[x], corner.rows(), corner[x]);
+    return corner;
 }

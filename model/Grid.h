@@ -31,6 +31,9 @@ class Grid {
     void ReadRows(std::int32_t firstRow, std::int32_t count, std::int32_t* rowMajor) const;
     void WriteRows(std::int32_t firstRow, std::int32_t count, const std::int32_t* rowMajor);
 
+    // A copy of the top-left `columns` x `rows` cells, clipped to the grid.
+    Grid Corner(std::int32_t columns, std::int32_t rows) const;
+
     bool operator==(const Grid&) const = default;
 
   private:

@@ -31,14 +31,9 @@ SearchRecord RecordedSearch::Run(const MazeModel& maze, Cell start, Cell destina
     copy->KryptisY = maze.KryptisY;
     // Only the region (and the start and destination, which may lie beyond
     // it) can be read: copying just that keeps large maps cheap.
-    const auto reach = [](std::int32_t size, std::int32_t bound, std::int32_t a, std::int32_t b) {
-        return std::max(0, std::min(size, std::max({bound, a, b}) + 1));
-    };
-    Grid part(reach(maze.Zemelapis.columns(), maze.PaieskosRibaX, start.x, destination.x),
-              reach(maze.Zemelapis.rows(), maze.PaieskosRibaY, start.y, destination.y));
-    for (std::int32_t x = 0; x < part.columns(); ++x)
-        std::copy_n(maze.Zemelapis[x], part.rows(), part[x]);
-    copy->PakeistiZemelapi(std::move(part));
+    copy->PakeistiZemelapi(
+        maze.Zemelapis.Corner(std::max({maze.PaieskosRibaX, start.x, destination.x}) + 1,
+                              std::max({maze.PaieskosRibaY, start.y, destination.y}) + 1));
     copy->DydisX = maze.DydisX;
     copy->DydisY = maze.DydisY;
     copy->PradziaX = start.x;
