@@ -5,6 +5,7 @@
 #include "mazefile/MazeFileMessages.h"
 
 #include "mazefile/BlockRows.h"
+#include "mazefile/DigitRows.h"
 
 #include <algorithm>
 #include <bit>
@@ -16,6 +17,10 @@
 
 namespace MazeFileWriter {
 namespace {
+
+// Rows of one-digit cells go together, up to this many: each column is
+// visited once for the block.
+constexpr std::int32_t kDigitRows = 64;
 
 // Writes "value," at `out` and returns the end.
 char* PutNumber(char* out, std::int32_t value) {
@@ -60,7 +65,7 @@ template <typename Put> bool Encode(const Grid& map, Put put) {
     // a small buffer.
     const std::int64_t longest =
         2 * kRoom + std::int64_t{map.rows()} * (std::int64_t{columns} * 12 + 2);
-    std::vector<char> text(static_cast<std::size_t>(std::min<std::int64_t>(longest, 1 << 16)));
+    std::vector<char> text(static_cast<std::size_t>(std::min<std::int64_t>(longest, 1 << 20)));
     char* const limit = text.data() + text.size() - kRoom;
     char* out = PutLineEnd(PutNumber(PutNumber(text.data(), columns), map.rows()));
     // Hands the text so far on when it nears the buffer's end.
@@ -72,8 +77,30 @@ template <typename Put> bool Encode(const Grid& map, Put put) {
         return taken;
     };
 
-    for (std::int32_t y = 0; y < map.rows(); y += blockRows) {
-        const std::int32_t count = std::min(blockRows, map.rows() - y);
+    // Rows of one-digit cells go a block at a time, as many as the buffer
+    // holds; none when not even one line fits.
+    const std::size_t digitLine = DigitLineLength(columns);
+    const auto digitBlock = static_cast<std::int32_t>(
+        std::min<std::size_t>(kDigitRows, (text.size() - kRoom) / digitLine));
+    // Rows before this go value by value: the rows of a block holding any
+    // other value, or all rows.
+    std::int32_t plainUntil = digitBlock > 0 ? 0 : map.rows();
+    for (std::int32_t y = 0; y < map.rows();) {
+        if (y >= plainUntil) {
+            const std::int32_t digitRows = std::min(digitBlock, map.rows() - y);
+            if (static_cast<std::size_t>(limit - out) < digitRows * digitLine) {
+                if (!put(text.data(), static_cast<std::size_t>(out - text.data())))
+                    return false;
+                out = text.data();
+            }
+            if (char* const end = PutDigitRows(out, map, y, digitRows)) {
+                out = end;
+                y += digitRows;
+                continue;
+            }
+            plainUntil = y + digitRows;
+        }
+        const std::int32_t count = std::min(blockRows, plainUntil - y);
         map.ReadRows(y, count, block.data());
         // By row number: with no columns every row starts at the same place,
         // and each still needs its line end.
@@ -93,6 +120,7 @@ template <typename Put> bool Encode(const Grid& map, Put put) {
                 return false;
             out = PutLineEnd(out);
         }
+        y += count;
     }
     return put(text.data(), static_cast<std::size_t>(out - text.data()));
 }

@@ -58,6 +58,47 @@ TEST_F(MazeFileWriterTest, WideRowsWriteEveryValue) {
     EXPECT_EQ(MazeFileWriter::Text(map), "9,2,\r\n1,0,1,1,12,0,1,0,9,\r\n9,8,7,6,-1,4,3,2,10,\r\n");
 }
 
+// Maps of one-digit cells go many rows and columns at a time, and fall back
+// to value by value when any cell of a block holds more than a digit: the
+// text is the same, whatever the shape and wherever such a cell lies.
+TEST_F(MazeFileWriterTest, EveryShapeAndOddCellGivesTheSameText) {
+    const auto plainText = [](const Grid& map) {
+        std::string text =
+            std::to_string(map.columns()) + "," + std::to_string(map.rows()) + ",\r\n";
+        for (int y = 0; y < map.rows(); ++y) {
+            for (int x = 0; x < map.columns(); ++x)
+                text += std::to_string(map[x][y]) + ",";
+            text += "\r\n";
+        }
+        return text;
+    };
+    struct Shape {
+        int columns, rows;
+    };
+    struct Odd {
+        int x, y, value; // x < 0: none
+    };
+    const Shape shapes[] = {{16, 16}, {17, 70},   {35, 129},  {1, 100},
+                            {40, 1},  {70000, 2}, {600000, 1}};
+    const Odd odds[] = {{-1, 0, 0},  {0, 0, 10},          {5, 7, -1},
+                        {16, 3, 99}, {2, 64, 2147483647}, {-2, -2, -2147483647 - 1}};
+    for (const Shape& shape : shapes) {
+        for (const Odd& odd : odds) {
+            Grid map(shape.columns, shape.rows);
+            for (int x = 0; x < shape.columns; ++x)
+                for (int y = 0; y < shape.rows; ++y)
+                    map[x][y] = (x * 7 + y * 3) % 10;
+            if (odd.x == -2) // the last cell
+                map[shape.columns - 1][shape.rows - 1] = odd.value;
+            else if (map.contains(odd.x, odd.y))
+                map[odd.x][odd.y] = odd.value;
+            SCOPED_TRACE(testing::Message() << shape.columns << "x" << shape.rows << ", "
+                                            << odd.value << " at " << odd.x << "," << odd.y);
+            EXPECT_EQ(MazeFileWriter::Text(map), plainText(map));
+        }
+    }
+}
+
 TEST_F(MazeFileWriterTest, SavedMapReadsBackWithEveryValue) {
     Grid map(4, 3);
     map[0][0] = -7;

@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: MIT
+#include "mazefile/DigitRows.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+// Columns lie a whole column of cells apart, too far for the processor to
+// guess the next: the start of each is fetched this many columns ahead, and
+// the rest of it this many rows ahead as the tiles go down.
+constexpr std::int32_t kColumnsAhead = 16;
+constexpr std::int32_t kRowsAhead = 32;
+
+void Prefetch(const std::int32_t* cells) {
+#if defined(__GNUC__)
+    __builtin_prefetch(cells);
+#else
+    (void)cells;
+#endif
+}
+
+void PrefetchColumn(const std::int32_t* column, std::int32_t count) {
+    for (std::int32_t r = 0; r < count; r += 16)
+        Prefetch(column + r);
+    Prefetch(column + count - 1);
+}
+
+// Writes "d," for `count` cells of one column down the rows' lines, starting
+// at `at`; `worst` keeps the largest cell as unsigned, so any cell outside
+// 0 to 9 leaves it at 10 or more.
+void PutColumn(char* at, std::size_t line, const std::int32_t* column, std::int32_t count,
+               std::uint32_t& worst) {
+    for (std::int32_t r = 0; r < count; ++r) {
+        const auto value = static_cast<std::uint32_t>(column[r]);
+        worst = std::max(worst, value);
+        const char cell[2] = {static_cast<char>('0' + value), ','};
+        std::memcpy(at + r * line, cell, 2);
+    }
+}
+
+#if defined(__SSE2__)
+// Sixteen columns by sixteen rows at a time: the cells narrowed to bytes,
+// one vector per column, turned into one vector per row, and each row's
+// sixteen digits interleaved with commas into 32 bytes of its line.
+class DigitTiles {
+  public:
+    // Writes the tile of the columns `columns[0..15]` from row `r` on at
+    // `at`, the first row's text of the first column.
+    void Put(char* at, std::size_t line, const std::int32_t* const* columns, std::int32_t r) {
+        __m128i tile[16];
+        for (int c = 0; c < 16; ++c)
+            tile[c] = Narrow(columns[c] + r);
+        // Four rounds of pairing vector i with vector i + 8 byte by byte move
+        // each byte's vector number into its position and back: a transpose.
+        for (int round = 0; round < 4; ++round) {
+            __m128i paired[16];
+            for (int i = 0; i < 8; ++i) {
+                paired[2 * i] = _mm_unpacklo_epi8(tile[i], tile[i + 8]);
+                paired[2 * i + 1] = _mm_unpackhi_epi8(tile[i], tile[i + 8]);
+            }
+            std::copy(paired, paired + 16, tile);
+        }
+        const __m128i zero = _mm_set1_epi8('0');
+        const __m128i comma = _mm_set1_epi8(',');
+        for (int row = 0; row < 16; ++row) {
+            const __m128i digits = _mm_add_epi8(tile[row], zero);
+            char* text = at + row * line;
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(text), _mm_unpacklo_epi8(digits, comma));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(text + 16),
+                             _mm_unpackhi_epi8(digits, comma));
+        }
+    }
+
+    // True when every cell seen held 0 to 9.
+    bool AllDigits() const { return _mm_movemask_epi8(outside_) == 0; }
+
+  private:
+    // Sixteen cells of one column as bytes, noting any outside 0 to 9 (an
+    // unsigned comparison, done signed on values with the top bit flipped).
+    __m128i Narrow(const std::int32_t* cells) {
+        __m128i quarter[4];
+        for (int q = 0; q < 4; ++q) {
+            quarter[q] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cells + 4 * q));
+            const __m128i flipped = _mm_xor_si128(quarter[q], _mm_set1_epi32(INT32_MIN));
+            outside_ =
+                _mm_or_si128(outside_, _mm_cmpgt_epi32(flipped, _mm_set1_epi32(INT32_MIN + 9)));
+        }
+        return _mm_packus_epi16(_mm_packs_epi32(quarter[0], quarter[1]),
+                                _mm_packs_epi32(quarter[2], quarter[3]));
+    }
+
+    __m128i outside_ = _mm_setzero_si128();
+};
+#endif
+
+} // namespace
+
+char* PutDigitRows(char* out, const Grid& map, std::int32_t y, std::int32_t count) {
+    const std::size_t line = DigitLineLength(map.columns());
+    std::uint32_t worst = 0;
+    std::int32_t x = 0;
+#if defined(__SSE2__)
+    DigitTiles tiles;
+    for (; x + 16 <= map.columns(); x += 16) {
+        const std::int32_t* columns[16];
+        for (int c = 0; c < 16; ++c) {
+            columns[c] = map[x + c] + y;
+            if (x + c + kColumnsAhead < map.columns())
+                PrefetchColumn(map[x + c + kColumnsAhead] + y, std::min(count, kRowsAhead));
+        }
+        char* const at = out + 2 * static_cast<std::size_t>(x);
+        std::int32_t r = 0;
+        for (; r + 16 <= count; r += 16) {
+            if (r + kRowsAhead + 16 <= count)
+                for (int c = 0; c < 16; ++c)
+                    Prefetch(columns[c] + r + kRowsAhead + 15);
+            tiles.Put(at + r * line, line, columns, r);
+        }
+        for (int c = 0; c < 16; ++c)
+            PutColumn(at + r * line + 2 * c, line, columns[c] + r, count - r, worst);
+    }
+    if (!tiles.AllDigits())
+        return nullptr;
+#endif
+    for (; x < map.columns(); ++x) {
+        if (x + kColumnsAhead < map.columns())
+            PrefetchColumn(map[x + kColumnsAhead] + y, count);
+        PutColumn(out + 2 * static_cast<std::size_t>(x), line, map[x] + y, count, worst);
+    }
+    if (worst >= 10)
+        return nullptr;
+    for (std::int32_t r = 0; r < count; ++r)
+        std::memcpy(out + r * line + line - 2, "\r\n", 2);
+    return out + count * line;
+}
