@@ -54,12 +54,15 @@ class DigitTiles {
     // `at`, the first row's text of the first column.
     void Put(char* at, std::size_t line, const std::int32_t* const* columns, std::int32_t r) {
         __m128i tile[16];
+#pragma GCC unroll 16
         for (int c = 0; c < 16; ++c)
             tile[c] = Narrow(columns[c] + r);
-        // Four rounds of pairing vector i with vector i + 8 byte by byte move
-        // each byte's vector number into its position and back: a transpose.
+            // Four rounds of pairing vector i with vector i + 8 byte by byte move
+            // each byte's vector number into its position and back: a transpose.
+#pragma GCC unroll 4
         for (int round = 0; round < 4; ++round) {
             __m128i paired[16];
+#pragma GCC unroll 8
             for (int i = 0; i < 8; ++i) {
                 paired[2 * i] = _mm_unpacklo_epi8(tile[i], tile[i + 8]);
                 paired[2 * i + 1] = _mm_unpackhi_epi8(tile[i], tile[i + 8]);
@@ -68,6 +71,7 @@ class DigitTiles {
         }
         const __m128i zero = _mm_set1_epi8('0');
         const __m128i comma = _mm_set1_epi8(',');
+#pragma GCC unroll 16
         for (int row = 0; row < 16; ++row) {
             const __m128i digits = _mm_add_epi8(tile[row], zero);
             char* text = at + row * line;
@@ -78,24 +82,26 @@ class DigitTiles {
     }
 
     // True when every cell seen held 0 to 9.
-    bool AllDigits() const { return _mm_movemask_epi8(outside_) == 0; }
-
-  private:
-    // Sixteen cells of one column as bytes, noting any outside 0 to 9 (an
-    // unsigned comparison, done signed on values with the top bit flipped).
-    __m128i Narrow(const std::int32_t* cells) {
-        __m128i quarter[4];
-        for (int q = 0; q < 4; ++q) {
-            quarter[q] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cells + 4 * q));
-            const __m128i flipped = _mm_xor_si128(quarter[q], _mm_set1_epi32(INT32_MIN));
-            outside_ =
-                _mm_or_si128(outside_, _mm_cmpgt_epi32(flipped, _mm_set1_epi32(INT32_MIN + 9)));
-        }
-        return _mm_packus_epi16(_mm_packs_epi32(quarter[0], quarter[1]),
-                                _mm_packs_epi32(quarter[2], quarter[3]));
+    bool AllDigits() const {
+        return _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(largest_, _mm_set1_epi8(9)),
+                                                _mm_set1_epi8(9))) == 0xFFFF;
     }
 
-    __m128i outside_ = _mm_setzero_si128();
+  private:
+    // Sixteen cells of one column as bytes. Narrowing with signed saturation
+    // keeps 0 to 9 and turns any other cell into a byte above 9 (as
+    // unsigned), which the largest byte seen keeps.
+    __m128i Narrow(const std::int32_t* cells) {
+        const auto load = [cells](int q) {
+            return _mm_loadu_si128(reinterpret_cast<const __m128i*>(cells + 4 * q));
+        };
+        const __m128i bytes =
+            _mm_packs_epi16(_mm_packs_epi32(load(0), load(1)), _mm_packs_epi32(load(2), load(3)));
+        largest_ = _mm_max_epu8(largest_, bytes);
+        return bytes;
+    }
+
+    __m128i largest_ = _mm_setzero_si128();
 };
 #endif
 

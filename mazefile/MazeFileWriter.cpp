@@ -20,7 +20,7 @@ namespace {
 
 // Rows of one-digit cells go together, up to this many: each column is
 // visited once for the block.
-constexpr std::int32_t kDigitRows = 64;
+constexpr std::int32_t kDigitRows = 256;
 
 // Writes "value," at `out` and returns the end.
 char* PutNumber(char* out, std::int32_t value) {
