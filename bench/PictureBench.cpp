@@ -135,7 +135,9 @@ void BM_ThirtyCellStroke(benchmark::State& state) {
 
 // The explorer showing one step of the 293-step snake at the size of the
 // main picture: the replay to that step and the drawing. Arg 0 jumps back
-// and forth between the first and the last step; 1 steps forward by one.
+// and forth between the first and the last step; 1 steps forward by one; 2
+// shows the last step again and again, the fullest picture: every cell on the
+// stack with its number, both paths and the shortcuts.
 void BM_ExplorerStep(benchmark::State& state) {
     SilentNotifier notifier;
     MazeModel maze(notifier);
@@ -157,8 +159,10 @@ void BM_ExplorerStep(benchmark::State& state) {
     for (auto _ : state) {
         if (state.range(0) == 0)
             next = replay.index() == 0 ? last : 0;
-        else
+        else if (state.range(0) == 1)
             next = replay.index() == last ? 0 : replay.index() + 1;
+        else
+            next = last;
         replay.Seek(next);
         QImage image = picture.Render(replay, QSize(MazePicture::kWidth, MazePicture::kHeight));
         benchmark::DoNotOptimize(image.constBits());
@@ -172,7 +176,7 @@ BENCHMARK(BM_QPainterTileGrid)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WalkTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ThirtyPresses)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ThirtyCellStroke)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ExplorerStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExplorerStep)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

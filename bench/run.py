@@ -162,7 +162,7 @@ def main(build):
     large = each(picture_runs, "BM_ComposePicture/5000")
     painter = each(picture_runs, "BM_QPainterTileGrid")
     tick = each(picture_runs, "BM_WalkTick")
-    for arg, what in ((0, "jump first <-> last"), (1, "one step on")):
+    for arg, what in ((0, "jump first <-> last"), (1, "one step on"), (2, "the last, fullest step")):
         step = each(picture_runs, f"BM_ExplorerStep/{arg}")
         line(f"explorer step, {what} / compose 32x32", ratio(step, small), "x", "<= 2x",
              lambda r: r <= 2, detail=f" ({microseconds(step)} / {microseconds(small)})")

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "picture/ExplorerPicture.h"
 
+#include "picture/PathSegments.h"
+#include "picture/PixelCanvas.h"
+#include "picture/TileRows.h"
+
 #include "model/SearchReplay.h"
 #include "platform/ImageList.h"
 #include "resources/BitmapTable.h"
@@ -42,159 +46,6 @@ QImage Sprite(const BitmapSeries& series) {
     return sprite;
 }
 
-// Each channel of `pixel` times `factor` / 255.
-QRgb Scaled(QRgb pixel, int factor) {
-    const auto channel = [&](int shift) {
-        return static_cast<QRgb>((((pixel >> shift) & 0xff) * factor + 127) / 255) << shift;
-    };
-    return channel(24) | channel(16) | channel(8) | channel(0);
-}
-
-// Pixels in a row of a picture: the first's offset from the picture's first
-// pixel, and how many.
-using Run = ExplorerPicture::Run;
-
-// The pixels of an RGB32 picture, to fill and copy into without QPainter's
-// set-up for each small shape.
-struct Canvas {
-    uchar* bits;
-    qsizetype stride;
-    int width;
-    int height;
-
-    QRgb* line(int y) const { return reinterpret_cast<QRgb*>(bits + y * stride); }
-
-    // The pixels from (left, top) to (right, bottom) inclusive, clipped.
-    void Fill(int left, int top, int right, int bottom, QRgb colour) const {
-        left = std::max(left, 0);
-        right = std::min(right, width - 1);
-        for (int y = std::max(top, 0); y <= std::min(bottom, height - 1); ++y)
-            std::fill(line(y) + left, line(y) + right + 1, colour);
-    }
-    // The same pixels as runs, in pixels from the first.
-    void Runs(int left, int top, int right, int bottom, std::vector<Run>& runs) const {
-        left = std::max(left, 0);
-        right = std::min(right, width - 1);
-        if (left > right)
-            return;
-        const qsizetype perLine = stride / static_cast<qsizetype>(sizeof(QRgb));
-        for (int y = std::max(top, 0); y <= std::min(bottom, height - 1); ++y)
-            runs.push_back({static_cast<std::int32_t>(y * perLine + left), right - left + 1});
-    }
-    void Fill(const QRect& rect, QRgb colour) const {
-        Fill(rect.left(), rect.top(), rect.right(), rect.bottom(), colour);
-    }
-
-    // A square ring `width` pixels wide just inside `rect`.
-    void Ring(const QRect& rect, int width, QRgb colour) const {
-        Fill(QRect(rect.left(), rect.top(), rect.width(), width), colour);
-        Fill(QRect(rect.left(), rect.bottom() - width + 1, rect.width(), width), colour);
-        Fill(QRect(rect.left(), rect.top(), width, rect.height()), colour);
-        Fill(QRect(rect.right() - width + 1, rect.top(), width, rect.height()), colour);
-    }
-
-    // A premultiplied sprite with its top left at (left, top), clipped.
-    void Blend(const QImage& sprite, int left, int top) const {
-        const int x0 = std::max(0, -left);
-        const int x1 = std::min(sprite.width(), width - left);
-        for (int y = std::max(0, -top); y < std::min(sprite.height(), height - top); ++y) {
-            const auto* from = reinterpret_cast<const QRgb*>(sprite.constScanLine(y));
-            QRgb* to = line(top + y) + left;
-            for (int x = x0; x < x1; ++x) {
-                const int alpha = qAlpha(from[x]);
-                if (alpha == 255)
-                    to[x] = from[x];
-                else if (alpha > 0)
-                    to[x] = from[x] + Scaled(to[x], 255 - alpha);
-            }
-        }
-    }
-};
-
-// Row `y` of square tiles of `side` pixels, one from each of `tiles`. A
-// fixed `Bytes` (4 * side) lets the compiler copy with a few vector moves.
-template <std::size_t Bytes>
-void CopyTileRow(const Canvas& canvas, int y, int side, const std::vector<const uchar*>& tiles) {
-    const std::size_t bytes = Bytes ? Bytes : 4 * static_cast<std::size_t>(side);
-    for (int row = 0; row < side; ++row) {
-        uchar* out = canvas.bits + (y * side + row) * canvas.stride;
-        const std::size_t from = row * bytes;
-        for (const uchar* tile : tiles) {
-            std::memcpy(out, tile + from, bytes);
-            out += bytes;
-        }
-    }
-}
-
-// Lines from centre to centre of neighbouring cells, as filled rectangles
-// of `width` pixels: crisp, and far cheaper than stroking with a pen. With a
-// `dash` length the line is drawn dash on, dash off, the phase running on
-// across the corners.
-// `fill` takes each rectangle's left, top, right and bottom, inclusive.
-template <typename Fill>
-void Segments(const std::vector<Cell>& cells, int side, int width, int dash, Fill fill) {
-    const int half = width / 2;
-    int phase = 0;
-    for (std::size_t i = 1; i < cells.size(); ++i) {
-        const QPoint a(cells[i - 1].x * side + side / 2, cells[i - 1].y * side + side / 2);
-        const QPoint b(cells[i].x * side + side / 2, cells[i].y * side + side / 2);
-        const int length = std::abs(b.x() - a.x()) + std::abs(b.y() - a.y());
-        const QPoint unit((b.x() > a.x()) - (b.x() < a.x()), (b.y() > a.y()) - (b.y() < a.y()));
-        const auto piece = [&](int from, int to) {
-            const QPoint p = a + unit * from;
-            const QPoint q = a + unit * to;
-            fill(std::min(p.x(), q.x()) - half, std::min(p.y(), q.y()) - half,
-                 std::max(p.x(), q.x()) - half + width - 1,
-                 std::max(p.y(), q.y()) - half + width - 1);
-        };
-        if (dash <= 0) {
-            piece(0, length);
-            continue;
-        }
-        for (int at = 0; at < length;) {
-            const int run = std::min(dash - phase % dash, length - at);
-            if ((phase / dash) % 2 == 0)
-                piece(at, at + run);
-            at += run;
-            phase = (phase + run) % (2 * dash);
-        }
-    }
-}
-
-void DrawSegments(const Canvas& canvas, const std::vector<Cell>& cells, int side, int width,
-                  const QColor& colour, int dash = 0) {
-    const QRgb pixel = colour.rgb();
-    Segments(cells, side, width, dash, [&](int left, int top, int right, int bottom) {
-        canvas.Fill(left, top, right, bottom, pixel);
-    });
-}
-
-// The pixels DrawSegments would fill, as runs sorted and joined where they
-// meet or overlap.
-std::vector<Run> SegmentRuns(const Canvas& canvas, const std::vector<Cell>& cells, int side,
-                             int width, int dash) {
-    std::vector<Run> runs;
-    Segments(cells, side, width, dash, [&](int left, int top, int right, int bottom) {
-        canvas.Runs(left, top, right, bottom, runs);
-    });
-    std::sort(runs.begin(), runs.end(),
-              [](const Run& a, const Run& b) { return a.first < b.first; });
-    std::vector<Run> joined;
-    const qsizetype perLine = canvas.stride / static_cast<qsizetype>(sizeof(QRgb));
-    for (const Run& run : runs) {
-        // A line's last pixel and the next line's first are neighbours in
-        // memory, not in the picture.
-        if (!joined.empty() && run.first <= joined.back().first + joined.back().second &&
-            run.first / perLine == joined.back().first / perLine)
-            joined.back().second =
-                std::max(joined.back().first + joined.back().second, run.first + run.second) -
-                joined.back().first;
-        else
-            joined.push_back(run);
-    }
-    return joined;
-}
-
 QPen Pen(const QColor& colour, qreal width, Qt::PenStyle style) {
     return QPen(colour, std::max<qreal>(1.0, width), style, Qt::RoundCap, Qt::RoundJoin);
 }
@@ -214,7 +65,7 @@ void ExplorerPicture::Prepare(int cell) {
     if (cell == cell_ && !base_.isNull())
         return;
     cell_ = cell;
-    trail_.clear();
+    numbers_.clear();
     // Nearest-neighbour scaling keeps the textures' pixels sharp.
     const auto scaled = [cell](const QImage& texture) {
         return texture.scaled(cell, cell, Qt::IgnoreAspectRatio, Qt::FastTransformation)
@@ -226,6 +77,11 @@ void ExplorerPicture::Prepare(int cell) {
     QPainter painter(&abandonedTile_);
     painter.fillRect(abandonedTile_.rect(), kAbandoned);
     painter.fillRect(abandonedTile_.rect(), QBrush(kOutlineLight, Qt::BDiagPattern));
+    painter.end();
+    trailTile_ = pathwayTile_.copy();
+    painter.begin(&trailTile_);
+    painter.fillRect(trailTile_.rect(), kTrail);
+    painter.end();
     const qreal scale = cell / 30.0;
     creatureTile_ =
         creature_
@@ -272,45 +128,51 @@ void ExplorerPicture::PrepareDigits() {
 }
 
 // Only pathway cells are entered, so each trail tile is the pathway texture,
-// tinted, with its number: one opaque tile per number, made once per size.
-const QImage& ExplorerPicture::TrailTile(int number) {
-    if (number >= static_cast<int>(trail_.size()))
-        trail_.resize(number + 1);
-    QImage& tile = trail_[number];
-    if (tile.isNull()) {
-        tile = pathwayTile_.copy();
-        QPainter painter(&tile);
-        painter.fillRect(tile.rect(), kTrail);
-        if (number == 0)
-            return tile; // the creature stands there
-        const QString text = QString::number(number);
-        std::vector<qreal> pens;
-        QRectF box;
-        qreal pen = 0;
-        for (const QChar digit : text) {
-            const Glyph& glyph = digits_[digit.digitValue()];
-            pens.push_back(pen);
-            box |= glyph.box.translated(pen, 0);
-            pen += glyph.advance;
-        }
-        // At the cell's bottom right; every halo first, so none covers ink.
-        const QPointF at(cell_ - box.right() - cell_ / 10.0, cell_ - box.bottom() - cell_ / 10.0);
-        for (const bool ink : {false, true})
-            for (int i = 0; i < text.size(); ++i) {
-                const Glyph& glyph = digits_[text[i].digitValue()];
-                painter.drawImage(QPoint(qRound(at.x() + pens[i]), qRound(at.y())) + glyph.offset,
-                                  ink ? glyph.ink : glyph.halo);
-            }
+// tinted, with its number: the rows the number covers are made once per size.
+const ExplorerPicture::NumberRows& ExplorerPicture::Number(int number) {
+    if (number >= static_cast<int>(numbers_.size()))
+        numbers_.resize(number + 1);
+    NumberRows& rows = numbers_[number];
+    if (number == 0 || rows.count > 0)
+        return rows;
+    QImage tile = trailTile_.copy();
+    QPainter painter(&tile);
+    const QString text = QString::number(number);
+    std::vector<qreal> pens;
+    QRectF box;
+    qreal pen = 0;
+    for (const QChar digit : text) {
+        const Glyph& glyph = digits_[digit.digitValue()];
+        pens.push_back(pen);
+        box |= glyph.box.translated(pen, 0);
+        pen += glyph.advance;
     }
-    return tile;
+    // At the cell's bottom right; every halo first, so none covers ink.
+    const QPointF at(cell_ - box.right() - cell_ / 10.0, cell_ - box.bottom() - cell_ / 10.0);
+    QRect covered;
+    for (const bool ink : {false, true})
+        for (int i = 0; i < text.size(); ++i) {
+            const Glyph& glyph = digits_[text[i].digitValue()];
+            const QImage& image = ink ? glyph.ink : glyph.halo;
+            const QPoint corner = QPoint(qRound(at.x() + pens[i]), qRound(at.y())) + glyph.offset;
+            painter.drawImage(corner, image);
+            covered |= QRect(corner, image.size());
+        }
+    painter.end();
+    covered &= tile.rect();
+    rows.first = covered.top();
+    rows.count = std::max(covered.height(), 1);
+    const std::size_t line = 4 * static_cast<std::size_t>(cell_);
+    rows.bytes.resize(rows.count * line);
+    for (int y = 0; y < rows.count; ++y)
+        std::memcpy(rows.bytes.data() + y * line, tile.constScanLine(rows.first + y), line);
+    return rows;
 }
 
 QImage& ExplorerPicture::Buffer(QSize size) {
-    QImage& buffer = buffers_[nextBuffer_];
-    nextBuffer_ = 1 - nextBuffer_;
-    if (buffer.size() != size || !buffer.isDetached())
-        buffer = QImage(size, QImage::Format_RGB32);
-    return buffer;
+    if (buffer_.size() != size || !buffer_.isDetached())
+        buffer_ = QImage(size, QImage::Format_RGB32);
+    return buffer_;
 }
 
 QImage ExplorerPicture::Render(const SearchReplay& replay, QSize size, qreal ratio) {
@@ -324,7 +186,7 @@ QImage ExplorerPicture::Render(const SearchReplay& replay, QSize size, qreal rat
     Prepare(cell);
     QImage& picture = Buffer(QSize(columns * cell, rows * cell));
     picture.setDevicePixelRatio(ratio);
-    const Canvas canvas{picture.bits(), picture.bytesPerLine(), picture.width(), picture.height()};
+    const PixelCanvas canvas(picture);
 
     // Every cell is one opaque tile: the texture, or the texture marked as
     // entered and abandoned, or as on the stack with its number. Copying
@@ -335,22 +197,25 @@ QImage ExplorerPicture::Render(const SearchReplay& replay, QSize size, qreal rat
         if (region.contains(stack[i].cell.x, stack[i].cell.y))
             onStack_[stack[i].cell.x * rows + stack[i].cell.y] = static_cast<std::int32_t>(i) + 1;
     const Grid& entered = replay.entered();
-    std::vector<const uchar*> tiles(columns);
+    const uchar* const wall = wallTile_.constBits();
+    const uchar* const pathway = pathwayTile_.constBits();
+    const uchar* const trail = trailTile_.constBits();
+    const uchar* const abandoned = abandonedTile_.constBits();
+    std::vector<TileSource> tiles(columns);
     for (std::int32_t y = 0; y < rows; ++y) {
         for (std::int32_t x = 0; x < columns; ++x) {
-            const QImage* tile = &pathwayTile_;
-            if (region[x][y] == 1)
-                tile = &wallTile_;
-            else if (const std::int32_t onStack = onStack_[x * rows + y]; onStack > 0)
-                tile = &TrailTile(onStack - 1);
-            else if (entered[x][y] == 1)
-                tile = &abandonedTile_;
-            tiles[x] = tile->constBits(); // stays put when trail_ grows
+            TileSource& source = tiles[x];
+            source = {pathway};
+            if (region[x][y] == 1) {
+                source.tile = wall;
+            } else if (const std::int32_t onStack = onStack_[x * rows + y]; onStack > 0) {
+                const NumberRows& number = Number(onStack - 1);
+                source = {trail, number.bytes.data(), number.first, number.first + number.count};
+            } else if (entered[x][y] == 1) {
+                source.tile = abandoned;
+            }
         }
-        if (cell == 30) // the textures' own size: copies of a known size
-            CopyTileRow<4 * 30>(canvas, y, cell, tiles);
-        else
-            CopyTileRow<0>(canvas, y, cell, tiles);
+        LayTileRow(canvas, y, cell, tiles);
     }
 
     // The creature on the start, the carrot standing on the destination.
@@ -361,7 +226,7 @@ QImage ExplorerPicture::Render(const SearchReplay& replay, QSize size, qreal rat
     drawSprite(creatureTile_, record.start);
 
     if (!replay.pathBefore().empty()) {
-        DrawSegments(canvas, replay.path(), cell, std::max(2, cell / 5), kPath);
+        DrawSegments(canvas, replay.path(), cell, std::max(2, cell / 5), kPath.rgb());
         // The same at every step after the arrival: its many dashes are
         // worked out once and then filled as runs.
         if (before_.cells != replay.pathBefore() || before_.size != picture.size() ||
@@ -372,12 +237,9 @@ QImage ExplorerPicture::Render(const SearchReplay& replay, QSize size, qreal rat
             before_.runs = SegmentRuns(canvas, before_.cells, cell, std::max(1, cell / 10),
                                        std::max(2, cell / 5));
         }
-        auto* const first = reinterpret_cast<QRgb*>(canvas.bits);
-        const QRgb before = kBefore.rgb();
-        for (const Run& run : before_.runs)
-            std::fill_n(first + run.first, run.second, before);
+        canvas.Fill(before_.runs, kBefore.rgb());
         for (const auto& [from, to] : replay.shortcuts())
-            DrawSegments(canvas, {from, to}, cell, std::max(2, cell / 8), kShortcut,
+            DrawSegments(canvas, {from, to}, cell, std::max(2, cell / 8), kShortcut.rgb(),
                          std::max(1, cell / 10));
     }
 

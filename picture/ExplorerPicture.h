@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/SearchRecord.h"
+#include "picture/PixelCanvas.h"
 
 #include <QImage>
 #include <QSize>
@@ -39,10 +40,6 @@ class ExplorerPicture {
     // `width` pixels.
     QImage Legend(int side, int width) const;
 
-    // Pixels in a row: the first's offset from the picture's first pixel,
-    // and how many.
-    using Run = std::pair<std::int32_t, std::int32_t>;
-
   private:
     // A digit's halo and ink, premultiplied, drawn at `offset` from the pen
     // position on the base line.
@@ -57,7 +54,14 @@ class ExplorerPicture {
     // The tiles for cells of `cell` pixels.
     void Prepare(int cell);
     void PrepareDigits();
-    const QImage& TrailTile(int number);
+    // The rows of a trail tile that its number changes: every trail tile is
+    // trailTile_ but for these, so the many numbers cost little memory.
+    struct NumberRows {
+        std::vector<uchar> bytes; // rows first to first + count - 1
+        int first = 0;
+        int count = 0; // 0 for stack index 0, where the creature stands
+    };
+    const NumberRows& Number(int number);
     // A picture of `size` that no one else holds, reused when it can be.
     QImage& Buffer(QSize size);
 
@@ -70,13 +74,14 @@ class ExplorerPicture {
     QImage wallTile_;
     QImage pathwayTile_;
     QImage abandonedTile_;
+    QImage trailTile_; // the pathway, tinted
     QImage creatureTile_;
     QImage carrotTile_;
-    std::vector<QImage> trail_; // by stack index
+    std::vector<NumberRows> numbers_; // by stack index
     Glyph digits_[10];
-    // Two pictures in turn: the one shown last is still held by the view.
-    QImage buffers_[2];
-    int nextBuffer_ = 0;
+    // The last picture, drawn over by the next one once no one holds it:
+    // the same pixels each time stay in the processor's cache.
+    QImage buffer_;
     std::vector<std::int32_t> onStack_;
     // The dashed path before the elimination, as runs of pixels, for the
     // path, picture size and cell side it was worked out for.
@@ -84,6 +89,6 @@ class ExplorerPicture {
         std::vector<Cell> cells;
         QSize size;
         int cell = 0;
-        std::vector<Run> runs;
+        std::vector<PixelCanvas::Run> runs;
     } before_; // [x * rows + y]: stack index + 1, or 0
 };

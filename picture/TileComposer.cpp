@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "picture/TileComposer.h"
 
+#include "picture/WideMoves.h"
+
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -40,28 +42,14 @@ void LayTextureLines(uchar* out, qsizetype stride, const uchar* const* tiles, in
         [](uchar* to, const uchar* from) { std::memcpy(to, from, kTextureBytes); });
 }
 
-#if defined(__GNUC__) && defined(__x86_64__)
-#define ORVANTA_WIDE_MOVES
-// The same with 32-byte moves where the processor has them, three a line
-// (the last overlapping) instead of six of 16 bytes: nearly all the time goes
-// into these copies.
-__attribute__((target("avx2"))) void LayTextureLinesWide(uchar* out, qsizetype stride,
-                                                         const uchar* const* tiles, int whole,
-                                                         std::size_t partBytes,
-                                                         qsizetype tileStride, int lines) {
-    typedef uchar Block __attribute__((vector_size(32), aligned(1), may_alias));
-    LayLines<kTextureBytes>(out, stride, tiles, whole, kTextureBytes, partBytes, tileStride, lines,
-                            [](uchar* to, const uchar* from) {
-                                const auto move = [&](std::size_t at) {
-                                    *reinterpret_cast<Block*>(to + at) =
-                                        *reinterpret_cast<const Block*>(from + at);
-                                };
-                                move(0);
-                                move(32);
-                                move(kTextureBytes - 32);
-                            });
+// The same with 32-byte moves, three a line instead of six of 16 bytes.
+ORVANTA_WIDE void LayTextureLinesWide(uchar* out, qsizetype stride, const uchar* const* tiles,
+                                      int whole, std::size_t partBytes, qsizetype tileStride,
+                                      int lines) {
+    LayLines<kTextureBytes>(
+        out, stride, tiles, whole, kTextureBytes, partBytes, tileStride, lines,
+        [](uchar* to, const uchar* from) { MoveWide<kTextureBytes>(to, from); });
 }
-#endif
 
 } // namespace
 
@@ -106,12 +94,7 @@ bool TileComposer::Compose(QImage& target, const QImage& background, const QImag
     const std::size_t coveredBytes = wholeTiles * tileBytes + partBytes;
     const qsizetype tileStride = wall.bytesPerLine();
 
-#ifdef ORVANTA_WIDE_MOVES
-    static const auto LayTexture =
-        __builtin_cpu_supports("avx2") ? &LayTextureLinesWide : &LayTextureLines;
-#else
-    constexpr auto LayTexture = &LayTextureLines;
-#endif
+    static const auto LayTexture = HasWideMoves() ? &LayTextureLinesWide : &LayTextureLines;
     std::vector<const uchar*> tiles(columns);
     std::unordered_map<std::string, int> rowWithPattern;
     std::string pattern(columns, '\0');

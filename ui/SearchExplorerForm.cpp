@@ -125,10 +125,10 @@ void SearchExplorerForm::Redraw() {
         pathwayKey_ = pathway.cacheKey();
         picture_.SetTextures(wall, pathway);
     }
-    if (record_.empty()) {
-        View->setImage(QImage());
+    // Let go of the picture shown, so the next is drawn into the same pixels.
+    View->setImage(QImage());
+    if (record_.empty())
         return;
-    }
     View->setImage(picture_.Render(*replay_, View->devicePixelSize(), View->devicePixelRatioF()));
 }
 

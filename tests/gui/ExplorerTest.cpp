@@ -288,3 +288,49 @@ TEST_F(ExplorerTest, StepPicturesStayAsRenderedWhateverIsShownAfter) {
     EXPECT_EQ(held, copy);
     EXPECT_EQ(held, fresh(last));
 }
+
+// Each cell on the stack shows its own number, dark ink at the cell's bottom
+// right, one digit or two.
+TEST_F(ExplorerTest, TrailCellsShowTheirOwnNumbers) {
+    MazeModel& maze = w().maze();
+    maze.PakeistiZemelapi(GridFromPicture({"........", "........", "........"}));
+    maze.PradziaX = maze.PradziaY = 0;
+    maze.TikslasX = 7;
+    maze.TikslasY = 2;
+    maze.Apriori = false;
+    SearchRecorder recorder;
+    maze.Recorder = &recorder;
+    Walk walk;
+    maze.ApskaiciuotiMashimaroEjimoKelia(walk);
+    maze.Recorder = nullptr;
+    const SearchRecord record = recorder.Take();
+    SearchReplay replay(record);
+    std::int32_t step = 0;
+    while (replay.stack().size() < 14 && step + 1 < static_cast<std::int32_t>(record.steps.size()))
+        replay.Seek(++step);
+    ASSERT_GE(replay.stack().size(), 14u);
+    ExplorerPicture picture;
+    picture.SetTextures(w().picture().SienosBitmap, w().picture().TakoBitmap);
+    const QImage image = picture.Render(replay, QSize(8 * 30, 3 * 30));
+    ASSERT_EQ(picture.cell(), 30);
+
+    std::vector<QImage> cells;
+    // The start shows the creature, the top the current cell's outline, and
+    // the carrot reaches into the cell above the destination.
+    for (std::size_t i = 1; i + 1 < replay.stack().size(); ++i) {
+        const Cell at = replay.stack()[i].cell;
+        if (at.x == record.destination.x && at.y == record.destination.y - 1)
+            continue;
+        const QImage cell = image.copy(at.x * 30, at.y * 30, 30, 30);
+        QRect ink;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 30; ++x)
+                if (qGray(cell.pixel(x, y)) < 60)
+                    ink |= QRect(x, y, 1, 1);
+        SCOPED_TRACE(testing::Message() << "number " << i);
+        EXPECT_GE(ink.top(), 12);
+        EXPECT_GE(ink.left(), i < 10 ? 15 : 6);
+        EXPECT_EQ(std::count(cells.begin(), cells.end(), cell), 0);
+        cells.push_back(cell);
+    }
+}
