@@ -78,10 +78,13 @@ template <typename Put> bool Encode(const Grid& map, Put put) {
     };
 
     // Rows of one-digit cells go a block at a time, as many as the buffer
-    // holds; none when not even one line fits.
+    // holds, in whole sixteens of rows where it holds that many (the rest of
+    // a sixteen goes cell by cell); none when not even one line fits.
     const std::size_t digitLine = DigitLineLength(columns);
-    const auto digitBlock = static_cast<std::int32_t>(
+    auto digitBlock = static_cast<std::int32_t>(
         std::min<std::size_t>(kDigitRows, (text.size() - kRoom) / digitLine));
+    if (digitBlock > 16)
+        digitBlock -= digitBlock % 16;
     // Rows before this go value by value: the rows of a block holding any
     // other value, or all rows.
     std::int32_t plainUntil = digitBlock > 0 ? 0 : map.rows();

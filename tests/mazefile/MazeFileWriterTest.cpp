@@ -78,8 +78,8 @@ TEST_F(MazeFileWriterTest, EveryShapeAndOddCellGivesTheSameText) {
     struct Odd {
         int x, y, value; // x < 0: none
     };
-    const Shape shapes[] = {{16, 16}, {17, 70},  {35, 129},  {1, 100},
-                            {40, 1},  {20, 600}, {70000, 2}, {600000, 1}};
+    const Shape shapes[] = {{16, 16},  {17, 70},    {35, 129},  {1, 100},   {40, 1},
+                            {20, 600}, {5000, 100}, {70000, 2}, {600000, 1}};
     const Odd odds[] = {{-1, 0, 0},  {0, 0, 10},          {5, 7, -1},
                         {16, 3, 99}, {2, 64, 2147483647}, {-2, -2, -2147483647 - 1}};
     for (const Shape& shape : shapes) {
