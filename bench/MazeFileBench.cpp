@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -133,6 +134,27 @@ void BM_FwriteSameText(benchmark::State& state) {
     std::filesystem::remove(path);
 }
 
+// The least any save from the grid can cost: one pass over its cells in
+// memory order (libc's memchr looking for a byte no cell of this maze holds),
+// then the fwrite of the finished text. The save must read twice the bytes it
+// writes.
+void BM_CellPassThenFwrite(benchmark::State& state) {
+    const Grid maze = RandomMaze(static_cast<int>(state.range(0)));
+    const std::string text = MazeFileWriter::Text(maze);
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "orvanta-bench-pass.txt").string();
+    const std::size_t bytes =
+        static_cast<std::size_t>(maze.columns()) * maze.rows() * sizeof(std::int32_t);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(std::memchr(maze[0], 0x7F, bytes));
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        std::fwrite(text.data(), 1, text.size(), file);
+        std::fclose(file);
+    }
+    state.SetBytesProcessed(state.iterations() * text.size());
+    std::filesystem::remove(path);
+}
+
 // The whole save, through the temporary file, flushed to disk and renamed.
 void BM_SaveMazeFile(benchmark::State& state) {
     const Grid maze = RandomMaze(static_cast<int>(state.range(0)));
@@ -180,6 +202,7 @@ BENCHMARK(BM_SinglePassInMemory)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillise
 BENCHMARK(BM_TokenScanInMemory)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveMazeText)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FwriteSameText)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CellPassThenFwrite)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveMazeFile)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 } // namespace

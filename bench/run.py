@@ -144,6 +144,10 @@ def main(build):
         fwrite = each(files_runs, f"BM_FwriteSameText/{side}")
         line(f"save {side}x{side} / one fwrite of the same text", ratio(save, fwrite), "x",
              "<= 2x", lambda r: r <= 2, detail=f" ({milliseconds(save)} / {milliseconds(fwrite)})")
+        floor = each(files_runs, f"BM_CellPassThenFwrite/{side}")
+        print(f"     one pass over the grid's cells + that fwrite / the fwrite alone: "
+              f"{statistics.median(ratio(floor, fwrite)):.2f}x; save / that pass + fwrite: "
+              f"{statistics.median(ratio(save, floor)):.2f}x")
         whole = each(files_runs, f"BM_SaveMazeFile/{side}", lambda e: e["bytes_per_second"] / 1e6)
         print(f"     save {side}x{side} with the flush to disk: {statistics.median(whole):.0f} MB/s")
     load5000 = each(files_runs, "BM_LoadMazeFile/5000")
