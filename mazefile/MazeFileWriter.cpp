@@ -60,7 +60,8 @@ template <typename Put> bool Encode(const Grid& map, Put put) {
     constexpr std::ptrdiff_t kRoom = 14; // "-2147483648," or CR LF
     const std::int32_t columns = map.columns();
     const std::int32_t blockRows = std::min(BlockRows(columns), map.rows());
-    std::vector<std::int32_t> block(static_cast<std::size_t>(blockRows) * columns);
+    // Rows for the cell-by-cell way, made when first needed.
+    std::vector<std::int32_t> block;
     // No larger than the longest text the map can give, so a small map costs
     // a small buffer.
     const std::int64_t longest =
@@ -104,6 +105,7 @@ template <typename Put> bool Encode(const Grid& map, Put put) {
             plainUntil = y + digitRows;
         }
         const std::int32_t count = std::min(blockRows, plainUntil - y);
+        block.resize(static_cast<std::size_t>(blockRows) * columns);
         map.ReadRows(y, count, block.data());
         // By row number: with no columns every row starts at the same place,
         // and each still needs its line end.
