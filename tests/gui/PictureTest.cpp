@@ -76,7 +76,7 @@ TEST_F(PictureTest, ComposesAsDrawingEachTileInTurn) {
     const QImage wall = w().picture().SienosBitmap;
     const QImage path = w().picture().TakoBitmap;
     // Tiles as large as a cell, or larger than one, so that they overlap.
-    for (const auto [side, tile] : {std::pair{30, 30}, {25, 25}, {20, 30}})
+    for (const auto& [side, tile] : {std::pair{30, 30}, {25, 25}, {20, 30}})
         for (const Grid* map : std::initializer_list<const Grid*>{&small, &large}) {
             w().maze().PakeistiZemelapi(*map);
             w().maze().LangelioDydis = side;
