@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "mazefile/DigitRows.h"
 
+#include "model/Prefetch.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -16,14 +18,6 @@ namespace {
 // the rest of it this many rows ahead as the tiles go down.
 constexpr std::int32_t kColumnsAhead = 16;
 constexpr std::int32_t kRowsAhead = 32;
-
-void Prefetch(const std::int32_t* cells) {
-#if defined(__GNUC__)
-    __builtin_prefetch(cells);
-#else
-    (void)cells;
-#endif
-}
 
 void PrefetchColumn(const std::int32_t* column, std::int32_t count) {
     for (std::int32_t r = 0; r < count; r += 16)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "model/Grid.h"
 
+#include "model/Prefetch.h"
+
 #include <algorithm>
 
 namespace {
@@ -35,18 +37,6 @@ template <typename Copy> void EachColumn(std::int32_t columns, std::int32_t coun
 // Columns lie far apart, too far for the processor to guess the next one:
 // each block's part of a column is fetched this many columns ahead.
 constexpr std::int32_t kAhead = 16;
-
-void Prefetch(const std::int32_t* cells, bool forWriting) {
-#if defined(__GNUC__)
-    if (forWriting)
-        __builtin_prefetch(cells, 1);
-    else
-        __builtin_prefetch(cells, 0);
-#else
-    (void)cells;
-    (void)forWriting;
-#endif
-}
 
 } // namespace
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "model/Prefetch.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -21,13 +23,7 @@ template <unsigned Width> class Fields {
     Fields(std::size_t count, unsigned value) : words_(count / kPerWord + 2, Repeat(value)) {}
 
     // Asks the processor to fetch the field of `at` ahead of its use.
-    void Prefetch(std::size_t at) const {
-#if defined(__GNUC__) || defined(__clang__)
-        __builtin_prefetch(&words_[at / kPerWord]);
-#else
-        static_cast<void>(at);
-#endif
-    }
+    void Prefetch(std::size_t at) const { ::Prefetch(&words_[at / kPerWord]); }
     unsigned operator[](std::size_t at) const {
         return words_[at / kPerWord] >> (at % kPerWord * Width) & kMask;
     }

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Asks the processor to fetch the memory at `at` ahead of its use, to be
+// written when `forWriting`: for strides too long for it to guess. Only a
+// hint; nothing where the compiler offers none.
+inline void Prefetch(const void* at, bool forWriting = false) {
+#if defined(__GNUC__) || defined(__clang__)
+    if (forWriting)
+        __builtin_prefetch(at, 1);
+    else
+        __builtin_prefetch(at, 0);
+#else
+    static_cast<void>(at);
+    static_cast<void>(forWriting);
+#endif
+}
