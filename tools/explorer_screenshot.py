@@ -21,15 +21,10 @@ def main(program, out, steps):
         wall = [(7, y) for y in range(0, 11)] + [(4, 2), (5, 2), (6, 2), (4, 8), (5, 8), (6, 8)]
         for x, y in wall:
             session.click_cell(x, y)
-        session.menu(95, 0)  # Mode > path finding
-        session.dismiss_message()
-        session.click_cell(4, 5)
-        session.dismiss_message()
-        session.click_cell(11, 5)
-        session.dismiss_message()
+        session.find_path((4, 5), (11, 5))
 
         session.xdotool("windowfocus", "--sync", session.window)
-        session.xdotool("key", "ctrl+i")  # Tools > Search explorer
+        session.xdotool("key", "ctrl+i")  # Tools > Search inspector
         explorer = session.wait_window("^Search inspector$")
         session.xdotool("windowsize", "--sync", explorer, "1000", "560")
         session.xdotool("windowmove", "--sync", explorer, "0", "0")

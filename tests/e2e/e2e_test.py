@@ -138,6 +138,16 @@ class Session:
         self.xdotool("key", "Return")
         self.wait_gone("^Orvanta$")
 
+    def find_path(self, start, destination):
+        """Mode > path finding, then the start and the destination clicked,
+        each message answered."""
+        self.menu(95, 0)
+        self.dismiss_message()
+        self.click_cell(*start)
+        self.dismiss_message()
+        self.click_cell(*destination)
+        self.dismiss_message()
+
     def shot(self):
         raw = subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"],
                              env=self.env, check=True, capture_output=True).stdout
@@ -174,12 +184,7 @@ def main(program):
         if edited.cell(1, 1) == floor or edited.cell(1, 0) != edited.cell(1, 2):
             fail("the editor did not draw the walls")
 
-        session.menu(95, 0)  # Mode > path finding
-        session.dismiss_message()
-        session.click_cell(0, 0)
-        session.dismiss_message()
-        session.click_cell(2, 0)
-        session.dismiss_message()
+        session.find_path((0, 0), (2, 0))
 
         first = session.shot()
         time.sleep(0.35)
