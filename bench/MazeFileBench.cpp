@@ -120,12 +120,19 @@ void BM_SaveMazeText(benchmark::State& state) {
     std::filesystem::remove(path);
 }
 
-// The plain way to the same file: the finished text written with one fwrite.
-void BM_FwriteSameText(benchmark::State& state) {
-    const std::string text = MazeFileWriter::Text(RandomMaze(static_cast<int>(state.range(0))));
+// The finished text written with one fwrite; with `readCells`, after one pass
+// over the grid's cells in memory order (libc's memchr looking for a byte no
+// cell of this maze holds).
+void FwriteText(benchmark::State& state, bool readCells) {
+    const Grid maze = RandomMaze(static_cast<int>(state.range(0)));
+    const std::string text = MazeFileWriter::Text(maze);
     const std::string path =
         (std::filesystem::temp_directory_path() / "orvanta-bench-fwrite.txt").string();
+    const std::size_t bytes =
+        static_cast<std::size_t>(maze.columns()) * maze.rows() * sizeof(std::int32_t);
     for (auto _ : state) {
+        if (readCells)
+            benchmark::DoNotOptimize(std::memchr(maze[0], 0x7F, bytes));
         std::FILE* file = std::fopen(path.c_str(), "wb");
         std::fwrite(text.data(), 1, text.size(), file);
         std::fclose(file);
@@ -134,25 +141,15 @@ void BM_FwriteSameText(benchmark::State& state) {
     std::filesystem::remove(path);
 }
 
-// The least any save from the grid can cost: one pass over its cells in
-// memory order (libc's memchr looking for a byte no cell of this maze holds),
-// then the fwrite of the finished text. The save must read twice the bytes it
-// writes.
+// The plain way to the same file as the save.
+void BM_FwriteSameText(benchmark::State& state) {
+    FwriteText(state, false);
+}
+
+// The least any save from the grid can cost: the save must read twice the
+// bytes it writes.
 void BM_CellPassThenFwrite(benchmark::State& state) {
-    const Grid maze = RandomMaze(static_cast<int>(state.range(0)));
-    const std::string text = MazeFileWriter::Text(maze);
-    const std::string path =
-        (std::filesystem::temp_directory_path() / "orvanta-bench-pass.txt").string();
-    const std::size_t bytes =
-        static_cast<std::size_t>(maze.columns()) * maze.rows() * sizeof(std::int32_t);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(std::memchr(maze[0], 0x7F, bytes));
-        std::FILE* file = std::fopen(path.c_str(), "wb");
-        std::fwrite(text.data(), 1, text.size(), file);
-        std::fclose(file);
-    }
-    state.SetBytesProcessed(state.iterations() * text.size());
-    std::filesystem::remove(path);
+    FwriteText(state, true);
 }
 
 // The whole save, through the temporary file, flushed to disk and renamed.
