@@ -46,6 +46,24 @@ class ExplorerTest : public MainWindowFixture {
         return items;
     }
 
+    // The record of the model's search on `picture` from (0, 0) to
+    // `destination`, run straight in the model.
+    SearchRecord Recorded(const std::vector<std::string>& picture, QPoint destination,
+                          bool apriori = true) {
+        MazeModel& maze = w().maze();
+        maze.PakeistiZemelapi(GridFromPicture(picture));
+        maze.PradziaX = maze.PradziaY = 0;
+        maze.TikslasX = destination.x();
+        maze.TikslasY = destination.y();
+        maze.Apriori = apriori;
+        SearchRecorder recorder;
+        maze.Recorder = &recorder;
+        Walk walk;
+        maze.ApskaiciuotiMashimaroEjimoKelia(walk);
+        maze.Recorder = nullptr;
+        return recorder.Take();
+    }
+
     // A dead end at (3, 0) that the search backs out of.
     const std::vector<std::string> deadEnd{
         "....",
@@ -254,17 +272,7 @@ TEST_F(ExplorerTest, MainWindowBehavesTheSameWithTheExplorerOpen) {
 // The picture reuses its pixels between steps: a picture still held must not
 // change, and no overlay of an earlier step may show through a later one.
 TEST_F(ExplorerTest, StepPicturesStayAsRenderedWhateverIsShownAfter) {
-    MazeModel& maze = w().maze();
-    maze.PakeistiZemelapi(GridFromPicture({"....#", ".##.#", "....."}));
-    maze.PradziaX = maze.PradziaY = 0;
-    maze.TikslasX = 4;
-    maze.TikslasY = 2;
-    SearchRecorder recorder;
-    maze.Recorder = &recorder;
-    Walk walk;
-    maze.ApskaiciuotiMashimaroEjimoKelia(walk);
-    maze.Recorder = nullptr;
-    const SearchRecord record = recorder.Take();
+    const SearchRecord record = Recorded({"....#", ".##.#", "....."}, {4, 2});
     ASSERT_TRUE(record.found());
     const auto rendered = [&](ExplorerPicture& picture, std::int32_t step) {
         SearchReplay replay(record);
@@ -292,18 +300,7 @@ TEST_F(ExplorerTest, StepPicturesStayAsRenderedWhateverIsShownAfter) {
 // Each cell on the stack shows its own number, dark ink at the cell's bottom
 // right, one digit or two.
 TEST_F(ExplorerTest, TrailCellsShowTheirOwnNumbers) {
-    MazeModel& maze = w().maze();
-    maze.PakeistiZemelapi(GridFromPicture({"........", "........", "........"}));
-    maze.PradziaX = maze.PradziaY = 0;
-    maze.TikslasX = 7;
-    maze.TikslasY = 2;
-    maze.Apriori = false;
-    SearchRecorder recorder;
-    maze.Recorder = &recorder;
-    Walk walk;
-    maze.ApskaiciuotiMashimaroEjimoKelia(walk);
-    maze.Recorder = nullptr;
-    const SearchRecord record = recorder.Take();
+    const SearchRecord record = Recorded({"........", "........", "........"}, {7, 2}, false);
     SearchReplay replay(record);
     std::int32_t step = 0;
     while (replay.stack().size() < 14 && step + 1 < static_cast<std::int32_t>(record.steps.size()))
