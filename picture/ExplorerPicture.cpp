@@ -58,11 +58,11 @@ ExplorerPicture::ExplorerPicture()
 void ExplorerPicture::SetTextures(const QImage& wall, const QImage& pathway) {
     wall_ = wall;
     pathway_ = pathway;
-    Invalidate();
+    cell_ = 0; // the tiles are made anew from these
 }
 
 void ExplorerPicture::Prepare(int cell) {
-    if (cell == cell_ && !base_.isNull())
+    if (cell == cell_)
         return;
     cell_ = cell;
     numbers_.clear();
@@ -73,15 +73,15 @@ void ExplorerPicture::Prepare(int cell) {
     };
     wallTile_ = scaled(wall_);
     pathwayTile_ = scaled(pathway_);
-    abandonedTile_ = pathwayTile_.copy();
-    QPainter painter(&abandonedTile_);
-    painter.fillRect(abandonedTile_.rect(), kAbandoned);
-    painter.fillRect(abandonedTile_.rect(), QBrush(kOutlineLight, Qt::BDiagPattern));
-    painter.end();
-    trailTile_ = pathwayTile_.copy();
-    painter.begin(&trailTile_);
-    painter.fillRect(trailTile_.rect(), kTrail);
-    painter.end();
+    const auto marked = [this](std::initializer_list<QBrush> layers) {
+        QImage tile = pathwayTile_.copy();
+        QPainter painter(&tile);
+        for (const QBrush& layer : layers)
+            painter.fillRect(tile.rect(), layer);
+        return tile;
+    };
+    abandonedTile_ = marked({kAbandoned, QBrush(kOutlineLight, Qt::BDiagPattern)});
+    trailTile_ = marked({kTrail});
     const qreal scale = cell / 30.0;
     creatureTile_ =
         creature_
@@ -93,7 +93,6 @@ void ExplorerPicture::Prepare(int cell) {
                               Qt::IgnoreAspectRatio, Qt::FastTransformation)
                       .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     PrepareDigits();
-    base_ = QImage(1, 1, QImage::Format_RGB32); // marks the tiles as made
 }
 
 // Each digit drawn once per size, black on a white halo that reads on

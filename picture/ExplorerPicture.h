@@ -25,8 +25,6 @@ class ExplorerPicture {
 
     // The wall and pathway textures to draw with (30 x 30).
     void SetTextures(const QImage& wall, const QImage& pathway);
-    // Forget the tiles made for the textures; call when the record changes.
-    void Invalidate() { base_ = QImage(); }
 
     // The picture of the replay's current step, as large as fits in `size`
     // pixels with square cells of whole pixels, marked with the device pixel
@@ -69,8 +67,7 @@ class ExplorerPicture {
     QImage pathway_;
     QImage creature_; // with transparency
     QImage carrot_;   // with transparency, 15 pixels taller than a cell
-    QImage base_;     // null until the tiles are made for cell_
-    int cell_ = 0;
+    int cell_ = 0;    // the cell side the tiles are made for; 0: none yet
     QImage wallTile_;
     QImage pathwayTile_;
     QImage abandonedTile_;
@@ -82,7 +79,7 @@ class ExplorerPicture {
     // The last picture, drawn over by the next one once no one holds it:
     // the same pixels each time stay in the processor's cache.
     QImage buffer_;
-    std::vector<std::int32_t> onStack_;
+    std::vector<std::int32_t> onStack_; // [x * rows + y]: stack index + 1, or 0
     // The dashed path before the elimination, as runs of pixels, for the
     // path, picture size and cell side it was worked out for.
     struct {
@@ -90,5 +87,5 @@ class ExplorerPicture {
         QSize size;
         int cell = 0;
         std::vector<PixelCanvas::Run> runs;
-    } before_; // [x * rows + y]: stack index + 1, or 0
+    } before_;
 };

@@ -62,7 +62,6 @@ void SearchExplorerForm::Load(const SearchRecord& record) {
     record_ = record;
     replay_ = std::make_unique<SearchReplay>(record_);
     summary_ = SearchSummary::Of(record_);
-    picture_.Invalidate();
     const bool any = !record_.empty();
     for (QWidget* control :
          std::initializer_list<QWidget*>{StepSlider, FirstButton, BackButton, PlayButton,
