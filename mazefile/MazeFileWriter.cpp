@@ -69,9 +69,10 @@ template <typename Put> bool Encode(const Grid& map, Put put) {
     std::vector<char> text(static_cast<std::size_t>(std::min<std::int64_t>(longest, 1 << 20)));
     char* const limit = text.data() + text.size() - kRoom;
     char* out = PutLineEnd(PutNumber(PutNumber(text.data(), columns), map.rows()));
-    // Hands the text so far on when it nears the buffer's end.
-    const auto makeRoom = [&] {
-        if (out < limit)
+    // Hands the text so far on unless `needed` more bytes fit before the
+    // limit; the last value or line end written may have passed it.
+    const auto makeRoom = [&](std::ptrdiff_t needed) {
+        if (limit - out >= needed)
             return true;
         const bool taken = put(text.data(), static_cast<std::size_t>(out - text.data()));
         out = text.data();
@@ -92,11 +93,8 @@ template <typename Put> bool Encode(const Grid& map, Put put) {
     for (std::int32_t y = 0; y < map.rows();) {
         if (y >= plainUntil) {
             const std::int32_t digitRows = std::min(digitBlock, map.rows() - y);
-            if (static_cast<std::size_t>(limit - out) < digitRows * digitLine) {
-                if (!put(text.data(), static_cast<std::size_t>(out - text.data())))
-                    return false;
-                out = text.data();
-            }
+            if (!makeRoom(static_cast<std::ptrdiff_t>(digitRows * digitLine)))
+                return false;
             if (char* const end = PutDigitRows(out, map, y, digitRows)) {
                 out = end;
                 y += digitRows;
@@ -112,7 +110,7 @@ template <typename Put> bool Encode(const Grid& map, Put put) {
         for (std::int32_t r = 0; r < count; ++r) {
             const std::int32_t* row = block.data() + r * std::size_t(columns);
             for (std::int32_t x = 0; x < columns;) {
-                if (!makeRoom())
+                if (!makeRoom(1))
                     return false;
                 if (columns - x >= 4 && PutFourDigits(out, row + x)) {
                     out += 8;
@@ -121,7 +119,7 @@ template <typename Put> bool Encode(const Grid& map, Put put) {
                     out = PutNumber(out, row[x++]);
                 }
             }
-            if (!makeRoom())
+            if (!makeRoom(1))
                 return false;
             out = PutLineEnd(out);
         }

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -20,6 +22,17 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// The file text of `map` built the plainest way.
+std::string PlainText(const Grid& map) {
+    std::string text = std::to_string(map.columns()) + "," + std::to_string(map.rows()) + ",\r\n";
+    for (int y = 0; y < map.rows(); ++y) {
+        for (int x = 0; x < map.columns(); ++x)
+            text += std::to_string(map[x][y]) + ",";
+        text += "\r\n";
+    }
+    return text;
+}
 
 using MazeFileWriterTest = TempFolderTest;
 
@@ -62,16 +75,6 @@ TEST_F(MazeFileWriterTest, WideRowsWriteEveryValue) {
 // to value by value when any cell of a block holds more than a digit: the
 // text is the same, whatever the shape and wherever such a cell lies.
 TEST_F(MazeFileWriterTest, EveryShapeAndOddCellGivesTheSameText) {
-    const auto plainText = [](const Grid& map) {
-        std::string text =
-            std::to_string(map.columns()) + "," + std::to_string(map.rows()) + ",\r\n";
-        for (int y = 0; y < map.rows(); ++y) {
-            for (int x = 0; x < map.columns(); ++x)
-                text += std::to_string(map[x][y]) + ",";
-            text += "\r\n";
-        }
-        return text;
-    };
     struct Shape {
         int columns, rows;
     };
@@ -94,9 +97,26 @@ TEST_F(MazeFileWriterTest, EveryShapeAndOddCellGivesTheSameText) {
                 map[odd.x][odd.y] = odd.value;
             SCOPED_TRACE(testing::Message() << shape.columns << "x" << shape.rows << ", "
                                             << odd.value << " at " << odd.x << "," << odd.y);
-            EXPECT_EQ(MazeFileWriter::Text(map), plainText(map));
+            EXPECT_EQ(MazeFileWriter::Text(map), PlainText(map));
         }
     }
+}
+
+// The writer's buffer holds 1 MiB; its last 14 bytes are room for one value.
+// Rows going value by value can end a byte past that room's start, and the
+// one-digit rows after them then need a fresh buffer, not the rest of this
+// one. Here five rows of 100,000 cells (2 bytes each, 4,854 of them 12 and
+// one 4) end exactly there, and a one-digit row follows.
+TEST_F(MazeFileWriterTest, DigitRowsAfterValuesEndingInTheBuffersLastRoom) {
+    constexpr int kColumns = 100000;
+    Grid map(kColumns, 6);
+    for (int i = 0; i < 4854; ++i)
+        map[i * 20][i % 5] = -2147483647 - 1;
+    map[7][4] = 100;
+    const std::size_t lastRoom = (std::size_t{1} << 20) - 14;
+    ASSERT_EQ(std::strlen("100000,6,\r\n") + 5 * 2 * kColumns + 4854 * 10 + 2 + 4 * 2,
+              lastRoom - 1);
+    EXPECT_EQ(MazeFileWriter::Text(map), PlainText(map));
 }
 
 TEST_F(MazeFileWriterTest, SavedMapReadsBackWithEveryValue) {
