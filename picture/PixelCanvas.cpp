@@ -63,12 +63,6 @@ void PixelCanvas::Ring(const QRect& rect, int width, QRgb colour) const {
     Fill(QRect(rect.right() - width + 1, rect.top(), width, rect.height()), colour);
 }
 
-void PixelCanvas::Copy(const QImage& from, int left, int top) const {
-    const std::size_t bytes = 4 * static_cast<std::size_t>(from.width());
-    for (int y = 0; y < from.height(); ++y)
-        std::memcpy(line(top + y) + left, from.constScanLine(y), bytes);
-}
-
 void PixelCanvas::Blend(const QImage& sprite, int left, int top) const {
     const int x0 = std::max(0, -left);
     const int x1 = std::min(sprite.width(), width - left);

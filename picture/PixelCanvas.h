@@ -39,8 +39,6 @@ struct PixelCanvas {
     // A square ring `width` pixels wide just inside `rect`.
     void Ring(const QRect& rect, int width, QRgb colour) const;
 
-    // An RGB32 picture with its top left at (left, top), inside this one.
-    void Copy(const QImage& from, int left, int top) const;
     // A premultiplied sprite with its top left at (left, top), clipped.
     void Blend(const QImage& sprite, int left, int top) const;
 };
