@@ -62,11 +62,16 @@ template <typename Put> bool Encode(const Grid& map, Put put) {
     const std::int32_t blockRows = std::min(BlockRows(columns), map.rows());
     // Rows for the cell-by-cell way, made when first needed.
     std::vector<std::int32_t> block;
-    // No larger than the longest text the map can give, so a small map costs
-    // a small buffer.
+    // Room for a block of one-digit rows, within 1 to 4 MiB: shorter blocks
+    // read each column in runs too short for the processor to stream. No
+    // larger than the longest text the map can give, so a small map costs a
+    // small buffer.
+    const std::size_t digitLine = DigitLineLength(columns);
     const std::int64_t longest =
         2 * kRoom + std::int64_t{map.rows()} * (std::int64_t{columns} * 12 + 2);
-    std::vector<char> text(static_cast<std::size_t>(std::min<std::int64_t>(longest, 1 << 20)));
+    const std::int64_t roomy = std::clamp<std::int64_t>(
+        kDigitRows * static_cast<std::int64_t>(digitLine) + kRoom, 1 << 20, 4 << 20);
+    std::vector<char> text(static_cast<std::size_t>(std::min(longest, roomy)));
     char* const limit = text.data() + text.size() - kRoom;
     char* out = PutLineEnd(PutNumber(PutNumber(text.data(), columns), map.rows()));
     // Hands the text so far on unless `needed` more bytes fit before the
@@ -82,7 +87,6 @@ template <typename Put> bool Encode(const Grid& map, Put put) {
     // Rows of one-digit cells go a block at a time, as many as the buffer
     // holds, in whole sixteens of rows where it holds that many (the rest of
     // a sixteen goes cell by cell); none when not even one line fits.
-    const std::size_t digitLine = DigitLineLength(columns);
     auto digitBlock = static_cast<std::int32_t>(
         std::min<std::size_t>(kDigitRows, (text.size() - kRoom) / digitLine));
     if (digitBlock > 16)

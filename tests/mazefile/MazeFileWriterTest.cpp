@@ -102,20 +102,19 @@ TEST_F(MazeFileWriterTest, EveryShapeAndOddCellGivesTheSameText) {
     }
 }
 
-// The writer's buffer holds 1 MiB; its last 14 bytes are room for one value.
-// Rows going value by value can end a byte past that room's start, and the
-// one-digit rows after them then need a fresh buffer, not the rest of this
-// one. Here five rows of 100,000 cells (2 bytes each, 4,854 of them 12 and
-// one 4) end exactly there, and a one-digit row follows.
+// The writer's buffer holds up to 4 MiB, all of it for a map this wide; its
+// last 14 bytes are room for one value. Rows going value by value can end a
+// byte past that room's start, and the one-digit rows after them then need a
+// fresh buffer, not the rest of this one. Here five rows of 400,000 cells
+// (2 bytes each, 19,427 of them 12) end exactly there: the last value a byte
+// before the room, its line end past it. A one-digit row follows.
 TEST_F(MazeFileWriterTest, DigitRowsAfterValuesEndingInTheBuffersLastRoom) {
-    constexpr int kColumns = 100000;
+    constexpr int kColumns = 400000;
     Grid map(kColumns, 6);
-    for (int i = 0; i < 4854; ++i)
+    for (int i = 0; i < 19427; ++i)
         map[i * 20][i % 5] = -2147483647 - 1;
-    map[7][4] = 100;
-    const std::size_t lastRoom = (std::size_t{1} << 20) - 14;
-    ASSERT_EQ(std::strlen("100000,6,\r\n") + 5 * 2 * kColumns + 4854 * 10 + 2 + 4 * 2,
-              lastRoom - 1);
+    const std::size_t lastRoom = (std::size_t{4} << 20) - 14;
+    ASSERT_EQ(std::strlen("400000,6,\r\n") + 5 * 2 * kColumns + 19427 * 10 + 4 * 2, lastRoom - 1);
     EXPECT_EQ(MazeFileWriter::Text(map), PlainText(map));
 }
 

@@ -163,7 +163,8 @@ long long BytesWritten(pid_t process) {
 // Only a file without a name can vanish with the process: the named one of
 // file systems without such files stays behind.
 TEST_F(SaveFaultTest, KilledAtAnyPointLeavesOldOrNewTextAndNothingElse) {
-    const Grid map = RandomMaze(5000, 5000, 4);
+    // Narrow enough for the text to go in pieces of 1 MiB, some fifty of them.
+    const Grid map = RandomMaze(2000, 12500, 4);
     const std::string text = MazeFileWriter::Text(map);
     constexpr int kKills = 30;
     std::mt19937 random(::testing::UnitTest::GetInstance()->random_seed());
