@@ -15,14 +15,15 @@ namespace {
 
 // Columns lie a whole column of cells apart, too far for the processor to
 // guess the next: the start of each is fetched this many columns ahead, and
-// the rest of it this many rows ahead as the tiles go down.
+// the rest of it this many rows ahead as the tiles go down, into the second-
+// level cache (sixteen columns go side by side).
 constexpr std::int32_t kColumnsAhead = 16;
 constexpr std::int32_t kRowsAhead = 32;
 
 void PrefetchColumn(const std::int32_t* column, std::int32_t count) {
     for (std::int32_t r = 0; r < count; r += 16)
-        Prefetch(column + r);
-    Prefetch(column + count - 1);
+        PrefetchToSecondLevel(column + r);
+    PrefetchToSecondLevel(column + count - 1);
 }
 
 // Writes "d," for `count` cells of one column down the rows' lines, starting
@@ -119,7 +120,7 @@ char* PutDigitRows(char* out, const Grid& map, std::int32_t y, std::int32_t coun
         for (; r + 16 <= count; r += 16) {
             if (r + kRowsAhead + 16 <= count)
                 for (int c = 0; c < 16; ++c)
-                    Prefetch(columns[c] + r + kRowsAhead + 15);
+                    PrefetchToSecondLevel(columns[c] + r + kRowsAhead + 15);
             tiles.Put(at + r * line, line, columns, r);
         }
         for (int c = 0; c < 16; ++c)

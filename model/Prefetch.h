@@ -15,3 +15,14 @@ inline void Prefetch(const void* at, bool forWriting = false) {
     static_cast<void>(forWriting);
 #endif
 }
+
+// As Prefetch for reading, into the second-level cache only: for many
+// streams read side by side, where fetches into the first-level cache hold
+// the processor up waiting for room to land.
+inline void PrefetchToSecondLevel(const void* at) {
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(at, 0, 2);
+#else
+    static_cast<void>(at);
+#endif
+}
