@@ -15,8 +15,8 @@ namespace {
 
 // Columns lie a whole column of cells apart, too far for the processor to
 // guess the next: the start of each is fetched this many columns ahead, and
-// the rest of it this many rows ahead as the tiles go down, into the second-
-// level cache (sixteen columns go side by side).
+// the rest of it this many rows ahead as the tiles go down. Sixteen columns
+// go side by side, so the fetches go to the second-level cache only.
 constexpr std::int32_t kColumnsAhead = 16;
 constexpr std::int32_t kRowsAhead = 32;
 
