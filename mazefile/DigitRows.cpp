@@ -4,7 +4,6 @@
 #include "model/Prefetch.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -48,12 +47,13 @@ class DigitTiles {
     // Writes the tile of the columns `columns[0..15]` from row `r` on at
     // `at`, the first row's text of the first column.
     void Put(char* at, std::size_t line, const std::int32_t* const* columns, std::int32_t r) {
+        // One vector per column; then four rounds of pairing vector i with
+        // vector i + 8 byte by byte move each byte's vector number into its
+        // position and back: a transpose.
         __m128i tile[16];
 #pragma GCC unroll 16
         for (int c = 0; c < 16; ++c)
             tile[c] = Narrow(columns[c] + r);
-            // Four rounds of pairing vector i with vector i + 8 byte by byte move
-            // each byte's vector number into its position and back: a transpose.
 #pragma GCC unroll 4
         for (int round = 0; round < 4; ++round) {
             __m128i paired[16];
