@@ -25,6 +25,10 @@ cmake --build "$WIN_BUILD_DIR" --parallel --target orvanta-cli "${TESTS[@]##*/}"
 # for all the runs: each test program runs once, all its tests together
 # (starting a Windows process under wine takes seconds).
 export WINEPREFIX="$WIN_BUILD_DIR/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine turns Windows file names into Unix ones through the locale's character
+# set: without UTF-8 (a bare machine's POSIX locale) no name outside ASCII can
+# be made, and the tests of such names fail. C.UTF-8 comes with every libc.
+export LC_ALL=C.UTF-8
 [ -d "$WINEPREFIX" ] || "$WINE" wineboot --init >/dev/null 2>&1
 "$WINESERVER" -p 2>/dev/null || true # already running after wineboot
 trap '"$WINESERVER" -k 2>/dev/null || true' EXIT
