@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "model/Cell.h"
 #include "model/Grid.h"
 
 #include <array>
@@ -8,13 +9,6 @@
 #include <vector>
 
 class MazeModel;
-
-// A cell of the maze: column x, row y.
-struct Cell {
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-    bool operator==(const Cell&) const = default;
-};
 
 // A node the search expanded: its cell and its four directions (indices into
 // the direction table) in the order tried, with each neighbour's distance to

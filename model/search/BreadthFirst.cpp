@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: MIT
+#include "model/search/BreadthFirst.h"
+
+#include "model/search/TimelineRecorder.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+using Index = SearchArea::Index;
+
+// A cell's byte: kFree, kBlocked, or reached: kReached plus the direction it
+// was reached in, or kRoot. Recording also marks the cells taken.
+constexpr std::uint8_t kReached = 4;
+constexpr std::uint8_t kRoot = 8;
+constexpr std::uint8_t kTaken = 16;
+
+} // namespace
+
+template <typename Recorder> SearchResult BreadthFirst::Run(SearchArea& area, Recorder& recorder) {
+    std::uint8_t* state = area.states();
+    const auto& offsets = area.offsets();
+    const Index destination = area.destination();
+    // Every cell enters the queue at most once; the start may lie outside.
+    const std::unique_ptr<Index[]> queue(new Index[area.enterable() + 1]);
+    std::size_t head = 0;
+    std::size_t tail = 0;
+    queue[tail++] = area.start();
+    state[area.start()] = kRoot;
+    recorder.Start(area.start(), 1);
+
+    SearchResult result;
+    std::size_t largest = 1;
+    while (head < tail) {
+        const Index cell = queue[head++];
+        recorder.Take(cell);
+        if (cell == destination) {
+            result.found = true;
+            recorder.End(tail - head);
+            break;
+        }
+        if constexpr (Recorder::kOn)
+            state[cell] |= kTaken;
+        for (int k = 0; k < 4; ++k) {
+            const Index next = cell + offsets[k];
+            if (state[next] == SearchArea::kFree) {
+                state[next] = static_cast<std::uint8_t>(kReached + k);
+                queue[tail++] = next;
+                recorder.Add(k, next, cell);
+            } else if constexpr (Recorder::kOn) {
+                recorder.Refuse(k, cell,
+                                state[next] == SearchArea::kBlocked ? Outcome::Wall
+                                : state[next] & kTaken              ? Outcome::Taken
+                                                                    : Outcome::Seen);
+            }
+        }
+        largest = std::max(largest, tail - head);
+        recorder.End(tail - head);
+    }
+
+    result.expanded = static_cast<std::int64_t>(head);
+    result.added = static_cast<std::int64_t>(tail);
+    result.largestFrontier = static_cast<std::int64_t>(largest);
+    if (result.found) {
+        result.path = area.Trace(
+            destination, [state](Index at) { return (state[at] & kRoot) ? -1 : (state[at] & 3); });
+        result.lengthBefore = result.length();
+        result.shortestLength = result.length();
+        recorder.Arrive(destination, result.path, tail - head);
+    } else {
+        recorder.NoPath(0);
+    }
+    return result;
+}
+
+template SearchResult BreadthFirst::Run(SearchArea&, NoRecorder&);
+template SearchResult BreadthFirst::Run(SearchArea&, TimelineRecorder&);

@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: MIT
+#include "model/search/PathFinder.h"
+
+#include "model/MazeModel.h"
+#include "model/Notifier.h"
+#include "model/SearchRecorder.h"
+#include "model/SearchSummary.h"
+#include "model/Walk.h"
+#include "model/search/AStar.h"
+#include "model/search/Bidirectional.h"
+#include "model/search/BreadthFirst.h"
+#include "model/search/DepthFirst.h"
+#include "model/search/GreedyBestFirst.h"
+#include "model/search/IterativeDeepening.h"
+#include "model/search/Recording.h"
+#include "model/search/TimelineRecorder.h"
+#include "model/search/WallFollower.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// Runs without a message box: only the result is wanted.
+class SilentNotifier : public Notifier {
+  public:
+    void ShowMessage(const std::string&) override {}
+    void Terminate() override {}
+};
+
+// The program's own search, on a copy of the model that holds the corner of
+// the map it can reach; always recorded, for the counts.
+SearchResult ProgramSearch(const Grid& map, std::int32_t regionX, std::int32_t regionY,
+                           const SearchRequest& request, Recording* recording, Notifier* messages) {
+    SilentNotifier silent;
+    // The path buffers make a model too large for the stack.
+    auto maze = std::make_unique<MazeModel>(messages ? *messages : silent);
+    maze->PaieskosRibaX = regionX;
+    maze->PaieskosRibaY = regionY;
+    const Cell start = request.start;
+    const Cell destination = request.destination;
+    // Only the region (and the start and destination, which may lie beyond
+    // it) can be read: copying just that keeps large maps cheap.
+    maze->PakeistiZemelapi(map.Corner(std::max({regionX, start.x, destination.x}) + 1,
+                                      std::max({regionY, start.y, destination.y}) + 1));
+    maze->DydisX = map.columns();
+    maze->DydisY = map.rows();
+    maze->PradziaX = start.x;
+    maze->PradziaY = start.y;
+    maze->TikslasX = destination.x;
+    maze->TikslasY = destination.y;
+    maze->Apriori = request.settings.distanceOrder;
+    maze->KelioKilpuApkarpymas = request.settings.loopElimination;
+    SearchRecorder recorder;
+    maze->Recorder = &recorder;
+    Walk walk;
+    maze->ApskaiciuotiMashimaroEjimoKelia(walk);
+
+    SearchResult result;
+    result.found = maze->KeliasRastas;
+    if (result.found)
+        for (std::int32_t i = 0; i <= maze->KelioIlgis; ++i)
+            result.path.push_back({maze->KelioX[i], maze->KelioY[i]});
+    SearchRecord record = recorder.Take();
+    const SearchSummary summary = SearchSummary::Of(record);
+    result.lengthBefore = summary.before;
+    result.expanded = result.added = summary.pushes + 1;
+    for (const SearchStep& step : record.steps)
+        result.largestFrontier = std::max<std::int64_t>(result.largestFrontier, step.depth + 1);
+    result.shortestLength = summary.shortest;
+    if (recording)
+        recording->Keep(std::move(record));
+    return result;
+}
+
+template <typename Recorder>
+SearchResult Dispatch(SearchArea& area, const SearchSettings& settings, Recorder& recorder) {
+    switch (settings.algorithm) {
+    case Algorithm::DepthFirst:
+        return DepthFirst::Run(area, settings.distanceOrder, settings.loopElimination, recorder);
+    case Algorithm::BreadthFirst:
+        return BreadthFirst::Run(area, recorder);
+    case Algorithm::AStar:
+        return AStar::Run(area, recorder);
+    case Algorithm::GreedyBestFirst:
+        return GreedyBestFirst::Run(area, recorder);
+    case Algorithm::Bidirectional:
+        return Bidirectional::Run(area, recorder);
+    case Algorithm::IterativeDeepening:
+        return IterativeDeepening::Run(area, recorder);
+    case Algorithm::WallFollower:
+        return WallFollower::Run(area, recorder);
+    }
+    return {};
+}
+
+} // namespace
+
+SearchResult PathFinder::Run(const Grid& map, std::int32_t regionX, std::int32_t regionY,
+                             const SearchRequest& request, Recording* recording,
+                             Notifier* messages) {
+    const SearchSettings& settings = request.settings;
+    if (settings.algorithm == Algorithm::DepthFirst && settings.region == Region::Search)
+        return ProgramSearch(map, regionX, regionY, request, recording, messages);
+
+    const auto area = [&] {
+        return SearchArea(map, settings.region, regionX, regionY, request.start,
+                          request.destination);
+    };
+    SearchResult result;
+    {
+        SearchArea searched = area();
+        if (recording) {
+            TimelineRecorder recorder;
+            recorder.Begin(searched, map, settings);
+            result = Dispatch(searched, settings, recorder);
+            if (recorder.stopped())
+                recording->Stop();
+            else
+                recording->Keep(recorder.Finish(result.path));
+        } else {
+            NoRecorder none;
+            result = Dispatch(searched, settings, none);
+        }
+    }
+    // The searches whose paths are shortest ones say so; the others' are
+    // measured against breadth-first's. A search that covers all it can
+    // reach and finds nothing proves there is no path.
+    const bool complete = settings.algorithm != Algorithm::WallFollower;
+    if (!result.shortestLength && (result.found || !complete)) {
+        SearchArea again = area();
+        NoRecorder none;
+        const SearchResult shortest = BreadthFirst::Run(again, none);
+        if (shortest.found)
+            result.shortestLength = shortest.length();
+    }
+    return result;
+}
+
+SearchResult PathFinder::Run(const MazeModel& maze, const SearchRequest& request,
+                             Recording* recording, Notifier* messages) {
+    return Run(maze.Zemelapis, maze.PaieskosRibaX, maze.PaieskosRibaY, request, recording,
+               messages);
+}

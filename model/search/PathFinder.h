@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "model/Grid.h"
+#include "model/search/SearchResult.h"
+#include "model/search/SearchSettings.h"
+
+#include <cstdint>
+
+class MazeModel;
+class Notifier;
+class Recording;
+
+// Runs any search: the one place where a search is set up.
+class PathFinder {
+  public:
+    // Runs `request` on `map`, whose search region is columns 0..regionX and
+    // rows 0..regionY, and returns what it found. The start and destination
+    // must be cells of the map (pathways, for the program's own search); the
+    // start may lie outside the region searched. The depth-first search in
+    // the search region is the program's own, run on a copy of the model, so
+    // that its results are exactly those of a destination click; it shows
+    // its message through `messages` when given. With `recording`, the
+    // search's steps are recorded there. Throws std::length_error when the
+    // whole maze has too many cells to search, std::bad_alloc when the memory
+    // runs out.
+    static SearchResult Run(const Grid& map, std::int32_t regionX, std::int32_t regionY,
+                            const SearchRequest& request, Recording* recording = nullptr,
+                            Notifier* messages = nullptr);
+    // The same on the model's map and search region.
+    static SearchResult Run(const MazeModel& maze, const SearchRequest& request,
+                            Recording* recording = nullptr, Notifier* messages = nullptr);
+};

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "model/Cell.h"
+#include "model/search/Algorithm.h"
+
+// Which search runs, where, and, for the depth-first search, its two
+// heuristics.
+struct SearchSettings {
+    Algorithm algorithm = Algorithm::DepthFirst;
+    Region region = Region::Search;
+    // Depth-first only: try the neighbours nearest the destination first.
+    bool distanceOrder = true;
+    // Depth-first only: cut the small loops out of the found path.
+    bool loopElimination = true;
+};
+
+// One search to run: from `start` to `destination` with `settings`.
+struct SearchRequest {
+    Cell start;
+    Cell destination;
+    SearchSettings settings;
+};
