@@ -175,7 +175,7 @@ void TimelineRecorder::PassEnd(std::int32_t pass, std::int32_t before, std::int3
 void TimelineRecorder::Close(StepKind kind, std::int64_t frontier) {
     if (stopped_)
         return;
-    if (static_cast<std::int32_t>(record_.steps.size()) >= kStepLimit) {
+    if (static_cast<std::int32_t>(record_.steps.size()) >= stepLimit_) {
         stopped_ = true;
         record_ = TimelineRecord();
         entryOf_ = {};

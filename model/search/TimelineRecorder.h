@@ -11,12 +11,15 @@
 // event, cells given by their SearchArea index. A step is built by the calls
 // that fill it (Order, Refuse, Add, Met) and closed by the call that names
 // it. A record that would pass kStepLimit steps is not kept: the recorder
-// drops it, ignores every later call and says so (stopped()).
+// drops it, ignores every later call and says so (stopped()); a
+// smaller limit may be given.
 class TimelineRecorder {
   public:
     using Index = SearchArea::Index;
     static constexpr bool kOn = true;
     static constexpr std::int32_t kStepLimit = 4'000'000;
+
+    explicit TimelineRecorder(std::int32_t stepLimit = kStepLimit) : stepLimit_(stepLimit) {}
 
     // A new record of a search about to run on `area`, which `map` holds.
     void Begin(const SearchArea& area, const Grid& map, const SearchSettings& settings);
@@ -80,6 +83,7 @@ class TimelineRecorder {
     // The latest entry of each cell, by SearchArea index.
     std::vector<std::int32_t> entryOf_;
     std::int32_t lastMove_ = -1;
+    std::int32_t stepLimit_;
     bool stopped_ = false;
 };
 
