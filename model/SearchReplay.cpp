@@ -1,23 +1,26 @@
 // SPDX-License-Identifier: MIT
 #include "model/SearchReplay.h"
 
+#include "model/search/Directions.h"
+
 #include <algorithm>
+#include <cmath>
 
 SearchReplay::SearchReplay(const SearchRecord& record) : record_(record) {
+    settings_ = {Algorithm::DepthFirst, Region::Search, record.apriori, record.loops};
     Seek(0);
 }
 
 void SearchReplay::Reset() {
     index_ = -1;
     entered_ = Grid(record_.region.columns(), record_.region.rows());
+    marks_ = MarkGrid(record_.region.columns(), record_.region.rows());
+    depth_ = Grid(record_.region.columns(), record_.region.rows());
     stack_.clear();
     pushes_ = backtracks_ = deepest_ = 0;
-    pathBefore_.clear();
-    shortcuts_.clear();
-    pass_ = 0;
-    passSource_.clear();
-    kept_.clear();
-    cursor_ = 0;
+    elimination_.Reset();
+    triedNode_ = -1;
+    triedTo_ = -1;
 }
 
 void SearchReplay::Seek(std::int32_t index) {
@@ -35,62 +38,143 @@ void SearchReplay::Seek(std::int32_t index) {
 
 void SearchReplay::Apply(const SearchStep& step) {
     using Kind = SearchStep::Kind;
-    const auto mark = [this](Cell cell) {
-        if (entered_.contains(cell.x, cell.y))
-            entered_[cell.x][cell.y] = 1;
+    const auto enter = [this](Cell cell, std::int32_t depth) {
+        if (!entered_.contains(cell.x, cell.y))
+            return;
+        entered_[cell.x][cell.y] = 1;
+        depth_[cell.x][cell.y] = depth;
+        marks_[marks_.IndexOf(cell)] = CellMark::Frontier;
     };
+    triedTo_ = -1;
+    pushedTo_ = false;
     switch (step.kind) {
     case Kind::Start:
         stack_.push_back({step.cell, step.node});
-        mark(step.cell);
+        enter(step.cell, 0);
         break;
     case Kind::Push:
+        if (!stack_.empty()) {
+            StackPoint& parent = stack_.back();
+            triedNode_ = parent.node;
+            triedCell_ = parent.cell;
+            triedFrom_ = parent.tried + 1;
+            triedTo_ = step.rank;
+            pushedTo_ = true;
+            parent.tried = step.rank;
+        }
         stack_.push_back({step.cell, step.node});
-        mark(step.cell);
+        enter(step.cell, step.depth);
         ++pushes_;
         deepest_ = std::max(deepest_, step.depth);
         break;
     case Kind::Backtrack:
-        if (!stack_.empty())
+        if (!stack_.empty()) {
+            const StackPoint& left = stack_.back();
+            triedNode_ = left.node;
+            triedCell_ = left.cell;
+            triedFrom_ = left.tried + 1;
+            triedTo_ = 3;
+            if (marks_.contains(left.cell))
+                marks_[marks_.IndexOf(left.cell)] = CellMark::Closed;
             stack_.pop_back();
+        }
         ++backtracks_;
         break;
-    case Kind::Arrive:
+    case Kind::Arrive: {
+        std::vector<Cell> path;
         for (const StackPoint& point : stack_)
-            pathBefore_.push_back(point.cell);
-        passSource_ = pathBefore_;
+            path.push_back(point.cell);
+        elimination_.Arrive(std::move(path));
         break;
+    }
     case Kind::NoPath:
         break;
     case Kind::Shortcut:
+        elimination_.Shortcut(step.pass, step.from, step.to);
+        break;
     case Kind::PassEnd:
-        if (step.pass != pass_) {
-            pass_ = step.pass;
-            kept_.clear();
-            cursor_ = 0;
-        }
-        if (step.kind == Kind::Shortcut) {
-            const auto to = std::min<std::size_t>(step.from + 1, passSource_.size());
-            kept_.insert(kept_.end(), passSource_.begin() + cursor_, passSource_.begin() + to);
-            cursor_ = step.to;
-            shortcuts_.emplace_back(step.cell, step.other);
-        } else {
-            passSource_ = path();
-            kept_.clear();
-            cursor_ = 0;
-            pass_ = step.pass + 1;
-        }
+        elimination_.PassEnd(step.pass);
         break;
     }
 }
 
-std::vector<Cell> SearchReplay::path() const {
-    std::vector<Cell> path = kept_;
-    if (cursor_ < static_cast<std::int32_t>(passSource_.size()))
-        path.insert(path.end(), passSource_.begin() + cursor_, passSource_.end());
-    return path;
-}
-
 std::int32_t SearchReplay::currentNode() const {
     return stack_.empty() ? -1 : stack_.back().node;
+}
+
+StepKind SearchReplay::kind() const {
+    using Kind = SearchStep::Kind;
+    switch (step().kind) {
+    case Kind::Start:
+        return StepKind::Start;
+    case Kind::Push:
+        return StepKind::Push;
+    case Kind::Backtrack:
+        return StepKind::Backtrack;
+    case Kind::Arrive:
+        return StepKind::Arrive;
+    case Kind::NoPath:
+        return StepKind::NoPath;
+    case Kind::Shortcut:
+        return StepKind::Shortcut;
+    case Kind::PassEnd:
+        break;
+    }
+    return StepKind::PassEnd;
+}
+
+std::optional<Cell> SearchReplay::current() const {
+    const StepKind now = kind();
+    if (now == StepKind::NoPath || now == StepKind::Shortcut || now == StepKind::PassEnd ||
+        stack_.empty())
+        return std::nullopt;
+    return stack_.back().cell;
+}
+
+std::vector<Neighbour> SearchReplay::neighbours() const {
+    std::vector<Neighbour> tried;
+    if (triedTo_ < 0 || triedNode_ < 0)
+        return tried;
+    const SearchNode& node = record_.nodes[triedNode_];
+    for (std::int32_t rank = triedFrom_; rank <= triedTo_; ++rank) {
+        const int k = node.order[rank];
+        const Cell next{triedCell_.x + kStepX[k], triedCell_.y + kStepY[k]};
+        Outcome outcome = Outcome::Taken;
+        if (pushedTo_ && rank == triedTo_)
+            outcome = Outcome::Added;
+        else if (next.x < 0 || next.y < 0 || next.x >= record_.columns || next.y >= record_.rows)
+            outcome = Outcome::OutsideGrid;
+        else if (!record_.region.contains(next.x, next.y))
+            outcome = Outcome::OutsideRegion;
+        else if (record_.region[next.x][next.y] != 0)
+            outcome = Outcome::Wall;
+        tried.push_back({k, next, outcome});
+    }
+    return tried;
+}
+
+CellValue SearchReplay::value(Cell cell) const {
+    CellValue value;
+    if (!entered_.contains(cell.x, cell.y) || !entered_[cell.x][cell.y])
+        return value;
+    value.depth = depth_[cell.x][cell.y];
+    value.distance = std::hypot(static_cast<double>(cell.x - record_.destination.x),
+                                static_cast<double>(cell.y - record_.destination.y));
+    return value;
+}
+
+std::vector<FrontierItem> SearchReplay::frontier() const {
+    std::vector<FrontierItem> items;
+    for (std::size_t i = 0; i < stack_.size(); ++i) {
+        FrontierItem item{stack_[i].cell, value(stack_[i].cell)};
+        item.value.depth = static_cast<std::int32_t>(i);
+        items.push_back(item);
+    }
+    return items;
+}
+
+SearchCounts SearchReplay::counts() const {
+    // Every cell entered, the start with them, entered the stack once.
+    const auto stack = static_cast<std::int64_t>(stack_.size());
+    return {pushes_ + 1, pushes_ + 1, stack, deepest_ + 1};
 }

@@ -3,6 +3,7 @@
 
 #include "model/Cell.h"
 #include "model/Grid.h"
+#include "model/search/Replay.h"
 #include "model/search/SearchSettings.h"
 #include "model/search/StepCodes.h"
 
@@ -59,14 +60,6 @@ struct TimelineStep {
     }
 };
 
-// The counts after a number of steps.
-struct TimelineCounts {
-    std::int64_t expanded = 0;
-    std::int64_t added = 0;
-    std::int64_t frontier = 0;
-    std::int64_t largest = 0;
-};
-
 // What one search did, step by step, with the cells it could see: enough to
 // rebuild what it held after any step (TimelineReplay).
 class TimelineRecord {
@@ -87,8 +80,8 @@ class TimelineRecord {
     std::vector<TimelineStep> steps;
     std::vector<TimelineEntry> entries;
     std::vector<TimelineEvent> events;
-    // TimelineCounts before steps 0, kCountsEvery, 2 kCountsEvery, ...
-    std::vector<TimelineCounts> counts;
+    // SearchCounts before steps 0, kCountsEvery, 2 kCountsEvery, ...
+    std::vector<SearchCounts> counts;
     // The events of each cell of the area in their order: those of cell
     // (x, y) are cellEvents[cellFirst[i]] to cellEvents[cellFirst[i + 1] - 1]
     // with i = x * area.rows() + y.

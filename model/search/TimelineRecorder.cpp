@@ -18,7 +18,7 @@ void TimelineRecorder::Begin(const SearchArea& area, const Grid& map,
     record_.area = map.Corner(area.columns(), area.rows());
     entryOf_.assign(area.size(), -1);
     open_ = TimelineStep();
-    counts_ = TimelineCounts();
+    counts_ = SearchCounts();
     lastMove_ = -1;
     stopped_ = false;
 }

@@ -79,7 +79,7 @@ class TimelineRecorder {
     const SearchArea* area_ = nullptr;
     TimelineRecord record_;
     TimelineStep open_;
-    TimelineCounts counts_;
+    SearchCounts counts_;
     // The latest entry of each cell, by SearchArea index.
     std::vector<std::int32_t> entryOf_;
     std::int32_t lastMove_ = -1;
