@@ -4,8 +4,8 @@
 beside its target, each a ratio measured in the same run, after the
 processor, the kernel and the huge page setting, and how busy the machine
 was. Usage: bench/run.py [BUILD_DIR]
-numpy (Debian's python3-numpy) is the peer reader; without it that line is
-skipped."""
+numpy (Debian's python3-numpy) is the peer reader and scipy (python3-scipy)
+the peer breadth-first search; without them those lines are skipped."""
 import json
 import os
 import platform
@@ -40,6 +40,17 @@ def numpy_load_seconds(path, columns):
             "print(best)\n")
     for python in ("/usr/bin/python3", sys.executable):
         run = subprocess.run([python, "-c", code], capture_output=True, text=True)
+        if run.returncode == 0:
+            return float(run.stdout)
+    return None
+
+
+def scipy_bfs_seconds(maze):
+    """scipy's breadth_first_order over the maze model_bench wrote, or None."""
+    path = os.path.join(tempfile.gettempdir(), f"orvanta-search-{maze}.bin")
+    for python in ("/usr/bin/python3", sys.executable):
+        run = subprocess.run([python, os.path.join(HERE, "scipy_bfs.py"), path],
+                             capture_output=True, text=True)
         if run.returncode == 0:
             return float(run.stdout)
     return None
@@ -119,6 +130,33 @@ def main(build):
             line(f"    recorded / plain {name[3:]}",
                  ratio(each(files_runs, "BM_Recorded" + name[3:]), each(files_runs, name)), "x",
                  "<= 3x", lambda r: r <= 3)
+
+    print("Searches over the whole of a 5000x5000 maze, no recorder (CPU time, median):")
+    for arg, maze in ((0, "backtracker"), (1, "random-walls")):
+        floor = each(files_runs, f"BM_BreadthFirstFloor/{arg}/real_time")
+        breadth = each(files_runs, f"BM_BreadthFirst/{arg}/real_time")
+        a_star = each(files_runs, f"BM_AStar/{arg}/real_time")
+        line(f"breadth-first / a bare floor (queue + visited array), {maze}",
+             ratio(breadth, floor), "x", "<= 1.3x", lambda r: r <= 1.3,
+             detail=f" ({milliseconds(breadth)} / {milliseconds(floor)})")
+        line(f"A* / breadth-first, {maze}", ratio(a_star, breadth), "x", "<= 2x",
+             lambda r: r <= 2, detail=f" ({milliseconds(a_star)} / {milliseconds(breadth)})")
+        everything = each(files_runs, f"BM_BreadthFirstEverything/{arg}/real_time")
+        peer = [scipy_bfs_seconds(maze) for _ in range(3)]
+        if all(peer):
+            line(f"scipy breadth_first_order / our breadth-first through everything, {maze}",
+                 ratio(peer, everything), "x", ">= 3x", lambda r: r >= 3, digits=1,
+                 detail=f" ({milliseconds(peer)} / {milliseconds(everything)})")
+        else:
+            print("     scipy breadth_first_order: not available (python3-scipy)")
+        for name in ("GreedyBestFirst", "Bidirectional", "DepthFirstWhole", "WallFollower"):
+            print(f"     {name}, {maze}: "
+                  f"{milliseconds(each(files_runs, f'BM_{name}/{arg}/real_time'))}")
+    for entry in subprocess.run([os.path.join(bench, "search_peak_memory")], capture_output=True,
+                                text=True, check=True).stdout.splitlines():
+        per_cell = float(entry.split(": ")[1].split()[0])
+        print(f"{'ok  ' if per_cell <= 12 else 'MISS'} memory beyond the map, {entry} "
+              f"(target <= 12)")
 
     load = each(files_runs, "BM_LoadMazeFile/2000")
     scan = each(files_runs, "BM_TokenScanInMemory/2000")

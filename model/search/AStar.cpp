@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "model/search/AStar.h"
 
+#include "model/Prefetch.h"
 #include "model/search/TimelineRecorder.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <vector>
 
@@ -39,6 +41,9 @@ class OpenSet {
     void Push(Index cell, std::int64_t f, std::int32_t h) {
         levels_[f == fLeast_ ? current_ : 1 - current_].Push(cell, h);
     }
+    // A cell a little behind the first one in order, if the first one's
+    // bucket holds one; kNone otherwise.
+    Index Ahead() const { return levels_[current_].Ahead(); }
     // The first cell in order and its h; false when the set is empty.
     bool Pop(Index& cell, std::int32_t& h) {
         if (levels_[current_].count == 0) {
@@ -56,19 +61,48 @@ class OpenSet {
         std::vector<Index> cells;
         std::size_t head = 0;
     };
+    // The buckets of one f, with a bit per bucket that holds cells and a bit
+    // per word of those bits that has one set: the lowest h that holds cells
+    // is two bit scans away, however far the last one taken lies from it.
     struct Level {
-        explicit Level(std::int32_t largestH) : buckets(largestH + 1), lowest(largestH + 1) {}
+        explicit Level(std::int32_t largestH)
+            : buckets(largestH + 1), filled((largestH + 64) / 64),
+              words((filled.size() + 63) / 64) {}
         void Push(Index cell, std::int32_t h) {
-            buckets[h].cells.push_back(cell);
-            lowest = std::min(lowest, h);
+            Bucket& bucket = buckets[h];
+            if (bucket.cells.size() == bucket.head) {
+                filled[h / 64] |= std::uint64_t{1} << (h % 64);
+                words[h / 4096] |= std::uint64_t{1} << (h / 64 % 64);
+            }
+            bucket.cells.push_back(cell);
             ++count;
         }
+        // The cell Pop would give next were nothing pushed before: the
+        // next in the lowest bucket, or the first of the next bucket.
+        Index Ahead() const {
+            std::size_t word = 0;
+            while (word < words.size() && words[word] == 0)
+                ++word;
+            if (word == words.size())
+                return SearchArea::kNone;
+            const std::size_t at =
+                word * 64 + static_cast<std::size_t>(std::countr_zero(words[word]));
+            const std::size_t h = at * 64 + static_cast<std::size_t>(std::countr_zero(filled[at]));
+            const Bucket& bucket = buckets[h];
+            if (bucket.head < bucket.cells.size())
+                return bucket.cells[bucket.head];
+            return SearchArea::kNone;
+        }
         void Pop(Index& cell, std::int32_t& h) {
-            while (buckets[lowest].head == buckets[lowest].cells.size())
-                ++lowest;
-            Bucket& bucket = buckets[lowest];
+            std::size_t word = 0;
+            while (words[word] == 0)
+                ++word;
+            const std::size_t at =
+                word * 64 + static_cast<std::size_t>(std::countr_zero(words[word]));
+            h = static_cast<std::int32_t>(at * 64 +
+                                          static_cast<std::size_t>(std::countr_zero(filled[at])));
+            Bucket& bucket = buckets[h];
             cell = bucket.cells[bucket.head++];
-            h = lowest;
             if (bucket.head == bucket.cells.size()) {
                 bucket.head = 0;
                 // A bucket that once held many gives its room back.
@@ -76,12 +110,15 @@ class OpenSet {
                     std::vector<Index>().swap(bucket.cells);
                 else
                     bucket.cells.clear();
+                filled[at] &= ~(std::uint64_t{1} << (h % 64));
+                if (filled[at] == 0)
+                    words[word] &= ~(std::uint64_t{1} << (at % 64));
             }
-            if (--count == 0)
-                lowest = static_cast<std::int32_t>(buckets.size());
+            --count;
         }
         std::vector<Bucket> buckets;
-        std::int32_t lowest;
+        std::vector<std::uint64_t> filled;
+        std::vector<std::uint64_t> words;
         std::size_t count = 0;
     };
 
@@ -135,6 +172,14 @@ template <typename Recorder> SearchResult AStar::Run(SearchArea& area, Recorder&
             result.found = true;
             recorder.End(live);
             break;
+        }
+        // The open set is taken in order of h, not of insertion, so the
+        // cells it takes lie far from those it just worked on: fetch the
+        // bytes around one it takes soon.
+        if (const Index ahead = open.Ahead(); ahead != SearchArea::kNone) {
+            Prefetch(state + ahead - offsets[2], true);
+            Prefetch(state + ahead, true);
+            Prefetch(state + ahead + offsets[2], true);
         }
         const std::int64_t g = open.least() - h;
         const Cell at = area.CellOf(cell);
