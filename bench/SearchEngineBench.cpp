@@ -2,7 +2,10 @@
 // The searches over the whole of a 5000 x 5000 maze, without a recorder,
 // beside the least a breadth-first search can do on it.
 #include "BenchMazes.h"
+#include "model/MazeGenerator.h"
 #include "model/search/PathFinder.h"
+#include "model/search/Recording.h"
+#include "model/search/Replay.h"
 
 #include <benchmark/benchmark.h>
 
@@ -107,6 +110,30 @@ void BM_BreadthFirstEverything(benchmark::State& state) {
     Search(state, Algorithm::BreadthFirst, true);
 }
 
+// A recorded breadth-first search over a whole 512 x 512 backtracker maze,
+// replayed: one step on, and jumps between the first and the last step.
+void BM_ReplaySeek(benchmark::State& state) {
+    MazeGenerator::Settings settings;
+    settings.columns = settings.rows = 512;
+    settings.openingsPercent = 10;
+    const Grid map = MazeGenerator::Generate(settings);
+    Recording recording;
+    PathFinder::Run(map, 20, 13, {{0, 0}, {510, 510}, {Algorithm::BreadthFirst, Region::Whole}},
+                    &recording);
+    const auto replay = recording.MakeReplay();
+    const std::int32_t last = replay->stepCount() - 1;
+    std::int32_t at = last / 2;
+    for (auto _ : state) {
+        if (state.range(0) == 0)
+            at = at == 0 ? last : 0;
+        else
+            at = at == last ? last / 2 : at + 1;
+        replay->Seek(at);
+        benchmark::DoNotOptimize(replay->counts());
+    }
+    state.counters["steps"] = last + 1;
+}
+
 #define MAZES ->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()
 BENCHMARK(BM_BreadthFirstFloor) MAZES;
 BENCHMARK(BM_BreadthFirst) MAZES;
@@ -116,5 +143,6 @@ BENCHMARK(BM_Bidirectional) MAZES;
 BENCHMARK(BM_DepthFirstWhole) MAZES;
 BENCHMARK(BM_WallFollower) MAZES;
 BENCHMARK(BM_BreadthFirstEverything) MAZES;
+BENCHMARK(BM_ReplaySeek)->ArgName("stepOn")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
