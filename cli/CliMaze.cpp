@@ -3,13 +3,13 @@
 
 #include "mazefile/MazeFileReader.h"
 #include "model/MazeModel.h"
-#include "model/RecordedSearch.h"
-#include "model/Walk.h"
+#include "model/search/PathFinder.h"
+#include "model/search/Recording.h"
 
 #include <algorithm>
 #include <utility>
 
-CliMaze::CliMaze() : map_(32, 32), maze_(std::make_unique<MazeModel>(results_)) {}
+CliMaze::CliMaze() : map_(32, 32), regions_(std::make_unique<MazeModel>(results_)) {}
 
 CliMaze::~CliMaze() = default;
 
@@ -19,7 +19,6 @@ bool CliMaze::Load(const std::string& path, Notifier& messages,
     if (!map)
         return false;
     map_ = std::move(*map);
-    mazeHoldsMap_ = false;
     return true;
 }
 
@@ -35,52 +34,43 @@ bool CliMaze::Selectable(CliPoint cell) const {
     return map_.contains(cell.x, cell.y) && map_[cell.x][cell.y] == 0;
 }
 
-void CliMaze::TakeCorner(CliPoint from) {
-    // The search reads no cell beyond the search region and writes none but
-    // the start beside it, so it finds the same path on the map's top-left
-    // corner that holds both, and the copy it makes of the map stays small
-    // however large the file.
-    const std::int32_t columns =
-        std::min(map_.columns(), std::max(maze_->PaieskosRibaX, from.x) + 1);
-    const std::int32_t rows = std::min(map_.rows(), std::max(maze_->PaieskosRibaY, from.y) + 1);
-    if (!mazeHoldsMap_ || columns != maze_->DydisX || rows != maze_->DydisY) {
-        maze_->PakeistiZemelapi(map_.Corner(columns, rows));
-        mazeHoldsMap_ = true;
-    }
+SearchRequest CliMaze::Request(CliPoint from, CliPoint to, bool distanceOrder,
+                               bool loopElimination) const {
+    return {{from.x, from.y},
+            {to.x, to.y},
+            {Algorithm::DepthFirst, Region::Search, distanceOrder, loopElimination}};
 }
 
 std::string CliMaze::Search(CliPoint from, CliPoint to, bool distanceOrder, bool loopElimination) {
-    TakeCorner(from);
-    maze_->PradziaX = from.x;
-    maze_->PradziaY = from.y;
-    maze_->TikslasX = to.x;
-    maze_->TikslasY = to.y;
-    maze_->Apriori = distanceOrder;
-    maze_->KelioKilpuApkarpymas = loopElimination;
     results_.messages.clear();
-    Walk walk;
-    maze_->ApskaiciuotiMashimaroEjimoKelia(walk);
+    from_ = from;
+    last_ = PathFinder::Run(map_, regions_->PaieskosRibaX, regions_->PaieskosRibaY,
+                            Request(from, to, distanceOrder, loopElimination), nullptr, &results_);
     return results_.messages.empty() ? std::string() : results_.messages.back();
 }
 
 bool CliMaze::found() const {
-    return maze_->KeliasRastas;
+    return last_.found;
 }
 
 std::int32_t CliMaze::length() const {
-    return maze_->KelioIlgis;
+    return last_.length();
 }
 
 std::vector<CliPoint> CliMaze::path() const {
+    // Without a path, the program's path holds the start alone.
     std::vector<CliPoint> points;
-    for (std::int32_t i = 0; i <= maze_->KelioIlgis; ++i)
-        points.push_back({maze_->KelioX[i], maze_->KelioY[i]});
+    if (last_.path.empty())
+        points.push_back(from_);
+    for (const Cell cell : last_.path)
+        points.push_back({cell.x, cell.y});
     return points;
 }
 
 SearchSummary CliMaze::Summary(CliPoint from, CliPoint to, bool distanceOrder,
                                bool loopElimination) {
-    TakeCorner(from);
-    return SearchSummary::Of(RecordedSearch::Run(*maze_, {from.x, from.y}, {to.x, to.y},
-                                                 distanceOrder, loopElimination));
+    Recording recording;
+    PathFinder::Run(map_, regions_->PaieskosRibaX, regions_->PaieskosRibaY,
+                    Request(from, to, distanceOrder, loopElimination), &recording);
+    return SearchSummary::Of(*recording.depthFirst());
 }

@@ -5,6 +5,8 @@
 #include "cli/StreamNotifier.h"
 #include "model/Grid.h"
 #include "model/SearchSummary.h"
+#include "model/search/SearchResult.h"
+#include "model/search/SearchSettings.h"
 
 #include <cstdint>
 #include <memory>
@@ -14,7 +16,7 @@
 class MazeModel;
 
 // One maze file loaded as the program's Open loads it, and the program's
-// search run on it as a destination click runs it.
+// search run on it as a destination click runs it (through PathFinder).
 class CliMaze {
   public:
     CliMaze();
@@ -47,14 +49,16 @@ class CliMaze {
     SearchSummary Summary(CliPoint from, CliPoint to, bool distanceOrder, bool loopElimination);
 
   private:
-    // Puts into the model the corner of the map that a search from `from`
-    // can reach.
-    void TakeCorner(CliPoint from);
+    // The program's search from `from` to `to` with the given settings.
+    SearchRequest Request(CliPoint from, CliPoint to, bool distanceOrder,
+                          bool loopElimination) const;
 
     StreamNotifier results_;
-    // The whole map as loaded; the search runs on the corner of it that it
-    // can reach (see Search).
+    // The whole map as loaded.
     Grid map_;
-    std::unique_ptr<MazeModel> maze_;
-    bool mazeHoldsMap_ = false;
+    // The program's model, for its search region.
+    std::unique_ptr<MazeModel> regions_;
+    // The last search's start and result.
+    CliPoint from_{};
+    SearchResult last_;
 };
