@@ -2,6 +2,7 @@
 #include "model/search/AStar.h"
 
 #include "model/Prefetch.h"
+#include "model/search/Directions.h"
 #include "model/search/TimelineRecorder.h"
 
 #include <algorithm>
@@ -138,8 +139,6 @@ template <typename Recorder> SearchResult AStar::Run(SearchArea& area, Recorder&
     const auto& offsets = area.offsets();
     const Index destination = area.destination();
     const Cell goal = area.destinationCell();
-    static constexpr std::int32_t dx[4]{-1, 0, 1, 0};
-    static constexpr std::int32_t dy[4]{0, -1, 0, 1};
 
     // No cell of the area and its frame, nor the start, lies farther from
     // the destination than this.
@@ -187,7 +186,7 @@ template <typename Recorder> SearchResult AStar::Run(SearchArea& area, Recorder&
             const Index next = cell + offsets[k];
             const std::uint8_t was = state[next];
             if (was == SearchArea::kFree || (was & kOpen)) {
-                const std::int32_t nextH = Manhattan({at.x + dx[k], at.y + dy[k]}, goal);
+                const std::int32_t nextH = Manhattan({at.x + kStepX[k], at.y + kStepY[k]}, goal);
                 const std::int64_t f = g + 1 + nextH;
                 if (was == SearchArea::kFree) {
                     ++live;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "model/search/Bidirectional.h"
 
+#include "model/search/ReachedState.h"
 #include "model/search/TimelineRecorder.h"
 
 #include <algorithm>
@@ -10,12 +11,10 @@ namespace {
 
 using Index = SearchArea::Index;
 
-// A cell's byte: kFree, kBlocked, or reached by a side (kSide[side]) in a
-// direction (bits 0-1) or as its root (kRoot). Recording also marks the
-// cells taken.
-constexpr std::uint8_t kSide[2]{4, 8};
-constexpr std::uint8_t kTaken = 16;
-constexpr std::uint8_t kRoot = 32;
+using namespace ReachedState;
+
+// Each side's bit in a reached cell's byte.
+constexpr std::uint8_t kSide[2]{kReached, 32};
 
 } // namespace
 
@@ -62,9 +61,7 @@ template <typename Recorder> SearchResult Bidirectional::Run(SearchArea& area, R
     }
     result.largestFrontier = size();
 
-    const auto parent = [state](Index cell) {
-        return (state[cell] & kRoot) ? -1 : (state[cell] & 3);
-    };
+    const auto parent = [state](Index cell) { return StepTo(state[cell]); };
     for (int side = 0; head[0] < tail[0] && head[1] < tail[1]; side = 1 - side) {
         const bool back = side == 1;
         const std::uint8_t mine = kSide[side];
@@ -91,10 +88,7 @@ template <typename Recorder> SearchResult Bidirectional::Run(SearchArea& area, R
                     }
                     recorder.Met(k);
                 } else if constexpr (Recorder::kOn) {
-                    recorder.Refuse(k, cell,
-                                    was == SearchArea::kBlocked ? Outcome::Wall
-                                    : was & kTaken              ? Outcome::Taken
-                                                                : Outcome::Seen);
+                    recorder.Refuse(k, cell, Refusal(was));
                 }
             }
             result.largestFrontier = std::max(result.largestFrontier, size());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "model/search/BreadthFirst.h"
 
+#include "model/search/ReachedState.h"
 #include "model/search/TimelineRecorder.h"
 
 #include <algorithm>
@@ -10,11 +11,7 @@ namespace {
 
 using Index = SearchArea::Index;
 
-// A cell's byte: kFree, kBlocked, or reached: kReached plus the direction it
-// was reached in, or kRoot. Recording also marks the cells taken.
-constexpr std::uint8_t kReached = 4;
-constexpr std::uint8_t kRoot = 8;
-constexpr std::uint8_t kTaken = 16;
+using namespace ReachedState;
 
 } // namespace
 
@@ -49,10 +46,7 @@ template <typename Recorder> SearchResult BreadthFirst::Run(SearchArea& area, Re
                 queue[tail++] = next;
                 recorder.Add(k, next, cell);
             } else if constexpr (Recorder::kOn) {
-                recorder.Refuse(k, cell,
-                                state[next] == SearchArea::kBlocked ? Outcome::Wall
-                                : state[next] & kTaken              ? Outcome::Taken
-                                                                    : Outcome::Seen);
+                recorder.Refuse(k, cell, Refusal(state[next]));
             }
         }
         largest = std::max(largest, tail - head);
@@ -63,8 +57,7 @@ template <typename Recorder> SearchResult BreadthFirst::Run(SearchArea& area, Re
     result.added = static_cast<std::int64_t>(tail);
     result.largestFrontier = static_cast<std::int64_t>(largest);
     if (result.found) {
-        result.path = area.Trace(
-            destination, [state](Index at) { return (state[at] & kRoot) ? -1 : (state[at] & 3); });
+        result.path = area.Trace(destination, [state](Index at) { return StepTo(state[at]); });
         result.lengthBefore = result.length();
         result.shortestLength = result.length();
         recorder.Arrive(destination, result.path, tail - head);

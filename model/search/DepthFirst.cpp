@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "model/search/DepthFirst.h"
 
+#include "model/search/DepthFirstStack.h"
 #include "model/search/Directions.h"
 #include "model/search/LoopElimination.h"
 #include "model/search/TimelineRecorder.h"
@@ -87,13 +88,8 @@ SearchResult DepthFirst::Run(SearchArea& area, bool distanceOrder, bool loopElim
             state[top] = static_cast<std::uint8_t>((state[top] & ~7) | rank);
             state[next] = static_cast<std::uint8_t>(kEntered | k << 3);
             at = {at.x + kStepX[k], at.y + kStepY[k]};
-            stack.push_back(next);
             orders.push_back(orderAt(at));
-            ++result.expanded;
-            result.largestFrontier =
-                std::max(result.largestFrontier, static_cast<std::int64_t>(stack.size()));
-            recorder.Push(k, next, top, static_cast<std::int64_t>(stack.size()));
-            result.found = next == destination;
+            PushOn(stack, result, recorder, k, next, top, destination);
             pushed = true;
             break;
         }

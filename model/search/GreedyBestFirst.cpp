@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "model/search/GreedyBestFirst.h"
 
+#include "model/search/Directions.h"
+#include "model/search/ReachedState.h"
 #include "model/search/TimelineRecorder.h"
 
 #include <queue>
@@ -10,11 +12,7 @@ namespace {
 
 using Index = SearchArea::Index;
 
-// A cell's byte: kFree, kBlocked, or reached: kReached plus the direction it
-// was reached in, or kRoot. Recording also marks the cells taken.
-constexpr std::uint8_t kReached = 4;
-constexpr std::uint8_t kRoot = 8;
-constexpr std::uint8_t kTaken = 16;
+using namespace ReachedState;
 
 // An open cell with its square distance, which orders as the distance does
 // but exactly, and its insertion number.
@@ -42,8 +40,6 @@ SearchResult GreedyBestFirst::Run(SearchArea& area, Recorder& recorder) {
     const auto& offsets = area.offsets();
     const Index destination = area.destination();
     const Cell goal = area.destinationCell();
-    static constexpr std::int32_t dx[4]{-1, 0, 1, 0};
-    static constexpr std::int32_t dy[4]{0, -1, 0, 1};
 
     std::priority_queue<Open, std::vector<Open>, std::greater<>> open;
     std::uint32_t insertions = 0;
@@ -70,13 +66,11 @@ SearchResult GreedyBestFirst::Run(SearchArea& area, Recorder& recorder) {
             const Index next = cell + offsets[k];
             if (state[next] == SearchArea::kFree) {
                 state[next] = static_cast<std::uint8_t>(kReached + k);
-                open.push({Distance2({at.x + dx[k], at.y + dy[k]}, goal), insertions++, next});
+                open.push(
+                    {Distance2({at.x + kStepX[k], at.y + kStepY[k]}, goal), insertions++, next});
                 recorder.Add(k, next, cell);
             } else if constexpr (Recorder::kOn) {
-                recorder.Refuse(k, cell,
-                                state[next] == SearchArea::kBlocked ? Outcome::Wall
-                                : state[next] & kTaken              ? Outcome::Taken
-                                                                    : Outcome::Seen);
+                recorder.Refuse(k, cell, Refusal(state[next]));
             }
         }
         result.largestFrontier =
@@ -86,8 +80,7 @@ SearchResult GreedyBestFirst::Run(SearchArea& area, Recorder& recorder) {
 
     result.added = insertions;
     if (result.found) {
-        result.path = area.Trace(
-            destination, [state](Index at) { return (state[at] & kRoot) ? -1 : (state[at] & 3); });
+        result.path = area.Trace(destination, [state](Index at) { return StepTo(state[at]); });
         result.lengthBefore = result.length();
         recorder.Arrive(destination, result.path, static_cast<std::int64_t>(open.size()));
     } else {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "model/search/IterativeDeepening.h"
 
+#include "model/search/DepthFirstStack.h"
 #include "model/search/TimelineRecorder.h"
 
 #include <algorithm>
@@ -72,12 +73,7 @@ SearchResult IterativeDeepening::Run(SearchArea& area, Recorder& recorder) {
                                                        rank << kRankShift);
                 reached[next] = round + depth + 1;
                 state[next] = 0;
-                stack.push_back(next);
-                ++result.expanded;
-                result.largestFrontier =
-                    std::max(result.largestFrontier, static_cast<std::int64_t>(stack.size()));
-                recorder.Push(k, next, top, static_cast<std::int64_t>(stack.size()));
-                result.found = next == destination;
+                PushOn(stack, result, recorder, k, next, top, destination);
                 pushed = true;
                 break;
             }
