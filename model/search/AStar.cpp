@@ -6,7 +6,6 @@
 #include "model/search/TimelineRecorder.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdlib>
 #include <vector>
 
@@ -23,13 +22,19 @@ constexpr std::uint8_t kClosed = 16;
 constexpr std::uint8_t kRoot = 32;
 
 // The open set. h changes by 1 a move and g by 1, so f either stays or grows
-// by 2: every open f is the least one, fLeast, or fLeast + 2. Each of those
-// two levels keeps a first-in first-out bucket per h, which orders it by h,
-// then by insertion.
+// by 2: every open f is the least one, fLeast, or fLeast + 2. The cells of
+// fLeast + 2 are only appended as they come; when fLeast grows to theirs
+// they are sorted by h (counting, so that each h keeps its order of
+// insertion) into the sweep, which is then taken in order. The cells added
+// meanwhile at fLeast (each with an h one below that of a cell taken: a
+// dive towards the destination) wait in a bucket per h, and go before the
+// sweep's cells of a greater h; on an equal h the sweep's, inserted
+// earlier, go first.
 class OpenSet {
   public:
     OpenSet(std::int64_t f, std::int32_t largestH)
-        : fLeast_(f), levels_{Level(largestH), Level(largestH)} {}
+        : fLeast_(f), dive_(static_cast<std::size_t>(largestH) + 1), diveLowest_(dive_.size()),
+          counts_(dive_.size() + 1) {}
 
     std::int64_t least() const { return fLeast_; }
     // Whether f / 2 is odd, kept in a cell's byte to tell its level.
@@ -40,92 +45,85 @@ class OpenSet {
     }
 
     void Push(Index cell, std::int64_t f, std::int32_t h) {
-        levels_[f == fLeast_ ? current_ : 1 - current_].Push(cell, h);
+        if (f != fLeast_) {
+            next_.push_back({cell, h});
+            return;
+        }
+        Bucket& bucket = dive_[h];
+        bucket.cells.push_back(cell);
+        diveLowest_ = std::min(diveLowest_, static_cast<std::size_t>(h));
+        ++diving_;
     }
-    // A cell a little behind the first one in order, if the first one's
-    // bucket holds one; kNone otherwise.
-    Index Ahead() const { return levels_[current_].Ahead(); }
+    // A cell of the sweep a few turns ahead, or kNone.
+    Index Ahead() const {
+        const std::size_t at = sweepAt_ + kAhead;
+        return at < sweep_.size() ? sweep_[at].cell : SearchArea::kNone;
+    }
     // The first cell in order and its h; false when the set is empty.
     bool Pop(Index& cell, std::int32_t& h) {
-        if (levels_[current_].count == 0) {
-            if (levels_[1 - current_].count == 0)
+        for (;;) {
+            const bool sweeping = sweepAt_ < sweep_.size();
+            if (diving_ > 0) {
+                while (dive_[diveLowest_].head == dive_[diveLowest_].cells.size())
+                    ++diveLowest_;
+                if (!sweeping || static_cast<std::int32_t>(diveLowest_) < sweep_[sweepAt_].h) {
+                    Bucket& bucket = dive_[diveLowest_];
+                    cell = bucket.cells[bucket.head++];
+                    h = static_cast<std::int32_t>(diveLowest_);
+                    if (bucket.head == bucket.cells.size()) {
+                        bucket.head = 0;
+                        bucket.cells.clear();
+                    }
+                    --diving_;
+                    return true;
+                }
+            }
+            if (sweeping) {
+                cell = sweep_[sweepAt_].cell;
+                h = sweep_[sweepAt_++].h;
+                return true;
+            }
+            if (next_.empty())
                 return false;
-            current_ = 1 - current_;
-            fLeast_ += 2;
+            NextLevel();
         }
-        levels_[current_].Pop(cell, h);
-        return true;
     }
 
   private:
+    struct Entry {
+        Index cell;
+        std::int32_t h;
+    };
     struct Bucket {
         std::vector<Index> cells;
         std::size_t head = 0;
     };
-    // The buckets of one f, with a bit per bucket that holds cells and a bit
-    // per word of those bits that has one set: the lowest h that holds cells
-    // is two bit scans away, however far the last one taken lies from it.
-    struct Level {
-        explicit Level(std::int32_t largestH)
-            : buckets(largestH + 1), filled((largestH + 64) / 64),
-              words((filled.size() + 63) / 64) {}
-        void Push(Index cell, std::int32_t h) {
-            Bucket& bucket = buckets[h];
-            if (bucket.cells.size() == bucket.head) {
-                filled[h / 64] |= std::uint64_t{1} << (h % 64);
-                words[h / 4096] |= std::uint64_t{1} << (h / 64 % 64);
-            }
-            bucket.cells.push_back(cell);
-            ++count;
-        }
-        // The cell Pop would give next were nothing pushed before: the
-        // next in the lowest bucket, or the first of the next bucket.
-        Index Ahead() const {
-            std::size_t word = 0;
-            while (word < words.size() && words[word] == 0)
-                ++word;
-            if (word == words.size())
-                return SearchArea::kNone;
-            const std::size_t at =
-                word * 64 + static_cast<std::size_t>(std::countr_zero(words[word]));
-            const std::size_t h = at * 64 + static_cast<std::size_t>(std::countr_zero(filled[at]));
-            const Bucket& bucket = buckets[h];
-            if (bucket.head < bucket.cells.size())
-                return bucket.cells[bucket.head];
-            return SearchArea::kNone;
-        }
-        void Pop(Index& cell, std::int32_t& h) {
-            std::size_t word = 0;
-            while (words[word] == 0)
-                ++word;
-            const std::size_t at =
-                word * 64 + static_cast<std::size_t>(std::countr_zero(words[word]));
-            h = static_cast<std::int32_t>(at * 64 +
-                                          static_cast<std::size_t>(std::countr_zero(filled[at])));
-            Bucket& bucket = buckets[h];
-            cell = bucket.cells[bucket.head++];
-            if (bucket.head == bucket.cells.size()) {
-                bucket.head = 0;
-                // A bucket that once held many gives its room back.
-                if (bucket.cells.capacity() > 65536)
-                    std::vector<Index>().swap(bucket.cells);
-                else
-                    bucket.cells.clear();
-                filled[at] &= ~(std::uint64_t{1} << (h % 64));
-                if (filled[at] == 0)
-                    words[word] &= ~(std::uint64_t{1} << (at % 64));
-            }
-            --count;
-        }
-        std::vector<Bucket> buckets;
-        std::vector<std::uint64_t> filled;
-        std::vector<std::uint64_t> words;
-        std::size_t count = 0;
-    };
 
+    // fLeast grows by 2: the cells waiting for it become the sweep.
+    void NextLevel() {
+        fLeast_ += 2;
+        std::fill(counts_.begin(), counts_.end(), 0);
+        for (const Entry& entry : next_)
+            ++counts_[entry.h + 1];
+        for (std::size_t h = 1; h < counts_.size(); ++h)
+            counts_[h] += counts_[h - 1];
+        sweep_.resize(next_.size());
+        for (const Entry& entry : next_)
+            sweep_[counts_[entry.h]++] = entry;
+        sweepAt_ = 0;
+        next_.clear();
+        diveLowest_ = dive_.size();
+    }
+
+    static constexpr std::size_t kAhead = 8;
     std::int64_t fLeast_;
-    int current_ = 0;
-    Level levels_[2];
+    std::vector<Bucket> dive_;
+    std::size_t diveLowest_;
+    std::size_t diving_ = 0;
+    std::vector<Entry> sweep_;
+    std::size_t sweepAt_ = 0;
+    std::vector<Entry> next_;
+    std::vector<std::size_t> counts_;
 };
 
 std::int32_t Manhattan(Cell a, Cell b) {
@@ -174,7 +172,7 @@ template <typename Recorder> SearchResult AStar::Run(SearchArea& area, Recorder&
         }
         // The open set is taken in order of h, not of insertion, so the
         // cells it takes lie far from those it just worked on: fetch the
-        // bytes around one it takes soon.
+        // bytes around the cells it takes a few turns later.
         if (const Index ahead = open.Ahead(); ahead != SearchArea::kNone) {
             Prefetch(state + ahead - offsets[2], true);
             Prefetch(state + ahead, true);

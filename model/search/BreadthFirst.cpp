@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "model/search/BreadthFirst.h"
 
+#include "model/Prefetch.h"
 #include "model/search/ReachedState.h"
 #include "model/search/TimelineRecorder.h"
 
@@ -12,6 +13,8 @@ namespace {
 using Index = SearchArea::Index;
 
 using namespace ReachedState;
+
+constexpr std::size_t kAhead = 8;
 
 } // namespace
 
@@ -31,6 +34,14 @@ template <typename Recorder> SearchResult BreadthFirst::Run(SearchArea& area, Re
     std::size_t largest = 1;
     while (head < tail) {
         const Index cell = queue[head++];
+        // The queue runs across the maze's columns: fetch the columns
+        // around a cell a few turns ahead.
+        if (head + kAhead < tail) {
+            const Index soon = queue[head + kAhead];
+            Prefetch(state + soon + offsets[0], true);
+            Prefetch(state + soon, true);
+            Prefetch(state + soon + offsets[2], true);
+        }
         recorder.Take(cell);
         if (cell == destination) {
             result.found = true;
