@@ -57,7 +57,8 @@ SearchExplorerForm::SearchExplorerForm(const MazeModel& maze, const MazePicture&
 SearchExplorerForm::~SearchExplorerForm() = default;
 
 void SearchExplorerForm::Load(const SearchRecord& record) {
-    playTimer_->stop();
+    const bool wasPlaying = playing();
+    SetPlaying(false);
     replay_.reset();
     record_ = record;
     replay_ = std::make_unique<SearchReplay>(record_);
@@ -73,6 +74,8 @@ void SearchExplorerForm::Load(const SearchRecord& record) {
         StepSlider->setValue(0);
     }
     ShowStep(0);
+    // A search that arrives during playback plays on from its first step.
+    SetPlaying(wasPlaying && !replay_->atEnd());
 }
 
 int SearchExplorerForm::step() const {
@@ -168,21 +171,25 @@ void SearchExplorerForm::SaveButtonClick() {
 }
 
 void SearchExplorerForm::Play() {
-    if (playing()) {
-        playTimer_->stop();
-    } else {
-        if (replay_->atEnd())
-            ShowStep(0);
+    if (!playing() && replay_->atEnd())
+        ShowStep(0);
+    SetPlaying(!playing());
+}
+
+void SearchExplorerForm::SetPlaying(bool on) {
+    if (on)
         playTimer_->start();
-    }
-    PlayButton->setText(playing() ? QStringLiteral("Pause") : QStringLiteral("Play"));
+    else
+        playTimer_->stop();
+    // The button says what pressing it will do.
+    PlayButton->setText(on ? QStringLiteral("Pause") : QStringLiteral("Play"));
     PlayButton->setAccessibleName(PlayButton->text());
 }
 
 void SearchExplorerForm::PlayTimerTimer() {
     ShowStep(step() + 1);
     if (replay_->atEnd())
-        Play();
+        SetPlaying(false);
 }
 
 void SearchExplorerForm::SpeedChange() {

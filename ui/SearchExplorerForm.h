@@ -51,6 +51,8 @@ class SearchExplorerForm : public QWidget, public Ui::SearchExplorer {
     void Redraw();
     void UpdateNote();
     void Play();
+    // Starts or stops playback, the button saying what it will do next.
+    void SetPlaying(bool on);
     void SaveButtonClick();
     void PlayTimerTimer();
     void SpeedChange();

@@ -152,6 +152,27 @@ TEST_F(ExplorerTest, OpenExplorerLoadsTheSearchAndStepsThroughIt) {
     EXPECT_EQ(explorer.stepCount(), 5);
 }
 
+// A search that arrives during playback plays on from its first step, and the
+// button keeps saying what pressing it will do.
+TEST_F(ExplorerTest, ANewSearchDuringPlaybackPlaysOnFromItsFirstStep) {
+    SearchExplorerForm& explorer = OpenExplorer();
+    Search(deadEnd, {0, 0}, {0, 2}, false);
+    explorer.SpeedCombo->setCurrentIndex(0);
+    explorer.PlayButton->click();
+    ASSERT_TRUE(explorer.playing());
+
+    Search({"...", "..."}, {0, 0}, {2, 1});
+    EXPECT_EQ(explorer.step(), 0);
+    EXPECT_TRUE(explorer.playing());
+    EXPECT_EQ(explorer.PlayButton->text(), "Pause");
+    explorer.SpeedCombo->setCurrentIndex(explorer.SpeedCombo->count() - 1);
+    QTRY_VERIFY_WITH_TIMEOUT(explorer.step() > 0, 3000);
+
+    explorer.PlayButton->click();
+    EXPECT_FALSE(explorer.playing());
+    EXPECT_EQ(explorer.PlayButton->text(), "Play");
+}
+
 TEST_F(ExplorerTest, ExplorerOpenedAfterASearchShowsItAndNotesAChangedMaze) {
     Search(deadEnd, {0, 0}, {0, 2}, true);
     SearchExplorerForm& explorer = OpenExplorer();
