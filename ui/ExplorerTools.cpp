@@ -1,19 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "ui/ExplorerTools.h"
 
+#include "platform/BringToFront.h"
 #include "ui/HeuristicsComparisonForm.h"
 #include "ui/SearchExplorerForm.h"
 #include "ui/TPagrindineForm.h"
-
-namespace {
-
-void ShowAndRaise(QWidget* window) {
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-
-} // namespace
 
 ExplorerTools::ExplorerTools(TPagrindineForm& window) : QObject(&window), window_(window) {
     connect(window_.MenuPaieskosInspektorius, &QAction::triggered, this,
@@ -33,7 +24,7 @@ SearchExplorerForm& ExplorerTools::Explorer() {
 }
 
 void ExplorerTools::MenuPaieskosInspektoriusClick() {
-    ShowAndRaise(&Explorer());
+    BringToFront(Explorer());
 }
 
 void ExplorerTools::MenuEuristikuPalyginimasClick() {
@@ -42,12 +33,12 @@ void ExplorerTools::MenuEuristikuPalyginimasClick() {
         connect(comparison_, &HeuristicsComparisonForm::runChosen, this,
                 [this](const SearchRecord& record) {
                     Explorer().Load(record);
-                    ShowAndRaise(explorer_);
+                    BringToFront(*explorer_);
                 });
     }
     if (!last_.empty())
         comparison_->Run(last_.start, last_.destination);
-    ShowAndRaise(comparison_);
+    BringToFront(*comparison_);
 }
 
 void ExplorerTools::SearchRecorded(const SearchRecord& record) {

@@ -6,6 +6,7 @@
 #include "mazefile/MazeFileWriter.h"
 #include "model/Notifier.h"
 #include "platform/Application.h"
+#include "platform/BringToFront.h"
 #include "platform/FileAction.h"
 #include "platform/WindowPlacement.h"
 #include "ui/MapEditing.h"
@@ -196,24 +197,14 @@ void TPagrindineForm::MenuIseitiClick() {
 
 // --- Dialogs -----------------------------------------------------------------
 
-namespace {
-
-void ShowAndRaise(QWidget* dialog) {
-    dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
-}
-
-} // namespace
-
 void TPagrindineForm::MenuZaidimoNustatymaiClick() {
-    ShowAndRaise(nustatymaiForm_);
+    BringToFront(*nustatymaiForm_);
 }
 void TPagrindineForm::MenuTeksturosClick() {
-    ShowAndRaise(teksturuForm_);
+    BringToFront(*teksturuForm_);
 }
 void TPagrindineForm::MenuApieProgramaClick() {
-    ShowAndRaise(apieForma_);
+    BringToFront(*apieForma_);
 }
 
 // --- Modes -------------------------------------------------------------------

@@ -173,6 +173,28 @@ TEST_F(ExplorerTest, ANewSearchDuringPlaybackPlaysOnFromItsFirstStep) {
     EXPECT_EQ(explorer.PlayButton->text(), "Play");
 }
 
+// Each Tools command shows its window again, restored and in front, also
+// when the user minimised it.
+TEST_F(ExplorerTest, ToolsCommandsBringBackTheirMinimisedWindows) {
+    Search(deadEnd, {0, 0}, {0, 2});
+    w().MenuPaieskosInspektorius->trigger();
+    w().MenuEuristikuPalyginimas->trigger();
+    struct Case {
+        QAction* command;
+        QWidget* window;
+    };
+    for (const Case& c : {Case{w().MenuPaieskosInspektorius, windows->Tools->explorer()},
+                          Case{w().MenuEuristikuPalyginimas, windows->Tools->comparison()}}) {
+        SCOPED_TRACE(c.command->text().toStdString());
+        c.window->showMinimized();
+        ASSERT_TRUE(c.window->isMinimized());
+        c.command->trigger();
+        EXPECT_FALSE(c.window->isMinimized());
+        EXPECT_TRUE(c.window->isVisible());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(c.window));
+    }
+}
+
 TEST_F(ExplorerTest, ExplorerOpenedAfterASearchShowsItAndNotesAChangedMaze) {
     Search(deadEnd, {0, 0}, {0, 2}, true);
     SearchExplorerForm& explorer = OpenExplorer();
