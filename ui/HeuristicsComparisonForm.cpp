@@ -7,6 +7,7 @@
 #include "ui/StepDescription.h"
 
 #include <QHeaderView>
+#include <QShortcut>
 
 namespace {
 
@@ -39,6 +40,8 @@ HeuristicsComparisonForm::HeuristicsComparisonForm(const MazeModel& maze, QWidge
             &HeuristicsComparisonForm::OpenButtonClick);
     connect(OpenButton, &QPushButton::clicked, this, &HeuristicsComparisonForm::OpenButtonClick);
     connect(RefreshButton, &QPushButton::clicked, this, &HeuristicsComparisonForm::Refresh);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
     SummaryLabel->setText(QStringLiteral(
         "No search yet: run one in the main window (Mode > Orvanta), then compare."));
     OpenButton->setEnabled(false);

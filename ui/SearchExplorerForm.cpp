@@ -6,7 +6,6 @@
 #include "ui/StepDescription.h"
 
 #include <QFileDialog>
-#include <QKeyEvent>
 #include <QShortcut>
 #include <QTimer>
 
@@ -39,10 +38,11 @@ SearchExplorerForm::SearchExplorerForm(const MazeModel& maze, const MazePicture&
     connect(playTimer_, &QTimer::timeout, this, &SearchExplorerForm::PlayTimerTimer);
     connect(View, &ExplorerView::resized, this, &SearchExplorerForm::Redraw);
 
-    // The timeline's keys work wherever the focus is in the window; Space is
-    // left to a focused button and reaches keyPressEvent otherwise.
-    const auto key = [this](Qt::Key k, QPushButton* button) {
-        auto* shortcut = new QShortcut(QKeySequence(k), this);
+    // The window's keys work whichever control has the focus, also on a
+    // button, where Space would press that button; an open drop-down is a
+    // window of its own and keeps its keys.
+    const auto key = [this](const QKeySequence& sequence, QPushButton* button) {
+        auto* shortcut = new QShortcut(sequence, this);
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
     };
@@ -50,6 +50,10 @@ SearchExplorerForm::SearchExplorerForm(const MazeModel& maze, const MazePicture&
     key(Qt::Key_Right, ForwardButton);
     key(Qt::Key_Home, FirstButton);
     key(Qt::Key_End, LastButton);
+    key(Qt::Key_Space, PlayButton);
+    key(QKeySequence::Save, SaveButton);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 
     Load(SearchRecord());
 }
@@ -194,12 +198,4 @@ void SearchExplorerForm::PlayTimerTimer() {
 
 void SearchExplorerForm::SpeedChange() {
     playTimer_->setInterval(1000 / std::max(1, SpeedCombo->currentData().toInt()));
-}
-
-void SearchExplorerForm::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Space && !record_.empty()) {
-        Play();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }

@@ -44,7 +44,6 @@ class SearchExplorerForm : public QWidget, public Ui::SearchExplorer {
     void MazeRedrawn();
 
   protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
   private:

@@ -8,7 +8,11 @@
 #include "ui/ExplorerTools.h"
 #include "ui/HeuristicsComparisonForm.h"
 #include "ui/SearchExplorerForm.h"
+#include "ui/TApieForma.h"
+#include "ui/TNustatymaiForm.h"
+#include "ui/TTeksturuForm.h"
 
+#include <QApplication>
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
@@ -35,7 +39,7 @@ class ExplorerTest : public MainWindowFixture {
         SearchExplorerForm& explorer = *windows->Tools->explorer();
         // Keys reach the timeline in the active window.
         explorer.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&explorer));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &explorer; }));
         return explorer;
     }
 
@@ -192,6 +196,86 @@ TEST_F(ExplorerTest, ToolsCommandsBringBackTheirMinimisedWindows) {
         EXPECT_FALSE(c.window->isMinimized());
         EXPECT_TRUE(c.window->isVisible());
         EXPECT_TRUE(QTest::qWaitForWindowActive(c.window));
+    }
+}
+
+// The timeline's keys work whichever of the inspector's controls has the
+// focus; an open drop-down keeps the keys to itself.
+TEST_F(ExplorerTest, TimelineKeysWorkWhereverTheFocusIs) {
+    Search(deadEnd, {0, 0}, {0, 2}, false);
+    SearchExplorerForm& explorer = OpenExplorer();
+    const int last = explorer.stepCount() - 1;
+    for (QWidget* control : explorer.findChildren<QWidget*>()) {
+        if (!(control->focusPolicy() & Qt::TabFocus) || !control->isVisibleTo(&explorer))
+            continue;
+        SCOPED_TRACE(control->objectName().toStdString());
+        explorer.ShowStep(1);
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_Right);
+        EXPECT_EQ(explorer.step(), 2);
+        QTest::keyClick(control, Qt::Key_Left);
+        EXPECT_EQ(explorer.step(), 1);
+        QTest::keyClick(control, Qt::Key_End);
+        EXPECT_EQ(explorer.step(), last);
+        QTest::keyClick(control, Qt::Key_Home);
+        EXPECT_EQ(explorer.step(), 0);
+        QTest::keyClick(control, Qt::Key_Space);
+        EXPECT_TRUE(explorer.playing());
+        QTest::keyClick(control, Qt::Key_Space);
+        EXPECT_FALSE(explorer.playing());
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    }
+
+    explorer.SpeedCombo->setCurrentIndex(0);
+    explorer.SpeedCombo->showPopup();
+    QWidget* dropDown = QApplication::activePopupWidget();
+    ASSERT_NE(dropDown, nullptr);
+    QTest::keyClick(dropDown, Qt::Key_Right);
+    QTest::keyClick(dropDown, Qt::Key_Space);
+    EXPECT_EQ(explorer.step(), 0);
+    EXPECT_FALSE(explorer.playing());
+    QTest::keyClick(dropDown, Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(explorer.isVisible());
+}
+
+// Ctrl+I and Ctrl+H open the inspector and the comparison from every window
+// of the program.
+TEST_F(ExplorerTest, ToolsKeysWorkFromEveryWindow) {
+    Search(deadEnd, {0, 0}, {0, 2});
+    w().MenuPaieskosInspektorius->trigger();
+    w().MenuEuristikuPalyginimas->trigger();
+    QWidget* explorer = windows->Tools->explorer();
+    QWidget* comparison = windows->Tools->comparison();
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{&w(), explorer, comparison, windows->NustatymaiForm,
+                                         windows->TeksturuForm, windows->ApieForma}) {
+        SCOPED_TRACE(window->windowTitle().toStdString());
+        for (const auto& [key, opened] :
+             {std::pair{Qt::Key_I, explorer}, std::pair{Qt::Key_H, comparison}}) {
+            if (opened == window)
+                continue;
+            opened->hide();
+            window->show();
+            window->activateWindow();
+            QTRY_VERIFY(QApplication::activeWindow() == window);
+            QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, key,
+                            Qt::ControlModifier);
+            EXPECT_TRUE(opened->isVisible()) << key;
+        }
+    }
+}
+
+TEST_F(ExplorerTest, EscapeClosesTheInspectorAndTheComparison) {
+    Search(deadEnd, {0, 0}, {0, 2});
+    w().MenuPaieskosInspektorius->trigger();
+    w().MenuEuristikuPalyginimas->trigger();
+    for (QWidget* window : std::initializer_list<QWidget*>{windows->Tools->explorer(),
+                                                           windows->Tools->comparison()}) {
+        window->activateWindow();
+        QTRY_VERIFY(QApplication::activeWindow() == window);
+        QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, Qt::Key_Escape);
+        EXPECT_FALSE(window->isVisible()) << window->windowTitle().toStdString();
     }
 }
 
