@@ -43,12 +43,21 @@ void ExplorerTools::MenuEuristikuPalyginimasClick() {
 
 void ExplorerTools::SearchRecorded(const SearchRecord& record) {
     last_ = record;
-    // A hidden explorer shows it when opened; an open one loads it now.
+    // Windows once made follow the latest search at once, shown or not.
     if (explorer_)
         explorer_->Load(last_);
+    if (comparison_)
+        comparison_->Run(last_.start, last_.destination);
 }
 
 void ExplorerTools::MazeRedrawn() {
     if (explorer_)
         explorer_->MazeRedrawn();
+    if (comparison_)
+        comparison_->UpdateSummary();
+}
+
+void ExplorerTools::SearchSettingsChanged() {
+    if (comparison_)
+        comparison_->MarkCurrentSettings();
 }

@@ -19,6 +19,8 @@ class ExplorerTools : public QObject {
 
     void MenuPaieskosInspektoriusClick();
     void MenuEuristikuPalyginimasClick();
+    // The settings dialog changed a search setting.
+    void SearchSettingsChanged();
 
     // The windows once made; null before.
     SearchExplorerForm* explorer() const { return explorer_; }

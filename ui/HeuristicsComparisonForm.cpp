@@ -62,57 +62,76 @@ void HeuristicsComparisonForm::Run(Cell start, Cell destination) {
     start_ = start;
     destination_ = destination;
     RefreshButton->setEnabled(true);
-    const bool runnable = maze_.GalimaPasirinkti(start.x, start.y) &&
-                          maze_.GalimaPasirinkti(destination.x, destination.y);
-    OpenButton->setEnabled(runnable);
+    runnable_ = maze_.GalimaPasirinkti(start.x, start.y) &&
+                maze_.GalimaPasirinkti(destination.x, destination.y);
+    OpenButton->setEnabled(runnable_);
     RunsTable->clearContents();
-    if (!runnable) {
-        records_ = {};
+    records_ = {};
+    if (runnable_) {
+        for (const bool apriori : {true, false}) {
+            for (const bool loops : {true, false}) {
+                const int row = Row(apriori, loops);
+                records_[row] = RecordedSearch::Run(maze_, start, destination, apriori, loops);
+                const SearchSummary s = SearchSummary::Of(records_[row]);
+                const auto number = [&](int value) {
+                    return s.found ? QString::number(value) : QString();
+                };
+                const QStringList cells{
+                    OnOff(apriori),
+                    OnOff(loops),
+                    s.found ? QStringLiteral("yes") : QStringLiteral("no"),
+                    number(s.before),
+                    number(s.after),
+                    QString::number(s.pushes),
+                    QString::number(s.backtracks),
+                    QString::number(s.visited),
+                    s.shortest ? QString::number(*s.shortest) : QStringLiteral("no path"),
+                };
+                for (int column = 0; column < cells.size(); ++column)
+                    RunsTable->setItem(row, column, new QTableWidgetItem(cells[column]));
+                RunsTable->setVerticalHeaderItem(row, new QTableWidgetItem());
+            }
+        }
+        MarkCurrentSettings();
+        RunsTable->setCurrentCell(Row(maze_.Apriori, maze_.KelioKilpuApkarpymas), 0);
+    }
+    UpdateSummary();
+}
+
+void HeuristicsComparisonForm::MarkCurrentSettings() {
+    const int current = Row(maze_.Apriori, maze_.KelioKilpuApkarpymas);
+    for (int row = 0; row < RunsTable->rowCount(); ++row) {
+        for (int column = 0; column < RunsTable->columnCount(); ++column) {
+            if (QTableWidgetItem* item = RunsTable->item(row, column)) {
+                QFont font = item->font();
+                font.setBold(row == current);
+                item->setFont(font);
+            }
+        }
+        if (QTableWidgetItem* header = RunsTable->verticalHeaderItem(row))
+            header->setText(row == current ? QStringLiteral("current settings") : QString());
+    }
+}
+
+void HeuristicsComparisonForm::UpdateSummary() {
+    if (!ran_)
+        return;
+    const QString start = StepDescription::CellName(start_.x, start_.y);
+    const QString destination = StepDescription::CellName(destination_.x, destination_.y);
+    if (!runnable_) {
         SummaryLabel->setText(QStringLiteral("The start %1 or the destination %2 is no longer a "
                                              "pathway of the maze: choose them "
                                              "again in the main window.")
-                                  .arg(StepDescription::CellName(start.x, start.y),
-                                       StepDescription::CellName(destination.x, destination.y)));
-        return;
+                                  .arg(start, destination));
+    } else if (records_[0].SameMaze(maze_)) {
+        SummaryLabel->setText(
+            QStringLiteral("From %1 to %2 on the current maze.").arg(start, destination));
+    } else {
+        SummaryLabel->setText(QStringLiteral("From %1 to %2 on an earlier maze: the maze has "
+                                             "changed since. Run again to compare on the "
+                                             "current maze.")
+                                  .arg(start, destination));
     }
-    SummaryLabel->setText(QStringLiteral("From %1 to %2 on the current maze.")
-                              .arg(StepDescription::CellName(start.x, start.y),
-                                   StepDescription::CellName(destination.x, destination.y)));
-    const int current = Row(maze_.Apriori, maze_.KelioKilpuApkarpymas);
-    for (const bool apriori : {true, false}) {
-        for (const bool loops : {true, false}) {
-            const int row = Row(apriori, loops);
-            records_[row] = RecordedSearch::Run(maze_, start, destination, apriori, loops);
-            const SearchSummary s = SearchSummary::Of(records_[row]);
-            const auto number = [&](int value) {
-                return s.found ? QString::number(value) : QString();
-            };
-            const QStringList cells{
-                OnOff(apriori),
-                OnOff(loops),
-                s.found ? QStringLiteral("yes") : QStringLiteral("no"),
-                number(s.before),
-                number(s.after),
-                QString::number(s.pushes),
-                QString::number(s.backtracks),
-                QString::number(s.visited),
-                s.shortest ? QString::number(*s.shortest) : QStringLiteral("no path"),
-            };
-            for (int column = 0; column < cells.size(); ++column) {
-                auto* item = new QTableWidgetItem(cells[column]);
-                if (row == current) {
-                    QFont font = item->font();
-                    font.setBold(true);
-                    item->setFont(font);
-                }
-                RunsTable->setItem(row, column, item);
-            }
-            RunsTable->setVerticalHeaderItem(
-                row, new QTableWidgetItem(row == current ? QStringLiteral("current settings")
-                                                         : QString()));
-        }
-    }
-    RunsTable->setCurrentCell(current, 0);
 }
 
 void HeuristicsComparisonForm::OpenButtonClick() {

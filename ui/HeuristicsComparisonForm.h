@@ -24,6 +24,11 @@ class HeuristicsComparisonForm : public QWidget, public Ui::HeuristicsComparison
     void Run(Cell start, Cell destination);
     // Runs again from the start and destination of the last run.
     void Refresh();
+    // Marks the row of the settings the program searches with now.
+    void MarkCurrentSettings();
+    // Says what the table shows: which cells, and whether on the maze as it
+    // is now or on an earlier one.
+    void UpdateSummary();
     // The table row of the settings (distance ordering, loop elimination).
     static int Row(bool apriori, bool loops);
     const SearchRecord& record(int row) const { return records_[row]; }
@@ -38,6 +43,7 @@ class HeuristicsComparisonForm : public QWidget, public Ui::HeuristicsComparison
     const MazeModel& maze_;
     std::array<SearchRecord, 4> records_;
     bool ran_ = false;
+    bool runnable_ = false;
     Cell start_;
     Cell destination_;
 };

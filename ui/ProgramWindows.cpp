@@ -17,6 +17,8 @@ ProgramWindows::ProgramWindows(Notifier& notifier)
     PagrindineForm->SetDialogs(ApieForma, TeksturuForm, NustatymaiForm);
     QObject::connect(TeksturuForm, &TTeksturuForm::texturesChosen, PagrindineForm.get(),
                      &TPagrindineForm::PakeistiTeksturas);
+    QObject::connect(NustatymaiForm, &TNustatymaiForm::searchSettingsChanged, Tools,
+                     &ExplorerTools::SearchSettingsChanged);
 }
 
 ProgramWindows::~ProgramWindows() = default;

@@ -52,10 +52,12 @@ void TNustatymaiForm::JudejimoGreitisTrackBarChange() {
 
 void TNustatymaiForm::AprioriCheckBoxClick() {
     maze_.Apriori = AprioriCheckBox->isChecked();
+    emit searchSettingsChanged();
 }
 
 void TNustatymaiForm::KelioKilpuApkarpymasCheckBoxClick() {
     maze_.KelioKilpuApkarpymas = KelioKilpuApkarpymasCheckBox->isChecked();
+    emit searchSettingsChanged();
 }
 
 void TNustatymaiForm::OKButtonClick() {

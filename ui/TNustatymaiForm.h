@@ -27,6 +27,10 @@ class TNustatymaiForm : public DialogForm, public Ui::TNustatymaiForm {
     void KelioKilpuApkarpymasCheckBoxClick();
     void OKButtonClick();
 
+  signals:
+    // Apriori or KelioKilpuApkarpymas was written.
+    void searchSettingsChanged();
+
   private:
     MazeModel& maze_;
     QTimer& walkTimer_;

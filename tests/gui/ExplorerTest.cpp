@@ -346,6 +346,42 @@ TEST_F(ExplorerTest, ComparisonTableRunsTheFourSettingsWithoutChangingThem) {
                                                          "After elimination: 9 steps"));
 }
 
+// The comparison compares the latest search at once, moves its mark with
+// the settings, and says so when the maze has changed since it ran.
+TEST_F(ExplorerTest, ComparisonFollowsTheSearchAndTheSettings) {
+    Search(deadEnd, {0, 0}, {0, 2});
+    w().MenuEuristikuPalyginimas->trigger();
+    HeuristicsComparisonForm& table = *windows->Tools->comparison();
+    Search({"...", "..."}, {0, 0}, {2, 1});
+    EXPECT_TRUE(table.SummaryLabel->text().startsWith("From (0,0) to (2,1) on the current maze"))
+        << table.SummaryLabel->text().toStdString();
+    EXPECT_EQ(table.record(0).destination, (Cell{2, 1}));
+    EXPECT_EQ(table.RunsTable->item(0, 3)->text(), "3");
+
+    TNustatymaiForm& settings = *windows->NustatymaiForm;
+    settings.show();
+    for (const auto& [apriori, loops] : {std::pair{false, true}, std::pair{false, false},
+                                         std::pair{true, false}, std::pair{true, true}}) {
+        settings.AprioriCheckBox->setChecked(apriori);
+        settings.KelioKilpuApkarpymasCheckBox->setChecked(loops);
+        const int current = HeuristicsComparisonForm::Row(apriori, loops);
+        for (int row = 0; row < 4; ++row) {
+            SCOPED_TRACE(testing::Message() << apriori << loops << " row " << row);
+            EXPECT_EQ(table.RunsTable->verticalHeaderItem(row)->text() == "current settings",
+                      row == current);
+            EXPECT_EQ(table.RunsTable->item(row, 0)->font().bold(), row == current);
+        }
+    }
+
+    w().menuZemelapioRedaktorius->trigger();
+    PressCell(1, 1);
+    EXPECT_TRUE(table.SummaryLabel->text().contains("earlier maze"))
+        << table.SummaryLabel->text().toStdString();
+    table.RefreshButton->click();
+    EXPECT_TRUE(table.SummaryLabel->text().contains("on the current maze"));
+    EXPECT_TRUE(table.record(0).SameMaze(w().maze()));
+}
+
 // The main window's pictures, messages and timer after a search, once with
 // the explorer and comparison closed and once with both open.
 TEST_F(ExplorerTest, MainWindowBehavesTheSameWithTheExplorerOpen) {
