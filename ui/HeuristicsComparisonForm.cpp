@@ -4,6 +4,7 @@
 #include "model/MazeModel.h"
 #include "model/RecordedSearch.h"
 #include "model/SearchSummary.h"
+#include "platform/ScreenReader.h"
 #include "ui/StepDescription.h"
 
 #include <QHeaderView>
@@ -42,8 +43,10 @@ HeuristicsComparisonForm::HeuristicsComparisonForm(const MazeModel& maze, QWidge
     connect(RefreshButton, &QPushButton::clicked, this, &HeuristicsComparisonForm::Refresh);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
-    SummaryLabel->setText(QStringLiteral(
-        "No search yet: run one in the main window (Mode > Orvanta), then compare."));
+    SetAnnouncedText(
+        *SummaryLabel,
+        QStringLiteral(
+            "No search yet: run one in the main window (Mode > Orvanta), then compare."));
     OpenButton->setEnabled(false);
     RefreshButton->setEnabled(false);
 }
@@ -119,18 +122,21 @@ void HeuristicsComparisonForm::UpdateSummary() {
     const QString start = StepDescription::CellName(start_.x, start_.y);
     const QString destination = StepDescription::CellName(destination_.x, destination_.y);
     if (!runnable_) {
-        SummaryLabel->setText(QStringLiteral("The start %1 or the destination %2 is no longer a "
-                                             "pathway of the maze: choose them "
-                                             "again in the main window.")
-                                  .arg(start, destination));
+        SetAnnouncedText(*SummaryLabel,
+                         QStringLiteral("The start %1 or the destination %2 is no longer a "
+                                        "pathway of the maze: choose them "
+                                        "again in the main window.")
+                             .arg(start, destination));
     } else if (records_[0].SameMaze(maze_)) {
-        SummaryLabel->setText(
+        SetAnnouncedText(
+            *SummaryLabel,
             QStringLiteral("From %1 to %2 on the current maze.").arg(start, destination));
     } else {
-        SummaryLabel->setText(QStringLiteral("From %1 to %2 on an earlier maze: the maze has "
-                                             "changed since. Run again to compare on the "
-                                             "current maze.")
-                                  .arg(start, destination));
+        SetAnnouncedText(*SummaryLabel,
+                         QStringLiteral("From %1 to %2 on an earlier maze: the maze has "
+                                        "changed since. Run again to compare on the "
+                                        "current maze.")
+                             .arg(start, destination));
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "model/MazeModel.h"
 #include "picture/MazePicture.h"
+#include "platform/ScreenReader.h"
 #include "ui/StepDescription.h"
 
 #include <QFileDialog>
@@ -99,27 +100,30 @@ void SearchExplorerForm::ShowStep(int index) {
     }
     Redraw();
     if (record_.empty()) {
-        StepLabel->setText(QStringLiteral(
-            "No search yet. Choose Mode > Orvanta, click a start cell and a destination cell; "
-            "the search then shows here step by step."));
-        CountsLabel->clear();
+        SetAnnouncedText(
+            *StepLabel,
+            QStringLiteral(
+                "No search yet. Choose Mode > Orvanta, click a start cell and a destination cell; "
+                "the search then shows here step by step."));
+        SetAnnouncedText(*CountsLabel, QString());
         StackList->clear();
-        DirectionsLabel->clear();
-        ResultLabel->clear();
+        SetAnnouncedText(*DirectionsLabel, QString());
+        SetAnnouncedText(*ResultLabel, QString());
         UpdateNote();
         return;
     }
-    StepLabel->setText(StepDescription::Step(*replay_));
-    CountsLabel->setText(StepDescription::Counts(*replay_));
+    SetAnnouncedText(*StepLabel, StepDescription::Step(*replay_));
+    SetAnnouncedText(*CountsLabel, StepDescription::Counts(*replay_));
     StackList->clear();
     const auto& stack = replay_->stack();
     for (auto point = stack.rbegin(); point != stack.rend(); ++point)
         StackList->addItem(QStringLiteral("%1: %2")
                                .arg(stack.rend() - point - 1)
                                .arg(StepDescription::CellName(point->cell.x, point->cell.y)));
-    DirectionsLabel->setText(StepDescription::Directions(*replay_));
-    ResultLabel->setText(replay_->atEnd() ? StepDescription::Result(summary_, record_.loops)
-                                          : QString());
+    SetAnnouncedText(*DirectionsLabel, StepDescription::Directions(*replay_));
+    SetAnnouncedText(*ResultLabel, replay_->atEnd()
+                                       ? StepDescription::Result(summary_, record_.loops)
+                                       : QString());
     UpdateNote();
 }
 
@@ -139,10 +143,11 @@ void SearchExplorerForm::Redraw() {
 }
 
 void SearchExplorerForm::UpdateNote() {
-    NoteLabel->setText(!record_.empty() && !record_.SameMaze(maze_)
-                           ? QStringLiteral("This is a search on an earlier maze: the maze has "
-                                            "changed since.")
-                           : QString());
+    SetAnnouncedText(*NoteLabel,
+                     !record_.empty() && !record_.SameMaze(maze_)
+                         ? QStringLiteral("This is a search on an earlier maze: the maze has "
+                                          "changed since.")
+                         : QString());
 }
 
 void SearchExplorerForm::MazeRedrawn() {
@@ -171,7 +176,8 @@ void SearchExplorerForm::SaveButtonClick() {
     if (!target.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
         target += QStringLiteral(".png");
     if (!SavePicture(target))
-        NoteLabel->setText(QStringLiteral("The picture could not be saved to %1.").arg(target));
+        SetAnnouncedText(*NoteLabel,
+                         QStringLiteral("The picture could not be saved to %1.").arg(target));
 }
 
 void SearchExplorerForm::Play() {

@@ -12,6 +12,7 @@
 #include "ui/TNustatymaiForm.h"
 #include "ui/TTeksturuForm.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMenuBar>
 #include <QTest>
@@ -344,6 +345,31 @@ TEST_F(ExplorerTest, ComparisonTableRunsTheFourSettingsWithoutChangingThem) {
     explorer->LastButton->click();
     EXPECT_TRUE(explorer->ResultLabel->text().startsWith("Path before elimination: 15 steps\n"
                                                          "After elimination: 9 steps"));
+}
+
+// A screen reader reads each figure of the inspector and the comparison as
+// its text, not as a fixed name in its place.
+TEST_F(ExplorerTest, ScreenReadersReadTheFiguresAsTheyStand) {
+    const auto readAloud = [](std::initializer_list<QLabel*> labels) {
+        for (QLabel* label : labels) {
+            SCOPED_TRACE(label->objectName().toStdString());
+            ASSERT_FALSE(label->text().isEmpty());
+            QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(label);
+            ASSERT_NE(reader, nullptr);
+            EXPECT_TRUE(reader->text(QAccessible::Name).contains(label->text()))
+                << reader->text(QAccessible::Name).toStdString();
+        }
+    };
+    SearchExplorerForm& explorer = OpenExplorer();
+    Search(deadEnd, {0, 0}, {0, 2});
+    w().MenuEuristikuPalyginimas->trigger();
+    explorer.ShowStep(2);
+    readAloud({explorer.StepLabel, explorer.CountsLabel, explorer.DirectionsLabel});
+    explorer.LastButton->click();
+    w().menuZemelapioRedaktorius->trigger();
+    PressCell(3, 0);
+    readAloud(
+        {explorer.ResultLabel, explorer.NoteLabel, windows->Tools->comparison()->SummaryLabel});
 }
 
 // The comparison compares the latest search at once, moves its mark with
