@@ -88,6 +88,9 @@ void SearchReplay::Apply(const SearchStep& step) {
         break;
     }
     case Kind::NoPath:
+        // The search has returned from the start too: nothing is left on
+        // the stack. The start counts as no backtrack, as it was no push.
+        stack_.clear();
         break;
     case Kind::Shortcut:
         elimination_.Shortcut(step.pass, step.from, step.to);

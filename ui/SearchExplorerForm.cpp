@@ -14,6 +14,15 @@ namespace {
 
 constexpr int kSpeeds[] = {1, 2, 5, 10, 20, 50};
 constexpr int kDefaultSpeed = 2; // index of 5 steps per second
+constexpr int kLegendSwatch = 18;
+
+// The widest lines the panel shows, so that it is wide enough for them at
+// any step and never changes its width.
+const char* const kWidestPanelLines[] = {
+    "Directions at (20,13), nearest the destination first:",
+    "4. right (22.36): outside the search region",
+    "The path is 294 steps longer than it has to be.",
+};
 
 } // namespace
 
@@ -23,10 +32,19 @@ SearchExplorerForm::SearchExplorerForm(const MazeModel& maze, const MazePicture&
       playTimer_(new QTimer(this)) {
     setupUi(this);
     for (const int speed : kSpeeds)
-        SpeedCombo->addItem(QStringLiteral("%1 steps/s").arg(speed), speed);
+        SpeedCombo->addItem(speed == 1 ? QStringLiteral("1 step per second")
+                                       : QStringLiteral("%1 steps per second").arg(speed),
+                            speed);
     SpeedCombo->setCurrentIndex(kDefaultSpeed);
     SpeedChange();
-    LegendLabel->setPixmap(QPixmap::fromImage(picture_.Legend(16, 230)));
+    SettingsLabel->setToolTip(QStringLiteral(
+        "The settings of Options > Program settings that this search ran with: distance "
+        "ordering is \u201cUse apriori knowledge about final destination point\u201d, loop "
+        "elimination \u201cUse elimination of small loops in the path\u201d."));
+    // Enter presses the focused button, since Space plays wherever the focus is.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setAutoDefault(true);
+    LayOutPanel();
 
     connect(StepSlider, &QSlider::valueChanged, this, &SearchExplorerForm::ShowStep);
     connect(FirstButton, &QPushButton::clicked, this, [this] { ShowStep(0); });
@@ -73,6 +91,13 @@ void SearchExplorerForm::Load(const SearchRecord& record) {
          std::initializer_list<QWidget*>{StepSlider, FirstButton, BackButton, PlayButton,
                                          ForwardButton, LastButton, SaveButton})
         control->setEnabled(any);
+    SetAnnouncedText(
+        *SettingsLabel,
+        any ? QStringLiteral("%1, from %2 to %3.")
+                  .arg(StepDescription::Settings(record_),
+                       StepDescription::CellName(record_.start.x, record_.start.y),
+                       StepDescription::CellName(record_.destination.x, record_.destination.y))
+            : QString());
     {
         const QSignalBlocker block(StepSlider);
         StepSlider->setRange(0, std::max(0, stepCount() - 1));
@@ -127,6 +152,26 @@ void SearchExplorerForm::ShowStep(int index) {
     UpdateNote();
 }
 
+// Every text keeps the room of its longest, so nothing moves between steps,
+// and the panel keeps its width: the picture takes the rest of the window.
+void SearchExplorerForm::LayOutPanel() {
+    const QFontMetrics metrics(font());
+    int width = 0;
+    for (const char* line : kWidestPanelLines)
+        width = std::max(width, metrics.horizontalAdvance(QLatin1String(line)));
+    width += metrics.averageCharWidth();
+    Panel->setFixedWidth(width);
+    const auto reserve = [&](QLabel* label, int lines) {
+        label->setMinimumHeight(lines * metrics.lineSpacing() + 2 * label->margin());
+    };
+    reserve(CountsLabel, 4);
+    reserve(DirectionsLabel, 5);
+    reserve(ResultLabel, 4);
+    reserve(StepLabel, 2);
+    reserve(NoteLabel, 2);
+    LegendLabel->setPixmap(QPixmap::fromImage(picture_.Legend(kLegendSwatch, width)));
+}
+
 void SearchExplorerForm::Redraw() {
     const QImage& wall = mazePicture_.SienosBitmap;
     const QImage& pathway = mazePicture_.TakoBitmap;
@@ -168,8 +213,9 @@ bool SearchExplorerForm::SavePicture(const QString& fileName) const {
 }
 
 void SearchExplorerForm::SaveButtonClick() {
-    const QString fileName = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Save picture"), QString(), QStringLiteral("PNG pictures (*.png)"));
+    const QString fileName =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Save the inspector's picture"),
+                                     QString(), QStringLiteral("PNG pictures (*.png)"));
     if (fileName.isEmpty())
         return;
     QString target = fileName;

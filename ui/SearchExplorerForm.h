@@ -47,6 +47,7 @@ class SearchExplorerForm : public QWidget, public Ui::SearchExplorer {
     void showEvent(QShowEvent* event) override;
 
   private:
+    void LayOutPanel();
     void Redraw();
     void UpdateNote();
     void Play();

@@ -3,21 +3,27 @@
 
 #include <QString>
 
+class SearchRecord;
 class SearchReplay;
 struct SearchSummary;
 
-// The explorer's words for a replayed search.
+// The inspector's words for a replayed search.
 class StepDescription {
   public:
-    // "Step 38 of 120: backtrack from (5,3) to (4,3)".
+    // "Step 38 of 120: backtrack from (5,3) to (4,3)"; a push names the cell
+    // it comes from and the cell it enters.
     static QString Step(const SearchReplay& replay);
-    // Pushes, backtracks, stack depth and deepest stack so far.
+    // Pushes, backtracks, the cells on the stack now and the most so far.
     static QString Counts(const SearchReplay& replay);
-    // The current node's directions in the order tried, with their
-    // distances when the distance ordering is on; empty when none.
+    // The current node's four directions in the order it tries them, each
+    // with its distance to the destination when the distance ordering is
+    // on, and what it is: tried, to try, a wall, visited already, or
+    // outside the grid or the search region. Empty when no node is current.
     static QString Directions(const SearchReplay& replay);
     // The lengths before and after elimination beside the shortest.
     static QString Result(const SearchSummary& summary, bool loops);
+    // "Distance ordering on, loop elimination off".
+    static QString Settings(const SearchRecord& record);
     // "(5,3)".
     static QString CellName(int x, int y);
 };

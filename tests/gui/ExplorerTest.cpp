@@ -44,6 +44,8 @@ class ExplorerTest : public MainWindowFixture {
         return explorer;
     }
 
+    static std::string Text(const QLabel* label) { return label->text().toStdString(); }
+
     static QStringList Stack(const SearchExplorerForm& explorer) {
         QStringList items;
         for (int i = 0; i < explorer.StackList->count(); ++i)
@@ -110,38 +112,43 @@ TEST_F(ExplorerTest, OpenExplorerLoadsTheSearchAndStepsThroughIt) {
     Search(deadEnd, {0, 0}, {0, 2}, false);
     ASSERT_EQ(explorer.stepCount(), 11);
     EXPECT_EQ(explorer.step(), 0);
-    EXPECT_EQ(explorer.StepLabel->text(),
-              "Step 1 of 11: start at (0,0), the only point on the stack");
+    EXPECT_EQ(Text(explorer.StepLabel), "Step 1 of 11: start at (0,0), the only cell on the stack");
 
     // Forward by key and button, back by key, jumps by Home and End.
     QTest::keyClick(&explorer, Qt::Key_Right);
     explorer.ForwardButton->click();
-    EXPECT_EQ(explorer.StepLabel->text(),
-              "Step 3 of 11: push (2,0), trying right, 1 of 4 directions left");
+    EXPECT_EQ(Text(explorer.StepLabel),
+              "Step 3 of 11: from (1,0) try right: push (2,0); no more directions to try at (1,0)");
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(&explorer, Qt::Key_Right);
     QTest::keyClick(&explorer, Qt::Key_Left);
-    EXPECT_EQ(explorer.StepLabel->text(), "Step 5 of 11: backtrack from (3,0) to (2,0)");
-    EXPECT_EQ(explorer.CountsLabel->text(),
-              "Pushes: 3\nBacktracks: 1\nStack depth: 2\nDeepest stack: 3");
+    EXPECT_EQ(Text(explorer.StepLabel),
+              "Step 5 of 11: nothing more to try at (3,0): back to (2,0)");
+    EXPECT_EQ(Text(explorer.CountsLabel),
+              "Pushes: 3\nBacktracks: 1\nOn the stack: 3 cells\nMost on the stack: 4 cells");
     EXPECT_EQ(Stack(explorer), (QStringList{"2: (2,0)", "1: (1,0)", "0: (0,0)"}));
-    EXPECT_EQ(explorer.DirectionsLabel->text(),
-              "Directions at (2,0) in the order tried (table order):\nleft, up, right, down");
+    EXPECT_EQ(Text(explorer.DirectionsLabel), "Directions at (2,0), in the fixed order:\n"
+                                              "1. left: visited already\n"
+                                              "2. up: outside the grid\n"
+                                              "3. right: tried, a dead end\n"
+                                              "4. down: to try");
 
     QTest::keyClick(&explorer, Qt::Key_End);
     EXPECT_EQ(explorer.step(), 10);
-    EXPECT_EQ(explorer.StepLabel->text(), "Step 11 of 11: loop elimination, pass 1 finds no "
-                                          "shortcut: the final path has 6 steps");
-    EXPECT_EQ(explorer.CountsLabel->text(),
-              "Pushes: 7\nBacktracks: 1\nStack depth: 6\nDeepest stack: 6");
-    EXPECT_EQ(explorer.ResultLabel->text(), "Path before elimination: 6 steps\nAfter "
-                                            "elimination: 6 steps\nShortest possible: 6 "
-                                            "steps\nshortest");
+    EXPECT_EQ(Text(explorer.StepLabel), "Step 11 of 11: loop elimination, pass 1 finds no "
+                                        "shortcut: the final path has 6 steps");
+    EXPECT_EQ(Text(explorer.CountsLabel),
+              "Pushes: 7\nBacktracks: 1\nOn the stack: 7 cells\nMost on the stack: 7 cells");
+    EXPECT_EQ(Text(explorer.ResultLabel), "Path found: 6 steps\n"
+                                          "After loop elimination: 6 steps\n"
+                                          "Shortest possible: 6 steps\n"
+                                          "The path is as short as it can be.");
     QTest::keyClick(&explorer, Qt::Key_Home);
     EXPECT_EQ(explorer.step(), 0);
     EXPECT_EQ(explorer.StepSlider->value(), 0);
     explorer.StepSlider->setValue(4);
-    EXPECT_EQ(explorer.StepLabel->text(), "Step 5 of 11: backtrack from (3,0) to (2,0)");
+    EXPECT_EQ(Text(explorer.StepLabel),
+              "Step 5 of 11: nothing more to try at (3,0): back to (2,0)");
 
     // Play runs to the end by itself and stops there.
     explorer.SpeedCombo->setCurrentIndex(explorer.SpeedCombo->count() - 1);
@@ -155,6 +162,17 @@ TEST_F(ExplorerTest, OpenExplorerLoadsTheSearchAndStepsThroughIt) {
     Search({"..", ".."}, {0, 0}, {1, 1});
     EXPECT_EQ(explorer.step(), 0);
     EXPECT_EQ(explorer.stepCount(), 5);
+}
+
+// A search that finds no path ends with the start taken off the stack too.
+TEST_F(ExplorerTest, NoPathEndsWithAnEmptyStack) {
+    Search({".#.", "##."}, {0, 0}, {2, 1});
+    SearchExplorerForm& explorer = OpenExplorer();
+    QTest::keyClick(&explorer, Qt::Key_End);
+    EXPECT_TRUE(explorer.StepLabel->text().contains("no path"));
+    EXPECT_TRUE(Stack(explorer).isEmpty());
+    EXPECT_TRUE(explorer.CountsLabel->text().contains("On the stack: 0 cells"));
+    EXPECT_TRUE(explorer.DirectionsLabel->text().isEmpty());
 }
 
 // A search that arrives during playback plays on from its first step, and the
@@ -289,9 +307,12 @@ TEST_F(ExplorerTest, ExplorerOpenedAfterASearchShowsItAndNotesAChangedMaze) {
     EXPECT_TRUE(explorer.DirectionsLabel->text().isEmpty()); // at the destination
 
     QTest::keyClick(&explorer, Qt::Key_Home);
-    EXPECT_EQ(explorer.DirectionsLabel->text(),
-              "Directions at (0,0) in the order tried, with distances to the destination:\n"
-              "down 1.00, right 2.24, left 2.24, up 3.00");
+    EXPECT_EQ(Text(explorer.DirectionsLabel),
+              "Directions at (0,0), nearest the destination first:\n"
+              "1. down (1.00): a wall\n"
+              "2. right (2.24): to try\n"
+              "3. left (2.24): outside the grid\n"
+              "4. up (3.00): outside the grid");
 
     const QString file = folder + "/step.png";
     ASSERT_TRUE(explorer.SavePicture(file));
@@ -343,8 +364,8 @@ TEST_F(ExplorerTest, ComparisonTableRunsTheFourSettingsWithoutChangingThem) {
     ASSERT_NE(explorer, nullptr);
     EXPECT_TRUE(explorer->isVisible());
     explorer->LastButton->click();
-    EXPECT_TRUE(explorer->ResultLabel->text().startsWith("Path before elimination: 15 steps\n"
-                                                         "After elimination: 9 steps"));
+    EXPECT_TRUE(explorer->ResultLabel->text().startsWith("Path found: 15 steps\n"
+                                                         "After loop elimination: 9 steps"));
 }
 
 // A screen reader reads each figure of the inspector and the comparison as

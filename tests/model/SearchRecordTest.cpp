@@ -102,8 +102,11 @@ TEST_F(SearchRecordTest, ReplayReproducesTheSearchAndTheElimination) {
                     ASSERT_EQ(replay.entered()[x][y] == 1, searched[x][y] == -1) << x << "," << y;
             EXPECT_EQ(PathOfCells(replay.pathBefore()), before);
             EXPECT_EQ(PathOfCells(replay.path()), after);
-            EXPECT_EQ(replay.pushes(),
-                      replay.backtracks() + static_cast<int>(replay.stack().size()) - 1);
+            // Every push is undone but for the path's; after no path the
+            // start has left the stack too.
+            EXPECT_EQ(replay.pushes(), replay.backtracks() + static_cast<int>(before.size()) -
+                                           (before.empty() ? 0 : 1));
+            EXPECT_EQ(replay.stack().size(), before.size());
 
             // The same search without the elimination records the same steps
             // up to the arrival.
