@@ -46,8 +46,59 @@ QImage Sprite(const BitmapSeries& series) {
     return sprite;
 }
 
-QPen Pen(const QColor& colour, qreal width, Qt::PenStyle style) {
-    return QPen(colour, std::max<qreal>(1.0, width), style, Qt::RoundCap, Qt::RoundJoin);
+// The overlays' lines and the current cell's ring for cells of `cell`
+// pixels: the picture and its legend draw with the same.
+struct Overlays {
+    explicit Overlays(int cell)
+        : path(std::max(2, cell / 5)), before(std::max(1, cell / 10)),
+          beforeDash(std::max(2, cell / 5)), shortcut(std::max(2, cell / 8)),
+          shortcutDash(2 * shortcut), ring(std::max(2, cell / 12)) {}
+    int path;   // the final path, solid
+    int before; // the path found, before the elimination: dashed
+    int beforeDash;
+    int shortcut; // each shortcut: wider, in short dashes
+    // A dash runs `width` - 1 pixels past its length, so each gap is as long
+    // as the dash minus that: longer than a dash is wide.
+    int shortcutDash;
+    int ring; // each of the ring's two colours
+};
+
+// `texture` as a tile of `side` pixels: nearest-neighbour scaling keeps its
+// pixels sharp.
+QImage Scaled(const QImage& texture, int side) {
+    return texture.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// `tile` with `layers` painted over it.
+QImage Marked(const QImage& tile, std::initializer_list<QBrush> layers) {
+    QImage marked = tile.copy();
+    QPainter painter(&marked);
+    for (const QBrush& layer : layers)
+        painter.fillRect(marked.rect(), layer);
+    return marked;
+}
+
+// The smallest digits still read well; below them numbers are left out.
+constexpr int kSmallestDigits = 8;
+
+// The final path without its steps that are shortcuts, which are drawn as
+// such.
+std::vector<std::vector<Cell>> WithoutShortcuts(const std::vector<Cell>& path,
+                                                const std::vector<std::pair<Cell, Cell>>& cuts) {
+    std::vector<std::vector<Cell>> pieces(1);
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        if (i > 0) {
+            const auto cut = [&](const std::pair<Cell, Cell>& c) {
+                return (c.first == path[i - 1] && c.second == path[i]) ||
+                       (c.first == path[i] && c.second == path[i - 1]);
+            };
+            if (std::any_of(cuts.begin(), cuts.end(), cut))
+                pieces.emplace_back();
+        }
+        pieces.back().push_back(path[i]);
+    }
+    return pieces;
 }
 
 } // namespace
@@ -61,27 +112,16 @@ void ExplorerPicture::SetTextures(const QImage& wall, const QImage& pathway) {
     cell_ = 0; // the tiles are made anew from these
 }
 
-void ExplorerPicture::Prepare(int cell) {
-    if (cell == cell_)
+void ExplorerPicture::Prepare(int cell, int digits) {
+    if (cell == cell_ && digits == numberDigits_)
         return;
     cell_ = cell;
+    numberDigits_ = digits;
     numbers_.clear();
-    // Nearest-neighbour scaling keeps the textures' pixels sharp.
-    const auto scaled = [cell](const QImage& texture) {
-        return texture.scaled(cell, cell, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-            .convertToFormat(QImage::Format_RGB32);
-    };
-    wallTile_ = scaled(wall_);
-    pathwayTile_ = scaled(pathway_);
-    const auto marked = [this](std::initializer_list<QBrush> layers) {
-        QImage tile = pathwayTile_.copy();
-        QPainter painter(&tile);
-        for (const QBrush& layer : layers)
-            painter.fillRect(tile.rect(), layer);
-        return tile;
-    };
-    abandonedTile_ = marked({kAbandoned, QBrush(kOutlineLight, Qt::BDiagPattern)});
-    trailTile_ = marked({kTrail});
+    wallTile_ = Scaled(wall_, cell);
+    pathwayTile_ = Scaled(pathway_, cell);
+    abandonedTile_ = Marked(pathwayTile_, {kAbandoned, QBrush(kOutlineLight, Qt::BDiagPattern)});
+    trailTile_ = Marked(pathwayTile_, {kTrail});
     const qreal scale = cell / 30.0;
     creatureTile_ =
         creature_
@@ -96,14 +136,28 @@ void ExplorerPicture::Prepare(int cell) {
 }
 
 // Each digit drawn once per size, black on a white halo that reads on
-// every texture; a number is laid out of them.
+// every texture and over the lines; a number is laid out of them, as large
+// as the widest number of the record fits in a cell.
 void ExplorerPicture::PrepareDigits() {
-    QFont font;
-    font.setPixelSize(std::max(6, cell_ * 2 / 5));
-    font.setBold(true);
-    const QFontMetricsF metrics(font);
     const qreal halo = std::max(2.0, cell_ / 10.0);
     const int margin = static_cast<int>(std::ceil(halo / 2)) + 1;
+    const int room = cell_ - 2 * NumberInset() - 2 * margin;
+    QFont font;
+    font.setBold(true);
+    int size = std::max(kSmallestDigits, cell_ * 2 / 5);
+    for (;; --size) {
+        font.setPixelSize(size);
+        const QFontMetricsF metrics(font);
+        const QString widest(numberDigits_, QLatin1Char('8'));
+        if (metrics.boundingRect(widest).width() <= room && metrics.ascent() * 0.75 <= room)
+            break;
+        if (size == kSmallestDigits) {
+            numbersShown_ = false;
+            return;
+        }
+    }
+    numbersShown_ = true;
+    const QFontMetricsF metrics(font);
     for (int d = 0; d < 10; ++d) {
         Glyph& glyph = digits_[d];
         QPainterPath path;
@@ -132,7 +186,7 @@ const ExplorerPicture::NumberRows& ExplorerPicture::Number(int number) {
     if (number >= static_cast<int>(numbers_.size()))
         numbers_.resize(number + 1);
     NumberRows& rows = numbers_[number];
-    if (number == 0 || rows.count > 0)
+    if (number == 0 || rows.count > 0 || !numbersShown_)
         return rows;
     QImage tile = trailTile_.copy();
     QPainter painter(&tile);
@@ -146,8 +200,12 @@ const ExplorerPicture::NumberRows& ExplorerPicture::Number(int number) {
         box |= glyph.box.translated(pen, 0);
         pen += glyph.advance;
     }
-    // At the cell's bottom right; every halo first, so none covers ink.
-    const QPointF at(cell_ - box.right() - cell_ / 10.0, cell_ - box.bottom() - cell_ / 10.0);
+    // At the cell's bottom right; every halo first, so none covers ink. The mask keeps the pixels
+    // the number covers, to lay them again over the lines.
+    const QPointF at(cell_ - box.right() - NumberInset(), cell_ - box.bottom() - NumberInset());
+    QImage mask(tile.size(), QImage::Format_ARGB32_Premultiplied);
+    mask.fill(Qt::transparent);
+    QPainter masking(&mask);
     QRect covered;
     for (const bool ink : {false, true})
         for (int i = 0; i < text.size(); ++i) {
@@ -155,9 +213,11 @@ const ExplorerPicture::NumberRows& ExplorerPicture::Number(int number) {
             const QImage& image = ink ? glyph.ink : glyph.halo;
             const QPoint corner = QPoint(qRound(at.x() + pens[i]), qRound(at.y())) + glyph.offset;
             painter.drawImage(corner, image);
+            masking.drawImage(corner, image);
             covered |= QRect(corner, image.size());
         }
     painter.end();
+    masking.end();
     covered &= tile.rect();
     rows.first = covered.top();
     rows.count = std::max(covered.height(), 1);
@@ -165,6 +225,37 @@ const ExplorerPicture::NumberRows& ExplorerPicture::Number(int number) {
     rows.bytes.resize(rows.count * line);
     for (int y = 0; y < rows.count; ++y)
         std::memcpy(rows.bytes.data() + y * line, tile.constScanLine(rows.first + y), line);
+    // Per row, the span from the number's first pixel to its last; and the
+    // half-lines from the cell's centre towards each neighbour (left, up,
+    // right, down) that would cross it, at the widest line's width.
+    rows.runs.clear();
+    rows.crossed = 0;
+    const int width = Overlays(cell_).path;
+    const int near = cell_ / 2 - width / 2;
+    const int far = near + width - 1;
+    // Within the cell, each half-line covers these columns and rows.
+    const int halves[4][4] = {{0, far, near, far},
+                              {near, far, 0, far},
+                              {near, cell_ - 1, near, far},
+                              {near, far, near, cell_ - 1}};
+    for (int y = 0; y < rows.count; ++y) {
+        const auto* alpha = reinterpret_cast<const QRgb*>(mask.constScanLine(rows.first + y));
+        const int row = rows.first + y;
+        int left = cell_;
+        int right = -1;
+        for (int x = 0; x < cell_; ++x) {
+            if (qAlpha(alpha[x]) == 0)
+                continue;
+            left = std::min(left, x);
+            right = x;
+            for (int d = 0; d < 4; ++d)
+                if (x >= halves[d][0] && x <= halves[d][1] && row >= halves[d][2] &&
+                    row <= halves[d][3])
+                    rows.crossed |= 1 << d;
+        }
+        if (right >= left)
+            rows.runs.push_back({y, left, right - left + 1});
+    }
     return rows;
 }
 
@@ -182,15 +273,22 @@ QImage ExplorerPicture::Render(const SearchReplay& replay, QSize size, qreal rat
     const int columns = region.columns();
     const int rows = region.rows();
     const int cell = std::max(4, std::min(size.width() / columns, size.height() / rows));
-    Prepare(cell);
+    // Every stack index is below the number of nodes: as many digits as
+    // that, the same at every step of the record.
+    int digits = 1;
+    for (std::size_t n = record.nodes.size(); n >= 10; n /= 10)
+        ++digits;
+    Prepare(cell, digits);
     QImage& picture = Buffer(QSize(columns * cell, rows * cell));
     picture.setDevicePixelRatio(ratio);
     const PixelCanvas canvas(picture);
+    const Overlays style(cell);
 
     // Every cell is one opaque tile: the texture, or the texture marked as
     // entered and abandoned, or as on the stack with its number. Copying
     // tiles costs what composing the main picture costs, whatever the step.
     onStack_.assign(static_cast<std::size_t>(columns) * rows, 0);
+    lines_.assign(onStack_.size(), 0);
     const auto& stack = replay.stack();
     for (std::size_t i = 0; i < stack.size(); ++i)
         if (region.contains(stack[i].cell.x, stack[i].cell.y))
@@ -225,89 +323,133 @@ QImage ExplorerPicture::Render(const SearchReplay& replay, QSize size, qreal rat
     drawSprite(creatureTile_, record.start);
 
     if (!replay.pathBefore().empty()) {
-        DrawSegments(canvas, replay.path(), cell, std::max(2, cell / 5), kPath.rgb());
-        // The same at every step after the arrival: its many dashes are
-        // worked out once and then filled as runs.
-        if (before_.cells != replay.pathBefore() || before_.size != picture.size() ||
-            before_.cell != cell) {
-            before_.cells = replay.pathBefore();
-            before_.size = picture.size();
-            before_.cell = cell;
-            before_.runs = SegmentRuns(canvas, before_.cells, cell, std::max(1, cell / 10),
-                                       std::max(2, cell / 5));
+        // Once arrived: the path found, dashed while the loop elimination
+        // works on it; each shortcut as it is taken; the final path solid
+        // once it is final, its shortcut steps left to the shortcuts.
+        if (record.loops) {
+            // The same at every step after the arrival: its many dashes are
+            // worked out once and then filled as runs.
+            if (before_.cells != replay.pathBefore() || before_.size != picture.size() ||
+                before_.cell != cell) {
+                before_.cells = replay.pathBefore();
+                before_.size = picture.size();
+                before_.cell = cell;
+                before_.runs =
+                    SegmentRuns(canvas, before_.cells, cell, style.before, style.beforeDash);
+            }
+            canvas.Fill(before_.runs, kBefore.rgb());
         }
-        canvas.Fill(before_.runs, kBefore.rgb());
-        for (const auto& [from, to] : replay.shortcuts())
-            DrawSegments(canvas, {from, to}, cell, std::max(2, cell / 8), kShortcut.rgb(),
-                         std::max(1, cell / 10));
+        const auto& shortcuts = replay.shortcuts();
+        if (!record.loops || replay.atEnd())
+            for (const std::vector<Cell>& piece : WithoutShortcuts(replay.path(), shortcuts))
+                DrawSegments(canvas, piece, cell, style.path, kPath.rgb());
+        for (const auto& [from, to] : shortcuts)
+            DrawSegments(canvas, {from, to}, cell, style.shortcut, kShortcut.rgb(),
+                         style.shortcutDash);
+        // The numbers read over the lines that cross them.
+        if (numbersShown_) {
+            MarkLines(record.loops ? replay.pathBefore() : replay.path(), columns, rows);
+            for (const auto& [from, to] : shortcuts)
+                MarkLines({from, to}, columns, rows);
+            for (std::size_t i = 1; i < stack.size(); ++i) {
+                const Cell at = stack[i].cell;
+                const NumberRows& number = Number(static_cast<int>(i));
+                if (region.contains(at.x, at.y) && (lines_[at.x * rows + at.y] & number.crossed))
+                    Stamp(canvas, number, at);
+            }
+        }
     }
 
     if (!stack.empty()) {
         const Cell top = stack.back().cell;
-        const int w = std::max(2, cell / 10);
         const QRect outer(top.x * cell, top.y * cell, cell, cell);
-        canvas.Ring(outer, w, kOutlineDark.rgb());
-        canvas.Ring(outer.adjusted(w, w, -w, -w), w, kOutlineLight.rgb());
+        canvas.Ring(outer, style.ring, kOutlineDark.rgb());
+        canvas.Ring(outer.adjusted(style.ring, style.ring, -style.ring, -style.ring), style.ring,
+                    kOutlineLight.rgb());
+        // Its number over the ring's corner.
+        if (numbersShown_ && stack.size() > 1)
+            Stamp(canvas, Number(static_cast<int>(stack.size()) - 1), top);
     }
     return picture;
 }
 
-QImage ExplorerPicture::Legend(int side, int width) const {
-    struct Entry {
-        QString text;
-        int kind;
+void ExplorerPicture::MarkLines(const std::vector<Cell>& cells, int columns, int rows) {
+    const auto mark = [&](Cell at, Cell to) {
+        if (at.x < 0 || at.y < 0 || at.x >= columns || at.y >= rows)
+            return;
+        const int direction = to.x < at.x ? 0 : to.y < at.y ? 1 : to.x > at.x ? 2 : 3;
+        lines_[at.x * rows + at.y] |= 1 << direction;
     };
-    const std::vector<Entry> entries{
-        {QStringLiteral("on the stack, in order"), 0},
-        {QStringLiteral("entered and abandoned"), 1},
-        {QStringLiteral("current cell"), 2},
-        {QStringLiteral("path before elimination"), 3},
-        {QStringLiteral("path (after elimination)"), 4},
-        {QStringLiteral("shortcut"), 5},
+    for (std::size_t i = 1; i < cells.size(); ++i) {
+        mark(cells[i - 1], cells[i]);
+        mark(cells[i], cells[i - 1]);
+    }
+}
+
+int ExplorerPicture::NumberInset() const {
+    return std::max(1, cell_ / 15);
+}
+
+void ExplorerPicture::Stamp(const PixelCanvas& canvas, const NumberRows& number, Cell at) const {
+    const int left = at.x * cell_;
+    const int top = at.y * cell_ + number.first;
+    const std::size_t line = static_cast<std::size_t>(cell_);
+    const auto* from = reinterpret_cast<const QRgb*>(number.bytes.data());
+    for (const auto& [y, x, count] : number.runs)
+        std::memcpy(canvas.line(top + y) + left + x, from + y * line + x, count * sizeof(QRgb));
+}
+
+QImage ExplorerPicture::Legend(int side, int width) const {
+    const Overlays style(side);
+    const QImage pathway = Scaled(pathway_, side);
+    const QImage trail = Marked(pathway, {kTrail});
+    const QImage abandoned = Marked(pathway, {kAbandoned, QBrush(kOutlineLight, Qt::BDiagPattern)});
+    // Each swatch is two cells, drawn as the picture draws them.
+    const auto swatch = [&](const QImage& tile, const auto& draw) {
+        QImage image(2 * side, side, QImage::Format_RGB32);
+        QPainter painter(&image);
+        painter.drawImage(0, 0, tile);
+        painter.drawImage(side, 0, tile);
+        painter.end();
+        draw(PixelCanvas(image));
+        return image;
+    };
+    const auto nothing = [](const PixelCanvas&) {};
+    const auto line = [&](int lineWidth, QRgb colour, int dash) {
+        return [=](const PixelCanvas& canvas) {
+            DrawSegments(canvas, {{-1, 0}, {2, 0}}, side, lineWidth, colour, dash);
+        };
+    };
+    const std::vector<std::pair<QString, QImage>> entries{
+        {QStringLiteral("on the stack, numbered"), swatch(trail, nothing)},
+        {QStringLiteral("entered and abandoned"), swatch(abandoned, nothing)},
+        {QStringLiteral("current cell"),
+         swatch(pathway,
+                [&](const PixelCanvas& canvas) {
+                    const QRect outer(side / 2, 0, side, side);
+                    canvas.Ring(outer, style.ring, kOutlineDark.rgb());
+                    canvas.Ring(outer.adjusted(style.ring, style.ring, -style.ring, -style.ring),
+                                style.ring, kOutlineLight.rgb());
+                })},
+        {QStringLiteral("path found, before elimination"),
+         swatch(pathway, line(style.before, kBefore.rgb(), style.beforeDash))},
+        {QStringLiteral("shortcut of the loop elimination"),
+         swatch(pathway, line(style.shortcut, kShortcut.rgb(), style.shortcutDash))},
+        {QStringLiteral("final path"), swatch(pathway, line(style.path, kPath.rgb(), 0))},
     };
     const int row = side + 4;
     QImage legend(width, row * static_cast<int>(entries.size()), QImage::Format_ARGB32);
     legend.fill(Qt::transparent);
     QPainter painter(&legend);
-    painter.setRenderHint(QPainter::Antialiasing);
     QFont font;
     font.setPixelSize(std::max(9, side * 2 / 3));
     painter.setFont(font);
+    painter.setPen(Qt::black);
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        const QRect swatch(2, static_cast<int>(i) * row + 2, side, side);
-        painter.fillRect(swatch, QColor(200, 200, 200));
-        const QPointF a(swatch.left() + 1, swatch.center().y());
-        const QPointF b(swatch.right() - 1, swatch.center().y());
-        switch (entries[i].kind) {
-        case 0:
-            painter.fillRect(swatch, kTrail);
-            break;
-        case 1:
-            painter.fillRect(swatch, kAbandoned);
-            painter.fillRect(swatch, QBrush(kOutlineLight, Qt::BDiagPattern));
-            break;
-        case 2:
-            painter.setPen(QPen(kOutlineDark, 2));
-            painter.drawRect(swatch.adjusted(1, 1, -1, -1));
-            painter.setPen(QPen(kOutlineLight, 2));
-            painter.drawRect(swatch.adjusted(3, 3, -3, -3));
-            break;
-        case 3:
-            painter.setPen(Pen(kBefore, side / 6.0, Qt::DashLine));
-            painter.drawLine(a, b);
-            break;
-        case 4:
-            painter.setPen(Pen(kPath, side / 4.0, Qt::SolidLine));
-            painter.drawLine(a, b);
-            break;
-        case 5:
-            painter.setPen(Pen(kShortcut, side / 6.0, Qt::DotLine));
-            painter.drawLine(a, b);
-            break;
-        }
-        painter.setPen(Qt::black);
-        painter.drawText(QRect(side + 8, static_cast<int>(i) * row, width - side - 8, row),
-                         Qt::AlignVCenter | Qt::AlignLeft, entries[i].text);
+        const int top = static_cast<int>(i) * row;
+        painter.drawImage(2, top + 2, entries[i].second);
+        painter.drawText(QRect(2 * side + 8, top, width - 2 * side - 8, row),
+                         Qt::AlignVCenter | Qt::AlignLeft, entries[i].first);
     }
     return legend;
 }

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QSize>
 
+#include <array>
+
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -34,8 +36,8 @@ class ExplorerPicture {
     // The side of a cell in the last picture rendered.
     int cell() const { return cell_; }
 
-    // A small legend of the overlays, `side` pixels per swatch, as wide as
-    // `width` pixels.
+    // A legend of the overlays drawn as the picture draws them on cells of
+    // `side` pixels, with the textures set, as wide as `width` pixels.
     QImage Legend(int side, int width) const;
 
   private:
@@ -49,25 +51,39 @@ class ExplorerPicture {
         qreal advance = 0;
     };
 
-    // The tiles for cells of `cell` pixels.
-    void Prepare(int cell);
+    // The tiles for cells of `cell` pixels, numbers of up to `digits`.
+    void Prepare(int cell, int digits);
     void PrepareDigits();
+    // How far a number keeps from the cell's edges.
+    int NumberInset() const;
     // The rows of a trail tile that its number changes: every trail tile is
     // trailTile_ but for these, so the many numbers cost little memory.
     struct NumberRows {
         std::vector<uchar> bytes; // rows first to first + count - 1
         int first = 0;
         int count = 0; // 0 for stack index 0, where the creature stands
+        // Each row's pixels from the number's first to its last: row (from
+        // `first`), column, count.
+        std::vector<std::array<int, 3>> runs;
+        // Bit d: a line from the centre towards neighbour d crosses it.
+        int crossed = 0;
     };
     const NumberRows& Number(int number);
+    // Marks in lines_ the half-lines each step of `cells` draws in its two
+    // cells.
+    void MarkLines(const std::vector<Cell>& cells, int columns, int rows);
+    // Lays the number's own pixels again over whatever was drawn on `at`.
+    void Stamp(const PixelCanvas& canvas, const NumberRows& number, Cell at) const;
     // A picture of `size` that no one else holds, reused when it can be.
     QImage& Buffer(QSize size);
 
     QImage wall_;
     QImage pathway_;
-    QImage creature_; // with transparency
-    QImage carrot_;   // with transparency, 15 pixels taller than a cell
-    int cell_ = 0;    // the cell side the tiles are made for; 0: none yet
+    QImage creature_;           // with transparency
+    QImage carrot_;             // with transparency, 15 pixels taller than a cell
+    int cell_ = 0;              // the cell side the tiles are made for; 0: none yet
+    int numberDigits_ = 0;      // the most digits a number has in the record drawn
+    bool numbersShown_ = false; // false where the cells are too small
     QImage wallTile_;
     QImage pathwayTile_;
     QImage abandonedTile_;
@@ -80,6 +96,7 @@ class ExplorerPicture {
     // the same pixels each time stay in the processor's cache.
     QImage buffer_;
     std::vector<std::int32_t> onStack_; // [x * rows + y]: stack index + 1, or 0
+    std::vector<std::uint8_t> lines_;   // [x * rows + y]: bit d, a line towards d
     // The dashed path before the elimination, as runs of pixels, for the
     // path, picture size and cell side it was worked out for.
     struct {

@@ -169,7 +169,6 @@ void SearchExplorerForm::LayOutPanel() {
     reserve(ResultLabel, 4);
     reserve(StepLabel, 2);
     reserve(NoteLabel, 2);
-    LegendLabel->setPixmap(QPixmap::fromImage(picture_.Legend(kLegendSwatch, width)));
 }
 
 void SearchExplorerForm::Redraw() {
@@ -179,6 +178,8 @@ void SearchExplorerForm::Redraw() {
         wallKey_ = wall.cacheKey();
         pathwayKey_ = pathway.cacheKey();
         picture_.SetTextures(wall, pathway);
+        LegendLabel->setPixmap(
+            QPixmap::fromImage(picture_.Legend(kLegendSwatch, Panel->maximumWidth())));
     }
     // Let go of the picture shown, so the next is drawn into the same pixels.
     View->setImage(QImage());
