@@ -12,17 +12,19 @@
 
 namespace {
 
+// Two lines each, so that all the columns fit beside each other.
 const QStringList kColumns{
-    QStringLiteral("Distance ordering"),
-    QStringLiteral("Loop elimination"),
+    QStringLiteral("Distance\nordering"),
+    QStringLiteral("Loop\nelimination"),
     QStringLiteral("Found"),
-    QStringLiteral("Length before elimination"),
-    QStringLiteral("Length after elimination"),
+    QStringLiteral("Length before\nelimination"),
+    QStringLiteral("Length after\nelimination"),
     QStringLiteral("Pushes"),
     QStringLiteral("Backtracks"),
-    QStringLiteral("Cells visited"),
-    QStringLiteral("Shortest possible"),
+    QStringLiteral("Cells\nvisited"),
+    QStringLiteral("Shortest\npossible"),
 };
+const QString kCurrentSettings = QStringLiteral("current settings");
 
 QString OnOff(bool on) {
     return on ? QStringLiteral("on") : QStringLiteral("off");
@@ -37,6 +39,19 @@ HeuristicsComparisonForm::HeuristicsComparisonForm(const MazeModel& maze, QWidge
     RunsTable->setHorizontalHeaderLabels(kColumns);
     RunsTable->setRowCount(4);
     RunsTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    RunsTable->horizontalHeader()->setStretchLastSection(true);
+    RunsTable->horizontalHeaderItem(0)->setToolTip(
+        QStringLiteral("Distance ordering is \u201cUse apriori knowledge about final destination "
+                       "point\u201d in Options > Program settings."));
+    RunsTable->horizontalHeaderItem(1)->setToolTip(
+        QStringLiteral("Loop elimination is \u201cUse elimination of small loops in the "
+                       "path\u201d in Options > Program settings."));
+    // The whole table shows at every size of the window: no scroll bars.
+    RunsTable->verticalHeader()->setMinimumWidth(
+        RunsTable->fontMetrics().horizontalAdvance(kCurrentSettings) + 16);
+    RunsTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    RunsTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FitTable();
     connect(RunsTable, &QTableWidget::cellActivated, this,
             &HeuristicsComparisonForm::OpenButtonClick);
     connect(OpenButton, &QPushButton::clicked, this, &HeuristicsComparisonForm::OpenButtonClick);
@@ -112,8 +127,20 @@ void HeuristicsComparisonForm::MarkCurrentSettings() {
             }
         }
         if (QTableWidgetItem* header = RunsTable->verticalHeaderItem(row))
-            header->setText(row == current ? QStringLiteral("current settings") : QString());
+            header->setText(row == current ? kCurrentSettings : QString());
     }
+    FitTable();
+}
+
+void HeuristicsComparisonForm::FitTable() {
+    RunsTable->resizeColumnsToContents();
+    RunsTable->resizeRowsToContents();
+    const int frame = 2 * RunsTable->frameWidth();
+    const QHeaderView* rowHeader = RunsTable->verticalHeader();
+    RunsTable->setMinimumSize(std::max(rowHeader->sizeHint().width(), rowHeader->minimumWidth()) +
+                                  RunsTable->horizontalHeader()->length() + frame,
+                              RunsTable->horizontalHeader()->sizeHint().height() +
+                                  RunsTable->verticalHeader()->length() + frame);
 }
 
 void HeuristicsComparisonForm::UpdateSummary() {

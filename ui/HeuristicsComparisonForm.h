@@ -39,6 +39,8 @@ class HeuristicsComparisonForm : public QWidget, public Ui::HeuristicsComparison
 
   private:
     void OpenButtonClick();
+    // Makes the table as large as its cells, so that none hides.
+    void FitTable();
 
     const MazeModel& maze_;
     std::array<SearchRecord, 4> records_;
