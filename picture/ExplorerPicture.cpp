@@ -442,7 +442,7 @@ QImage ExplorerPicture::Legend(int side, int width) const {
     legend.fill(Qt::transparent);
     QPainter painter(&legend);
     QFont font;
-    font.setPixelSize(std::max(9, side * 2 / 3));
+    font.setPixelSize(std::clamp(side * 2 / 3, 9, 12));
     painter.setFont(font);
     painter.setPen(Qt::black);
     for (std::size_t i = 0; i < entries.size(); ++i) {

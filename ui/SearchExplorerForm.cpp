@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kSpeeds[] = {1, 2, 5, 10, 20, 50};
 constexpr int kDefaultSpeed = 2; // index of 5 steps per second
-constexpr int kLegendSwatch = 18;
+constexpr int kLegendSwatch = 22;
 
 // The widest lines the panel shows, so that it is wide enough for them at
 // any step and never changes its width.
