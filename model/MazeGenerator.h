@@ -4,6 +4,8 @@
 #include "model/Grid.h"
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 // Generated mazes. The perfect mazes put their cells on even columns and rows
 // from (0, 0), with one-cell walls between them, and are first grown inside
@@ -12,7 +14,10 @@
 // every platform.
 namespace MazeGenerator {
 
-enum class Algorithm { RecursiveBacktracker, RandomizedPrim, RandomWalls };
+// Recursive division starts from an open field and splits it into chambers
+// by straight walls with one gap each, its first walls along the search
+// region's edges. The values are the Generate dialog's list order.
+enum class Algorithm { RecursiveBacktracker, RandomizedPrim, RandomWalls, RecursiveDivision };
 
 struct Settings {
     Algorithm algorithm = Algorithm::RecursiveBacktracker;
@@ -32,5 +37,11 @@ struct Settings {
 // A grid of settings.columns x settings.rows: 1 walls, 0 pathways. Throws
 // std::bad_alloc when it cannot be allocated.
 Grid Generate(const Settings& settings);
+
+// The names the command line and the windows use: "backtracker", "prim",
+// "walls", "division".
+std::string_view NameOf(Algorithm algorithm);
+// The algorithm of that name; none for any other text.
+std::optional<Algorithm> AlgorithmNamed(std::string_view name);
 
 } // namespace MazeGenerator

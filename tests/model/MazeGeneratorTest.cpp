@@ -6,11 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace {
 
 using MazeGenerator::Algorithm;
+
+constexpr std::array kPerfect{Algorithm::RecursiveBacktracker, Algorithm::RandomizedPrim,
+                              Algorithm::RecursiveDivision};
 
 struct Shape {
     int pathways = 0;
@@ -67,7 +71,7 @@ TEST(SplitMix64Test, GivesTheReferenceSequence) {
 // A perfect maze: every pathway reachable, and one link fewer than pathways
 // (a tree, so no loops); the search region on its own is one too.
 TEST(MazeGeneratorTest, PerfectMazesAreConnectedTreesAlsoInsideTheSearchRegion) {
-    for (const Algorithm algorithm : {Algorithm::RecursiveBacktracker, Algorithm::RandomizedPrim}) {
+    for (const Algorithm algorithm : kPerfect) {
         for (const auto& [columns, rows] : std::vector<std::pair<int, int>>{
                  {32, 32}, {21, 14}, {41, 9}, {7, 30}, {1, 1}, {2, 2}}) {
             for (const std::uint64_t seed : {1ULL, 2ULL, 12345678901234ULL}) {
@@ -96,7 +100,7 @@ TEST(MazeGeneratorTest, PerfectMazesAreConnectedTreesAlsoInsideTheSearchRegion) 
 }
 
 TEST(MazeGeneratorTest, OpeningsAddLoopsInProportion) {
-    for (const Algorithm algorithm : {Algorithm::RecursiveBacktracker, Algorithm::RandomizedPrim}) {
+    for (const Algorithm algorithm : kPerfect) {
         MazeGenerator::Settings settings = Perfect(algorithm, 61, 61, 7);
         const Shape perfect = ShapeOf(MazeGenerator::Generate(settings));
         settings.openingsPercent = 20;
@@ -125,8 +129,8 @@ TEST(MazeGeneratorTest, RandomWallsFollowTheDensity) {
 }
 
 TEST(MazeGeneratorTest, TheSeedGivesTheMazeAgain) {
-    for (const Algorithm algorithm :
-         {Algorithm::RecursiveBacktracker, Algorithm::RandomizedPrim, Algorithm::RandomWalls}) {
+    for (const Algorithm algorithm : {Algorithm::RecursiveBacktracker, Algorithm::RandomizedPrim,
+                                      Algorithm::RandomWalls, Algorithm::RecursiveDivision}) {
         MazeGenerator::Settings settings = Perfect(algorithm, 40, 30, 99);
         settings.openingsPercent = 10;
         const Grid first = MazeGenerator::Generate(settings);
@@ -146,6 +150,61 @@ TEST(MazeGeneratorTest, PinnedMazesForASeed) {
     EXPECT_EQ(PictureOf(MazeGenerator::Generate(Perfect(Algorithm::RandomizedPrim, 9, 5, 42))),
               (std::vector<std::string>{".....#.#.", ".#####.#.", ".........", ".########",
                                         "........."}));
+    EXPECT_EQ(PictureOf(MazeGenerator::Generate(Perfect(Algorithm::RecursiveDivision, 9, 5, 42))),
+              (std::vector<std::string>{".........", ".#####.##", ".#...#.#.", ".#.#.#.#.",
+                                        "...#.#..."}));
+}
+
+// The cells x0..x1, y0..y1 (even bounds) are a chamber of a divided maze:
+// a corridor open along its length, or split by a straight wall with one gap
+// into two such chambers.
+bool Divided(const Grid& grid, int x0, int y0, int x1, int y1) {
+    const auto gaps = [&](int xa, int ya, int xb, int yb) {
+        int open = 0;
+        for (int x = xa; x <= xb; ++x)
+            for (int y = ya; y <= yb; ++y)
+                open += grid[x][y] == 0;
+        return open;
+    };
+    if (x0 == x1 || y0 == y1)
+        return gaps(x0, y0, x1, y1) == (x1 - x0 + 1) * (y1 - y0 + 1);
+    for (int x = x0 + 1; x < x1; x += 2)
+        if (gaps(x, y0, x, y1) == 1 && Divided(grid, x0, y0, x - 1, y1) &&
+            Divided(grid, x + 1, y0, x1, y1))
+            return true;
+    for (int y = y0 + 1; y < y1; y += 2)
+        if (gaps(x0, y, x1, y) == 1 && Divided(grid, x0, y0, x1, y - 1) &&
+            Divided(grid, x0, y + 1, x1, y1))
+            return true;
+    return false;
+}
+
+// Division's walls split the grid into chambers with one gap each, the
+// search region being one of them; a grown maze has no such walls.
+TEST(MazeGeneratorTest, DivisionSplitsChambersWithOneGapEach) {
+    for (const auto& [columns, rows] :
+         std::vector<std::pair<int, int>>{{32, 32}, {21, 14}, {41, 9}, {7, 30}, {2, 2}}) {
+        for (const std::uint64_t seed : {1ULL, 2ULL, 12345678901234ULL}) {
+            const std::string what =
+                std::to_string(columns) + "x" + std::to_string(rows) + " " + std::to_string(seed);
+            const Grid grid =
+                MazeGenerator::Generate(Perfect(Algorithm::RecursiveDivision, columns, rows, seed));
+            const int lastX = (columns - 1) / 2 * 2;
+            const int lastY = (rows - 1) / 2 * 2;
+            EXPECT_TRUE(Divided(grid, 0, 0, lastX, lastY)) << what;
+            EXPECT_TRUE(Divided(grid, 0, 0, std::min(lastX, 20), std::min(lastY, 12))) << what;
+        }
+    }
+    const Grid grown = MazeGenerator::Generate(Perfect(Algorithm::RecursiveBacktracker, 21, 14, 1));
+    EXPECT_FALSE(Divided(grown, 0, 0, 20, 12));
+}
+
+TEST(MazeGeneratorTest, NamesGiveTheAlgorithmsBack) {
+    for (const Algorithm algorithm : {Algorithm::RecursiveBacktracker, Algorithm::RandomizedPrim,
+                                      Algorithm::RandomWalls, Algorithm::RecursiveDivision})
+        EXPECT_EQ(MazeGenerator::AlgorithmNamed(MazeGenerator::NameOf(algorithm)), algorithm);
+    EXPECT_EQ(MazeGenerator::NameOf(Algorithm::RecursiveDivision), "division");
+    EXPECT_EQ(MazeGenerator::AlgorithmNamed("Division"), std::nullopt);
 }
 
 } // namespace
