@@ -38,6 +38,8 @@ version="$(PATH="$root/usr/bin:$PATH" QT_QPA_PLATFORM=offscreen $command --versi
 [ "$version" = "Orvanta $(sed -n 's/^Version: //p' <(dpkg-deb -f "$deb"))" ] ||
   fail "'$command --version' said: $version"
 
+[ -f "$root/usr/share/orvanta/examples/examples.index" ] || fail "no example mazes installed"
+
 maze="$root/small.txt"
 printf '3,2,\r\n0,1,0,\r\n0,0,0,\r\n' >"$maze"
 solved="$("$root/usr/bin/orvanta-cli" solve "$maze" --from 0,0 --to 2,0)"

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: MIT
+#include "examples/ExampleFolder.h"
+
+#include "examples/ExampleIndex.h"
+
+#include <system_error>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace fs = std::filesystem;
+
+namespace ExampleFolder {
+namespace {
+
+bool HoldsExamples(const fs::path& folder) {
+    std::error_code error;
+    return fs::is_regular_file(folder / ExampleIndex::kFileName, error);
+}
+
+} // namespace
+
+fs::path Find(const fs::path& programFolder) {
+    if (!programFolder.empty()) {
+        const fs::path beside = programFolder / ".." / "share" / "orvanta" / "examples";
+        if (HoldsExamples(beside))
+            return beside.lexically_normal();
+    }
+    const fs::path installed = ORVANTA_EXAMPLES_INSTALL_DIR;
+    if (HoldsExamples(installed))
+        return installed;
+    return {};
+}
+
+fs::path Find() {
+    return Find(ProgramFolder());
+}
+
+fs::path ProgramFolder() {
+#ifdef _WIN32
+    std::wstring name(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length =
+            GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size()));
+        if (length == 0)
+            return {};
+        if (length < name.size()) {
+            name.resize(length);
+            return fs::path(name).parent_path();
+        }
+        name.resize(name.size() * 2);
+    }
+#else
+    std::error_code error;
+    const fs::path program = fs::read_symlink("/proc/self/exe", error);
+    return error ? fs::path() : program.parent_path();
+#endif
+}
+
+} // namespace ExampleFolder

@@ -1,0 +1,245 @@
+// SPDX-License-Identifier: MIT
+#include "examples/ExampleIndex.h"
+#include "mazefile/MazeFileReader.h"
+#include "model/Notifier.h"
+#include "model/search/PathFinder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+class FailingNotifier : public Notifier {
+  public:
+    void ShowMessage(const std::string& message) override { ADD_FAILURE() << message; }
+    void Terminate() override { ADD_FAILURE() << "terminated"; }
+};
+
+const std::vector<Example>& Examples() {
+    static const std::vector<Example> examples = ExampleIndex::Read(ORVANTA_EXAMPLES_SOURCE);
+    return examples;
+}
+
+const Example& Named(const std::string& file) {
+    const auto& examples = Examples();
+    const auto example = std::find_if(examples.begin(), examples.end(),
+                                      [&](const Example& e) { return e.file == file; });
+    if (example == examples.end())
+        throw std::runtime_error("no example " + file);
+    return *example;
+}
+
+Grid MazeOf(const Example& example) {
+    FailingNotifier notifier;
+    std::vector<std::int32_t> badRows;
+    std::optional<Grid> grid = MazeFileReader::Read(example.path.string(), notifier, &badRows);
+    EXPECT_TRUE(badRows.empty()) << example.file;
+    return grid ? std::move(*grid) : Grid(1, 1);
+}
+
+SearchSettings DepthFirst(bool distanceOrder, bool loopElimination) {
+    return {Algorithm::DepthFirst, Region::Search, distanceOrder, loopElimination};
+}
+SearchSettings Searching(Algorithm algorithm, Region region = Region::Search) {
+    return {algorithm, region, true, true};
+}
+
+// What an example's text says a search does on its maze, and the words of
+// the text that say it.
+struct Claim {
+    std::string file;
+    SearchSettings settings;
+    std::optional<int> length; // none: no path
+    std::optional<int> before = {};
+    std::optional<std::int64_t> expanded = {};
+    bool circle = false;
+    std::vector<std::string> says = {};
+};
+
+const std::vector<Claim>& Claims() {
+    using A = Algorithm;
+    const auto nothing = std::nullopt;
+    static const std::vector<Claim> claims{
+        {"empty-map.txt", DepthFirst(false, false), 83, 83, {}, false, {"snakes 83 steps"}},
+        {"empty-map.txt", DepthFirst(true, false), 3, 3, {}, false, {"straight down in 3"}},
+        {"empty-map.txt", DepthFirst(false, true), 3, 83, {}, false, {"snake back to 3"}},
+
+        {"dead-end-pocket.txt",
+         Searching(A::GreedyBestFirst),
+         38,
+         {},
+         67,
+         false,
+         {"38-step path", "greedy best-first at 67"}},
+        {"dead-end-pocket.txt", Searching(A::BreadthFirst), 26, {}, {}, false, {"26 would do"}},
+        {"dead-end-pocket.txt",
+         DepthFirst(true, true),
+         26,
+         44,
+         {},
+         false,
+         {"wanders 44 steps", "cuts its path to 26"}},
+        {"dead-end-pocket.txt", Searching(A::AStar), 26, {}, 114, false, {"114 cells"}},
+
+        {"loop-elimination.txt",
+         DepthFirst(true, true),
+         35,
+         69,
+         {},
+         false,
+         {"path of 69 steps", "cuts it to 35"}},
+        {"loop-elimination.txt", Searching(A::BreadthFirst), 33, {}, {}, false, {"shortest 33"}},
+
+        {"walled-in.txt", Searching(A::BreadthFirst), nothing, {}, 240, false, {"all 240 cells"}},
+        {"walled-in.txt", DepthFirst(true, true), nothing, {}, 240},
+        {"walled-in.txt", Searching(A::AStar), nothing, {}, 240},
+        {"walled-in.txt", Searching(A::GreedyBestFirst), nothing, {}, 240},
+        {"walled-in.txt", Searching(A::Bidirectional), nothing, {}, 49, false, {"knows after 49"}},
+        {"walled-in.txt",
+         Searching(A::IterativeDeepening),
+         nothing,
+         {},
+         1'439'646,
+         false,
+         {"1,439,646 cells"}},
+
+        {"island.txt", Searching(A::WallFollower), nothing, {}, 27, true, {"after 27 moves"}},
+        {"island.txt", DepthFirst(true, true), 17, {}, {}, false, {"17-step path"}},
+        {"island.txt", Searching(A::BreadthFirst), 17},
+        {"island.txt", Searching(A::AStar), 17},
+        {"island.txt", Searching(A::GreedyBestFirst), 17},
+        {"island.txt", Searching(A::Bidirectional), 17},
+        {"island.txt", Searching(A::IterativeDeepening), 17},
+
+        {"large-maze.txt",
+         DepthFirst(true, true),
+         nothing,
+         {},
+         {},
+         false,
+         {"no search can reach it"}},
+        {"large-maze.txt", Searching(A::BreadthFirst), nothing},
+        {"large-maze.txt",
+         Searching(A::BreadthFirst, Region::Whole),
+         152,
+         {},
+         1358,
+         false,
+         {"152 steps, after 1358 cells"}},
+        {"large-maze.txt",
+         Searching(A::GreedyBestFirst, Region::Whole),
+         172,
+         {},
+         304,
+         false,
+         {"only 304 cells and walks 172 steps"}},
+
+        {"pillar-hall.txt", Searching(A::AStar), 22, {}, 23, false, {"takes 23"}},
+        {"pillar-hall.txt",
+         Searching(A::BreadthFirst),
+         22,
+         {},
+         243,
+         false,
+         {"takes 243", "22-step path"}},
+
+        {"long-detour.txt", DepthFirst(true, true), 100, 100, {}, false, {"100 steps long"}},
+        {"long-detour.txt", Searching(A::BreadthFirst), 36, {}, {}, false, {"shortest is 36"}},
+
+        {"division-maze.txt", Searching(A::WallFollower), 232, {}, {}, false, {"232 moves"}},
+        {"division-maze.txt",
+         Searching(A::BreadthFirst),
+         52,
+         {},
+         {},
+         false,
+         {"52 steps at its shortest"}},
+
+        {"repeated-work.txt",
+         Searching(A::IterativeDeepening),
+         40,
+         {},
+         2940,
+         false,
+         {"path of 40", "2940 cells"}},
+        {"repeated-work.txt",
+         Searching(A::BreadthFirst),
+         40,
+         {},
+         147,
+         false,
+         {"breadth-first's 147"}},
+    };
+    return claims;
+}
+
+// The index's line breaks are spaces in the text.
+std::string Flowing(std::string words) {
+    std::replace(words.begin(), words.end(), '\n', ' ');
+    return words;
+}
+
+// Each count an example's text gives is what the search does on its maze.
+TEST(ExampleClaimsTest, TheCountsTheTextsGiveHold) {
+    for (const Claim& claim : Claims()) {
+        const Example& example = Named(claim.file);
+        const Grid maze = MazeOf(example);
+        SearchRequest request{example.start, example.destination, claim.settings};
+        const SearchResult result = PathFinder::Run(maze, 20, 13, request);
+        const std::string what = claim.file + " " + std::string(NameOf(claim.settings.algorithm)) +
+                                 (claim.settings.distanceOrder ? " distance" : " table") +
+                                 (claim.settings.loopElimination ? " loops" : "") + " " +
+                                 std::string(NameOf(claim.settings.region));
+        EXPECT_EQ(result.found, claim.length.has_value()) << what;
+        EXPECT_EQ(result.length(), claim.length.value_or(0)) << what;
+        EXPECT_EQ(result.lengthBefore, claim.before.value_or(result.lengthBefore)) << what;
+        EXPECT_EQ(result.expanded, claim.expanded.value_or(result.expanded)) << what;
+        EXPECT_EQ(result.circle, claim.circle) << what;
+        for (const std::string& words : claim.says)
+            EXPECT_NE(example.text.find(Flowing(words)), std::string::npos)
+                << what << ": the text does not say \"" << words << "\"";
+    }
+}
+
+// Every example is a maze of the folder whose start and destination are
+// pathways in it, its own search is among the claims checked, and every
+// maze of the folder is listed.
+TEST(ExampleClaimsTest, EveryExampleIsListedReadsAndIsChecked) {
+    ASSERT_GE(Examples().size(), 10u);
+    std::vector<std::string> listed;
+    for (const Example& example : Examples()) {
+        listed.push_back(example.file);
+        const Grid maze = MazeOf(example);
+        for (const Cell cell : {example.start, example.destination}) {
+            ASSERT_TRUE(cell.x < maze.columns() && cell.y < maze.rows()) << example.file;
+            EXPECT_EQ(maze[cell.x][cell.y], 0) << example.file;
+        }
+        const auto& claims = Claims();
+        EXPECT_TRUE(std::any_of(claims.begin(), claims.end(),
+                                [&](const Claim& claim) {
+                                    const SearchSettings& s = claim.settings;
+                                    const SearchSettings& own = example.settings;
+                                    return claim.file == example.file &&
+                                           s.algorithm == own.algorithm && s.region == own.region &&
+                                           s.distanceOrder == own.distanceOrder &&
+                                           s.loopElimination == own.loopElimination;
+                                }))
+            << example.file << ": its own search makes no claim";
+        EXPECT_FALSE(example.title.empty());
+    }
+    std::vector<std::string> mazes;
+    for (const auto& entry : std::filesystem::directory_iterator(ORVANTA_EXAMPLES_SOURCE))
+        if (entry.path().extension() == ".txt")
+            mazes.push_back(entry.path().filename().string());
+    std::sort(listed.begin(), listed.end());
+    std::sort(mazes.begin(), mazes.end());
+    EXPECT_EQ(listed, mazes);
+}
+
+} // namespace
