@@ -9,14 +9,14 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 
 # What building and running the program needs.
-RUN_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev)
+RUN_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libgif-dev)
 # What the tests, the benchmarks and the reliability checks need on top:
 # also the Windows cross build of the core run under wine, and the Debian
 # package's build and checks.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick x11-utils openbox python3 clang libclang-rt-dev valgrind
   g++-mingw-w64-x86-64-posix wine64 googletest dpkg-dev file desktop-file-utils appstream
-  python3-numpy python3-scipy)
+  python3-numpy python3-scipy poppler-utils)
 
 install_missing() { # package...
   command -v dpkg-query >/dev/null || return 0
