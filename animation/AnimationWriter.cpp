@@ -2,6 +2,7 @@
 #include "animation/AnimationWriter.h"
 
 #include "animation/AnimationPalette.h"
+#include "mazefile/MazeFileMessages.h"
 #include "mazefile/ReplacingFile.h"
 
 #include <QFile>
@@ -259,8 +260,8 @@ Result Write(const QString& path, int count, const Frames& frames, const Progres
     } catch (const Cancelled&) {
         return {Outcome::Cancelled, {}};
     } catch (const std::system_error& error) {
-        return {Outcome::Failed, QStringLiteral("Cannot write %1: %2")
-                                     .arg(path, QString::fromLocal8Bit(error.code().message()))};
+        return {Outcome::Failed, QString::fromLocal8Bit(MazeFileMessages::CannotCreate(
+                                     QFile::encodeName(path).toStdString(), error.code().value()))};
     } catch (const std::exception& error) {
         return {Outcome::Failed, QString::fromLocal8Bit(error.what())};
     }

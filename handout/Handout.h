@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QImage>
+#include <QPageSize>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// One step of a search as a handout shows it.
+struct HandoutStep {
+    // The step's number as the inspector counts it.
+    int number = 0;
+    // The search's picture at the step, or one with cells left blank for the
+    // student to fill in.
+    QImage picture;
+    // What the step does, and a few lines of counts.
+    QString text;
+    QStringList counts;
+};
+
+// A handout of chosen steps of one search, several to a page.
+struct Handout {
+    // The header of every page.
+    QString maze;
+    QString search;
+    QPoint start;
+    QPoint destination;
+    std::vector<HandoutStep> steps;
+    // Each step gets an empty box, with its number, for the student's answer
+    // to "what comes next?".
+    bool answerBoxes = false;
+    // For the PDF; a printer keeps the paper chosen in its dialog.
+    QPageSize::PageSizeId paper = QPageSize::A4;
+    // Steps across and down a page.
+    int columns = 2;
+    int rows = 3;
+};

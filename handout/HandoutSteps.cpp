@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: MIT
+#include "handout/HandoutSteps.h"
+
+#include "model/search/Replay.h"
+
+#include <algorithm>
+
+namespace HandoutSteps {
+
+std::vector<std::int32_t> EveryNth(std::int32_t count, std::int32_t n) {
+    n = std::max(n, 1);
+    std::vector<std::int32_t> steps;
+    for (std::int32_t step = 0; step < count; step += n)
+        steps.push_back(step);
+    if (count > 0 && steps.back() != count - 1)
+        steps.push_back(count - 1);
+    return steps;
+}
+
+std::vector<std::int32_t> KeySteps(const std::vector<StepKind>& kinds, std::int32_t most) {
+    std::vector<std::int32_t> always;
+    std::vector<std::int32_t> backtracks;
+    bool started = false;
+    const auto count = static_cast<std::int32_t>(kinds.size());
+    for (std::int32_t step = 0; step < count; ++step) {
+        switch (kinds[step]) {
+        case StepKind::Start:
+            if (!started)
+                always.push_back(step);
+            started = true;
+            break;
+        case StepKind::Backtrack:
+            if (step == 0 || kinds[step - 1] != StepKind::Backtrack)
+                backtracks.push_back(step);
+            break;
+        case StepKind::Round:
+        case StepKind::Meet:
+        case StepKind::Arrive:
+        case StepKind::NoPath:
+        case StepKind::Circle:
+        case StepKind::PassEnd:
+            always.push_back(step);
+            break;
+        default:
+            break;
+        }
+    }
+    if (count > 0 && (always.empty() || always.back() != count - 1))
+        always.push_back(count - 1);
+    // Evenly spread backtracks in the room the others leave.
+    const auto room = static_cast<std::size_t>(std::max<std::int64_t>(
+        0, static_cast<std::int64_t>(most) - static_cast<std::int64_t>(always.size())));
+    std::vector<std::int32_t> steps = always;
+    if (backtracks.size() <= room) {
+        steps.insert(steps.end(), backtracks.begin(), backtracks.end());
+    } else {
+        for (std::size_t i = 0; i < room; ++i)
+            steps.push_back(backtracks[i * backtracks.size() / room]);
+    }
+    std::sort(steps.begin(), steps.end());
+    steps.erase(std::unique(steps.begin(), steps.end()), steps.end());
+    return steps;
+}
+
+std::vector<StepKind> KindsOf(Replay& replay) {
+    const std::int32_t was = replay.index();
+    std::vector<StepKind> kinds;
+    kinds.reserve(static_cast<std::size_t>(replay.stepCount()));
+    for (std::int32_t step = 0; step < replay.stepCount(); ++step) {
+        replay.Seek(step);
+        kinds.push_back(replay.kind());
+    }
+    replay.Seek(was);
+    return kinds;
+}
+
+} // namespace HandoutSteps

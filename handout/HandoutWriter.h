@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "handout/Handout.h"
+
+#include <QString>
+
+class QPagedPaintDevice;
+
+// Lays out handouts: a header line on each page (maze, search, start and
+// destination), the steps in a grid, each with its number, picture, text
+// and counts, an answer box when asked for, and the page's number at the
+// foot.
+namespace HandoutWriter {
+
+// Pages the handout takes: one for no steps.
+int PageCount(const Handout& handout);
+
+// Paints the handout on `device` with the page size and margins it has: a
+// QPdfWriter, or a QPrinter set up by the print dialog.
+void Paint(QPagedPaintDevice& device, const Handout& handout);
+
+struct Result {
+    bool written = true;
+    // Why not, for the user.
+    QString error;
+};
+
+// Writes the handout as a PDF on its paper to `path`, whole or not at all
+// (written next to it and put in place when complete).
+Result WritePdf(const QString& path, const Handout& handout);
+
+} // namespace HandoutWriter
