@@ -2,6 +2,7 @@
 #include "animation/AnimationWriter.h"
 #include "animation/AnimationCaption.h"
 
+#include "../mazefile/SmallFileSystem.h"
 #include "../mazefile/TempFolder.h"
 
 #include <QFile>
@@ -9,13 +10,6 @@
 #include <QPainter>
 
 #include <gtest/gtest.h>
-
-#include <sys/mount.h>
-#include <sys/statvfs.h>
-
-#include <cerrno>
-#include <cstring>
-#include <sched.h>
 
 namespace fs = std::filesystem;
 using AnimationWriter::Outcome;
@@ -223,19 +217,9 @@ TEST_F(AnimationWriterTest, AFailedExportSaysWhyAndLeavesNothing) {
 // A disk that fills part way through: the export fails, and neither a
 // partial file nor a temporary one is left, nor the room they took.
 TEST_F(AnimationWriterTest, ADiskThatFillsLeavesNothing) {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "mounting a small file system needs root";
-    if (::unshare(CLONE_NEWNS) != 0)
-        GTEST_SKIP() << "no mount namespace of its own: " << std::strerror(errno);
-    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k") != 0)
-        GTEST_SKIP() << "cannot mount a tmpfs: " << std::strerror(errno);
-    const auto freeBlocks = [&] {
-        struct statvfs info {};
-        ::statvfs(folder.c_str(), &info);
-        return info.f_bfree;
-    };
-    const auto before = freeBlocks();
+    if (const std::string why = MountSmallFileSystem(folder, "64k"); !why.empty())
+        GTEST_SKIP() << why;
+    const auto before = FreeBlocks(folder);
     // Noise does not compress: far more than the room there is.
     const auto noise = [](int index) {
         QImage image(400, 300, QImage::Format_RGB32);
@@ -253,7 +237,7 @@ TEST_F(AnimationWriterTest, ADiskThatFillsLeavesNothing) {
     EXPECT_NE(result.error.toStdString().find("No space left on device"), std::string::npos)
         << result.error.toStdString();
     EXPECT_TRUE(Listing(folder).empty());
-    EXPECT_EQ(freeBlocks(), before);
+    EXPECT_EQ(FreeBlocks(folder), before);
     ::umount2(folder.c_str(), MNT_DETACH);
 }
 

@@ -2,6 +2,7 @@
 // Saves under faults: whatever happens part-way, the target holds exactly
 // its former text or exactly the new one, no temporary file is left, and
 // the error names the reason.
+#include "SmallFileSystem.h"
 #include "TempFolder.h"
 #include "TextMaze.h"
 #include "mazefile/MazeFileError.h"
@@ -105,20 +106,9 @@ TEST_F(SaveFaultTest, FileSizeLimitHitPartWay) {
 }
 
 TEST_F(SaveFaultTest, DiskFullPartWay) {
-    // A small file system of the test's own, in a mount namespace of this
-    // process alone.
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "mounting a small file system needs root";
-    if (::unshare(CLONE_NEWNS) != 0)
-        GTEST_SKIP() << "no mount namespace of its own: " << std::strerror(errno);
-    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=256k") != 0)
-        GTEST_SKIP() << "cannot mount a tmpfs: " << std::strerror(errno);
-    const auto freeBlocks = [&] {
-        struct statvfs info {};
-        ::statvfs(folder.c_str(), &info);
-        return info.f_bfree;
-    };
+    if (const std::string why = MountSmallFileSystem(folder, "256k"); !why.empty())
+        GTEST_SKIP() << why;
+    const auto freeBlocks = [&] { return FreeBlocks(folder); };
 
     const Grid map = RandomMaze(400, 400, 2); // 320 kB of text
     for (const Temporary kind : kKinds) {
