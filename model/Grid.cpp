@@ -4,6 +4,7 @@
 #include "model/Prefetch.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -43,6 +44,17 @@ constexpr std::int32_t kAhead = 16;
 Grid::Grid(std::int32_t columns, std::int32_t rows)
     : columns_(columns), rows_(rows),
       cells_(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows)) {}
+
+Grid::Grid(Grid&& other) noexcept
+    : columns_(std::exchange(other.columns_, 0)), rows_(std::exchange(other.rows_, 0)),
+      cells_(std::move(other.cells_)) {}
+
+Grid& Grid::operator=(Grid&& other) noexcept {
+    columns_ = std::exchange(other.columns_, 0);
+    rows_ = std::exchange(other.rows_, 0);
+    cells_ = std::exchange(other.cells_, {});
+    return *this;
+}
 
 void Grid::ReadRows(std::int32_t firstRow, std::int32_t count, std::int32_t* rowMajor) const {
     const std::size_t width = static_cast<std::size_t>(columns_);

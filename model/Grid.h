@@ -14,6 +14,11 @@ class Grid {
     Grid() = default;
     // Throws std::bad_alloc when the cells cannot be allocated.
     Grid(std::int32_t columns, std::int32_t rows);
+    Grid(const Grid&) = default;
+    Grid& operator=(const Grid&) = default;
+    // A grid moved from is left empty, its sizes 0 like its cells.
+    Grid(Grid&& other) noexcept;
+    Grid& operator=(Grid&& other) noexcept;
 
     std::int32_t* operator[](std::int32_t x) { return cells_.data() + index(x); }
     const std::int32_t* operator[](std::int32_t x) const { return cells_.data() + index(x); }

@@ -239,4 +239,18 @@ TEST_F(SearchRecordTest, RecordedRunMatchesTheProgramsSearchAndChangesNothing) {
     }
 }
 
+// The window's recorder watches every search; one whose record was taken
+// starts the next from nothing.
+TEST_F(SearchRecordTest, RecorderUsedAgainAfterItsRecordWasTakenRecordsTheNextSearch) {
+    Load(Cases()[0]);
+    SearchRecorder recorder;
+    maze.Recorder = &recorder;
+    maze.ApskaiciuotiMashimaroEjimoKelia(walk);
+    const SearchRecord first = recorder.Take();
+    maze.ApskaiciuotiMashimaroEjimoKelia(walk);
+    maze.Recorder = nullptr;
+    EXPECT_EQ(recorder.record().region, first.region);
+    EXPECT_EQ(recorder.record().steps.size(), first.steps.size());
+}
+
 } // namespace
