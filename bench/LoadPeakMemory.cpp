@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     // Peak so far set back to the current size (Linux 4.0 and later).
     std::ofstream("/proc/self/clear_refs") << "5";
     const long before = PeakKiB();
-    maze.PakeistiZemelapi(*MazeFileReader::Read(argv[1], notifier));
+    maze.ReplaceMap(*MazeFileReader::Read(argv[1], notifier));
     // The first search fills the search grid too.
     maze.NukopijuotiIPaieskosZemelapi();
     const double peak = (PeakKiB() - before) / 1024.0;

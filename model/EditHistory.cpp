@@ -33,25 +33,25 @@ std::optional<EditStep::Kind> EditHistory::RedoKind() const {
 }
 
 bool EditHistory::Undo(MazeModel& maze) {
-    if (undo_.empty())
-        return false;
-    EditStep step = std::move(undo_.back());
-    undo_.pop_back();
-    bytes_ -= step.Bytes();
-    Apply(step, maze, true);
-    Push(redo_, std::move(step));
-    Trim();
-    return true;
+    return Move(undo_, redo_, maze, true);
 }
 
 bool EditHistory::Redo(MazeModel& maze) {
-    if (redo_.empty())
+    return Move(redo_, undo_, maze, false);
+}
+
+bool EditHistory::Move(std::deque<EditStep>& from, std::deque<EditStep>& to, MazeModel& maze,
+                       bool undo) {
+    if (from.empty())
         return false;
-    EditStep step = std::move(redo_.back());
-    redo_.pop_back();
-    bytes_ -= step.Bytes();
-    Apply(step, maze, false);
-    Push(undo_, std::move(step));
+    // Applied where it stands: a map that cannot be allocated leaves the
+    // step, and the history, as they were.
+    const std::size_t bytes = from.back().Bytes();
+    Apply(from.back(), maze, undo);
+    EditStep step = std::move(from.back());
+    from.pop_back();
+    bytes_ -= bytes;
+    Push(to, std::move(step));
     Trim();
     return true;
 }
@@ -59,9 +59,7 @@ bool EditHistory::Redo(MazeModel& maze) {
 void EditHistory::Apply(EditStep& step, MazeModel& maze, bool undo) {
     if (step.kind != EditStep::Kind::Stroke) {
         // The map and the step trade places, so the step can go back again.
-        Grid current = std::exchange(maze.Zemelapis, Grid());
-        maze.PakeistiZemelapi(std::move(step.map));
-        step.map = std::move(current);
+        step.map = maze.ReplaceMap(std::move(step.map));
         return;
     }
     // Undone in reverse order, so a cell that changed twice ends as it began.

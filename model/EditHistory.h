@@ -28,7 +28,8 @@ class EditHistory {
     std::optional<EditStep::Kind> RedoKind() const;
 
     // Takes back the last step, or does the last undone one again, on the map
-    // of `maze` (sizes follow a replaced map). False when there is none.
+    // of `maze` (sizes follow a replaced map). False when there is none. A
+    // map that cannot be allocated throws and changes nothing.
     bool Undo(MazeModel& maze);
     bool Redo(MazeModel& maze);
 
@@ -36,6 +37,9 @@ class EditHistory {
     std::size_t Bytes() const { return bytes_; }
 
   private:
+    // Applies the last step of `from` to the map, backwards (undo) or
+    // forwards, and moves it to `to`.
+    bool Move(std::deque<EditStep>& from, std::deque<EditStep>& to, MazeModel& maze, bool undo);
     // Applies `step` backwards (undo) or forwards to the map.
     static void Apply(EditStep& step, MazeModel& maze, bool undo);
     void Push(std::deque<EditStep>& to, EditStep step);

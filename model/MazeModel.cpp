@@ -15,20 +15,25 @@ MazeModel::MazeModel(Notifier& notifier) : notifier_(notifier) {}
 
 MazeModel::~MazeModel() = default;
 
-void MazeModel::SukurtiZemelapius() {
-    // Release first, so that the old grids never coexist with the new ones.
-    Zemelapis = Grid();
-    PaieskosZemelapis = Grid();
-    Zemelapis = Grid(DydisX, DydisY);
-    PaieskosZemelapis = Grid(DydisX, DydisY);
+Grid MazeModel::SukurtiZemelapius() {
+    try {
+        return ReplaceMap(Grid(DydisX, DydisY));
+    } catch (...) {
+        DydisX = Zemelapis.columns();
+        DydisY = Zemelapis.rows();
+        throw;
+    }
 }
 
-void MazeModel::PakeistiZemelapi(Grid map) {
-    PaieskosZemelapis = Grid();
-    Zemelapis = std::move(map);
+Grid MazeModel::ReplaceMap(Grid&& map) {
+    // Large grids cost address space here, not memory: their pages stay
+    // untouched until they are written.
+    Grid search(map.columns(), map.rows());
+    Grid former = std::exchange(Zemelapis, std::move(map));
+    PaieskosZemelapis = std::move(search);
     DydisX = Zemelapis.columns();
     DydisY = Zemelapis.rows();
-    PaieskosZemelapis = Grid(DydisX, DydisY);
+    return former;
 }
 
 void MazeModel::PakeistiLangeli(std::int32_t x, std::int32_t y) {

@@ -29,11 +29,16 @@ class MazeModel {
     MazeModel& operator=(const MazeModel&) = delete;
 
     // --- Maze --------------------------------------------------------------
-    // Replaces both grids by grids of DydisX x DydisY pathway cells.
-    void SukurtiZemelapius();
-    // Replaces the map by a filled one of its own size (sizes follow it) and
-    // the search grid by an empty one of that size.
-    void PakeistiZemelapi(Grid map);
+    // Replaces both grids by grids of DydisX x DydisY pathway cells, through
+    // ReplaceMap, and returns the map it replaced. When they cannot be
+    // allocated, it throws and the map stays, DydisX and DydisY then giving
+    // its sizes again.
+    Grid SukurtiZemelapius();
+    // The one way the map is replaced: puts `map` in its place (DydisX and
+    // DydisY follow it) with an empty search grid of its size, and returns
+    // the former map. Everything is allocated before anything changes: when
+    // that fails it throws, and the model and `map` stay as they were.
+    Grid ReplaceMap(Grid&& map);
     // The map editor's toggle: a wall becomes a pathway, anything else a
     // wall; a cell outside the grid changes nothing.
     void PakeistiLangeli(std::int32_t x, std::int32_t y);

@@ -70,9 +70,9 @@ void MapEditing::BaigtiPiesima() {
     }
 }
 
-void MapEditing::IsimintiZemelapi(EditStep::Kind kind) {
+void MapEditing::IsimintiZemelapi(EditStep::Kind kind, Grid former) {
     BaigtiPiesima();
-    history_.RecordReplaced(kind, std::exchange(window_.maze().Zemelapis, Grid()));
+    history_.RecordReplaced(kind, std::move(former));
     AtnaujintiRedagavimoMeniu();
 }
 
@@ -176,11 +176,10 @@ void MapEditing::MenuGeneruotiClick() {
 void MapEditing::SugeneruotiLabirinta(const MazeGenerator::Settings& settings) {
     // A maze too large to allocate is reported and changes nothing.
     Application::RunReported([&] {
-        Grid map = MazeGenerator::Generate(settings);
+        Grid former = window_.maze().ReplaceMap(MazeGenerator::Generate(settings));
         window_.PradetiRezima(Mode::MapEditor);
         window_.EkranasImage->setCursor(Qt::PointingHandCursor);
-        IsimintiZemelapi(EditStep::Kind::Generate);
-        window_.maze().PakeistiZemelapi(std::move(map));
+        IsimintiZemelapi(EditStep::Kind::Generate, std::move(former));
         window_.PerpaisytiLabirinta();
         window_.menuZemelapioRedaktorius->setChecked(true);
     });

@@ -26,8 +26,8 @@ class MapEditing : public QObject {
     // The press in the map editor: toggles the cell and starts a stroke that
     // gives every further cell the pointer enters the same value.
     void PradetiPiesima(int x, int y);
-    // Records that a command replaces the map, taking the former map out.
-    void IsimintiZemelapi(EditStep::Kind kind);
+    // Records that a command of `kind` has replaced `former` as the map.
+    void IsimintiZemelapi(EditStep::Kind kind, Grid former);
     // Replaces the map by a generated one in the map editor, as New does with
     // an empty one, as one undo step.
     void SugeneruotiLabirinta(const MazeGenerator::Settings& settings);

@@ -124,9 +124,10 @@ void TPagrindineForm::PerpaisytiLabirinta() {
     emit mazeRedrawn();
 }
 
-void TPagrindineForm::IsvalytZemelapi() {
-    maze_.SukurtiZemelapius();
+Grid TPagrindineForm::IsvalytZemelapi() {
+    Grid former = maze_.SukurtiZemelapius();
     PerpaisytiLabirinta();
+    return former;
 }
 
 void TPagrindineForm::NupiestiRastoKelioLinija() {
@@ -174,8 +175,7 @@ void TPagrindineForm::FileOpen1Accept(const QString& fileName) {
             MazeFileReader::Read(QFile::encodeName(fileName).toStdString(), notifier_);
         if (!map)
             return;
-        editing_->IsimintiZemelapi(EditStep::Kind::Open);
-        maze_.PakeistiZemelapi(std::move(*map));
+        editing_->IsimintiZemelapi(EditStep::Kind::Open, maze_.ReplaceMap(std::move(*map)));
         PerpaisytiLabirinta();
         MenuKelioRadimasLabirinteClick();
         MenuKelioRadimasLabirinte->setChecked(true);
@@ -230,8 +230,9 @@ void TPagrindineForm::menuZemelapioRedaktoriusClick() {
 void TPagrindineForm::MenuNaujasClick() {
     PradetiRezima(Mode::MapEditor);
     EkranasImage->setCursor(Qt::PointingHandCursor);
-    editing_->IsimintiZemelapi(EditStep::Kind::New);
-    IsvalytZemelapi();
+    // Grids that cannot be allocated are reported and change nothing.
+    Application::RunReported(
+        [this] { editing_->IsimintiZemelapi(EditStep::Kind::New, IsvalytZemelapi()); });
     menuZemelapioRedaktorius->setChecked(true);
 }
 

@@ -40,8 +40,9 @@ class TPagrindineForm : public QMainWindow, public Ui::TPagrindineForm {
 
     // Composes the maze picture from the map and shows it.
     void PerpaisytiLabirinta();
-    // Replaces the map by an empty one of the same size and shows it.
-    void IsvalytZemelapi();
+    // Replaces the map by an empty one of the same size and shows it;
+    // returns the map it replaced.
+    Grid IsvalytZemelapi();
     // Draws the found path into the maze picture, showing it after each
     // segment.
     void NupiestiRastoKelioLinija();

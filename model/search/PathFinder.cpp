@@ -40,11 +40,11 @@ SearchResult ProgramSearch(const Grid& map, std::int32_t regionX, std::int32_t r
     const Cell start = request.start;
     const Cell destination = request.destination;
     // Only the region (and the start and destination, which may lie beyond
-    // it) can be read: copying just that keeps large maps cheap.
-    maze->PakeistiZemelapi(map.Corner(std::max({regionX, start.x, destination.x}) + 1,
-                                      std::max({regionY, start.y, destination.y}) + 1));
-    maze->DydisX = map.columns();
-    maze->DydisY = map.rows();
+    // it) can be read: copying just that keeps large maps cheap. Within the
+    // region the corner's edges are the map's, so the search goes as it
+    // would on the whole map.
+    maze->ReplaceMap(map.Corner(std::max({regionX, start.x, destination.x}) + 1,
+                                std::max({regionY, start.y, destination.y}) + 1));
     maze->PradziaX = start.x;
     maze->PradziaY = start.y;
     maze->TikslasX = destination.x;
@@ -62,6 +62,9 @@ SearchResult ProgramSearch(const Grid& map, std::int32_t regionX, std::int32_t r
         for (std::int32_t i = 0; i <= maze->KelioIlgis; ++i)
             result.path.push_back({maze->KelioX[i], maze->KelioY[i]});
     SearchRecord record = recorder.Take();
+    // The record names the map searched, not the corner of it copied here.
+    record.columns = map.columns();
+    record.rows = map.rows();
     const SearchSummary summary = SearchSummary::Of(record);
     result.lengthBefore = summary.before;
     result.expanded = result.added = summary.pushes + 1;

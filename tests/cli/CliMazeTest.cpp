@@ -48,7 +48,7 @@ TEST_F(CliMazeTest, SearchFindsWhatTheWholeMapGives) {
 
     RecordingNotifier results;
     MazeModel whole(results);
-    whole.PakeistiZemelapi(map);
+    whole.ReplaceMap(Grid(map));
     SearchRecorder recorder;
     whole.Recorder = &recorder;
     int found = 0;

@@ -154,7 +154,7 @@ TEST_F(EditingTest, OnlyTheMapEditorPaintsOnDrag) {
 }
 
 TEST_F(EditingTest, UndoAndRedoOfNewAndOpenRestoreTheExactMapAndSize) {
-    w().maze().PakeistiZemelapi(GridFromPicture({"#.#", "2.#"}));
+    w().maze().ReplaceMap(GridFromPicture({"#.#", "2.#"}));
     w().MenuNaujas->trigger();
     EXPECT_EQ(w().MenuAtsaukti->text(), "Undo New");
     Open("2,2,\r\n1,0,\r\n0,1,\r\n");
@@ -181,6 +181,23 @@ TEST_F(EditingTest, UndoAndRedoOfNewAndOpenRestoreTheExactMapAndSize) {
     EXPECT_EQ(Map(), (Picture{"#.", ".#"}));
     EXPECT_FALSE(w().MenuPakartoti->isEnabled());
     EXPECT_TRUE(TakeMessages().empty());
+}
+
+// A New that cannot allocate its grids is reported and changes nothing: the
+// map, its sizes, the picture and the history stay, and editing goes on.
+TEST_F(EditingTest, NewThatCannotAllocateKeepsTheMapAndRecordsNothing) {
+    w().maze().ReplaceMap(GridFromPicture({"#.#", "..#"}));
+    w().PerpaisytiLabirinta();
+    // Sizes no machine can allocate (2^60 cells) stand for a memory shortage.
+    w().maze().DydisX = w().maze().DydisY = 1 << 30;
+    w().MenuNaujas->trigger();
+    EXPECT_EQ(errors.size(), 1);
+    EXPECT_EQ(Map(), (Picture{"#.#", "..#"}));
+    EXPECT_EQ(std::pair(w().maze().DydisX, w().maze().DydisY), std::pair(3, 2));
+    EXPECT_FALSE(w().MenuAtsaukti->isEnabled());
+    PressCell(1, 1);
+    EXPECT_EQ(Map(), (Picture{"#.#", ".##"}));
+    EXPECT_EQ(w().EkranasImage->picture(), Composed());
 }
 
 TEST_F(EditingTest, RejectedOrMissingOpenRecordsNothing) {
@@ -286,7 +303,7 @@ TEST_F(EditingTest, GeneratedMazeWithLoopsIsOneStepAndHasAPath) {
 }
 
 TEST_F(EditingTest, GeneratorDialogProposesTheMapSizeAndGivesItsSettings) {
-    w().maze().PakeistiZemelapi(Grid(40, 12));
+    w().maze().ReplaceMap(Grid(40, 12));
     QTimer::singleShot(0, [this] {
         TGeneravimoForm* dialog = w().editing().GeneravimoForm;
         EXPECT_EQ(dialog->StulpeliaiSpinBox->value(), 40);

@@ -26,7 +26,7 @@ class ExplorerTest : public MainWindowFixture {
     // `destination` the way the user does, with the given settings.
     void Search(const std::vector<std::string>& picture, QPoint start, QPoint destination,
                 bool apriori = true) {
-        w().maze().PakeistiZemelapi(GridFromPicture(picture));
+        w().maze().ReplaceMap(GridFromPicture(picture));
         w().PerpaisytiLabirinta();
         w().maze().Apriori = apriori;
         w().MenuKelioRadimasLabirinte->trigger();
@@ -58,7 +58,7 @@ class ExplorerTest : public MainWindowFixture {
     SearchRecord Recorded(const std::vector<std::string>& picture, QPoint destination,
                           bool apriori = true) {
         MazeModel& maze = w().maze();
-        maze.PakeistiZemelapi(GridFromPicture(picture));
+        maze.ReplaceMap(GridFromPicture(picture));
         maze.PradziaX = maze.PradziaY = 0;
         maze.TikslasX = destination.x();
         maze.TikslasY = destination.y();

@@ -171,14 +171,14 @@ TEST_F(ModesTest, ChoosingTheMarkedModeItemRemovesItsMark) {
 }
 
 TEST_F(ModesTest, NewClearsTheMapAtItsCurrentSize) {
-    w().maze().PakeistiZemelapi(GridFromPicture({"#.#.", "####"}));
+    w().maze().ReplaceMap(GridFromPicture({"#.#.", "####"}));
     w().MenuNaujas->trigger();
     EXPECT_EQ(w().maze().Zemelapis, Grid(4, 2));
     EXPECT_EQ(w().picture().LabirintoBitmap.pixelColor(200, 200), QColor(Qt::white));
 }
 
 TEST_F(ModesTest, PressBeyondTheMapStillRedrawsAndRemovesThePathLine) {
-    w().maze().PakeistiZemelapi(GridFromPicture({"...", "..."}));
+    w().maze().ReplaceMap(GridFromPicture({"...", "..."}));
     w().PerpaisytiLabirinta();
     w().maze().KelioIlgis = 0;
     w().NupiestiRastoKelioLinija();

@@ -37,7 +37,7 @@ class PictureTest : public MainWindowFixture {
 };
 
 TEST_F(PictureTest, OnlyTheValueOneDrawsAWall) {
-    w().maze().PakeistiZemelapi(GridFromPicture({"#.2", "...", ".#."}));
+    w().maze().ReplaceMap(GridFromPicture({"#.2", "...", ".#."}));
     w().maze().Zemelapis[0][1] = -1;
     w().PerpaisytiLabirinta();
     const QImage wall = w().picture().SienosBitmap;
@@ -52,13 +52,13 @@ TEST_F(PictureTest, OnlyTheValueOneDrawsAWall) {
 }
 
 TEST_F(PictureTest, TilesAreClippedToTheBackground) {
-    w().maze().PakeistiZemelapi(Grid(32, 32));
+    w().maze().ReplaceMap(Grid(32, 32));
     w().PerpaisytiLabirinta();
     // Column 21 shows its left 10 pixels; rows 0 to 15 fill the height.
     EXPECT_EQ(w().picture().LabirintoBitmap.copy(630, 450, 10, 30),
               w().picture().TakoBitmap.copy(0, 0, 10, 30));
 
-    w().maze().PakeistiZemelapi(Grid(0, 5));
+    w().maze().ReplaceMap(Grid(0, 5));
     w().PerpaisytiLabirinta();
     EXPECT_EQ(w().picture().LabirintoBitmap, w().picture().FonoBitmap);
 }
@@ -78,7 +78,7 @@ TEST_F(PictureTest, ComposesAsDrawingEachTileInTurn) {
     // Tiles as large as a cell, or larger than one, so that they overlap.
     for (const auto& [side, tile] : {std::pair{30, 30}, {25, 25}, {20, 30}})
         for (const Grid* map : std::initializer_list<const Grid*>{&small, &large}) {
-            w().maze().PakeistiZemelapi(*map);
+            w().maze().ReplaceMap(Grid(*map));
             w().maze().LangelioDydis = side;
             w().picture().SienosBitmap = wall.scaled(tile, tile);
             w().picture().TakoBitmap = path.scaled(tile, tile);

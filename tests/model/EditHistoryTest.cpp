@@ -13,7 +13,7 @@ using Picture = std::vector<std::string>;
 
 class EditTest : public ::testing::Test {
   protected:
-    void SetMap(const Picture& rows) { maze.PakeistiZemelapi(GridFromPicture(rows)); }
+    void SetMap(const Picture& rows) { maze.ReplaceMap(GridFromPicture(rows)); }
     Picture Map() const { return PictureOf(maze.Zemelapis); }
     // A stroke from the first cell through the others, recorded.
     void Stroke(std::vector<std::pair<int, int>> cells) {
@@ -60,8 +60,7 @@ TEST_F(EditTest, UndoAndRedoRestoreStrokesAndReplacedMapsExactly) {
     const Picture start = Map();
     Stroke({{0, 0}, {3, 0}});
     const Picture stroked = Map();
-    history.RecordReplaced(EditStep::Kind::Open, std::move(maze.Zemelapis));
-    maze.PakeistiZemelapi(GridFromPicture({"#.", ".#"}));
+    history.RecordReplaced(EditStep::Kind::Open, maze.ReplaceMap(GridFromPicture({"#.", ".#"})));
 
     EXPECT_EQ(history.UndoKind(), EditStep::Kind::Open);
     ASSERT_TRUE(history.Undo(maze));

@@ -22,7 +22,7 @@ TEST_F(MazeStateTest, GridsAreAllocatedAtTheCurrentSizeWithEveryCellPathway) {
 }
 
 TEST_F(MazeStateTest, ToggleTurnsAWallIntoAPathwayAndAnythingElseIntoAWall) {
-    maze.PakeistiZemelapi(GridFromPicture({"#.2", "..."}));
+    maze.ReplaceMap(GridFromPicture({"#.2", "..."}));
     struct Case {
         int x, y, expected;
     };
@@ -36,7 +36,7 @@ TEST_F(MazeStateTest, ToggleTurnsAWallIntoAPathwayAndAnythingElseIntoAWall) {
 }
 
 TEST_F(MazeStateTest, ToggleOutsideTheGridChangesNothing) {
-    maze.PakeistiZemelapi(GridFromPicture({"#.", ".#"}));
+    maze.ReplaceMap(GridFromPicture({"#.", ".#"}));
     const Grid before = maze.Zemelapis;
     for (auto [x, y] : {std::pair{2, 0}, {0, 2}, {-1, 0}, {0, -1}})
         maze.PakeistiLangeli(x, y);
@@ -44,7 +44,7 @@ TEST_F(MazeStateTest, ToggleOutsideTheGridChangesNothing) {
 }
 
 TEST_F(MazeStateTest, ReplacingTheMapTakesItsSizesAndGivesAnEmptySearchGrid) {
-    maze.PakeistiZemelapi(GridFromPicture({"#..", "..#"}));
+    maze.ReplaceMap(GridFromPicture({"#..", "..#"}));
     EXPECT_EQ(maze.DydisX, 3);
     EXPECT_EQ(maze.DydisY, 2);
     EXPECT_EQ(maze.PaieskosZemelapis, Grid(3, 2));
@@ -53,8 +53,27 @@ TEST_F(MazeStateTest, ReplacingTheMapTakesItsSizesAndGivesAnEmptySearchGrid) {
     EXPECT_EQ(maze.Zemelapis, Grid(3, 2));
 }
 
+// New and every load allocate before they let go of the map: grids that
+// cannot be had leave the map, the search grid and the sizes as they were.
+TEST_F(MazeStateTest, GridsThatCannotBeAllocatedLeaveTheMapAndItsSizes) {
+    maze.ReplaceMap(GridFromPicture({"#.", ".2", "#."}));
+    const Grid map = maze.Zemelapis;
+    // 2^60 cells, more than any address space; a negative size.
+    for (auto [columns, rows] : {std::pair{1 << 30, 1 << 30}, {-1, 4}}) {
+        maze.DydisX = columns;
+        maze.DydisY = rows;
+        EXPECT_ANY_THROW(maze.SukurtiZemelapius()) << columns << " x " << rows;
+        EXPECT_EQ(maze.Zemelapis, map) << columns << " x " << rows;
+        EXPECT_EQ(maze.PaieskosZemelapis, Grid(2, 3)) << columns << " x " << rows;
+        EXPECT_EQ(std::pair(maze.DydisX, maze.DydisY), std::pair(2, 3));
+    }
+    // The map still toggles where it did.
+    maze.PakeistiLangeli(1, 2);
+    EXPECT_EQ(maze.Zemelapis[1][2], 1);
+}
+
 TEST_F(MazeStateTest, OnlyPathwayCellsInsideTheGridCanBeChosen) {
-    maze.PakeistiZemelapi(GridFromPicture({".#2"}));
+    maze.ReplaceMap(GridFromPicture({".#2"}));
     EXPECT_TRUE(maze.GalimaPasirinkti(0, 0));
     EXPECT_FALSE(maze.GalimaPasirinkti(1, 0));
     EXPECT_FALSE(maze.GalimaPasirinkti(2, 0));

@@ -147,7 +147,7 @@ TEST_F(PathSearchTest, StartOutsideTheRegionEntersItFromBeside) {
 }
 
 TEST_F(PathSearchTest, SmallMazeLimitsTheSearchToItsGrid) {
-    maze.PakeistiZemelapi(GridFromPicture({
+    maze.ReplaceMap(GridFromPicture({
         ".#...",
         ".#.#.",
         ".#.#.",

@@ -50,7 +50,7 @@ struct SearchRecordTest : ::testing::Test {
             maze.DydisX = maze.DydisY = 32;
             maze.SukurtiZemelapius();
         } else {
-            maze.PakeistiZemelapi(GridFromPicture(c.picture));
+            maze.ReplaceMap(GridFromPicture(c.picture));
         }
         maze.PradziaX = c.start.first;
         maze.PradziaY = c.start.second;
