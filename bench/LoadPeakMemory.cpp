@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     const long before = PeakKiB();
     maze.ReplaceMap(*MazeFileReader::Read(argv[1], notifier));
     // The first search fills the search grid too.
-    maze.NukopijuotiIPaieskosZemelapi();
+    maze.CopyToSearchGrid();
     const double peak = (PeakKiB() - before) / 1024.0;
     const double file = std::filesystem::file_size(argv[1]) / 1048576.0;
     const double grids = 2.0 * maze.DydisX * maze.DydisY * 4 / 1048576.0;

@@ -43,16 +43,16 @@ void MazeModel::PakeistiLangeli(std::int32_t x, std::int32_t y) {
     cell = cell == 1 ? 0 : 1;
 }
 
-void MazeModel::NukopijuotiIPaieskosZemelapi() {
+void MazeModel::CopyToSearchGrid() {
     PaieskosZemelapis = Zemelapis;
 }
 
-bool MazeModel::GalimaPasirinkti(std::int32_t x, std::int32_t y) const {
+bool MazeModel::Selectable(std::int32_t x, std::int32_t y) const {
     return Zemelapis.contains(x, y) && Zemelapis[x][y] == 0;
 }
 
 void MazeModel::ApskaiciuotiMashimaroEjimoKelia(Walk& walk) {
-    NukopijuotiIPaieskosZemelapi();
+    CopyToSearchGrid();
     KeliasRastas = false;
     KelioPozicija = 0;
     KelioX[0] = PradziaX;
@@ -72,17 +72,17 @@ void MazeModel::ApskaiciuotiMashimaroEjimoKelia(Walk& walk) {
     } else {
         notifier_.ShowMessage("The path to the destination does not exist.");
     }
-    walk.ParuostiEjima(*this);
+    walk.Prepare(*this);
 }
 
-void MazeModel::SurikiuotiKryptis(std::int32_t x, std::int32_t y, std::array<int, 4>& order) const {
+void MazeModel::SortDirections(std::int32_t x, std::int32_t y, std::array<int, 4>& order) const {
     // The distances live here, not in the frame of every level of the search.
     std::array<double, 4> distance;
-    SurikiuotiKryptis(x, y, order, distance);
+    SortDirections(x, y, order, distance);
 }
 
-void MazeModel::SurikiuotiKryptis(std::int32_t x, std::int32_t y, std::array<int, 4>& order,
-                                  std::array<double, 4>& distance) const {
+void MazeModel::SortDirections(std::int32_t x, std::int32_t y, std::array<int, 4>& order,
+                               std::array<double, 4>& distance) const {
     for (int k = 0; k < 4; ++k) {
         // Squares in 64 bits: on a grid millions of cells long they overflow 32.
         const std::int64_t dx = std::int64_t{x} + KryptisX[k] - TikslasX;
@@ -107,7 +107,7 @@ void MazeModel::SurikiuotiKryptis(std::int32_t x, std::int32_t y, std::array<int
 
 // Out of the search's own frame: the message's text would take room in every
 // one of up to 16384 nested frames.
-void MazeModel::PranestiApiePilnaBuferi() {
+void MazeModel::ReportFullBuffer() {
     notifier_.ShowMessage("Error: path length exceeded 16384 (size of the memory array).");
     notifier_.Terminate();
 }
@@ -116,12 +116,12 @@ void MazeModel::Kelio_Radimas_Paieska_i_Gyli_Su_Backtrack(std::int32_t x, std::i
     // One test per search: without a recorder the search runs as if there
     // were none.
     if (Recorder)
-        Paieska<true>(x, y);
+        SearchFrom<true>(x, y);
     else
-        Paieska<false>(x, y);
+        SearchFrom<false>(x, y);
 }
 
-template <bool Recording> void MazeModel::Paieska(std::int32_t x, std::int32_t y) {
+template <bool Recording> void MazeModel::SearchFrom(std::int32_t x, std::int32_t y) {
     if (x == TikslasX && y == TikslasY) {
         KeliasRastas = true;
         if constexpr (Recording)
@@ -133,10 +133,10 @@ template <bool Recording> void MazeModel::Paieska(std::int32_t x, std::int32_t y
     if constexpr (Recording) {
         std::array<double, 4> distance{};
         if (Apriori)
-            SurikiuotiKryptis(x, y, order, distance);
+            SortDirections(x, y, order, distance);
         Recorder->Node(x, y, order, distance);
     } else if (Apriori) {
-        SurikiuotiKryptis(x, y, order);
+        SortDirections(x, y, order);
     }
 
     for (int rank = 0; rank < 4 && !KeliasRastas; ++rank) {
@@ -148,15 +148,15 @@ template <bool Recording> void MazeModel::Paieska(std::int32_t x, std::int32_t y
             continue;
 
         ++KelioPozicija;
-        if (KelioPozicija >= KelioTalpa - 1)
-            PranestiApiePilnaBuferi();
-        if (KelioPozicija < KelioTalpa) {
+        if (KelioPozicija >= kPathCapacity - 1)
+            ReportFullBuffer();
+        if (KelioPozicija < kPathCapacity) {
             KelioX[KelioPozicija] = nx;
             KelioY[KelioPozicija] = ny;
             PaieskosZemelapis[nx][ny] = -1;
             if constexpr (Recording)
                 Recorder->Push(nx, ny, KelioPozicija, rank);
-            Paieska<Recording>(nx, ny);
+            SearchFrom<Recording>(nx, ny);
         }
         if (!KeliasRastas) {
             --KelioPozicija;
@@ -167,9 +167,9 @@ template <bool Recording> void MazeModel::Paieska(std::int32_t x, std::int32_t y
 }
 
 void MazeModel::NukarpytiMazasKilpasKelyje() {
-    std::int32_t pries;
+    std::int32_t before;
     do {
-        pries = KelioIlgis;
+        before = KelioIlgis;
         const std::int32_t L = KelioIlgis;
         std::int32_t b = 0;
         std::int32_t w = 0;
@@ -195,6 +195,6 @@ void MazeModel::NukarpytiMazasKilpasKelyje() {
         std::copy_n(NaujasKelioX.begin(), w, KelioX.begin());
         std::copy_n(NaujasKelioY.begin(), w, KelioY.begin());
         if (Recorder)
-            Recorder->PassEnd(pries, KelioIlgis);
-    } while (KelioIlgis != pries);
+            Recorder->PassEnd(before, KelioIlgis);
+    } while (KelioIlgis != before);
 }

@@ -18,8 +18,8 @@ class Walk;
 class MazeModel {
   public:
     // Capacity of the path buffers, in points.
-    static constexpr std::int32_t KelioTalpa = 16384;
-    using PathBuffer = std::array<std::int32_t, KelioTalpa>;
+    static constexpr std::int32_t kPathCapacity = 16384;
+    using PathBuffer = std::array<std::int32_t, kPathCapacity>;
 
     // Sets the values the program starts with; the grids stay unallocated
     // until SukurtiZemelapius.
@@ -43,9 +43,9 @@ class MazeModel {
     // wall; a cell outside the grid changes nothing.
     void PakeistiLangeli(std::int32_t x, std::int32_t y);
     // Copies the whole map into the search grid.
-    void NukopijuotiIPaieskosZemelapi();
+    void CopyToSearchGrid();
     // A click may choose (x, y) as start or destination.
-    bool GalimaPasirinkti(std::int32_t x, std::int32_t y) const;
+    bool Selectable(std::int32_t x, std::int32_t y) const;
 
     // --- Search ------------------------------------------------------------
     // Runs the search from (PradziaX, PradziaY) to (TikslasX, TikslasY),
@@ -102,15 +102,15 @@ class MazeModel {
 
   private:
     // The search itself, with or without reporting to the recorder.
-    template <bool Recording> void Paieska(std::int32_t x, std::int32_t y);
+    template <bool Recording> void SearchFrom(std::int32_t x, std::int32_t y);
     // Reports a full path buffer and asks the program to end.
-    [[gnu::noinline]] void PranestiApiePilnaBuferi();
+    [[gnu::noinline]] void ReportFullBuffer();
     // Fills `order` with the directions sorted by the neighbour's distance to
     // the destination; among equal distances the higher table index first.
-    void SurikiuotiKryptis(std::int32_t x, std::int32_t y, std::array<int, 4>& order) const;
+    void SortDirections(std::int32_t x, std::int32_t y, std::array<int, 4>& order) const;
     // Also gives each direction's distance.
-    void SurikiuotiKryptis(std::int32_t x, std::int32_t y, std::array<int, 4>& order,
-                           std::array<double, 4>& distance) const;
+    void SortDirections(std::int32_t x, std::int32_t y, std::array<int, 4>& order,
+                        std::array<double, 4>& distance) const;
 
     Notifier& notifier_;
 };

@@ -3,7 +3,7 @@
 
 #include "model/MazeModel.h"
 
-void Walk::ParuostiEjima(const MazeModel& maze) {
+void Walk::Prepare(const MazeModel& maze) {
     const std::int32_t L = maze.LangelioDydis;
     MashimaroX = maze.KelioX[0] * L;
     MashimaroY = maze.KelioY[0] * L;
@@ -47,7 +47,7 @@ bool Walk::PakeistiMashimaroEjimoKrypti(const MazeModel& maze) {
     KitasTaskasX = maze.LangelioDydis * maze.KelioX[n];
     KitasTaskasY = maze.LangelioDydis * maze.KelioY[n];
     // Past the last buffer entry the walk starts over from point 0.
-    if (n >= MazeModel::KelioTalpa - 1) {
+    if (n >= MazeModel::kPathCapacity - 1) {
         KelioPozicija = 0;
         n = 0;
     }

@@ -12,7 +12,7 @@ class Walk {
   public:
     // Puts the sprite on point 0 of the maze's path, heading for point 1 at
     // the maze's walking speed if the path has one.
-    void ParuostiEjima(const MazeModel& maze);
+    void Prepare(const MazeModel& maze);
 
     // The arrival test and turn of one tick: a step that has reached or passed
     // the point it heads for stops, and once both have stopped the sprite

@@ -80,8 +80,8 @@ void HeuristicsComparisonForm::Run(Cell start, Cell destination) {
     start_ = start;
     destination_ = destination;
     RefreshButton->setEnabled(true);
-    runnable_ = maze_.GalimaPasirinkti(start.x, start.y) &&
-                maze_.GalimaPasirinkti(destination.x, destination.y);
+    runnable_ =
+        maze_.Selectable(start.x, start.y) && maze_.Selectable(destination.x, destination.y);
     OpenButton->setEnabled(runnable_);
     RunsTable->clearContents();
     records_ = {};

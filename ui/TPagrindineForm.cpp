@@ -240,7 +240,7 @@ void TPagrindineForm::EkranasImageMouseDown(Qt::MouseButton, int X, int Y) {
     const int cx = X / maze_.LangelioDydis;
     const int cy = Y / maze_.LangelioDydis;
     if (maze_.Rezimas == Mode::ChooseDestination) {
-        if (!maze_.GalimaPasirinkti(cx, cy))
+        if (!maze_.Selectable(cx, cy))
             return;
         maze_.TikslasX = cx;
         maze_.TikslasY = cy;
@@ -259,7 +259,7 @@ void TPagrindineForm::EkranasImageMouseDown(Qt::MouseButton, int X, int Y) {
         editing_->PradetiPiesima(cx, cy);
         PerpaisytiLabirinta();
     } else if (maze_.Rezimas == Mode::ChooseStart) {
-        if (!maze_.GalimaPasirinkti(cx, cy))
+        if (!maze_.Selectable(cx, cy))
             return;
         walk_.MashimaroX = cx * maze_.LangelioDydis;
         walk_.MashimaroY = cy * maze_.LangelioDydis;

@@ -74,11 +74,11 @@ TEST_F(MazeStateTest, GridsThatCannotBeAllocatedLeaveTheMapAndItsSizes) {
 
 TEST_F(MazeStateTest, OnlyPathwayCellsInsideTheGridCanBeChosen) {
     maze.ReplaceMap(GridFromPicture({".#2"}));
-    EXPECT_TRUE(maze.GalimaPasirinkti(0, 0));
-    EXPECT_FALSE(maze.GalimaPasirinkti(1, 0));
-    EXPECT_FALSE(maze.GalimaPasirinkti(2, 0));
-    EXPECT_FALSE(maze.GalimaPasirinkti(3, 0));
-    EXPECT_FALSE(maze.GalimaPasirinkti(0, 1));
+    EXPECT_TRUE(maze.Selectable(0, 0));
+    EXPECT_FALSE(maze.Selectable(1, 0));
+    EXPECT_FALSE(maze.Selectable(2, 0));
+    EXPECT_FALSE(maze.Selectable(3, 0));
+    EXPECT_FALSE(maze.Selectable(0, 1));
 }
 
 } // namespace

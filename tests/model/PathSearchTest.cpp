@@ -204,7 +204,7 @@ TEST_F(PathSearchTest, PathBufferLimitReportsAndAsksToTerminate) {
     EXPECT_EQ(notifier.messages.front(),
               "Error: path length exceeded 16384 (size of the memory array).");
     EXPECT_GE(notifier.terminations, 1);
-    EXPECT_LE(maze.KelioIlgis, MazeModel::KelioTalpa - 1);
+    EXPECT_LE(maze.KelioIlgis, MazeModel::kPathCapacity - 1);
 }
 
 } // namespace

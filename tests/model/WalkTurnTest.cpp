@@ -15,7 +15,7 @@ struct WalkTurnTest : ::testing::Test {
     void Walk(const Path& path, int speed) {
         maze.JudejimoGreitis = speed;
         LayPath(maze, path);
-        walk.ParuostiEjima(maze);
+        walk.Prepare(maze);
     }
     // The move and turn of one tick; true when the walk is over.
     bool Tick() { return walk.Tick(maze); }
@@ -91,7 +91,7 @@ TEST_F(WalkTurnTest, AfterTheBufferEndTheWalkTurnsThroughThePathAgain) {
     Walk({{0, 0}, {1, 0}, {1, 1}}, 10);
     while (!Tick()) {
     }
-    walk.KelioPozicija = MazeModel::KelioTalpa - 3; // 16381
+    walk.KelioPozicija = MazeModel::kPathCapacity - 3; // 16381
     maze.KelioX[16382] = 0;
     maze.KelioY[16382] = 0;
     maze.KelioX[16383] = 0;

@@ -49,10 +49,10 @@ std::string Broken(TPagrindineForm& window) {
                                     BrokenGrid("the search grid", w.PaieskosZemelapis, w)})
         if (!grid.empty())
             return grid;
-    if (w.KelioIlgis < 0 || w.KelioIlgis >= MazeModel::KelioTalpa)
+    if (w.KelioIlgis < 0 || w.KelioIlgis >= MazeModel::kPathCapacity)
         return "path length " + Str(w.KelioIlgis);
     const int position = window.walk().KelioPozicija;
-    if (position < 0 || position >= MazeModel::KelioTalpa)
+    if (position < 0 || position >= MazeModel::kPathCapacity)
         return "path position " + Str(position);
     if (std::string path = BrokenPath(w); !path.empty())
         return path;
