@@ -31,6 +31,10 @@ std::string NoMemory(std::int64_t columns, std::int64_t rows) {
            " cells.";
 }
 
+std::string NoMemoryToRead(const std::string& path) {
+    return "Error: not enough memory to read maze file " + Quoted(path) + ".";
+}
+
 std::string CannotOpen(const std::string& path, int error) {
     return "Cannot open file " + Quoted(path) + ". " + std::strerror(error);
 }

@@ -30,6 +30,8 @@ std::string SizeRefused(std::int64_t columns, std::int64_t rows, std::int64_t ma
 std::string SizeRefusedEnd(std::int64_t maxCells);
 // Grids of that size cannot be had.
 std::string NoMemory(std::int64_t columns, std::int64_t rows);
+// The file's text cannot be held in memory.
+std::string NoMemoryToRead(const std::string& path);
 // `Cannot open file "<path>". <reason>`, the reason from errno `error`.
 std::string CannotOpen(const std::string& path, int error);
 // `Cannot create file "<path>". <reason>`, the reason from errno `error`.

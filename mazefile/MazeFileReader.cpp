@@ -132,7 +132,12 @@ bool ReadRows(MazeText::LineReader& lines, Grid& map, std::vector<std::int32_t>&
     // No larger than the rows there are: a header may ask for many columns
     // and no rows.
     const std::int32_t blockRows = std::min(BlockRows(columns), map.rows());
-    std::vector<std::int32_t> block(static_cast<std::size_t>(blockRows) * columns);
+    std::vector<std::int32_t> block;
+    try {
+        block.resize(static_cast<std::size_t>(blockRows) * columns);
+    } catch (const std::bad_alloc&) {
+        throw MazeFileError(MazeFileMessages::NoMemory(columns, map.rows()), true);
+    }
     std::string_view line;
     for (std::int32_t y = 0; y < map.rows(); y += blockRows) {
         const std::int32_t count = std::min(blockRows, map.rows() - y);
@@ -183,7 +188,7 @@ std::optional<Grid> Parse(std::string_view bytes, Notifier& notifier,
     try {
         map = Grid(columns, rows);
     } catch (const std::bad_alloc&) {
-        throw MazeFileError(MazeFileMessages::NoMemory(columns, rows));
+        throw MazeFileError(MazeFileMessages::NoMemory(columns, rows), true);
     }
     std::vector<std::int32_t> bad;
     if (!ReadRows(lines, map, bad) || lines.next(line)) {
@@ -275,7 +280,13 @@ Bytes Load(const std::string& path) {
 
 std::optional<Grid> Read(const std::string& path, Notifier& notifier,
                          std::vector<std::int32_t>* badRows) {
-    const Bytes bytes = Load(path);
+    const Bytes bytes = [&path] {
+        try {
+            return Load(path);
+        } catch (const std::bad_alloc&) {
+            throw MazeFileError(MazeFileMessages::NoMemoryToRead(path), true);
+        }
+    }();
     return Parse(std::string_view(bytes.data(), bytes.size()), notifier, badRows);
 }
 

@@ -27,9 +27,10 @@ inline constexpr std::int64_t kMaxFileBytes = std::int64_t{1} << 30;
 // read is reported once and keeps 0 from its first bad value on. Throws
 // MazeFileError when the file cannot be read, is not a regular file (a pipe
 // or a device would never end), changes size while read, is empty or too
-// large, or has a bad or refused header. With `badRows`, the rows that did
-// not read whole (0 is the top row, on the file's second line) are listed
-// there as well.
+// large, or has a bad or refused header, and when the memory to read it runs
+// out (then MazeFileError::noMemory). With `badRows`, the rows that did not
+// read whole (0 is the top row, on the file's second line) are listed there
+// as well.
 std::optional<Grid> Read(const std::string& path, Notifier& notifier,
                          std::vector<std::int32_t>* badRows = nullptr);
 
