@@ -21,6 +21,9 @@ SearchSummary SearchSummary::Of(const SearchRecord& record) {
     for (std::int32_t x = 0; x < entered.columns(); ++x)
         for (std::int32_t y = 0; y < entered.rows(); ++y)
             summary.visited += entered[x][y];
+    // A start beyond the region is entered all the same, outside that grid.
+    if (!entered.contains(record.start.x, record.start.y))
+        ++summary.visited;
     summary.shortest = ShortestPath::Length(record);
     return summary;
 }

@@ -14,7 +14,7 @@ struct SearchSummary {
     std::int32_t after = 0;
     std::int32_t pushes = 0;
     std::int32_t backtracks = 0;
-    // Cells entered, the start included when it lies in the region.
+    // Cells entered, the start included wherever it lies.
     std::int32_t visited = 0;
     std::optional<std::int32_t> shortest;
 
