@@ -4,47 +4,86 @@
 #include "cli/CliArguments.h"
 #include "cli/CliCommands.h"
 
-#include <functional>
-#include <map>
+#include <algorithm>
+#include <array>
 
-const char* Cli::Usage() {
-    return "Usage: orvanta-cli solve FILE --from X,Y --to X,Y [--no-distance-order]\n"
-           "                         [--no-loop-elimination] [--format text|json]\n"
-           "       orvanta-cli check FILE...\n"
-           "       orvanta-cli stats --from X,Y --to X,Y FILE...\n"
-           "       orvanta-cli generate [--algorithm backtracker|prim|walls]\n"
-           "                            [--openings PERCENT] [--density PERCENT]\n"
-           "                            [--size COLUMNSxROWS | --columns N --rows N]\n"
-           "                            [--seed N] FILE\n"
-           "       orvanta-cli --help | --version\n";
+namespace {
+
+using Command = int (*)(const std::vector<std::string>&, std::ostream&, std::ostream&);
+
+struct CommandEntry {
+    const char* name;
+    Command run;
+    // The usage after "orvanta-cli "; further lines are indented to follow
+    // a first line of "Usage: orvanta-cli " and the name.
+    const char* usage;
+};
+
+constexpr std::array<CommandEntry, 4> kCommands{{
+    {"solve", CliCommands::Solve,
+     "solve FILE --from X,Y --to X,Y [--no-distance-ordering]\n"
+     "                         [--no-loop-elimination] [--format text|json]\n"},
+    {"check", CliCommands::Check, "check FILE...\n"},
+    {"stats", CliCommands::Stats, "stats --from X,Y --to X,Y FILE...\n"},
+    {"generate", CliCommands::Generate,
+     "generate [--algorithm backtracker|prim|walls]\n"
+     "                            [--openings PERCENT] [--density PERCENT]\n"
+     "                            [--size COLUMNSxROWS | --columns N --rows N]\n"
+     "                            [--seed N] FILE\n"},
+}};
+
+const CommandEntry* Find(const std::string& name) {
+    const auto entry = std::find_if(kCommands.begin(), kCommands.end(),
+                                    [&](const CommandEntry& c) { return name == c.name; });
+    return entry == kCommands.end() ? nullptr : &*entry;
+}
+
+// The command's arguments ask for its usage: --help or -h before any "--".
+bool AsksForHelp(const std::vector<std::string>& args) {
+    const auto end = std::find(args.begin(), args.end(), "--");
+    return std::find_if(args.begin(), end, [](const std::string& arg) {
+               return arg == "--help" || arg == "-h";
+           }) != end;
+}
+
+} // namespace
+
+std::string Cli::Usage() {
+    std::string usage;
+    for (const CommandEntry& command : kCommands)
+        usage += (usage.empty() ? "Usage: orvanta-cli " : "       orvanta-cli ") +
+                 std::string(command.usage);
+    return usage + "       orvanta-cli --help | --version\n";
+}
+
+std::string Cli::Usage(const std::string& command) {
+    const CommandEntry* entry = Find(command);
+    return entry ? "Usage: orvanta-cli " + std::string(entry->usage) : Usage();
 }
 
 int Cli::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    using Command =
-        std::function<int(const std::vector<std::string>&, std::ostream&, std::ostream&)>;
-    static const std::map<std::string, Command> commands{
-        {"solve", CliCommands::Solve},
-        {"check", CliCommands::Check},
-        {"stats", CliCommands::Stats},
-        {"generate", CliCommands::Generate},
-    };
     try {
         if (args.empty())
             throw CliUsageError("no command given");
-        if (args[0] == "--help" || args[0] == "-h") {
-            out << Usage();
+        if (args[0] == "--help" || args[0] == "-h" || args[0] == "--version") {
+            if (args.size() > 1)
+                throw CliUsageError(args[0] + " takes no arguments");
+            out << (args[0] == "--version" ? "orvanta-cli " ORVANTA_VERSION "\n" : Usage());
             return 0;
         }
-        if (args[0] == "--version") {
-            out << "orvanta-cli " ORVANTA_VERSION "\n";
-            return 0;
-        }
-        const auto command = commands.find(args[0]);
-        if (command == commands.end())
+        const CommandEntry* command = Find(args[0]);
+        if (!command)
             throw CliUsageError("unknown command '" + args[0] + "'");
-        return command->second(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
+        const std::vector<std::string> rest(args.begin() + 1, args.end());
+        if (AsksForHelp(rest)) {
+            out << Usage(args[0]);
+            return 0;
+        }
+        return command->run(rest, out, err);
     } catch (const CliUsageError& e) {
-        err << "orvanta-cli: " << e.what() << '\n' << Usage();
-        return CliCommands::kBadInput;
+        err << CliCommands::kErrorStart << e.what() << '\n' << Usage();
+    } catch (...) {
+        err << CliCommands::kErrorStart << CliCommands::FailureMessage() << '\n';
     }
+    return CliCommands::kFailed;
 }

@@ -10,8 +10,11 @@ class Cli {
   public:
     // Runs the command in `args` (the arguments after the program's name)
     // and returns the exit status: 2 for bad arguments, after a one-line
-    // error and the usage on `err`.
+    // error and the usage on `err`, and for any failure the command does not
+    // report itself, after its message.
     static int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
-    static const char* Usage();
+    // The usage of every command, or of the one named.
+    static std::string Usage();
+    static std::string Usage(const std::string& command);
 };

@@ -8,7 +8,9 @@
 #include "mazefile/MazeFileWriter.h"
 #include "model/MazeGenerator.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <limits>
 #include <map>
 #include <new>
@@ -29,6 +31,11 @@ class PrefixedNotifier : public Notifier {
     std::string prefix_;
 };
 
+// What goes before each line about `file` on standard error.
+std::string ErrorPrefix(const std::string& file) {
+    return kErrorStart + file + ": ";
+}
+
 // Loads `file` as Open does, the reader's messages going to `err` after
 // `prefix`. False, after saying why, when the maze is not loaded.
 bool Load(CliMaze& maze, const std::string& file, std::ostream& err, const std::string& prefix) {
@@ -41,13 +48,35 @@ bool Load(CliMaze& maze, const std::string& file, std::ostream& err, const std::
     }
 }
 
+std::string CellText(CliPoint cell) {
+    return std::to_string(cell.x) + ',' + std::to_string(cell.y);
+}
+
+// For a search that found no path: says on `err` when the start or the
+// destination lies outside the search region, which no search leaves.
+void ExplainNoPath(const CliMaze& maze, CliPoint from, CliPoint to, std::ostream& err,
+                   const std::string& prefix) {
+    const CliPoint limit = maze.searchLimit();
+    const auto outside = [&](CliPoint cell) { return cell.x > limit.x || cell.y > limit.y; };
+    std::string cells;
+    if (outside(from))
+        cells = "the start " + CellText(from);
+    if (outside(to))
+        cells += (cells.empty() ? "the destination " : " and the destination ") + CellText(to);
+    if (cells.empty())
+        return;
+    err << prefix << cells << (outside(from) && outside(to) ? " lie" : " lies")
+        << " outside the search region (columns 0 to " << limit.x << ", rows 0 to " << limit.y
+        << "), which no search leaves\n";
+}
+
 // False, after saying so on `err`, when `cell` cannot be chosen for `what`.
 bool CheckCell(const CliMaze& maze, CliPoint cell, const char* what, std::ostream& err,
                const std::string& prefix) {
     if (maze.Selectable(cell))
         return true;
-    err << prefix << "the " << what << ' ' << cell.x << ',' << cell.y
-        << " is not a pathway cell of the " << maze.columns() << " x " << maze.rows() << " maze\n";
+    err << prefix << "the " << what << ' ' << CellText(cell) << " is not a pathway cell of the "
+        << maze.columns() << " x " << maze.rows() << " maze\n";
     return false;
 }
 
@@ -132,11 +161,74 @@ MazeGenerator::Settings GeneratorSettings(const CliArguments& options) {
     return settings;
 }
 
+// Checks one file as check does: its lines on `out`, and whether it loaded
+// cleanly. Throws what the reader throws.
+bool CheckFile(const std::string& file, std::ostream& out) {
+    const std::string prefix = file + ": ";
+    CliMaze maze;
+    StreamNotifier messages;
+    std::vector<std::int32_t> badRows;
+    if (!maze.Load(file, messages, &badRows)) {
+        out << prefix << "rejected: " << messages.messages.back() << '\n';
+        return false;
+    }
+    // Row y is on the file's line y + 2, after the header.
+    for (std::size_t i = 0; i < badRows.size(); ++i)
+        out << prefix << "line " << badRows[i] + std::int64_t{2} << ": " << messages.messages[i]
+            << '\n';
+    out << prefix << "loaded, " << maze.columns() << " x " << maze.rows();
+    if (!badRows.empty())
+        out << ", " << badRows.size() << (badRows.size() == 1 ? " row" : " rows") << " not read";
+    out << '\n';
+    return badRows.empty();
+}
+
+// The rows of one file for stats; false, after saying why, when the file
+// cannot be used.
+bool StatsOfFile(const std::string& file, CliPoint from, CliPoint to, std::ostream& out,
+                 std::ostream& err, const std::string& prefix) {
+    CliMaze maze;
+    if (!Load(maze, file, err, prefix) || !CheckCell(maze, from, "start", err, prefix) ||
+        !CheckCell(maze, to, "destination", err, prefix))
+        return false;
+    bool found = false;
+    for (const bool distanceOrdering : {true, false}) {
+        for (const bool loopElimination : {true, false}) {
+            const SearchSummary s = maze.Summary(from, to, distanceOrdering, loopElimination);
+            found = s.found;
+            // Lengths only for a path found; no shortest length without one.
+            const auto length = [&](std::int32_t steps) {
+                return s.found ? std::to_string(steps) : std::string();
+            };
+            out << CsvField(file) << ',' << YesNo(distanceOrdering) << ',' << YesNo(loopElimination)
+                << ',' << YesNo(s.found) << ',' << length(s.before) << ',' << length(s.after) << ','
+                << s.pushes << ',' << s.backtracks << ',' << s.visited << ','
+                << (s.shortest ? std::to_string(*s.shortest) : "") << '\n';
+        }
+    }
+    // Every setting finds a path when there is one in the region.
+    if (!found)
+        ExplainNoPath(maze, from, to, err, prefix);
+    return true;
+}
+
 } // namespace
+
+std::string FailureMessage() {
+    try {
+        throw;
+    } catch (const std::bad_alloc&) {
+        return "not enough memory";
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown error";
+    }
+}
 
 int Solve(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const CliArguments options(args, {"from", "to", "format"},
-                               {"no-distance-order", "no-loop-elimination"});
+                               {"no-distance-ordering", "no-loop-elimination"});
     if (options.operands().size() != 1)
         throw CliUsageError("solve takes one maze file");
     const std::string& file = options.operands()[0];
@@ -145,15 +237,18 @@ int Solve(const std::vector<std::string>& args, std::ostream& out, std::ostream&
     const std::string format = options.valueOr("format", "text");
     if (format != "text" && format != "json")
         throw CliUsageError("--format is text or json, not '" + format + "'");
-    const bool distanceOrder = !options.has("no-distance-order");
+    const bool distanceOrdering = !options.has("no-distance-ordering");
     const bool loopElimination = !options.has("no-loop-elimination");
 
     CliMaze maze;
-    if (!Load(maze, file, err, "") || !CheckCell(maze, from, "start", err, "") ||
-        !CheckCell(maze, to, "destination", err, ""))
-        return kBadInput;
-    const std::string message = maze.Search(from, to, distanceOrder, loopElimination);
+    const std::string prefix = ErrorPrefix(file);
+    if (!Load(maze, file, err, prefix) || !CheckCell(maze, from, "start", err, prefix) ||
+        !CheckCell(maze, to, "destination", err, prefix))
+        return kFailed;
+    const std::string message = maze.Search(from, to, distanceOrdering, loopElimination);
     const std::vector<CliPoint> path = maze.found() ? maze.path() : std::vector<CliPoint>();
+    if (!maze.found())
+        ExplainNoPath(maze, from, to, err, prefix);
 
     if (format == "text") {
         out << message << '\n';
@@ -162,7 +257,7 @@ int Solve(const std::vector<std::string>& args, std::ostream& out, std::ostream&
     } else {
         out << "{\"file\": " << JsonString(file) << ", \"from\": [" << from.x << ", " << from.y
             << "], \"to\": [" << to.x << ", " << to.y
-            << "], \"distance_order\": " << (distanceOrder ? "true" : "false")
+            << "], \"distance_ordering\": " << (distanceOrdering ? "true" : "false")
             << ", \"loop_elimination\": " << (loopElimination ? "true" : "false")
             << ", \"found\": " << (maze.found() ? "true" : "false")
             << ", \"message\": " << JsonString(message)
@@ -179,35 +274,23 @@ int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream&
     const CliArguments options(args, {}, {});
     if (options.operands().empty())
         throw CliUsageError("check takes one or more maze files");
-    bool allClean = true;
+    // 1 for a file that does not load cleanly, 2 for one that could not be
+    // checked at all.
+    int status = 0;
     for (const std::string& file : options.operands()) {
         const std::string prefix = file + ": ";
-        CliMaze maze;
-        StreamNotifier messages;
-        std::vector<std::int32_t> badRows;
-        bool loaded = false;
         try {
-            loaded = maze.Load(file, messages, &badRows);
+            if (!CheckFile(file, out))
+                status = std::max(status, 1);
         } catch (const MazeFileError& e) {
-            messages.ShowMessage(e.what());
+            out << prefix << (e.noMemory() ? "not checked: " : "rejected: ") << e.what() << '\n';
+            status = std::max(status, e.noMemory() ? kFailed : 1);
+        } catch (...) {
+            out << prefix << "not checked: " << FailureMessage() << '\n';
+            status = kFailed;
         }
-        if (!loaded) {
-            out << prefix << "rejected: " << messages.messages.back() << '\n';
-            allClean = false;
-            continue;
-        }
-        // Row y is on the file's line y + 2, after the header.
-        for (std::size_t i = 0; i < badRows.size(); ++i)
-            out << prefix << "line " << badRows[i] + std::int64_t{2} << ": " << messages.messages[i]
-                << '\n';
-        out << prefix << "loaded, " << maze.columns() << " x " << maze.rows();
-        if (!badRows.empty())
-            out << ", " << badRows.size() << (badRows.size() == 1 ? " row" : " rows")
-                << " not read";
-        out << '\n';
-        allClean = allClean && badRows.empty();
     }
-    return allClean ? 0 : 1;
+    return status;
 }
 
 int Stats(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -217,29 +300,17 @@ int Stats(const std::vector<std::string>& args, std::ostream& out, std::ostream&
     const CliPoint from = options.point("from");
     const CliPoint to = options.point("to");
 
-    out << "file,distance_order,loop_elimination,found,length_before_elimination,"
+    out << "file,distance_ordering,loop_elimination,found,length_before_elimination,"
            "length_after_elimination,pushes,backtracks,cells_visited,shortest_possible_length\n";
     int status = 0;
     for (const std::string& file : options.operands()) {
-        const std::string prefix = file + ": ";
-        CliMaze maze;
-        if (!Load(maze, file, err, prefix) || !CheckCell(maze, from, "start", err, prefix) ||
-            !CheckCell(maze, to, "destination", err, prefix)) {
-            status = kBadInput;
-            continue;
-        }
-        for (const bool distanceOrder : {true, false}) {
-            for (const bool loopElimination : {true, false}) {
-                const SearchSummary s = maze.Summary(from, to, distanceOrder, loopElimination);
-                // Lengths only for a path found; no shortest length without one.
-                const auto length = [&](std::int32_t steps) {
-                    return s.found ? std::to_string(steps) : std::string();
-                };
-                out << CsvField(file) << ',' << YesNo(distanceOrder) << ','
-                    << YesNo(loopElimination) << ',' << YesNo(s.found) << ',' << length(s.before)
-                    << ',' << length(s.after) << ',' << s.pushes << ',' << s.backtracks << ','
-                    << s.visited << ',' << (s.shortest ? std::to_string(*s.shortest) : "") << '\n';
-            }
+        const std::string prefix = ErrorPrefix(file);
+        try {
+            if (!StatsOfFile(file, from, to, out, err, prefix))
+                status = kFailed;
+        } catch (...) {
+            err << prefix << FailureMessage() << '\n';
+            status = kFailed;
         }
     }
     return status;
@@ -251,16 +322,19 @@ int Generate(const std::vector<std::string>& args, std::ostream&, std::ostream& 
     if (options.operands().size() != 1)
         throw CliUsageError("generate takes one file to write");
     const MazeGenerator::Settings settings = GeneratorSettings(options);
+    if (options.has("columns") != options.has("rows"))
+        err << kErrorStart << "no --" << (options.has("columns") ? "rows" : "columns")
+            << " given: writing a " << settings.columns << " x " << settings.rows << " maze\n";
     // The name is taken as given: Save's ".txt" belongs to the file dialog.
     try {
         MazeFileWriter::Write(options.operands()[0], MazeGenerator::Generate(settings));
     } catch (const MazeFileError& e) {
-        err << e.what() << '\n';
-        return kBadInput;
+        err << kErrorStart << e.what() << '\n';
+        return kFailed;
     } catch (const std::bad_alloc&) {
-        err << "Not enough memory for a " << settings.columns << " x " << settings.rows
-            << " maze\n";
-        return kBadInput;
+        err << kErrorStart << "not enough memory for a " << settings.columns << " x "
+            << settings.rows << " maze\n";
+        return kFailed;
     }
     return 0;
 }

@@ -7,15 +7,24 @@
 
 // The commands of orvanta-cli, each given the arguments after its name.
 // They throw CliUsageError for arguments that do not fit and return the exit
-// status otherwise.
+// status otherwise; a failure they do not report themselves leaves them as
+// an exception.
 namespace CliCommands {
 
-// Exit statuses of solve and stats; generate gives kBadInput for a write error.
+// Exit statuses: solve's for a path and for none, and every command's for a
+// file that cannot be used, bad arguments or any other failure.
 inline constexpr int kFound = 0;
 inline constexpr int kNotFound = 1;
-inline constexpr int kBadInput = 2;
+inline constexpr int kFailed = 2;
 
-// solve FILE --from X,Y --to X,Y [--no-distance-order] [--no-loop-elimination]
+// The start of every line the commands write on standard error.
+inline constexpr const char* kErrorStart = "orvanta-cli: ";
+
+// What the exception being handled says to the user; call it only inside a
+// catch handler.
+std::string FailureMessage();
+
+// solve FILE --from X,Y --to X,Y [--no-distance-ordering] [--no-loop-elimination]
 // [--format text|json]: the result message and the path.
 int Solve(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 

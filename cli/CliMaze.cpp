@@ -34,6 +34,10 @@ bool CliMaze::Selectable(CliPoint cell) const {
     return map_.contains(cell.x, cell.y) && map_[cell.x][cell.y] == 0;
 }
 
+CliPoint CliMaze::searchLimit() const {
+    return {regions_->PaieskosRibaX, regions_->PaieskosRibaY};
+}
+
 SearchRequest CliMaze::Request(CliPoint from, CliPoint to, bool distanceOrder,
                                bool loopElimination) const {
     return {{from.x, from.y},

@@ -35,6 +35,9 @@ class CliMaze {
     std::int32_t rows() const;
     // A cell a click may choose as start or destination: a pathway of the map.
     bool Selectable(CliPoint cell) const;
+    // The last column and row of the search region: a search enters no cell
+    // beyond them.
+    CliPoint searchLimit() const;
 
     // Searches from `from` to `to`, both Selectable, and returns the message
     // the program shows for the result.

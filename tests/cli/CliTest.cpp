@@ -75,7 +75,7 @@ TEST_F(CliTest, SolvePrintsTheProgramsMessageAndThePath) {
         RunCli({"solve", walled, "--from", "0,0", "--to", "2,0", "--format", "json"});
     EXPECT_EQ(none.status, 1);
     EXPECT_EQ(none.out, "{\"file\": \"" + JsonEscaped(walled) +
-                            "\", \"from\": [0, 0], \"to\": [2, 0], \"distance_order\": true, "
+                            "\", \"from\": [0, 0], \"to\": [2, 0], \"distance_ordering\": true, "
                             "\"loop_elimination\": true, \"found\": false, \"message\": \"The "
                             "path to the destination does not exist.\", \"length\": null, "
                             "\"path\": []}\n");
@@ -93,36 +93,39 @@ TEST_F(CliTest, SolveHonoursTheHeuristicSettings) {
     };
     const std::string length = "The path length to the destination = ";
     EXPECT_EQ(firstLine({}), length + "3");
-    EXPECT_EQ(firstLine({"--no-distance-order"}), length + "3");
-    EXPECT_EQ(firstLine({"--no-distance-order", "--no-loop-elimination"}), length + "83");
+    EXPECT_EQ(firstLine({"--no-distance-ordering"}), length + "3");
+    EXPECT_EQ(firstLine({"--no-distance-ordering", "--no-loop-elimination"}), length + "83");
 }
 
+// Each line on standard error starts with the program's name and the file.
 TEST_F(CliTest, SolveReportsBadFilesAndCellsOnStandardErrorWithStatusTwo) {
     const std::string shortFile = File("short.txt", "3,3,\r\n0,0,0,\r\n");
     const Result rejected = RunCli({"solve", shortFile, "--from", "0,0", "--to", "1,0"});
     EXPECT_EQ(rejected.status, 2);
     EXPECT_EQ(rejected.out, "");
-    EXPECT_EQ(rejected.err, std::string(MazeFileMessages::kRowCount) + "\n");
+    EXPECT_EQ(rejected.err,
+              "orvanta-cli: " + shortFile + ": " + std::string(MazeFileMessages::kRowCount) + "\n");
 
-    const Result header =
-        RunCli({"solve", File("header.txt", "3,x,\r\n"), "--from", "0,0", "--to", "1,0"});
+    const std::string headerFile = File("header.txt", "3,x,\r\n");
+    const Result header = RunCli({"solve", headerFile, "--from", "0,0", "--to", "1,0"});
     EXPECT_EQ(header.status, 2);
-    EXPECT_EQ(header.err, "'x' is not a valid integer value\n");
+    EXPECT_EQ(header.err, "orvanta-cli: " + headerFile + ": 'x' is not a valid integer value\n");
 
     const std::string maze = File("detour.txt", kDetour);
     for (const char* cell : {"0,1", "3,0", "-1,0"}) {
         const Result wall = RunCli({"solve", maze, "--from", cell, "--to", "0,0"});
         EXPECT_EQ(wall.status, 2) << cell;
         EXPECT_EQ(wall.out, "") << cell;
-        EXPECT_NE(wall.err.find("is not a pathway cell of the 3 x 3 maze"), std::string::npos)
-            << wall.err;
+        EXPECT_EQ(wall.err, "orvanta-cli: " + maze + ": the start " + cell +
+                                " is not a pathway cell of the 3 x 3 maze\n");
     }
 
     // A row that does not read is told, and the maze is solved as loaded.
-    const Result badRow = RunCli(
-        {"solve", File("row.txt", MazeText(2, {"0,0,", "0,a,"})), "--from", "0,0", "--to", "1,1"});
+    const std::string rowFile = File("row.txt", MazeText(2, {"0,0,", "0,a,"}));
+    const Result badRow = RunCli({"solve", rowFile, "--from", "0,0", "--to", "1,1"});
     EXPECT_EQ(badRow.status, 0);
-    EXPECT_EQ(badRow.err, std::string(MazeFileMessages::kBadRow) + "\n");
+    EXPECT_EQ(badRow.err,
+              "orvanta-cli: " + rowFile + ": " + std::string(MazeFileMessages::kBadRow) + "\n");
 }
 
 TEST_F(CliTest, CheckTellsWhatOpenWouldSay) {
@@ -158,19 +161,59 @@ TEST_F(CliTest, StatsGivesARowPerFileAndSetting) {
     const Result r = RunCli({"stats", "--from", "0,0", "--to", "0,3", empty, wall});
     EXPECT_EQ(r.status, 2); // the wall file has no start
     // The snake of table order pushes 83 cells and never backtracks.
-    EXPECT_EQ(r.out, "file,distance_order,loop_elimination,found,length_before_elimination,"
+    EXPECT_EQ(r.out, "file,distance_ordering,loop_elimination,found,length_before_elimination,"
                      "length_after_elimination,pushes,backtracks,cells_visited,"
                      "shortest_possible_length\n" +
                          empty + ",yes,yes,yes,3,3,3,0,4,3\n" + empty +
                          ",yes,no,yes,3,3,3,0,4,3\n" + empty + ",no,yes,yes,83,3,83,0,84,3\n" +
                          empty + ",no,no,yes,83,83,83,0,84,3\n");
-    EXPECT_NE(r.err.find(wall + ": the start 0,0 is not a pathway cell"), std::string::npos);
+    EXPECT_NE(r.err.find("orvanta-cli: " + wall + ": the start 0,0 is not a pathway cell"),
+              std::string::npos);
 
     const Result none = RunCli({"stats", "--from", "0,0", "--to", "2,0", walled});
     EXPECT_EQ(none.status, 0);
     EXPECT_EQ(none.out.substr(none.out.find('\n') + 1),
               "\"" + walled + "\",yes,yes,no,,,0,0,1,\n\"" + walled + "\",yes,no,no,,,0,0,1,\n\"" +
                   walled + "\",no,yes,no,,,0,0,1,\n\"" + walled + "\",no,no,no,,,0,0,1,\n");
+}
+
+// The search never leaves columns 0 to 20 and rows 0 to 13: a start or
+// destination beyond them is joined by no path, and standard error says why.
+// The count of cells visited includes the start wherever it lies.
+TEST_F(CliTest, StartOrDestinationOutsideTheSearchRegionIsExplained) {
+    const std::string empty = File("empty.txt", EmptyMap());
+    const std::string why =
+        " outside the search region (columns 0 to 20, rows 0 to 13), which no search leaves\n";
+    const struct {
+        std::string from, to, note;
+        std::string counts; // pushes, backtracks, cells visited
+    } cases[] = {
+        {"0,0", "25,3", "the destination 25,3 lies", "293,293,294"},
+        {"30,0", "0,0", "the start 30,0 lies", "0,0,1"},
+        {"3,20", "21,0", "the start 3,20 and the destination 21,0 lie", "0,0,1"},
+    };
+    for (const auto& c : cases) {
+        const Result solved = RunCli({"solve", empty, "--from", c.from, "--to", c.to});
+        EXPECT_EQ(solved.status, 1) << c.note;
+        EXPECT_EQ(solved.out, "The path to the destination does not exist.\n") << c.note;
+        EXPECT_EQ(solved.err, "orvanta-cli: " + empty + ": " + c.note + why);
+
+        const Result stats = RunCli({"stats", "--from", c.from, "--to", c.to, empty});
+        EXPECT_EQ(stats.status, 0) << c.note;
+        std::string rows;
+        for (const char* settings : {"yes,yes", "yes,no", "no,yes", "no,no"})
+            rows += empty + "," + settings + ",no,,," + c.counts + ",\n";
+        EXPECT_EQ(stats.out.substr(stats.out.find('\n') + 1), rows) << c.note;
+        EXPECT_EQ(stats.err, "orvanta-cli: " + empty + ": " + c.note + why);
+    }
+    // A start just beyond the region steps into it; no note where the
+    // region alone holds the answer.
+    const Result beside = RunCli({"solve", empty, "--from", "21,0", "--to", "0,0"});
+    EXPECT_EQ(beside.status, 0);
+    const Result walled = RunCli(
+        {"solve", File("walled.txt", MazeText(3, {"0,1,0,"})), "--from", "0,0", "--to", "2,0"});
+    EXPECT_EQ(walled.status, 1);
+    EXPECT_EQ(walled.err, "");
 }
 
 std::string FileBytes(const std::filesystem::path& path) {
@@ -191,19 +234,27 @@ TEST_F(CliTest, GenerateWritesTheGeneratorsMazeAsSaveDoes) {
         s.wallDensityPercent = density;
         return s;
     };
+    // One of the two sizes alone keeps the other at 32, and says so.
     const struct {
         std::vector<std::string> options;
         MazeGenerator::Settings expected;
+        std::string note;
     } cases[] = {
         // The dialog's first settings on the program's first map, seed 1.
-        {{}, settings(Algorithm::RecursiveBacktracker, 32, 32, 1, 10, 30)},
+        {{}, settings(Algorithm::RecursiveBacktracker, 32, 32, 1, 10, 30), ""},
         {{"--algorithm", "prim", "--size", "41x23", "--openings", "0", "--seed", "42"},
-         settings(Algorithm::RandomizedPrim, 41, 23, 42, 0, 30)},
+         settings(Algorithm::RandomizedPrim, 41, 23, 42, 0, 30),
+         ""},
         {{"--algorithm=walls", "--columns", "9", "--density", "55", "--seed",
           "18446744073709551615"},
-         settings(Algorithm::RandomWalls, 9, 32, 18446744073709551615u, 10, 55)},
+         settings(Algorithm::RandomWalls, 9, 32, 18446744073709551615u, 10, 55),
+         "orvanta-cli: no --rows given: writing a 9 x 32 maze\n"},
+        {{"--rows", "7"},
+         settings(Algorithm::RecursiveBacktracker, 32, 7, 1, 10, 30),
+         "orvanta-cli: no --columns given: writing a 32 x 7 maze\n"},
         {{"--rows", "1", "--columns", "1", "--openings", "100"},
-         settings(Algorithm::RecursiveBacktracker, 1, 1, 1, 100, 30)},
+         settings(Algorithm::RecursiveBacktracker, 1, 1, 1, 100, 30),
+         ""},
     };
     for (const auto& c : cases) {
         // No ".txt" is added, and an existing file is replaced.
@@ -214,7 +265,8 @@ TEST_F(CliTest, GenerateWritesTheGeneratorsMazeAsSaveDoes) {
         const Result r = RunCli(args);
         const std::string at = args[1] + " " + std::to_string(c.expected.columns);
         EXPECT_EQ(r.status, 0) << at << r.err;
-        EXPECT_EQ(r.out + r.err, "") << at;
+        EXPECT_EQ(r.out, "") << at;
+        EXPECT_EQ(r.err, c.note) << at;
         EXPECT_EQ(FileBytes(file), MazeFileWriter::Text(MazeGenerator::Generate(c.expected))) << at;
         EXPECT_FALSE(std::filesystem::exists(folder / "maze.txt")) << at;
     }
@@ -227,7 +279,7 @@ TEST_F(CliTest, GenerateReportsAFileItCannotWriteWithStatusTwo) {
         const Result r = RunCli({"generate", target});
         EXPECT_EQ(r.status, 2) << target;
         EXPECT_EQ(r.out, "") << target;
-        EXPECT_NE(r.err.find("Cannot create file"), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.rfind("orvanta-cli: Cannot create file", 0), 0u) << r.err;
         EXPECT_EQ(r.err.find("Usage"), std::string::npos) << r.err;
     }
     EXPECT_EQ(FileBytes(existing), "kept");
@@ -263,6 +315,8 @@ TEST(CliArgumentsTest, BadArgumentsGetOneLineAndTheUsage) {
              {"generate", "m.txt", "--rows", "+3"},
              {"generate", "m.txt", "--seed", "18446744073709551616"},
              {"generate", "m.txt", "--seed", "0x10"},
+             {"--version", "solve"},
+             {"--help", "x"},
          }) {
         const Result r = RunCli(args);
         std::string joined;
@@ -276,6 +330,35 @@ TEST(CliArgumentsTest, BadArgumentsGetOneLineAndTheUsage) {
     }
     EXPECT_EQ(RunCli({"--help"}).out, Cli::Usage());
     EXPECT_EQ(RunCli({"--version"}).out, "orvanta-cli " ORVANTA_VERSION "\n");
+}
+
+// --help (or -h) anywhere among a command's options prints that command's
+// usage, whatever else is there, and nothing is run.
+TEST(CliArgumentsTest, EveryCommandsHelpPrintsItsUsage) {
+    const struct {
+        std::vector<std::string> args;
+        std::string firstLine;
+    } cases[] = {
+        {{"solve", "--help"},
+         "Usage: orvanta-cli solve FILE --from X,Y --to X,Y "
+         "[--no-distance-ordering]"},
+        {{"solve", "m.txt", "--from", "0,0", "-h"}, "Usage: orvanta-cli solve FILE"},
+        {{"check", "--help"}, "Usage: orvanta-cli check FILE..."},
+        {{"stats", "--from", "x", "--help"},
+         "Usage: orvanta-cli stats --from X,Y --to X,Y FILE..."},
+        {{"generate", "--help", "m.txt"}, "Usage: orvanta-cli generate [--algorithm"},
+    };
+    for (const auto& c : cases) {
+        const Result r = RunCli(c.args);
+        EXPECT_EQ(r.status, 0) << c.firstLine;
+        EXPECT_EQ(r.out, Cli::Usage(c.args[0])) << c.firstLine;
+        EXPECT_EQ(r.out.rfind(c.firstLine, 0), 0u) << r.out;
+        EXPECT_EQ(r.err, "") << c.firstLine;
+        EXPECT_FALSE(std::filesystem::exists("m.txt"));
+    }
+    // After "--" it is a file name.
+    EXPECT_EQ(RunCli({"check", "--", "--help"}).out.rfind("--help: rejected: Cannot open file", 0),
+              0u);
 }
 
 } // namespace

@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: MIT
+// The commands with too little memory for the files they are given, as under
+// "ulimit -v": each says so, goes on with what it can do and ends with
+// status 2, and none aborts.
+#include "CliTestFiles.h"
+#include "cli/Cli.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct Outcome {
+    int status; // -1 when the command did not end with a status
+    std::string out;
+    std::string err;
+};
+
+// Address space the process holds now, in bytes.
+rlim_t AddressSpace() {
+    std::ifstream statm("/proc/self/statm");
+    rlim_t pages = 0;
+    statm >> pages;
+    return pages * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
+}
+
+// Runs the command in a child process that may take `room` bytes more
+// address space than it holds when it starts.
+Outcome RunWithRoom(const std::vector<std::string>& args, rlim_t room) {
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0)
+        return {-1, "", "no pipe"};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // Whatever happens, the child never returns into the test.
+        ::close(pipeEnds[0]);
+        std::string report;
+        try {
+            const rlimit limit{AddressSpace() + room, RLIM_INFINITY};
+            ::setrlimit(RLIMIT_AS, &limit);
+            std::ostringstream out;
+            std::ostringstream err;
+            const int status = Cli::Run(args, out, err);
+            report = std::to_string(status) + '\0' + out.str() + '\0' + err.str();
+        } catch (...) {
+            report = "an exception left the command";
+        }
+        (void)!::write(pipeEnds[1], report.data(), report.size());
+        ::_exit(0);
+    }
+    ::close(pipeEnds[1]);
+    std::string report;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, static_cast<std::size_t>(n));
+    ::close(pipeEnds[0]);
+    int wait = 0;
+    ::waitpid(child, &wait, 0);
+    const std::size_t outAt = report.find('\0');
+    const std::size_t errAt = report.find('\0', outAt + 1);
+    if (!WIFEXITED(wait) || errAt == std::string::npos)
+        return {-1, report, ""};
+    return {std::stoi(report.substr(0, outAt)), report.substr(outAt + 1, errAt - outAt - 1),
+            report.substr(errAt + 1)};
+}
+
+using CliMemoryTest = CliTestFiles;
+
+TEST_F(CliMemoryTest, EveryCommandReportsAMemoryShortageAndGoesOn) {
+    // 32 MB of text for a 4000 x 4000 maze, a header asking for 4000 x 4000
+    // cells (64 MB a grid), and a small maze; 16 MB to spare.
+    std::string row;
+    for (int x = 0; x < 4000; ++x)
+        row += "0,";
+    std::string text = "4000,4000,\r\n";
+    text.reserve(text.size() + 4000 * (row.size() + 2));
+    for (int y = 0; y < 4000; ++y)
+        text += row + "\r\n";
+    const std::string big = File("big.txt", text);
+    text.clear();
+    text.shrink_to_fit();
+    const std::string huge = File("huge.txt", "4000,4000,\r\n");
+    const std::string small = File("small.txt", "2,2,\r\n0,0,\r\n0,0,\r\n");
+    constexpr rlim_t kRoom = rlim_t{16} << 20;
+    const std::string noText = "Error: not enough memory to read maze file \"" + big + "\".";
+    const std::string noGrid = "Error: not enough memory for a maze of 4000 x 4000 cells.";
+
+    const Outcome check = RunWithRoom({"check", big, huge, small}, kRoom);
+    EXPECT_EQ(check.status, 2) << check.out;
+    EXPECT_EQ(check.out, big + ": not checked: " + noText + "\n" + huge +
+                             ": not checked: " + noGrid + "\n" + small + ": loaded, 2 x 2\n");
+
+    const Outcome solve = RunWithRoom({"solve", big, "--from", "0,0", "--to", "1,1"}, kRoom);
+    EXPECT_EQ(solve.status, 2) << solve.out;
+    EXPECT_EQ(solve.out, "");
+    EXPECT_EQ(solve.err, "orvanta-cli: " + big + ": " + noText + "\n");
+
+    const Outcome stats =
+        RunWithRoom({"stats", "--from", "0,0", "--to", "1,1", huge, small}, kRoom);
+    EXPECT_EQ(stats.status, 2) << stats.out;
+    EXPECT_EQ(stats.err, "orvanta-cli: " + huge + ": " + noGrid + "\n");
+    EXPECT_NE(stats.out.find(small + ",no,no,yes,2,2,"), std::string::npos) << stats.out;
+
+    const Outcome generate =
+        RunWithRoom({"generate", "--size", "5000x5000", (folder / "out.txt").string()}, kRoom);
+    EXPECT_EQ(generate.status, 2) << generate.out;
+    EXPECT_EQ(generate.err, "orvanta-cli: not enough memory for a 5000 x 5000 maze\n");
+}
+
+} // namespace
