@@ -35,7 +35,7 @@ void UseShippedTypeface() {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(Title());
-    setApplicationVersion(QStringLiteral(ORVANTA_VERSION));
+    setApplicationVersion(Version());
     UseShippedTypeface();
 }
 
@@ -45,6 +45,10 @@ QString Application::Typeface() {
 
 QString Application::Title() {
     return QStringLiteral(ORVANTA_NAME);
+}
+
+QString Application::Version() {
+    return QStringLiteral(ORVANTA_VERSION);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

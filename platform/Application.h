@@ -19,6 +19,7 @@ class Application : public QApplication {
 
     // The caption of every message and error box.
     static QString Title();
+    static QString Version();
     // The family of every window's text, shipped with the program.
     static QString Typeface();
 

@@ -169,6 +169,10 @@ void TPagrindineForm::FileOpen1Accept(const QString& fileName) {
     const QFileInfo file(fileName);
     if (!file.exists() || file.isDir())
         return;
+    OpenMazeFile(fileName);
+}
+
+void TPagrindineForm::OpenMazeFile(const QString& fileName) {
     Timer1->stop();
     RunFileCommand([&] {
         std::optional<Grid> map =

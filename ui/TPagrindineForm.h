@@ -55,6 +55,10 @@ class TPagrindineForm : public QMainWindow, public Ui::TPagrindineForm {
     void AtstatytiVaizda();
     // Stops the walk, shows the bare maze and enters `mode`.
     void PradetiRezima(Mode mode);
+    // Open once a file name is accepted, without the test that the file
+    // exists: one that cannot be opened is reported as a file that does not
+    // read is.
+    void OpenMazeFile(const QString& fileName);
 
     // Event handlers.
     void FormCreate();

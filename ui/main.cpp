@@ -7,21 +7,22 @@
 
 #include <QIcon>
 
+#include <optional>
+
 int main(int argc, char** argv) {
+    if (const std::optional<int> answered = ProgramCommandLine::AnswerBeforeStart(argc, argv))
+        return *answered;
     Application application(argc, argv);
     application.setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
     const ProgramCommandLine::Result commandLine =
         ProgramCommandLine::Parse(Application::arguments());
     if (commandLine.exitStatus)
         return *commandLine.exitStatus;
-    try {
-        MessageBoxNotifier notifier;
-        ProgramWindows windows(notifier);
-        windows.PagrindineForm->show();
-        ProgramCommandLine::OpenOnStart(*windows.PagrindineForm, commandLine.mazeFile);
-        Application::exec();
-    } catch (...) {
-        Application::ShowException(std::current_exception());
-    }
-    return 0;
+    MessageBoxNotifier notifier;
+    std::optional<ProgramWindows> windows;
+    return ProgramCommandLine::Run([&] {
+        windows.emplace(notifier);
+        windows->PagrindineForm->show();
+        ProgramCommandLine::OpenOnStart(*windows->PagrindineForm, commandLine.mazeFile);
+    });
 }
