@@ -2,6 +2,7 @@
 // The commands with too little memory for the files they are given, as under
 // "ulimit -v": each says so, goes on with what it can do and ends with
 // status 2, and none aborts.
+#include "ChildProcess.h"
 #include "CliTestFiles.h"
 #include "cli/Cli.h"
 
@@ -13,13 +14,12 @@
 #include <vector>
 
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
 struct Outcome {
-    int status; // -1 when the command did not end with a status
+    int status; // -1 when the command did not end with a status (it aborted)
     std::string out;
     std::string err;
 };
@@ -35,41 +35,20 @@ rlim_t AddressSpace() {
 // Runs the command in a child process that may take `room` bytes more
 // address space than it holds when it starts.
 Outcome RunWithRoom(const std::vector<std::string>& args, rlim_t room) {
-    int pipeEnds[2];
-    if (::pipe(pipeEnds) != 0)
-        return {-1, "", "no pipe"};
-    const pid_t child = ::fork();
-    if (child == 0) {
-        // Whatever happens, the child never returns into the test.
-        ::close(pipeEnds[0]);
-        std::string report;
-        try {
-            const rlimit limit{AddressSpace() + room, RLIM_INFINITY};
-            ::setrlimit(RLIMIT_AS, &limit);
-            std::ostringstream out;
-            std::ostringstream err;
-            const int status = Cli::Run(args, out, err);
-            report = std::to_string(status) + '\0' + out.str() + '\0' + err.str();
-        } catch (...) {
-            report = "an exception left the command";
-        }
-        (void)!::write(pipeEnds[1], report.data(), report.size());
-        ::_exit(0);
-    }
-    ::close(pipeEnds[1]);
-    std::string report;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
-        report.append(buffer, static_cast<std::size_t>(n));
-    ::close(pipeEnds[0]);
-    int wait = 0;
-    ::waitpid(child, &wait, 0);
-    const std::size_t outAt = report.find('\0');
-    const std::size_t errAt = report.find('\0', outAt + 1);
-    if (!WIFEXITED(wait) || errAt == std::string::npos)
-        return {-1, report, ""};
-    return {std::stoi(report.substr(0, outAt)), report.substr(outAt + 1, errAt - outAt - 1),
-            report.substr(errAt + 1)};
+    const std::optional<std::string> report = InChildProcess([&] {
+        const rlimit limit{AddressSpace() + room, RLIM_INFINITY};
+        ::setrlimit(RLIMIT_AS, &limit);
+        std::ostringstream out;
+        std::ostringstream err;
+        const int status = Cli::Run(args, out, err);
+        return std::to_string(status) + '\0' + out.str() + '\0' + err.str();
+    });
+    if (!report)
+        return {-1, "", ""};
+    const std::size_t outAt = report->find('\0');
+    const std::size_t errAt = report->find('\0', outAt + 1);
+    return {std::stoi(report->substr(0, outAt)), report->substr(outAt + 1, errAt - outAt - 1),
+            report->substr(errAt + 1)};
 }
 
 using CliMemoryTest = CliTestFiles;

@@ -2,6 +2,7 @@
 // Saves under faults: whatever happens part-way, the target holds exactly
 // its former text or exactly the new one, no temporary file is left, and
 // the error names the reason.
+#include "ChildProcess.h"
 #include "SmallFileSystem.h"
 #include "TempFolder.h"
 #include "TextMaze.h"
@@ -46,33 +47,18 @@ Grid RandomMaze(std::int32_t columns, std::int32_t rows, unsigned seed) {
 }
 
 // Runs `save` in a child process after `prepare` and returns the error
-// message it ended with, or "saved".
+// message it ended with, or "saved"; empty when the child ended another way.
 template <typename Prepare, typename Save> std::string InChild(Prepare prepare, Save save) {
-    int pipeEnds[2];
-    if (::pipe(pipeEnds) != 0)
-        return "no pipe";
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(pipeEnds[0]);
-        prepare();
-        std::string outcome = "saved";
-        try {
-            save();
-        } catch (const MazeFileError& error) {
-            outcome = error.what();
-        }
-        (void)!::write(pipeEnds[1], outcome.data(), outcome.size());
-        ::_exit(0);
-    }
-    ::close(pipeEnds[1]);
-    std::string outcome;
-    char buffer[512];
-    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
-        outcome.append(buffer, static_cast<std::size_t>(n));
-    ::close(pipeEnds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return outcome;
+    return InChildProcess([&] {
+               prepare();
+               try {
+                   save();
+               } catch (const MazeFileError& error) {
+                   return std::string(error.what());
+               }
+               return std::string("saved");
+           })
+        .value_or("");
 }
 
 struct SaveFaultTest : TempFolderTest {
