@@ -15,7 +15,7 @@
 
 MapEditing::MapEditing(TPagrindineForm& window)
     : QObject(&window), FileSavePicture1(new FileAction(QFileDialog::AcceptSave, &window)),
-      GeneravimoForm(new TGeneravimoForm(&window)), window_(window) {
+      window_(window) {
     window.MenuAtsaukti->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     window.MenuPakartoti->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
@@ -166,6 +166,8 @@ void MapEditing::AtnaujintiRedagavimoMeniu() {
 }
 
 void MapEditing::MenuGeneruotiClick() {
+    if (!GeneravimoForm)
+        GeneravimoForm = new TGeneravimoForm(&window_);
     GeneravimoForm->Pasiruosti(window_.maze().DydisX, window_.maze().DydisY,
                                QRandomGenerator::global()->bounded(1000000000U));
     if (GeneravimoForm->exec() == QDialog::Accepted)

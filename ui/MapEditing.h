@@ -43,7 +43,8 @@ class MapEditing : public QObject {
     void FileSavePicture1Accept(const QString& fileName);
 
     FileAction* FileSavePicture1;
-    TGeneravimoForm* GeneravimoForm;
+    // Made the first time Generate is chosen; null before.
+    TGeneravimoForm* GeneravimoForm = nullptr;
 
   private:
     // Ends a running stroke and records it.
