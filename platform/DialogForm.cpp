@@ -5,9 +5,23 @@
 
 #include <QShowEvent>
 
+#include <utility>
+
 DialogForm::DialogForm(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {}
+
+void DialogForm::Build() {
+    if (std::exchange(built_, true))
+        return;
+    BuildControls();
+}
+
+void DialogForm::setVisible(bool visible) {
+    if (visible)
+        Build();
+    QWidget::setVisible(visible);
+}
 
 void DialogForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);

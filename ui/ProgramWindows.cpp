@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "ui/ProgramWindows.h"
 
+#include "platform/Application.h"
+#include "platform/FirstPaint.h"
 #include "ui/ExplorerTools.h"
 #include "ui/TApieForma.h"
 #include "ui/TNustatymaiForm.h"
 #include "ui/TPagrindineForm.h"
 #include "ui/TTeksturuForm.h"
+
+#include <cstdlib>
+#include <exception>
 
 ProgramWindows::ProgramWindows(Notifier& notifier)
     : PagrindineForm(std::make_unique<TPagrindineForm>(notifier)),
@@ -19,6 +24,22 @@ ProgramWindows::ProgramWindows(Notifier& notifier)
                      &TPagrindineForm::PakeistiTeksturas);
     QObject::connect(NustatymaiForm, &TNustatymaiForm::searchSettingsChanged, Tools,
                      &ExplorerTools::SearchSettingsChanged);
+    // A dialog that cannot be built ends the program, as a window that
+    // cannot be made does.
+    AfterFirstPaint(*PagrindineForm->EkranasImage, [this] {
+        try {
+            BuildDialogs();
+        } catch (...) {
+            Application::ShowException(std::current_exception());
+            Application::exit(EXIT_FAILURE);
+        }
+    });
 }
 
 ProgramWindows::~ProgramWindows() = default;
+
+void ProgramWindows::BuildDialogs() {
+    ApieForma->Build();
+    TeksturuForm->Build();
+    NustatymaiForm->Build();
+}

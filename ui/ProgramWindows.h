@@ -14,12 +14,20 @@ class TTeksturuForm;
 // then the about, texture and settings dialogs. The dialogs belong to the
 // main window and go with it; each is given what it shows or changes. The
 // Tools menu's windows come after them, made when first opened.
+//
+// Only the main window is built whole at once. The dialogs' controls and
+// pictures are built, in the same order, once the main window has painted
+// its first picture, so that nothing it does not show delays it; a dialog
+// shown before then is built as it shows.
 class ProgramWindows {
   public:
     explicit ProgramWindows(Notifier& notifier);
     ~ProgramWindows();
     ProgramWindows(const ProgramWindows&) = delete;
     ProgramWindows& operator=(const ProgramWindows&) = delete;
+
+    // Builds the dialogs' controls now, those not built yet.
+    void BuildDialogs();
 
     std::unique_ptr<TPagrindineForm> PagrindineForm;
     TApieForma* ApieForma;

@@ -57,11 +57,14 @@ void FitFourLines(QPlainTextEdit& memo) {
 } // namespace
 
 TApieForma::TApieForma(Notifier& notifier, QWidget* parent)
-    : DialogForm(parent), OpenUrl(&QDesktopServices::openUrl), ApieTimer(new QTimer(this)),
-      DidelioBegimoSarasas(Bitmaps::BigRunning), notifier_(notifier) {
+    : DialogForm(parent), Ui::TApieForma(), OpenUrl(&QDesktopServices::openUrl),
+      ApieTimer(new QTimer(this)), DidelioBegimoSarasas(Bitmaps::BigRunning), notifier_(notifier) {
+    ApieTimer->setInterval(100);
+}
+
+void TApieForma::BuildControls() {
     setupUi(this);
     setFixedSize(width(), height());
-    ApieTimer->setInterval(100);
     MashimarImage->setPicture(BitmapResource::Load(QLatin1String(Bitmaps::Design.stem)));
     LogoImage->setPixmap(TransparentLogo());
     FitFourLines(*DescriptionMemo);

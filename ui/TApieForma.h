@@ -39,6 +39,7 @@ class TApieForma : public DialogForm, public Ui::TApieForma {
     int ApieKadras = 0;
 
   protected:
+    void BuildControls() override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -13,7 +13,9 @@ constexpr int kSlowestInterval = 100;
 } // namespace
 
 TNustatymaiForm::TNustatymaiForm(MazeModel& maze, QTimer& walkTimer, QWidget* parent)
-    : DialogForm(parent), maze_(maze), walkTimer_(walkTimer) {
+    : DialogForm(parent), Ui::TNustatymaiForm(), maze_(maze), walkTimer_(walkTimer) {}
+
+void TNustatymaiForm::BuildControls() {
     setupUi(this);
     setFixedSize(width(), height());
 

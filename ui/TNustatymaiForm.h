@@ -31,6 +31,9 @@ class TNustatymaiForm : public DialogForm, public Ui::TNustatymaiForm {
     // Apriori or KelioKilpuApkarpymas was written.
     void searchSettingsChanged();
 
+  protected:
+    void BuildControls() override;
+
   private:
     MazeModel& maze_;
     QTimer& walkTimer_;

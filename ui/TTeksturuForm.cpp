@@ -29,7 +29,9 @@ QImage Texture(const BitmapSeries& series, int number) {
 } // namespace
 
 TTeksturuForm::TTeksturuForm(const MazePicture& picture, QWidget* parent)
-    : DialogForm(parent), picture_(picture) {
+    : DialogForm(parent), Ui::TTeksturuForm(), picture_(picture) {}
+
+void TTeksturuForm::BuildControls() {
     setupUi(this);
     setFixedSize(width(), height());
     sienos_ = {Siena1Image, Siena2Image, Siena3Image, Siena4Image, Siena5Image,

@@ -51,6 +51,9 @@ class TTeksturuForm : public DialogForm, public Ui::TTeksturuForm {
     // OK was pressed with these picks (0 when a kind was never picked).
     void texturesChosen(int sienosTekstura, int takoTekstura);
 
+  protected:
+    void BuildControls() override;
+
   private:
     void SienaImageClick(int number);
     void KeliasImageClick(int number);
@@ -58,7 +61,7 @@ class TTeksturuForm : public DialogForm, public Ui::TTeksturuForm {
     // kind's pick and shows the thumbnail in that kind's preview.
     void PasirinktiTeksture(int number, ImageControl* thumbnail, int& pick, ImageControl* preview);
 
-    std::array<ImageControl*, 9> sienos_;
-    std::array<ImageControl*, 9> keliai_;
+    std::array<ImageControl*, 9> sienos_{};
+    std::array<ImageControl*, 9> keliai_{};
     const MazePicture& picture_;
 };

@@ -10,6 +10,8 @@
 MainWindowFixture::MainWindowFixture() {
     Application::SetErrorReporter([this](const QString& message) { errors << message; });
     windows = std::make_unique<ProgramWindows>(notifier);
+    // As after the first paint, so that the dialogs' controls can be reached.
+    windows->BuildDialogs();
     w().show();
     folder = QDir::temp().filePath(
         QStringLiteral("orvanta-gui-%1-%2")
