@@ -6,6 +6,7 @@
 #include "ui/TPagrindineForm.h"
 
 #include <QIcon>
+#include <QPixmap>
 
 #include <optional>
 
@@ -13,7 +14,8 @@ int main(int argc, char** argv) {
     if (const std::optional<int> answered = ProgramCommandLine::AnswerBeforeStart(argc, argv))
         return *answered;
     Application application(argc, argv);
-    application.setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+    // Named as PNG: from a name without a suffix, Qt would ask the MIME database.
+    application.setWindowIcon(QIcon(QPixmap(QStringLiteral(":/MAINICON"), "PNG")));
     const ProgramCommandLine::Result commandLine =
         ProgramCommandLine::Parse(Application::arguments());
     if (commandLine.exitStatus)
