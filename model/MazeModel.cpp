@@ -65,14 +65,15 @@ void MazeModel::ApskaiciuotiMashimaroEjimoKelia(Walk& walk) {
     if (Recorder && !KeliasRastas)
         Recorder->NoPath();
 
-    if (KeliasRastas) {
-        if (KelioKilpuApkarpymas)
-            NukarpytiMazasKilpasKelyje();
-        notifier_.ShowMessage("The path length to the destination = " + std::to_string(KelioIlgis));
-    } else {
-        notifier_.ShowMessage("The path to the destination does not exist.");
-    }
+    if (KeliasRastas && KelioKilpuApkarpymas)
+        NukarpytiMazasKilpasKelyje();
+    notifier_.ShowMessage(ResultMessage(KeliasRastas, KelioIlgis));
     walk.Prepare(*this);
+}
+
+std::string MazeModel::ResultMessage(bool found, std::int32_t length) {
+    return found ? "The path length to the destination = " + std::to_string(length)
+                 : "The path to the destination does not exist.";
 }
 
 void MazeModel::SortDirections(std::int32_t x, std::int32_t y, std::array<int, 4>& order) const {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 class Notifier;
 class SearchRecorder;
@@ -52,6 +53,9 @@ class MazeModel {
     // shortens the path when loop elimination is on, reports the result in
     // one message and sets `walk` up at the start cell.
     void ApskaiciuotiMashimaroEjimoKelia(Walk& walk);
+    // The message that reports a search's result: the path's length in
+    // steps when `found`, else that there is no path.
+    static std::string ResultMessage(bool found, std::int32_t length);
     // Depth-first search with backtracking onward from (x, y), which must be
     // the top of the path stack and marked -1.
     void Kelio_Radimas_Paieska_i_Gyli_Su_Backtrack(std::int32_t x, std::int32_t y);

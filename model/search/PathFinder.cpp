@@ -137,6 +137,8 @@ SearchResult PathFinder::Run(const Grid& map, std::int32_t regionX, std::int32_t
         if (shortest.found)
             result.shortestLength = shortest.length();
     }
+    if (messages)
+        messages->ShowMessage(MazeModel::ResultMessage(result.found, result.length()));
     return result;
 }
 

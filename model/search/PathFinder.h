@@ -19,8 +19,9 @@ class PathFinder {
     // must be cells of the map (pathways, for the program's own search); the
     // start may lie outside the region searched. The depth-first search in
     // the search region is the program's own, run on a copy of the model, so
-    // that its results are exactly those of a destination click; it shows
-    // its message through `messages` when given. With `recording`, the
+    // that its results are exactly those of a destination click. Each
+    // search shows the program's result message (found and its length, or
+    // no path) through `messages` when given. With `recording`, the
     // search's steps are recorded there. Throws std::length_error when the
     // whole maze has too many cells to search, std::bad_alloc when the memory
     // runs out.
