@@ -21,15 +21,19 @@ bool HoldsExamples(const fs::path& folder) {
 
 } // namespace
 
+std::vector<fs::path> Places(const fs::path& programFolder) {
+    std::vector<fs::path> places;
+    if (!programFolder.empty())
+        places.push_back(
+            (programFolder / ".." / "share" / "orvanta" / "examples").lexically_normal());
+    places.emplace_back(ORVANTA_EXAMPLES_INSTALL_DIR);
+    return places;
+}
+
 fs::path Find(const fs::path& programFolder) {
-    if (!programFolder.empty()) {
-        const fs::path beside = programFolder / ".." / "share" / "orvanta" / "examples";
-        if (HoldsExamples(beside))
-            return beside.lexically_normal();
-    }
-    const fs::path installed = ORVANTA_EXAMPLES_INSTALL_DIR;
-    if (HoldsExamples(installed))
-        return installed;
+    for (const fs::path& place : Places(programFolder))
+        if (HoldsExamples(place))
+            return place;
     return {};
 }
 

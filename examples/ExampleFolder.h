@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
 
 // Where the example mazes are: share/orvanta/examples under the prefix the
 // program is installed in, found from the program's own folder (bin/), and
@@ -9,9 +10,12 @@
 // either finds them.
 namespace ExampleFolder {
 
-// The examples' folder for a program in `programFolder`: beside it as in an
-// install, else the folder they were installed to; empty when neither holds
-// the examples' index.
+// The places where a program in `programFolder` looks for the examples, in
+// order: beside it as in an install, then the folder they were installed to.
+std::vector<std::filesystem::path> Places(const std::filesystem::path& programFolder);
+
+// The first of the Places that holds the examples' index; empty when none
+// does.
 std::filesystem::path Find(const std::filesystem::path& programFolder);
 
 // The same for the running program.
