@@ -178,7 +178,7 @@ void CliRun(benchmark::State& state, bool search) {
                 ++from.x;
             while (!maze.Selectable(to))
                 --to.x;
-            benchmark::DoNotOptimize(maze.Search(from, to, true, true));
+            benchmark::DoNotOptimize(maze.Search(from, to, SearchSettings{}));
         }
     }
 }

@@ -17,20 +17,33 @@ struct CommandEntry {
     // The usage after "orvanta-cli "; further lines are indented to follow
     // a first line of "Usage: orvanta-cli " and the name.
     const char* usage;
+    // The command takes --algorithm SEARCH: its usage lists the searches.
+    bool searches = false;
 };
 
 constexpr std::array<CommandEntry, 4> kCommands{{
     {"solve", CliCommands::Solve,
-     "solve FILE --from X,Y --to X,Y [--no-distance-ordering]\n"
-     "                         [--no-loop-elimination] [--format text|json]\n"},
+     "solve FILE --from X,Y --to X,Y [--algorithm SEARCH]\n"
+     "                         [--region search|whole] [--no-distance-ordering]\n"
+     "                         [--no-loop-elimination] [--format text|json]\n",
+     true},
     {"check", CliCommands::Check, "check FILE...\n"},
-    {"stats", CliCommands::Stats, "stats --from X,Y --to X,Y FILE...\n"},
+    {"stats", CliCommands::Stats,
+     "stats --from X,Y --to X,Y [--algorithm SEARCH|all]\n"
+     "                         [--region search|whole] FILE...\n",
+     true},
     {"generate", CliCommands::Generate,
      "generate [--algorithm backtracker|prim|walls]\n"
      "                            [--openings PERCENT] [--density PERCENT]\n"
      "                            [--size COLUMNSxROWS | --columns N --rows N]\n"
      "                            [--seed N] FILE\n"},
 }};
+
+// Below the usage of the commands that take a search: the names --algorithm
+// takes.
+constexpr const char* kSearches =
+    "SEARCH: depth-first (the program's, the default), breadth-first, a-star,\n"
+    "        greedy-best-first, bidirectional, iterative-deepening, wall-follower\n";
 
 const CommandEntry* Find(const std::string& name) {
     const auto entry = std::find_if(kCommands.begin(), kCommands.end(),
@@ -53,12 +66,14 @@ std::string Cli::Usage() {
     for (const CommandEntry& command : kCommands)
         usage += (usage.empty() ? "Usage: orvanta-cli " : "       orvanta-cli ") +
                  std::string(command.usage);
-    return usage + "       orvanta-cli --help | --version\n";
+    return usage + "       orvanta-cli --help | --version\n" + kSearches;
 }
 
 std::string Cli::Usage(const std::string& command) {
     const CommandEntry* entry = Find(command);
-    return entry ? "Usage: orvanta-cli " + std::string(entry->usage) : Usage();
+    if (!entry)
+        return Usage();
+    return "Usage: orvanta-cli " + std::string(entry->usage) + (entry->searches ? kSearches : "");
 }
 
 int Cli::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

@@ -7,6 +7,7 @@
 #include "mazefile/MazeFileError.h"
 #include "mazefile/MazeFileWriter.h"
 #include "model/MazeGenerator.h"
+#include "model/search/Algorithm.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include <limits>
 #include <map>
 #include <new>
+#include <string_view>
 
 namespace CliCommands {
 namespace {
@@ -80,23 +82,6 @@ bool CheckCell(const CliMaze& maze, CliPoint cell, const char* what, std::ostrea
     return false;
 }
 
-std::string JsonString(const std::string& text) {
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            quoted += '\\';
-            quoted += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned char>(c));
-            quoted += escape;
-        } else {
-            quoted += c;
-        }
-    }
-    return quoted + '"';
-}
-
 // A CSV field: quoted when it holds a comma, a quote or a line break.
 std::string CsvField(const std::string& text) {
     if (text.find_first_of(",\"\r\n") == std::string::npos)
@@ -110,6 +95,89 @@ std::string CsvField(const std::string& text) {
 const char* YesNo(bool value) {
     return value ? "yes" : "no";
 }
+
+// "a, b or c".
+std::string OneOf(const std::vector<std::string_view>& names) {
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        text.append(i == 0 ? "" : i + 1 == names.size() ? " or " : ", ").append(names[i]);
+    return text;
+}
+
+// --format: text or json; text when left out.
+bool JsonFormat(const CliArguments& options) {
+    const std::string format = options.valueOr("format", "text");
+    if (format != "text" && format != "json")
+        throw CliUsageError("--format is text or json, not '" + format + "'");
+    return format == "json";
+}
+
+// The searches --algorithm names: one, or with `all` allowed, "all" for
+// every one in their order; the program's depth-first search when left out.
+std::vector<Algorithm> AlgorithmsOf(const CliArguments& options, bool all) {
+    const std::string name =
+        options.valueOr("algorithm", std::string(NameOf(Algorithm::DepthFirst)));
+    if (all && name == "all")
+        return {kAlgorithms.begin(), kAlgorithms.end()};
+    if (const auto algorithm = AlgorithmNamed(name))
+        return {*algorithm};
+    std::vector<std::string_view> names;
+    for (const Algorithm algorithm : kAlgorithms)
+        names.push_back(NameOf(algorithm));
+    if (all)
+        names.push_back("all");
+    throw CliUsageError("--algorithm is " + OneOf(names) + ", not '" + name + "'");
+}
+
+// --region: where the searches may go; the search region when left out.
+Region RegionOf(const CliArguments& options) {
+    const std::string name = options.valueOr("region", std::string(NameOf(Region::Search)));
+    if (const auto region = RegionNamed(name))
+        return *region;
+    throw CliUsageError("--region is " + OneOf({NameOf(Region::Search), NameOf(Region::Whole)}) +
+                        ", not '" + name + "'");
+}
+
+// The depth-first search's flags; --no-distance-order is the former spelling
+// of --no-distance-ordering, still taken from older scripts.
+const std::set<std::string> kDepthFirstFlags{"no-distance-ordering", "no-distance-order",
+                                             "no-loop-elimination"};
+
+// The search solve runs, from its options.
+SearchSettings SolveSettings(const CliArguments& options) {
+    SearchSettings settings;
+    settings.algorithm = AlgorithmsOf(options, false).front();
+    settings.region = RegionOf(options);
+    for (const std::string& flag : kDepthFirstFlags)
+        if (options.has(flag) && settings.algorithm != Algorithm::DepthFirst)
+            throw CliUsageError("--" + flag + " is for the depth-first search, not " +
+                                std::string(NameOf(settings.algorithm)));
+    settings.distanceOrder =
+        !options.has("no-distance-ordering") && !options.has("no-distance-order");
+    settings.loopElimination = !options.has("no-loop-elimination");
+    return settings;
+}
+
+// The searches stats runs, a row each: every setting of the depth-first
+// search's two heuristics, each other search once.
+std::vector<SearchSettings> StatsSettings(const CliArguments& options) {
+    const Region region = RegionOf(options);
+    std::vector<SearchSettings> rows;
+    for (const Algorithm algorithm : AlgorithmsOf(options, true)) {
+        if (algorithm != Algorithm::DepthFirst) {
+            rows.push_back({algorithm, region});
+            continue;
+        }
+        for (const bool distanceOrder : {true, false})
+            for (const bool loopElimination : {true, false})
+                rows.push_back({algorithm, region, distanceOrder, loopElimination});
+    }
+    return rows;
+}
+
+// What the wall follower's circle means, on standard error.
+constexpr const char* kCircle =
+    "the wall follower walks in a circle: the destination is not on the walls it follows";
 
 // The generator's settings from generate's options; the defaults and
 // bounds are those the program's Generate dialog starts with and offers.
@@ -183,31 +251,45 @@ bool CheckFile(const std::string& file, std::ostream& out) {
     return badRows.empty();
 }
 
-// The rows of one file for stats; false, after saying why, when the file
-// cannot be used.
-bool StatsOfFile(const std::string& file, CliPoint from, CliPoint to, std::ostream& out,
+// The stats of one file, a row per search in `rows`: the first ten columns,
+// and with `extended` the search, its region and the counts every search
+// has. False, after saying why, when the file cannot be used.
+bool StatsOfFile(const std::string& file, CliPoint from, CliPoint to,
+                 const std::vector<SearchSettings>& rows, bool extended, std::ostream& out,
                  std::ostream& err, const std::string& prefix) {
     CliMaze maze;
     if (!Load(maze, file, err, prefix) || !CheckCell(maze, from, "start", err, prefix) ||
         !CheckCell(maze, to, "destination", err, prefix))
         return false;
-    bool found = false;
-    for (const bool distanceOrdering : {true, false}) {
-        for (const bool loopElimination : {true, false}) {
-            const SearchSummary s = maze.Summary(from, to, distanceOrdering, loopElimination);
-            found = s.found;
-            // Lengths only for a path found; no shortest length without one.
-            const auto length = [&](std::int32_t steps) {
-                return s.found ? std::to_string(steps) : std::string();
-            };
-            out << CsvField(file) << ',' << YesNo(distanceOrdering) << ',' << YesNo(loopElimination)
-                << ',' << YesNo(s.found) << ',' << length(s.before) << ',' << length(s.after) << ','
-                << s.pushes << ',' << s.backtracks << ',' << s.visited << ','
-                << (s.shortest ? std::to_string(*s.shortest) : "") << '\n';
-        }
+    bool missed = false;
+    for (const SearchSettings& settings : rows) {
+        maze.Search(from, to, settings);
+        const SearchResult& r = maze.result();
+        missed = missed || !r.found;
+        // Lengths only for a path found; the heuristics only for the
+        // depth-first search, and the stack's counts only for the program's.
+        const auto found = [&](const std::string& text) { return r.found ? text : ""; };
+        const bool depthFirst = settings.algorithm == Algorithm::DepthFirst;
+        const auto heuristic = [&](bool on) { return depthFirst ? YesNo(on) : ""; };
+        const std::optional<SearchSummary>& s = maze.summary();
+        const auto count = [&](std::int32_t SearchSummary::*figure) {
+            return s ? std::to_string((*s).*figure) : "";
+        };
+        out << CsvField(file) << ',' << heuristic(settings.distanceOrder) << ','
+            << heuristic(settings.loopElimination) << ',' << YesNo(r.found) << ','
+            << found(std::to_string(r.lengthBefore)) << ',' << found(std::to_string(r.length()))
+            << ',' << count(&SearchSummary::pushes) << ',' << count(&SearchSummary::backtracks)
+            << ',' << count(&SearchSummary::visited) << ','
+            << (r.shortestLength ? std::to_string(*r.shortestLength) : "");
+        if (extended)
+            out << ',' << NameOf(settings.algorithm) << ',' << NameOf(settings.region) << ','
+                << r.expanded << ',' << r.added << ',' << r.largestFrontier << ','
+                << found(YesNo(r.shortest()));
+        out << '\n';
+        if (r.circle)
+            err << prefix << kCircle << '\n';
     }
-    // Every setting finds a path when there is one in the region.
-    if (!found)
+    if (missed && rows.front().region == Region::Search)
         ExplainNoPath(maze, from, to, err, prefix);
     return true;
 }
@@ -226,48 +308,76 @@ std::string FailureMessage() {
     }
 }
 
+std::string JsonString(const std::string& text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned char>(c));
+            quoted += escape;
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + '"';
+}
+
 int Solve(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const CliArguments options(args, {"from", "to", "format"},
-                               {"no-distance-ordering", "no-loop-elimination"});
+    const CliArguments options(args, {"from", "to", "format", "algorithm", "region"},
+                               kDepthFirstFlags);
     if (options.operands().size() != 1)
         throw CliUsageError("solve takes one maze file");
     const std::string& file = options.operands()[0];
     const CliPoint from = options.point("from");
     const CliPoint to = options.point("to");
-    const std::string format = options.valueOr("format", "text");
-    if (format != "text" && format != "json")
-        throw CliUsageError("--format is text or json, not '" + format + "'");
-    const bool distanceOrdering = !options.has("no-distance-ordering");
-    const bool loopElimination = !options.has("no-loop-elimination");
+    const bool json = JsonFormat(options);
+    const SearchSettings settings = SolveSettings(options);
 
     CliMaze maze;
     const std::string prefix = ErrorPrefix(file);
     if (!Load(maze, file, err, prefix) || !CheckCell(maze, from, "start", err, prefix) ||
         !CheckCell(maze, to, "destination", err, prefix))
         return kFailed;
-    const std::string message = maze.Search(from, to, distanceOrdering, loopElimination);
-    const std::vector<CliPoint> path = maze.found() ? maze.path() : std::vector<CliPoint>();
-    if (!maze.found())
+    const std::string message = maze.Search(from, to, settings);
+    const SearchResult& result = maze.result();
+    const std::vector<CliPoint> path = result.found ? maze.path() : std::vector<CliPoint>();
+    if (result.circle)
+        err << prefix << kCircle << '\n';
+    if (!result.found && settings.region == Region::Search)
         ExplainNoPath(maze, from, to, err, prefix);
 
-    if (format == "text") {
+    if (!json) {
         out << message << '\n';
         for (const CliPoint& p : path)
             out << p.x << ',' << p.y << '\n';
-    } else {
-        out << "{\"file\": " << JsonString(file) << ", \"from\": [" << from.x << ", " << from.y
-            << "], \"to\": [" << to.x << ", " << to.y
-            << "], \"distance_ordering\": " << (distanceOrdering ? "true" : "false")
-            << ", \"loop_elimination\": " << (loopElimination ? "true" : "false")
-            << ", \"found\": " << (maze.found() ? "true" : "false")
-            << ", \"message\": " << JsonString(message)
-            << ", \"length\": " << (maze.found() ? std::to_string(maze.length()) : "null")
-            << ", \"path\": [";
-        for (std::size_t i = 0; i < path.size(); ++i)
-            out << (i ? ", " : "") << '[' << path[i].x << ", " << path[i].y << ']';
-        out << "]}\n";
+        return result.found ? kFound : kNotFound;
     }
-    return maze.found() ? kFound : kNotFound;
+    // Today's keys in their order, the searches' own among them.
+    const bool depthFirst = settings.algorithm == Algorithm::DepthFirst;
+    const auto boolean = [](bool value) { return value ? "true" : "false"; };
+    const auto heuristic = [&](bool on) { return depthFirst ? boolean(on) : "null"; };
+    const auto found = [&](const std::string& text) { return result.found ? text : "null"; };
+    out << "{\"file\": " << JsonString(file) << ", \"from\": [" << from.x << ", " << from.y
+        << "], \"to\": [" << to.x << ", " << to.y << "], \"algorithm\": \""
+        << NameOf(settings.algorithm) << "\", \"region\": \"" << NameOf(settings.region)
+        << "\", \"distance_ordering\": " << heuristic(settings.distanceOrder)
+        << ", \"loop_elimination\": " << heuristic(settings.loopElimination)
+        << ", \"found\": " << boolean(result.found) << ", \"message\": " << JsonString(message)
+        << ", \"length\": " << found(std::to_string(result.length()))
+        << ", \"length_before_elimination\": " << found(std::to_string(result.lengthBefore))
+        << ", \"shortest_possible_length\": "
+        << (result.shortestLength ? std::to_string(*result.shortestLength) : "null")
+        << ", \"shortest\": " << found(boolean(result.shortest()))
+        << ", \"cells_expanded\": " << result.expanded << ", \"cells_added\": " << result.added
+        << ", \"largest_frontier\": " << result.largestFrontier
+        << ", \"circle\": " << boolean(result.circle) << ", \"path\": [";
+    for (std::size_t i = 0; i < path.size(); ++i)
+        out << (i ? ", " : "") << '[' << path[i].x << ", " << path[i].y << ']';
+    out << "]}\n";
+    return result.found ? kFound : kNotFound;
 }
 
 int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream&) {
@@ -294,19 +404,26 @@ int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream&
 }
 
 int Stats(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const CliArguments options(args, {"from", "to"}, {});
+    const CliArguments options(args, {"from", "to", "algorithm", "region"}, {});
     if (options.operands().empty())
         throw CliUsageError("stats takes one or more maze files");
     const CliPoint from = options.point("from");
     const CliPoint to = options.point("to");
+    const std::vector<SearchSettings> rows = StatsSettings(options);
+    // Without a choice of search or region, the columns of older scripts
+    // alone: a reader that takes them by position or counts them reads on.
+    const bool extended = options.has("algorithm") || options.has("region");
 
     out << "file,distance_ordering,loop_elimination,found,length_before_elimination,"
-           "length_after_elimination,pushes,backtracks,cells_visited,shortest_possible_length\n";
+           "length_after_elimination,pushes,backtracks,cells_visited,shortest_possible_length"
+        << (extended ? ",algorithm,region,cells_expanded,cells_added,largest_frontier,shortest"
+                     : "")
+        << '\n';
     int status = 0;
     for (const std::string& file : options.operands()) {
         const std::string prefix = ErrorPrefix(file);
         try {
-            if (!StatsOfFile(file, from, to, out, err, prefix))
+            if (!StatsOfFile(file, from, to, rows, extended, out, err, prefix))
                 status = kFailed;
         } catch (...) {
             err << prefix << FailureMessage() << '\n';

@@ -24,14 +24,20 @@ inline constexpr const char* kErrorStart = "orvanta-cli: ";
 // catch handler.
 std::string FailureMessage();
 
-// solve FILE --from X,Y --to X,Y [--no-distance-ordering] [--no-loop-elimination]
-// [--format text|json]: the result message and the path.
+// `text` as a JSON string, quotes included.
+std::string JsonString(const std::string& text);
+
+// solve FILE --from X,Y --to X,Y [--algorithm SEARCH] [--region search|whole]
+// [--no-distance-ordering] [--no-loop-elimination] [--format text|json]:
+// the result message and the path.
 int Solve(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // check FILE...: what Open would say about each file.
 int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
-// stats --from X,Y --to X,Y FILE...: CSV, a row per file and setting.
+// stats --from X,Y --to X,Y [--algorithm SEARCH|all] [--region search|whole]
+// FILE...: CSV, a row per file and search (each setting of the depth-first
+// search's heuristics a row of its own).
 int Stats(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // generate [--algorithm backtracker|prim|walls] [--openings PERCENT]

@@ -38,18 +38,21 @@ CliPoint CliMaze::searchLimit() const {
     return {regions_->PaieskosRibaX, regions_->PaieskosRibaY};
 }
 
-SearchRequest CliMaze::Request(CliPoint from, CliPoint to, bool distanceOrder,
-                               bool loopElimination) const {
-    return {{from.x, from.y},
-            {to.x, to.y},
-            {Algorithm::DepthFirst, Region::Search, distanceOrder, loopElimination}};
-}
-
-std::string CliMaze::Search(CliPoint from, CliPoint to, bool distanceOrder, bool loopElimination) {
+std::string CliMaze::Search(CliPoint from, CliPoint to, const SearchSettings& settings) {
     results_.messages.clear();
     from_ = from;
-    last_ = PathFinder::Run(map_, regions_->PaieskosRibaX, regions_->PaieskosRibaY,
-                            Request(from, to, distanceOrder, loopElimination), nullptr, &results_);
+    summary_.reset();
+    const SearchRequest request{{from.x, from.y}, {to.x, to.y}, settings};
+    // The program's own search is recorded for the comparison's counts; a
+    // record of the others, over a whole large maze, would cost far more
+    // than their search.
+    Recording recording;
+    const bool program =
+        settings.algorithm == Algorithm::DepthFirst && settings.region == Region::Search;
+    last_ = PathFinder::Run(map_, regions_->PaieskosRibaX, regions_->PaieskosRibaY, request,
+                            program ? &recording : nullptr, &results_);
+    if (recording.depthFirst())
+        summary_ = SearchSummary::Of(*recording.depthFirst());
     return results_.messages.empty() ? std::string() : results_.messages.back();
 }
 
@@ -69,12 +72,4 @@ std::vector<CliPoint> CliMaze::path() const {
     for (const Cell cell : last_.path)
         points.push_back({cell.x, cell.y});
     return points;
-}
-
-SearchSummary CliMaze::Summary(CliPoint from, CliPoint to, bool distanceOrder,
-                               bool loopElimination) {
-    Recording recording;
-    PathFinder::Run(map_, regions_->PaieskosRibaX, regions_->PaieskosRibaY,
-                    Request(from, to, distanceOrder, loopElimination), &recording);
-    return SearchSummary::Of(*recording.depthFirst());
 }

@@ -10,13 +10,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 class MazeModel;
 
-// One maze file loaded as the program's Open loads it, and the program's
-// search run on it as a destination click runs it (through PathFinder).
+// One maze file loaded as the program's Open loads it, and any search run on
+// it through PathFinder: the program's own as a destination click runs it.
 class CliMaze {
   public:
     CliMaze();
@@ -39,29 +40,28 @@ class CliMaze {
     // beyond them.
     CliPoint searchLimit() const;
 
-    // Searches from `from` to `to`, both Selectable, and returns the message
-    // the program shows for the result.
-    std::string Search(CliPoint from, CliPoint to, bool distanceOrder, bool loopElimination);
-    // What the last search left: whether it found a path, and its steps.
+    // Searches from `from` to `to`, both Selectable, with `settings`, and
+    // returns the message the program shows for the result.
+    std::string Search(CliPoint from, CliPoint to, const SearchSettings& settings);
+    // What the last search found and what it cost.
+    const SearchResult& result() const { return last_; }
     bool found() const;
     std::int32_t length() const;
     // Points 0 (the start) to length() (the destination).
     std::vector<CliPoint> path() const;
-    // The search from `from` to `to`, both Selectable, recorded and summed
-    // up as the search explorer's comparison sums it up.
-    SearchSummary Summary(CliPoint from, CliPoint to, bool distanceOrder, bool loopElimination);
+    // The last search summed up as the search inspector's heuristics
+    // comparison sums it up (pushes, backtracks, cells visited): only for
+    // the program's own search, the depth-first search in the search region.
+    const std::optional<SearchSummary>& summary() const { return summary_; }
 
   private:
-    // The program's search from `from` to `to` with the given settings.
-    SearchRequest Request(CliPoint from, CliPoint to, bool distanceOrder,
-                          bool loopElimination) const;
-
     StreamNotifier results_;
     // The whole map as loaded.
     Grid map_;
     // The program's model, for its search region.
     std::unique_ptr<MazeModel> regions_;
-    // The last search's start and result.
+    // The last search's start, result and summary.
     CliPoint from_{};
     SearchResult last_;
+    std::optional<SearchSummary> summary_;
 };

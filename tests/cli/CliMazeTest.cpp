@@ -61,7 +61,8 @@ TEST_F(CliMazeTest, SearchFindsWhatTheWholeMapGives) {
                     continue;
                 for (const auto& [distanceOrder, loops] :
                      {std::pair(true, true), std::pair(false, true), std::pair(false, false)}) {
-                    const std::string message = cli.Search(from, to, distanceOrder, loops);
+                    const std::string message = cli.Search(
+                        from, to, {Algorithm::DepthFirst, Region::Search, distanceOrder, loops});
                     whole.PradziaX = fx;
                     whole.PradziaY = fy;
                     whole.TikslasX = to.x;
@@ -77,7 +78,8 @@ TEST_F(CliMazeTest, SearchFindsWhatTheWholeMapGives) {
                     for (const CliPoint& p : cli.path())
                         path.emplace_back(p.x, p.y);
                     ASSERT_EQ(path, PathOf(whole)) << at;
-                    const SearchSummary stats = cli.Summary(from, to, distanceOrder, loops);
+                    ASSERT_TRUE(cli.summary()) << at;
+                    const SearchSummary& stats = *cli.summary();
                     ASSERT_EQ(Figures(stats), Figures(SearchSummary::Of(recorder.record()))) << at;
                     found += cli.found();
                     backtracked +=

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cli/Cli.h"
 #include "CliTestFiles.h"
+#include "RunCli.h"
 #include "mazefile/MazeFileMessages.h"
 #include "mazefile/MazeFileWriter.h"
 #include "model/MazeGenerator.h"
@@ -10,24 +11,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-struct Result {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Result RunCli(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = Cli::Run(args, out, err);
-    return {status, out.str(), err.str()};
-}
 
 // A file name inside a JSON string: Windows' path separators are escaped.
 std::string JsonEscaped(const std::string& text) {
@@ -74,11 +61,16 @@ TEST_F(CliTest, SolvePrintsTheProgramsMessageAndThePath) {
     const Result none =
         RunCli({"solve", walled, "--from", "0,0", "--to", "2,0", "--format", "json"});
     EXPECT_EQ(none.status, 1);
+    // The keys of older versions keep their order; the search's own come
+    // among them, and the path, the longest, last.
     EXPECT_EQ(none.out, "{\"file\": \"" + JsonEscaped(walled) +
-                            "\", \"from\": [0, 0], \"to\": [2, 0], \"distance_ordering\": true, "
-                            "\"loop_elimination\": true, \"found\": false, \"message\": \"The "
-                            "path to the destination does not exist.\", \"length\": null, "
-                            "\"path\": []}\n");
+                            "\", \"from\": [0, 0], \"to\": [2, 0], \"algorithm\": "
+                            "\"depth-first\", \"region\": \"search\", \"distance_ordering\": "
+                            "true, \"loop_elimination\": true, \"found\": false, \"message\": "
+                            "\"The path to the destination does not exist.\", \"length\": null, "
+                            "\"length_before_elimination\": null, \"shortest_possible_length\": "
+                            "null, \"shortest\": null, \"cells_expanded\": 1, \"cells_added\": "
+                            "1, \"largest_frontier\": 1, \"circle\": false, \"path\": []}\n");
 }
 
 TEST_F(CliTest, SolveHonoursTheHeuristicSettings) {
@@ -299,6 +291,17 @@ TEST(CliArgumentsTest, BadArgumentsGetOneLineAndTheUsage) {
              {"check"},
              {"check", "--from", "0,0", "m.txt"},
              {"stats", "--from", "0,0", "--to", "1,1"},
+             {"solve", "m.txt", "--from", "0,0", "--to", "1,1", "--algorithm", "astar"},
+             {"solve", "m.txt", "--from", "0,0", "--to", "1,1", "--algorithm", "all"},
+             {"solve", "m.txt", "--from", "0,0", "--to", "1,1", "--algorithm"},
+             {"solve", "m.txt", "--from", "0,0", "--to", "1,1", "--region", "all"},
+             {"solve", "m.txt", "--from", "0,0", "--to", "1,1", "--algorithm", "a-star",
+              "--no-loop-elimination"},
+             {"solve", "m.txt", "--from", "0,0", "--to", "1,1", "--no-distance-order",
+              "--algorithm=wall-follower"},
+             {"stats", "--from", "0,0", "--to", "1,1", "--algorithm", "Breadth-First", "m.txt"},
+             {"stats", "--from", "0,0", "--to", "1,1", "--region", "", "m.txt"},
+             {"stats", "--from", "0,0", "--to", "1,1", "--no-distance-ordering", "m.txt"},
              {"generate"},
              {"generate", "m.txt", "n.txt"},
              {"generate", "m.txt", "--algorithm", "kruskal"},
@@ -340,12 +343,11 @@ TEST(CliArgumentsTest, EveryCommandsHelpPrintsItsUsage) {
         std::string firstLine;
     } cases[] = {
         {{"solve", "--help"},
-         "Usage: orvanta-cli solve FILE --from X,Y --to X,Y "
-         "[--no-distance-ordering]"},
+         "Usage: orvanta-cli solve FILE --from X,Y --to X,Y [--algorithm SEARCH]"},
         {{"solve", "m.txt", "--from", "0,0", "-h"}, "Usage: orvanta-cli solve FILE"},
         {{"check", "--help"}, "Usage: orvanta-cli check FILE..."},
         {{"stats", "--from", "x", "--help"},
-         "Usage: orvanta-cli stats --from X,Y --to X,Y FILE..."},
+         "Usage: orvanta-cli stats --from X,Y --to X,Y [--algorithm SEARCH|all]"},
         {{"generate", "--help", "m.txt"}, "Usage: orvanta-cli generate [--algorithm"},
     };
     for (const auto& c : cases) {
