@@ -33,7 +33,7 @@ constexpr std::array<CommandEntry, 4> kCommands{{
      "                         [--region search|whole] FILE...\n",
      true},
     {"generate", CliCommands::Generate,
-     "generate [--algorithm backtracker|prim|walls]\n"
+     "generate [--algorithm backtracker|prim|walls|division]\n"
      "                            [--openings PERCENT] [--density PERCENT]\n"
      "                            [--size COLUMNSxROWS | --columns N --rows N]\n"
      "                            [--seed N] FILE\n"},

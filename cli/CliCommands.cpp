@@ -13,7 +13,6 @@
 #include <cstdio>
 #include <exception>
 #include <limits>
-#include <map>
 #include <new>
 #include <string_view>
 
@@ -183,21 +182,18 @@ constexpr const char* kCircle =
 // bounds are those the program's Generate dialog starts with and offers.
 MazeGenerator::Settings GeneratorSettings(const CliArguments& options) {
     using MazeGenerator::Algorithm;
-    static const std::map<std::string, Algorithm> algorithms{
-        {"backtracker", Algorithm::RecursiveBacktracker},
-        {"prim", Algorithm::RandomizedPrim},
-        {"walls", Algorithm::RandomWalls},
-    };
-    const std::string name = options.valueOr("algorithm", "backtracker");
-    const auto algorithm = algorithms.find(name);
-    if (algorithm == algorithms.end())
-        throw CliUsageError("--algorithm is backtracker, prim or walls, not '" + name + "'");
+    const std::string name = options.valueOr(
+        "algorithm", std::string(MazeGenerator::NameOf(Algorithm::RecursiveBacktracker)));
+    const auto algorithm = MazeGenerator::AlgorithmNamed(name);
+    if (!algorithm)
+        throw CliUsageError("--algorithm is backtracker, prim, walls or division, not '" + name +
+                            "'");
     MazeGenerator::Settings settings; // the program's search region
-    settings.algorithm = algorithm->second;
+    settings.algorithm = *algorithm;
     const bool walls = settings.algorithm == Algorithm::RandomWalls;
     // Each setting belongs to some algorithms only, as in the dialog.
     if (walls && options.has("openings"))
-        throw CliUsageError("--openings is for the backtracker and prim algorithms");
+        throw CliUsageError("--openings is for the backtracker, prim and division algorithms");
     if (!walls && options.has("density"))
         throw CliUsageError("--density is for the walls algorithm");
     settings.openingsPercent = static_cast<int>(options.number("openings", 0, 100, 10));

@@ -40,7 +40,7 @@ int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream&
 // search's heuristics a row of its own).
 int Stats(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
-// generate [--algorithm backtracker|prim|walls] [--openings PERCENT]
+// generate [--algorithm backtracker|prim|walls|division] [--openings PERCENT]
 // [--density PERCENT] [--size COLUMNSxROWS | --columns N --rows N]
 // [--seed N] FILE: a generated maze written to FILE as Save writes it.
 int Generate(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

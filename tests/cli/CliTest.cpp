@@ -247,6 +247,10 @@ TEST_F(CliTest, GenerateWritesTheGeneratorsMazeAsSaveDoes) {
         {{"--rows", "1", "--columns", "1", "--openings", "100"},
          settings(Algorithm::RecursiveBacktracker, 1, 1, 1, 100, 30),
          ""},
+        // Recursive division takes openings as the other perfect mazes do.
+        {{"--algorithm", "division", "--size", "21x11", "--openings", "20", "--seed", "4"},
+         settings(Algorithm::RecursiveDivision, 21, 11, 4, 20, 30),
+         ""},
     };
     for (const auto& c : cases) {
         // No ".txt" is added, and an existing file is replaced.
@@ -307,6 +311,7 @@ TEST(CliArgumentsTest, BadArgumentsGetOneLineAndTheUsage) {
              {"generate", "m.txt", "--algorithm", "kruskal"},
              {"generate", "m.txt", "--density", "20"},
              {"generate", "m.txt", "--algorithm", "walls", "--openings", "5"},
+             {"generate", "m.txt", "--algorithm", "division", "--density", "5"},
              {"generate", "m.txt", "--openings", "101"},
              {"generate", "m.txt", "--density", "-1", "--algorithm", "walls"},
              {"generate", "m.txt", "--size", "7x"},
