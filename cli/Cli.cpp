@@ -21,7 +21,7 @@ struct CommandEntry {
     bool searches = false;
 };
 
-constexpr std::array<CommandEntry, 4> kCommands{{
+constexpr std::array<CommandEntry, 5> kCommands{{
     {"solve", CliCommands::Solve,
      "solve FILE --from X,Y --to X,Y [--algorithm SEARCH]\n"
      "                         [--region search|whole] [--no-distance-ordering]\n"
@@ -32,6 +32,7 @@ constexpr std::array<CommandEntry, 4> kCommands{{
      "stats --from X,Y --to X,Y [--algorithm SEARCH|all]\n"
      "                         [--region search|whole] FILE...\n",
      true},
+    {"examples", CliCommands::Examples, "examples [--format text|json]\n"},
     {"generate", CliCommands::Generate,
      "generate [--algorithm backtracker|prim|walls|division]\n"
      "                            [--openings PERCENT] [--density PERCENT]\n"

@@ -2,8 +2,10 @@
 #include "cli/CliCommands.h"
 
 #include "cli/CliArguments.h"
+#include "cli/CliExamples.h"
 #include "cli/CliMaze.h"
 #include "cli/StreamNotifier.h"
+#include "examples/ExampleFolder.h"
 #include "mazefile/MazeFileError.h"
 #include "mazefile/MazeFileWriter.h"
 #include "model/MazeGenerator.h"
@@ -427,6 +429,13 @@ int Stats(const std::vector<std::string>& args, std::ostream& out, std::ostream&
         }
     }
     return status;
+}
+
+int Examples(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const CliArguments options(args, {"format"}, {});
+    if (!options.operands().empty())
+        throw CliUsageError("examples takes no files");
+    return CliExamples::List(ExampleFolder::ProgramFolder(), JsonFormat(options), out, err);
 }
 
 int Generate(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {

@@ -40,6 +40,10 @@ int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream&
 // search's heuristics a row of its own).
 int Stats(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
+// examples [--format text|json]: the example mazes, each with its path and
+// the options that run its search.
+int Examples(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
 // generate [--algorithm backtracker|prim|walls|division] [--openings PERCENT]
 // [--density PERCENT] [--size COLUMNSxROWS | --columns N --rows N]
 // [--seed N] FILE: a generated maze written to FILE as Save writes it.

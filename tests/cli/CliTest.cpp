@@ -306,6 +306,8 @@ TEST(CliArgumentsTest, BadArgumentsGetOneLineAndTheUsage) {
              {"stats", "--from", "0,0", "--to", "1,1", "--algorithm", "Breadth-First", "m.txt"},
              {"stats", "--from", "0,0", "--to", "1,1", "--region", "", "m.txt"},
              {"stats", "--from", "0,0", "--to", "1,1", "--no-distance-ordering", "m.txt"},
+             {"examples", "m.txt"},
+             {"examples", "--format", "csv"},
              {"generate"},
              {"generate", "m.txt", "n.txt"},
              {"generate", "m.txt", "--algorithm", "kruskal"},
@@ -353,6 +355,7 @@ TEST(CliArgumentsTest, EveryCommandsHelpPrintsItsUsage) {
         {{"check", "--help"}, "Usage: orvanta-cli check FILE..."},
         {{"stats", "--from", "x", "--help"},
          "Usage: orvanta-cli stats --from X,Y --to X,Y [--algorithm SEARCH|all]"},
+        {{"examples", "-h"}, "Usage: orvanta-cli examples [--format text|json]"},
         {{"generate", "--help", "m.txt"}, "Usage: orvanta-cli generate [--algorithm"},
     };
     for (const auto& c : cases) {
