@@ -23,9 +23,14 @@ bool HoldsExamples(const fs::path& folder) {
 
 std::vector<fs::path> Places(const fs::path& programFolder) {
     std::vector<fs::path> places;
-    if (!programFolder.empty())
+    if (!programFolder.empty()) {
+        // Absolute, so that what is listed opens from any working folder.
+        std::error_code error;
+        const fs::path folder = fs::absolute(programFolder, error);
         places.push_back(
-            (programFolder / ".." / "share" / "orvanta" / "examples").lexically_normal());
+            ((error ? programFolder : folder) / ".." / "share" / "orvanta" / "examples")
+                .lexically_normal());
+    }
     places.emplace_back(ORVANTA_EXAMPLES_INSTALL_DIR);
     return places;
 }

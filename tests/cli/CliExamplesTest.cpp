@@ -84,7 +84,10 @@ TEST(CliExamplesTest, EachExampleIsListedWithWhatRunsIt) {
 TEST(CliExamplesTest, TheJsonListHoldsAnObjectPerExample) {
     const Listed listed = List(kProgramFolder, true);
     ASSERT_EQ(listed.status, 0) << listed.err;
-    const std::string path = (ExampleFolder::Find(kProgramFolder) / "dead-end-pocket.txt").string();
+    std::string path = (ExampleFolder::Find(kProgramFolder) / "dead-end-pocket.txt").string();
+    // A Windows path's separators come escaped in JSON.
+    for (std::size_t at = path.find('\\'); at != std::string::npos; at = path.find('\\', at + 2))
+        path.insert(at, 1, '\\');
     // The second example: its search takes no heuristics.
     const std::vector<std::string> lines = Lines(listed.out);
     ASSERT_GE(lines.size(), 3u);
