@@ -109,7 +109,8 @@ const std::vector<Claim>& Claims() {
          false,
          {"1,439,646 cells"}},
 
-        {"island.txt", Searching(A::WallFollower), nothing, {}, 27, true, {"after 27 moves"}},
+        // Cells stood on, the start twice: 26 moves.
+        {"island.txt", Searching(A::WallFollower), nothing, {}, 27, true, {"after 26 moves"}},
         {"island.txt", DepthFirst(true, true), 17, {}, {}, false, {"17-step path"}},
         {"island.txt", Searching(A::BreadthFirst), 17},
         {"island.txt", Searching(A::AStar), 17},
