@@ -7,7 +7,7 @@
 #include "mazefile/MazeText.h"
 #include "mazefile/NativeFile.h"
 #include "model/Notifier.h"
-#include "model/ZeroedAllocator.h"
+#include "speed/ZeroedAllocator.h"
 
 #include <bit>
 #include <cerrno>

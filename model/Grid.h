@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "speed/ZeroedAllocator.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
-
-#include "model/ZeroedAllocator.h"
 
 // A maze grid: `columns` columns of `rows` signed cells, addressed
 // grid[x][y] (column first). Every cell starts at 0.

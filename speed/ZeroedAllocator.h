@@ -11,10 +11,16 @@
 #endif
 
 // Allocates memory that is zero already and leaves value-initialised
-// elements alone, so a large grid costs no pass that writes zeros. Large
+// elements alone, so a large grid costs no pass that writes zeros. For
+// containers sized once: an element regrown after a shrink keeps its old
+// value instead of reading zero. Large
 // blocks come straight from the system, in huge pages where it offers them:
 // filling a column-first grid row by row strides across every column, and
 // small pages would make each stride a TLB miss.
+//
+// Pays in BM_LoadMazeFile/5000 and BM_Generate*/5000: with std::allocator
+// they take 1.3 to 1.9 times as long, without the huge pages 1.2 to 1.7
+// times (bench/README.md).
 template <typename T> struct ZeroedAllocator {
     using value_type = T;
 
