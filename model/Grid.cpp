@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "model/Grid.h"
 
-#include "model/Prefetch.h"
-
 #include <algorithm>
 #include <utility>
 
@@ -35,10 +33,6 @@ template <typename Copy> void EachColumn(std::int32_t columns, std::int32_t coun
     }
 }
 
-// Columns lie far apart, too far for the processor to guess the next one:
-// each block's part of a column is fetched this many columns ahead.
-constexpr std::int32_t kAhead = 16;
-
 } // namespace
 
 Grid::Grid(std::int32_t columns, std::int32_t rows)
@@ -59,8 +53,6 @@ Grid& Grid::operator=(Grid&& other) noexcept {
 void Grid::ReadRows(std::int32_t firstRow, std::int32_t count, std::int32_t* rowMajor) const {
     const std::size_t width = static_cast<std::size_t>(columns_);
     EachColumn(columns_, count, [&](std::int32_t x, auto copyColumn) {
-        if (x + kAhead < columns_)
-            Prefetch((*this)[x + kAhead] + firstRow, false);
         copyColumn(rowMajor + x, width, (*this)[x] + firstRow, 1, count);
     });
 }
@@ -68,8 +60,6 @@ void Grid::ReadRows(std::int32_t firstRow, std::int32_t count, std::int32_t* row
 void Grid::WriteRows(std::int32_t firstRow, std::int32_t count, const std::int32_t* rowMajor) {
     const std::size_t width = static_cast<std::size_t>(columns_);
     EachColumn(columns_, count, [&](std::int32_t x, auto copyColumn) {
-        if (x + kAhead < columns_)
-            Prefetch((*this)[x + kAhead] + firstRow, true);
         copyColumn((*this)[x] + firstRow, 1, rowMajor + x, width, count);
     });
 }
