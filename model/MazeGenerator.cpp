@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "model/MazeGenerator.h"
 
-#include "model/PackedFields.h"
 #include "model/SplitMix64.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <new>
@@ -36,6 +36,36 @@ constexpr std::array<std::array<std::uint8_t, 256>, 16> kPick = [] {
     }
     return pick;
 }();
+
+// `Width` bits of each cell of the lattice, a byte a cell. (Packing them
+// into words kept more of a large lattice in the caches but cost as much in
+// shifts as it saved.)
+template <unsigned Width> class Fields {
+  public:
+    static constexpr unsigned kMask = (1U << Width) - 1;
+
+    Fields(std::size_t count, unsigned value) : cells_(count, static_cast<std::uint8_t>(value)) {}
+
+    unsigned operator[](std::size_t at) const { return cells_[at]; }
+    void Add(std::size_t at, unsigned value) { cells_[at] |= value; }
+    // The fields of at - 1, at and at + 1, in this order from the lowest.
+    unsigned Three(std::size_t at) const {
+        return cells_[at - 1] | unsigned{cells_[at]} << Width |
+               unsigned{cells_[at + 1]} << 2 * Width;
+    }
+    // Sets the bits `mask` of the fields from `begin` up to `end` to those
+    // of `value`.
+    void Assign(std::size_t begin, std::size_t end, unsigned value, unsigned mask = kMask) {
+        for (std::size_t at = begin; at < end; ++at)
+            cells_[at] = static_cast<std::uint8_t>((cells_[at] & ~mask) | (value & mask));
+    }
+
+  private:
+    std::vector<std::uint8_t> cells_;
+};
+
+// One bit per cell.
+using Bits = Fields<1>;
 
 // Random bytes, eight from each of the generator's numbers, and whole
 // numbers.
@@ -242,18 +272,14 @@ class Prim {
         std::size_t size = size_;
         // A pick is below the size by a product and a shift instead of a
         // division (the slight bias does not matter for mazes). Each is drawn
-        // a step early: the cell at about the same place in the frontier
-        // then is fetched while the one before it grows.
+        // a step early, before the previous pick's direction: that order of
+        // draws is what makes a seed's maze.
         std::uint64_t draw = draws.Next();
         while (size != 0) {
             const std::size_t pick = ((draw >> 32) * size) >> 32;
             const std::size_t at = frontier[pick];
             frontier[pick] = frontier[--size];
             draw = draws.Next();
-            const std::size_t ahead = frontier[((draw >> 32) * size) >> 32];
-            cells_.Prefetch(ahead - across);
-            cells_.Prefetch(ahead);
-            cells_.Prefetch(ahead + across);
             const unsigned around = lattice_.Around(cells_, at);
             lattice_.Open(at, kPick[Having(around, 2)][draws.Byte()]);
             cells_.Add(at, kVisited);
