@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "mazefile/DigitRows.h"
 
-#include "model/Prefetch.h"
-
 #include <algorithm>
 #include <cstring>
 
@@ -11,19 +9,6 @@
 #endif
 
 namespace {
-
-// Columns lie a whole column of cells apart, too far for the processor to
-// guess the next: the start of each is fetched this many columns ahead, and
-// the rest of it this many rows ahead as the tiles go down. Sixteen columns
-// go side by side, so the fetches go to the second-level cache only.
-constexpr std::int32_t kColumnsAhead = 16;
-constexpr std::int32_t kRowsAhead = 32;
-
-void PrefetchColumn(const std::int32_t* column, std::int32_t count) {
-    for (std::int32_t r = 0; r < count; r += 16)
-        PrefetchToSecondLevel(column + r);
-    PrefetchToSecondLevel(column + count - 1);
-}
 
 // Writes "d," for `count` cells of one column down the rows' lines, starting
 // at `at`; `worst` keeps the largest cell as unsigned, so any cell outside
@@ -110,30 +95,20 @@ char* PutDigitRows(char* out, const Grid& map, std::int32_t y, std::int32_t coun
     DigitTiles tiles;
     for (; x + 16 <= map.columns(); x += 16) {
         const std::int32_t* columns[16];
-        for (int c = 0; c < 16; ++c) {
+        for (int c = 0; c < 16; ++c)
             columns[c] = map[x + c] + y;
-            if (x + c + kColumnsAhead < map.columns())
-                PrefetchColumn(map[x + c + kColumnsAhead] + y, std::min(count, kRowsAhead));
-        }
         char* const at = out + 2 * static_cast<std::size_t>(x);
         std::int32_t r = 0;
-        for (; r + 16 <= count; r += 16) {
-            if (r + kRowsAhead + 16 <= count)
-                for (int c = 0; c < 16; ++c)
-                    PrefetchToSecondLevel(columns[c] + r + kRowsAhead + 15);
+        for (; r + 16 <= count; r += 16)
             tiles.Put(at + r * line, line, columns, r);
-        }
         for (int c = 0; c < 16; ++c)
             PutColumn(at + r * line + 2 * c, line, columns[c] + r, count - r, worst);
     }
     if (!tiles.AllDigits())
         return nullptr;
 #endif
-    for (; x < map.columns(); ++x) {
-        if (x + kColumnsAhead < map.columns())
-            PrefetchColumn(map[x + kColumnsAhead] + y, count);
+    for (; x < map.columns(); ++x)
         PutColumn(out + 2 * static_cast<std::size_t>(x), line, map[x] + y, count, worst);
-    }
     if (worst >= 10)
         return nullptr;
     for (std::int32_t r = 0; r < count; ++r)
