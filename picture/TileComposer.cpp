@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "picture/TileComposer.h"
 
-#include "picture/WideMoves.h"
+#include "speed/WideMoves.h"
 
 #include <algorithm>
 #include <cstring>
@@ -94,7 +94,7 @@ bool TileComposer::Compose(QImage& target, const QImage& background, const QImag
     const std::size_t coveredBytes = wholeTiles * tileBytes + partBytes;
     const qsizetype tileStride = wall.bytesPerLine();
 
-    static const auto LayTexture = HasWideMoves() ? &LayTextureLinesWide : &LayTextureLines;
+    const auto layTexture = HasWideMoves() ? &LayTextureLinesWide : &LayTextureLines;
     std::vector<const uchar*> tiles(columns);
     std::unordered_map<std::string, int> rowWithPattern;
     std::string pattern(columns, '\0');
@@ -115,7 +115,7 @@ bool TileComposer::Compose(QImage& target, const QImage& background, const QImag
         }
         if (isNew) {
             if (tileBytes == kTextureBytes)
-                LayTexture(line(top), stride, tiles.data(), wholeTiles, partBytes, tileStride,
+                layTexture(line(top), stride, tiles.data(), wholeTiles, partBytes, tileStride,
                            lines);
             else
                 LayLines(line(top), stride, tiles.data(), wholeTiles, tileBytes, partBytes,
