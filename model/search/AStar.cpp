@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "model/search/AStar.h"
 
-#include "model/Prefetch.h"
 #include "model/search/Directions.h"
 #include "model/search/TimelineRecorder.h"
+#include "speed/Prefetch.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "model/search/BreadthFirst.h"
 
-#include "model/Prefetch.h"
 #include "model/search/ReachedState.h"
 #include "model/search/TimelineRecorder.h"
+#include "speed/Prefetch.h"
 
 #include <algorithm>
 #include <memory>
