@@ -8,14 +8,12 @@
 #include "picture/ExplorerPicture.h"
 #include "picture/MazePicture.h"
 #include "platform/Application.h"
-#include "speed/WideMoves.h"
 #include "ui/MapEditing.h"
 #include "ui/TPagrindineForm.h"
 
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <random>
@@ -182,15 +180,8 @@ BENCHMARK(BM_ExplorerStep)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond
 
 } // namespace
 
-// --portable_moves: the picture composer's portable path, even on a processor
-// that has wider moves (bench/run.py measures both).
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    const auto end = std::remove_if(argv + 1, argv + argc, [](const char* argument) {
-        return std::strcmp(argument, "--portable_moves") == 0;
-    });
-    PortableMovesForced() = end != argv + argc;
-    argc = static_cast<int>(end - argv);
     Application application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

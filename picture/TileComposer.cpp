@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "picture/TileComposer.h"
 
-#include "speed/WideMoves.h"
-
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -40,15 +38,6 @@ void LayTextureLines(uchar* out, qsizetype stride, const uchar* const* tiles, in
     LayLines<kTextureBytes>(
         out, stride, tiles, whole, kTextureBytes, partBytes, tileStride, lines,
         [](uchar* to, const uchar* from) { std::memcpy(to, from, kTextureBytes); });
-}
-
-// The same with 32-byte moves, three a line instead of six of 16 bytes.
-ORVANTA_WIDE void LayTextureLinesWide(uchar* out, qsizetype stride, const uchar* const* tiles,
-                                      int whole, std::size_t partBytes, qsizetype tileStride,
-                                      int lines) {
-    LayLines<kTextureBytes>(
-        out, stride, tiles, whole, kTextureBytes, partBytes, tileStride, lines,
-        [](uchar* to, const uchar* from) { MoveWide<kTextureBytes>(to, from); });
 }
 
 } // namespace
@@ -94,7 +83,6 @@ bool TileComposer::Compose(QImage& target, const QImage& background, const QImag
     const std::size_t coveredBytes = wholeTiles * tileBytes + partBytes;
     const qsizetype tileStride = wall.bytesPerLine();
 
-    const auto layTexture = HasWideMoves() ? &LayTextureLinesWide : &LayTextureLines;
     std::vector<const uchar*> tiles(columns);
     std::unordered_map<std::string, int> rowWithPattern;
     std::string pattern(columns, '\0');
@@ -115,8 +103,8 @@ bool TileComposer::Compose(QImage& target, const QImage& background, const QImag
         }
         if (isNew) {
             if (tileBytes == kTextureBytes)
-                layTexture(line(top), stride, tiles.data(), wholeTiles, partBytes, tileStride,
-                           lines);
+                LayTextureLines(line(top), stride, tiles.data(), wholeTiles, partBytes, tileStride,
+                                lines);
             else
                 LayLines(line(top), stride, tiles.data(), wholeTiles, tileBytes, partBytes,
                          tileStride, lines);
