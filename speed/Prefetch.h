@@ -5,9 +5,9 @@
 // written when `forWriting`: for strides too long for it to guess. Only a
 // hint; nothing where the compiler offers none.
 //
-// Pays in BM_SearchEngine (breadth-first and A* over the large mazes): the
-// frontier's neighbours lie a column apart, and without the hint those
-// searches take longer (bench/README.md).
+// Pays in BM_BreadthFirst and BM_AStar over the 5000 x 5000 mazes, whose
+// neighbours lie a column apart: without the hint they take 1.4 to 1.5 times
+// as long, in a baseline x86-64 build and in an AVX2 build (bench/README.md).
 inline void Prefetch(const void* at, bool forWriting = false) {
 #if defined(__GNUC__) || defined(__clang__)
     if (forWriting)

@@ -18,9 +18,9 @@
 // filling a column-first grid row by row strides across every column, and
 // small pages would make each stride a TLB miss.
 //
-// Pays in BM_LoadMazeFile/5000 and BM_Generate*/5000: with std::allocator
-// they take 1.3 to 1.9 times as long, without the huge pages 1.2 to 1.7
-// times (bench/README.md).
+// Pays in BM_LoadMazeFile/5000: with std::allocator it takes 1.6 times as
+// long in a baseline x86-64 build and 2.4 times in an AVX2 build
+// (bench/README.md).
 template <typename T> struct ZeroedAllocator {
     using value_type = T;
 
