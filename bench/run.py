@@ -3,7 +3,8 @@
 """Runs every benchmark five times and prints each figure's median and spread
 beside its target, each a ratio measured in the same run, after the
 processor, the kernel and the huge page setting, and how busy the machine
-was. Usage: bench/run.py [BUILD_DIR]
+was. Usage: bench/run.py [BUILD_DIR [OTHER_BUILD_DIR ...]]: each other build
+(an AVX2 one, say) gets the picture composer's line too.
 numpy (Debian's python3-numpy) is the peer reader and scipy (python3-scipy)
 the peer breadth-first search; without them those lines are skipped."""
 import json
@@ -100,7 +101,7 @@ def runs_of(measure):
     return [measure() for _ in range(RUNS)]
 
 
-def main(build):
+def main(build, others=()):
     bench = os.path.join(build, "bench")
     machine()
     busy("at the start")
@@ -211,6 +212,14 @@ def main(build):
     line("compose 32x32 / QPainter::drawImage of the 22x16 visible tiles", ratio(small, painter),
          "x", "<= 1.0x", lambda r: r <= 1.0,
          detail=f" ({microseconds(small)} / {microseconds(painter)})")
+    for other in others:
+        runs = runs_of(lambda: google_benchmark(os.path.join(other, "bench", "picture_bench"),
+                                                "--benchmark_filter=ComposePicture/32|QPainter"))
+        other_small = each(runs, "BM_ComposePicture/32")
+        other_painter = each(runs, "BM_QPainterTileGrid")
+        line(f"    the same in {other}", ratio(other_small, other_painter), "x", "<= 1.0x",
+             lambda r: r <= 1.0,
+             detail=f" ({microseconds(other_small)} / {microseconds(other_painter)})")
     line("compose 32x32 / memcpy of the picture", ratio(small, memcpy), "x", "<= 2.5x",
          lambda r: r <= 2.5, detail=f" ({microseconds(small)} / {microseconds(memcpy)})")
     line("compose 5000x5000 / compose 32x32", ratio(large, small), "x", "<= 1.1x",
@@ -240,4 +249,4 @@ def main(build):
 
 
 if __name__ == "__main__":
-    main(sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "build"))
+    main(sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "build"), sys.argv[2:])
