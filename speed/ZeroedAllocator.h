@@ -43,7 +43,7 @@ template <typename T> struct ZeroedAllocator {
         throw std::bad_alloc();
     }
 
-    void deallocate(T* memory, std::size_t n) noexcept {
+    void deallocate(T* memory, [[maybe_unused]] std::size_t n) noexcept {
 #ifdef __linux__
         if (IsLarge(n)) {
             munmap(memory, n * sizeof(T));
