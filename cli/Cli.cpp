@@ -21,7 +21,7 @@ struct CommandEntry {
     bool searches = false;
 };
 
-constexpr std::array<CommandEntry, 5> kCommands{{
+constexpr std::array<CommandEntry, 6> kCommands{{
     {"solve", CliCommands::Solve,
      "solve FILE --from X,Y --to X,Y [--algorithm SEARCH]\n"
      "                         [--region search|whole] [--no-distance-ordering]\n"
@@ -31,6 +31,12 @@ constexpr std::array<CommandEntry, 5> kCommands{{
     {"stats", CliCommands::Stats,
      "stats --from X,Y --to X,Y [--algorithm SEARCH|all]\n"
      "                         [--region search|whole] FILE...\n",
+     true},
+    {"animate", CliCommands::Animate,
+     "animate FILE --from X,Y --to X,Y [--algorithm SEARCH]\n"
+     "                           [--region search|whole] [--no-distance-ordering]\n"
+     "                           [--no-loop-elimination] [--first N] [--last N]\n"
+     "                           [--speed STEPS] [--cell PIXELS] [--no-caption] OUTPUT\n",
      true},
     {"examples", CliCommands::Examples, "examples [--format text|json]\n"},
     {"generate", CliCommands::Generate,

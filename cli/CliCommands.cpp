@@ -10,6 +10,7 @@
 #include "mazefile/MazeFileWriter.h"
 #include "model/MazeGenerator.h"
 #include "model/search/Algorithm.h"
+#include "model/search/Recording.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -292,6 +293,11 @@ bool StatsOfFile(const std::string& file, CliPoint from, CliPoint to,
     return true;
 }
 
+CliAnimator& Animator() {
+    static CliAnimator animator = nullptr;
+    return animator;
+}
+
 } // namespace
 
 std::string FailureMessage() {
@@ -459,6 +465,65 @@ int Generate(const std::vector<std::string>& args, std::ostream&, std::ostream& 
         return kFailed;
     }
     return 0;
+}
+
+void SetAnimator(CliAnimator animator) {
+    Animator() = animator;
+}
+
+int Animate(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
+    std::set<std::string> flags = kDepthFirstFlags;
+    flags.insert("no-caption");
+    const CliArguments options(
+        args, {"from", "to", "algorithm", "region", "first", "last", "speed", "cell"}, flags);
+    if (options.operands().size() != 2)
+        throw CliUsageError("animate takes one maze file and the GIF file to write");
+    const std::string& file = options.operands()[0];
+    CliAnimation animation;
+    animation.output = options.operands()[1];
+    const CliPoint from = options.point("from");
+    const CliPoint to = options.point("to");
+    const SearchSettings settings = SolveSettings(options);
+    // Steps are counted from 1 on the command line, as the inspector counts them.
+    const std::uint64_t most = std::numeric_limits<std::int32_t>::max();
+    animation.first = static_cast<std::int32_t>(options.number("first", 1, most, 1)) - 1;
+    animation.last = static_cast<std::int32_t>(options.number("last", 1, most, most)) - 1;
+    if (animation.last < animation.first)
+        throw CliUsageError("--last is before --first");
+    animation.speed = static_cast<int>(options.number("speed", 1, 50, 5));
+    animation.cell = static_cast<int>(options.number("cell", 4, 60, 30));
+    animation.caption = !options.has("no-caption");
+    // What the search inspector draws, the only picture there is of a search.
+    if (settings.algorithm != Algorithm::DepthFirst || settings.region != Region::Search)
+        throw CliUsageError("animate draws the depth-first search in the search region, as "
+                            "the search inspector shows it");
+    if (!Animator()) {
+        err << kErrorStart << "animate is not in this build of orvanta-cli: it needs Qt\n";
+        return kFailed;
+    }
+
+    CliMaze maze;
+    const std::string prefix = ErrorPrefix(file);
+    if (!Load(maze, file, err, prefix) || !CheckCell(maze, from, "start", err, prefix) ||
+        !CheckCell(maze, to, "destination", err, prefix))
+        return kFailed;
+    Recording recording;
+    maze.Search(from, to, settings, &recording);
+    animation.record = recording.depthFirst();
+    if (!animation.record)
+        throw std::runtime_error("the search was not recorded");
+    const auto steps = static_cast<std::int32_t>(animation.record->steps.size());
+    if (animation.first >= steps) {
+        err << prefix << "--first " << animation.first + 1 << " is past the search's " << steps
+            << " steps\n";
+        return kFailed;
+    }
+    const std::string error = Animator()(animation);
+    if (!error.empty()) {
+        err << kErrorStart << animation.output << ": " << error << '\n';
+        return kFailed;
+    }
+    return kFound;
 }
 
 } // namespace CliCommands

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "cli/CliAnimation.h"
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -48,5 +50,15 @@ int Examples(const std::vector<std::string>& args, std::ostream& out, std::ostre
 // [--density PERCENT] [--size COLUMNSxROWS | --columns N --rows N]
 // [--seed N] FILE: a generated maze written to FILE as Save writes it.
 int Generate(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// animate FILE --from X,Y --to X,Y [--algorithm SEARCH] [--region ...]
+// [--no-distance-ordering] [--no-loop-elimination] [--first N] [--last N]
+// [--speed N] [--cell PIXELS] [--no-caption] OUTPUT: the search as an
+// animated GIF, drawn by the animator set with SetAnimator.
+int Animate(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// The animator animate draws with; without one (a build without Qt), animate
+// says that it is not in this build.
+void SetAnimator(CliAnimator animator);
 
 } // namespace CliCommands

@@ -38,7 +38,8 @@ CliPoint CliMaze::searchLimit() const {
     return {regions_->PaieskosRibaX, regions_->PaieskosRibaY};
 }
 
-std::string CliMaze::Search(CliPoint from, CliPoint to, const SearchSettings& settings) {
+std::string CliMaze::Search(CliPoint from, CliPoint to, const SearchSettings& settings,
+                            Recording* recording) {
     results_.messages.clear();
     from_ = from;
     summary_.reset();
@@ -46,13 +47,15 @@ std::string CliMaze::Search(CliPoint from, CliPoint to, const SearchSettings& se
     // The program's own search is recorded for the comparison's counts; a
     // record of the others, over a whole large maze, would cost far more
     // than their search.
-    Recording recording;
+    Recording own;
     const bool program =
         settings.algorithm == Algorithm::DepthFirst && settings.region == Region::Search;
+    if (!recording && program)
+        recording = &own;
     last_ = PathFinder::Run(map_, regions_->PaieskosRibaX, regions_->PaieskosRibaY, request,
-                            program ? &recording : nullptr, &results_);
-    if (recording.depthFirst())
-        summary_ = SearchSummary::Of(*recording.depthFirst());
+                            recording, &results_);
+    if (recording && recording->depthFirst())
+        summary_ = SearchSummary::Of(*recording->depthFirst());
     return results_.messages.empty() ? std::string() : results_.messages.back();
 }
 

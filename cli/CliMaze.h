@@ -15,6 +15,7 @@
 #include <vector>
 
 class MazeModel;
+class Recording;
 
 // One maze file loaded as the program's Open loads it, and any search run on
 // it through PathFinder: the program's own as a destination click runs it.
@@ -41,8 +42,10 @@ class CliMaze {
     CliPoint searchLimit() const;
 
     // Searches from `from` to `to`, both Selectable, with `settings`, and
-    // returns the message the program shows for the result.
-    std::string Search(CliPoint from, CliPoint to, const SearchSettings& settings);
+    // returns the message the program shows for the result; with
+    // `recording`, the search's steps are recorded there.
+    std::string Search(CliPoint from, CliPoint to, const SearchSettings& settings,
+                       Recording* recording = nullptr);
     // What the last search found and what it cost.
     const SearchResult& result() const { return last_; }
     bool found() const;

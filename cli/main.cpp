@@ -1,9 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include "cli/Cli.h"
+#include "cli/CliCommands.h"
+#ifdef ORVANTA_CLI_ANIMATE
+#include "cli/GifAnimator.h"
+#endif
 
 #include <iostream>
 #include <string>
 #include <vector>
+
+// animate draws with Qt where the program is built with it.
+static void UseAnimator() {
+#ifdef ORVANTA_CLI_ANIMATE
+    CliCommands::SetAnimator(GifAnimator::Write);
+#endif
+}
 
 #ifdef _WIN32
 #include <windows.h>
@@ -32,12 +43,14 @@ std::vector<std::string> Arguments() {
 } // namespace
 
 int main() {
+    UseAnimator();
     return Cli::Run(Arguments(), std::cout, std::cerr);
 }
 
 #else
 
 int main(int argc, char** argv) {
+    UseAnimator();
     return Cli::Run(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
 }
 

@@ -22,9 +22,7 @@ Application::ErrorReporter& Reporter() {
 // the same on every system. It is metric-compatible with the designed
 // "Arial", so the layouts keep their sizes.
 void UseShippedTypeface() {
-    for (const char* face :
-         {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf"})
-        QFontDatabase::addApplicationFont(QString::fromLatin1(face));
+    Application::AddTypeface();
     QFont::insertSubstitution(QStringLiteral("Arial"), Application::Typeface());
     QFont font = QApplication::font();
     font.setFamilies({Application::Typeface()});
@@ -37,6 +35,12 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(Title());
     setApplicationVersion(Version());
     UseShippedTypeface();
+}
+
+void Application::AddTypeface() {
+    for (const char* face :
+         {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf"})
+        QFontDatabase::addApplicationFont(QString::fromLatin1(face));
 }
 
 QString Application::Typeface() {

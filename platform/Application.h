@@ -22,6 +22,9 @@ class Application : public QApplication {
     static QString Version();
     // The family of every window's text, shipped with the program.
     static QString Typeface();
+    // Makes the shipped typeface known to Qt, for pictures drawn without
+    // this application object.
+    static void AddTypeface();
 
     // Runs `handler`; an exception that leaves it is shown as below and goes
     // no further.

@@ -34,6 +34,7 @@ class SearchExplorerForm : public QWidget, public Ui::SearchExplorer {
     void ShowStep(int index);
     int step() const;
     int stepCount() const { return static_cast<int>(record_.steps.size()); }
+    const SearchRecord& record() const { return record_; }
     bool playing() const;
     // The picture at the current step, as shown.
     QImage CurrentPicture() const { return View->image(); }

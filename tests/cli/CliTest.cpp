@@ -281,6 +281,16 @@ TEST_F(CliTest, GenerateReportsAFileItCannotWriteWithStatusTwo) {
     EXPECT_EQ(FileBytes(existing), "kept");
 }
 
+// The command line's core draws nothing: without a program's animator,
+// animate says so and writes nothing.
+TEST_F(CliTest, AnimateWithoutAnAnimatorSaysItIsNotInThisBuild) {
+    const std::string maze = File("m.txt", "..\n..\n");
+    const Result r = RunCli({"animate", maze, "--from", "0,0", "--to", "1,1", "o.gif"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "orvanta-cli: animate is not in this build of orvanta-cli: it needs Qt\n");
+    EXPECT_FALSE(std::filesystem::exists("o.gif"));
+}
+
 TEST(CliArgumentsTest, BadArgumentsGetOneLineAndTheUsage) {
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {},
@@ -325,6 +335,14 @@ TEST(CliArgumentsTest, BadArgumentsGetOneLineAndTheUsage) {
              {"generate", "m.txt", "--rows", "+3"},
              {"generate", "m.txt", "--seed", "18446744073709551616"},
              {"generate", "m.txt", "--seed", "0x10"},
+             {"animate", "m.txt", "--from", "0,0", "--to", "1,1"},
+             {"animate", "m.txt", "--from", "0,0", "--to", "1,1", "--algorithm", "a-star", "o.gif"},
+             {"animate", "m.txt", "--from", "0,0", "--to", "1,1", "--region", "whole", "o.gif"},
+             {"animate", "m.txt", "--from", "0,0", "--to", "1,1", "--first", "0", "o.gif"},
+             {"animate", "m.txt", "--from", "0,0", "--to", "1,1", "--first", "5", "--last", "4",
+              "o.gif"},
+             {"animate", "m.txt", "--from", "0,0", "--to", "1,1", "--speed", "51", "o.gif"},
+             {"animate", "m.txt", "--from", "0,0", "--to", "1,1", "--cell", "3", "o.gif"},
              {"--version", "solve"},
              {"--help", "x"},
          }) {
@@ -357,6 +375,7 @@ TEST(CliArgumentsTest, EveryCommandsHelpPrintsItsUsage) {
          "Usage: orvanta-cli stats --from X,Y --to X,Y [--algorithm SEARCH|all]"},
         {{"examples", "-h"}, "Usage: orvanta-cli examples [--format text|json]"},
         {{"generate", "--help", "m.txt"}, "Usage: orvanta-cli generate [--algorithm"},
+        {{"animate", "-h"}, "Usage: orvanta-cli animate FILE --from X,Y --to X,Y"},
     };
     for (const auto& c : cases) {
         const Result r = RunCli(c.args);
