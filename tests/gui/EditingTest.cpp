@@ -3,6 +3,8 @@
 #include "ui/MapEditing.h"
 
 #include "TextMaze.h"
+#include "cli/Cli.h"
+#include "mazefile/MazeFileReader.h"
 #include "platform/FileAction.h"
 #include "ui/TGeneravimoForm.h"
 
@@ -14,6 +16,7 @@
 
 #include <functional>
 #include <set>
+#include <sstream>
 
 namespace {
 
@@ -323,6 +326,34 @@ TEST_F(EditingTest, GeneratorDialogProposesTheMapSizeAndGivesItsSettings) {
     expected.seed = 77;
     expected.openingsPercent = 0;
     EXPECT_EQ(w().maze().Zemelapis, MazeGenerator::Generate(expected));
+}
+
+// Recursive division, with openings as the other perfect mazes: the same seed
+// makes the maze `orvanta-cli generate --algorithm division` writes.
+TEST_F(EditingTest, GeneratorDialogMakesTheCommandLinesDivisionMaze) {
+    QTimer::singleShot(0, [this] {
+        TGeneravimoForm* dialog = w().editing().GeneravimoForm;
+        dialog->AlgoritmasComboBox->setCurrentIndex(3);
+        EXPECT_EQ(dialog->AlgoritmasComboBox->currentText(), "Recursive division");
+        EXPECT_TRUE(dialog->AngosSpinBox->isEnabled());
+        EXPECT_FALSE(dialog->TankumasSpinBox->isEnabled());
+        dialog->StulpeliaiSpinBox->setValue(41);
+        dialog->EilutesSpinBox->setValue(23);
+        dialog->AngosSpinBox->setValue(15);
+        dialog->SeklaEdit->setText("9");
+        dialog->accept();
+    });
+    w().MenuGeneruoti->trigger();
+    const QString file = QDir(folder).filePath("division.txt");
+    std::ostringstream out, err;
+    ASSERT_EQ(Cli::Run({"generate", "--algorithm", "division", "--size", "41x23", "--openings",
+                        "15", "--seed", "9", file.toStdString()},
+                       out, err),
+              0)
+        << err.str();
+    const std::optional<Grid> written = MazeFileReader::Read(file.toStdString(), notifier);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(w().maze().Zemelapis, *written);
 }
 
 } // namespace
