@@ -5,11 +5,15 @@
 #include "animation/AnimationCaption.h"
 #include "mazefile/MazeFileWriter.h"
 #include "ui/ExplorerTools.h"
+#include "ui/ExportAnimationDialog.h"
 #include "ui/SearchExplorerForm.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QProcess>
+#include <QProgressDialog>
+#include <QTimer>
 
 namespace {
 
@@ -63,6 +67,21 @@ class ExportAnimationTest : public MainWindowFixture {
         return cli.exitCode();
     }
     QString error;
+
+    // Sets the dialog's controls: steps `first` to `last` (from 1; 0 for
+    // all), `speed` steps per second, `cell` pixels, `caption` or not.
+    static void Choose(ExportAnimationDialog& dialog, int first, int last, int speed, int cell,
+                       bool caption) {
+        if (first > 0) {
+            dialog.LastSpin->setValue(last);
+            dialog.FirstSpin->setValue(first);
+        } else {
+            dialog.AllStepsRadio->setChecked(true);
+        }
+        dialog.SpeedCombo->setCurrentIndex(dialog.SpeedCombo->findData(speed));
+        dialog.CellSpin->setValue(cell);
+        dialog.CaptionCheck->setChecked(caption);
+    }
 };
 
 // orvanta-cli animate writes, byte for byte, what the window's export writes
@@ -83,18 +102,29 @@ TEST_F(ExportAnimationTest, TheCommandLineWritesTheWindowsFrames) {
     const int rows = record.region.rows();
     const struct {
         QStringList options;
-        ExportAnimation::Options window;
+        // The export dialog's settings: the range (0: all steps), speed, cell
+        // side and caption.
+        int first, last, speed, cell;
+        bool caption;
         QSize size;
         int count;
         int delay;
     } cases[] = {
         {{},
-         {},
+         0,
+         0,
+         5,
+         30,
+         true,
          {columns * 30, rows * 30 + AnimationCaption::StripHeight(columns * 30, 2)},
          steps,
          200},
         {{"--first", "3", "--last", "5", "--speed", "10", "--cell", "12", "--no-caption"},
-         {2, 4, 10, 12, false},
+         3,
+         5,
+         10,
+         12,
+         false,
          {columns * 12, rows * 12},
          3,
          100},
@@ -102,9 +132,10 @@ TEST_F(ExportAnimationTest, TheCommandLineWritesTheWindowsFrames) {
     for (const auto& c : cases) {
         const QString window = folder + "/window.gif";
         const QString cli = folder + "/cli.gif";
-        ExportAnimation frames(record, w().picture().SienosBitmap, w().picture().TakoBitmap,
-                               c.window);
-        ASSERT_EQ(frames.Write(window).outcome, AnimationWriter::Outcome::Written);
+        ExportAnimationDialog dialog(record, w().picture().SienosBitmap, w().picture().TakoBitmap,
+                                     0);
+        Choose(dialog, c.first, c.last, c.speed, c.cell, c.caption);
+        ASSERT_EQ(dialog.Export(window).outcome, AnimationWriter::Outcome::Written);
         ASSERT_EQ(RunCli(search + c.options + QStringList{cli}), 0) << error.toStdString();
         EXPECT_EQ(error, QString());
         EXPECT_EQ(Bytes(cli), Bytes(window)) << c.count;
@@ -115,6 +146,56 @@ TEST_F(ExportAnimationTest, TheCommandLineWritesTheWindowsFrames) {
         delays.back() = ExportAnimation::kLastFrameDelay;
         EXPECT_EQ(gif.delays, delays);
     }
+}
+
+// The caption strip holds the step's text: dark letters on the light strip,
+// none without it.
+TEST_F(ExportAnimationTest, TheExportDrawsTheCaptionUnderThePicture) {
+    SearchExplorerForm& inspector = SearchInTheWindow();
+    const QString path = folder + "/caption.gif";
+    for (const bool caption : {true, false}) {
+        ExportAnimationDialog dialog(inspector.record(), w().picture().SienosBitmap,
+                                     w().picture().TakoBitmap, 0);
+        Choose(dialog, 2, 2, 5, 30, caption);
+        ASSERT_EQ(dialog.Export(path).outcome, AnimationWriter::Outcome::Written);
+        QImageReader reader(path);
+        const QImage frame = reader.read().convertToFormat(QImage::Format_RGB32);
+        const int picture = inspector.record().region.rows() * 30;
+        ASSERT_EQ(frame.height(),
+                  picture + (caption ? AnimationCaption::StripHeight(frame.width(), 2) : 0));
+        int dark = 0;
+        for (int y = picture; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x)
+                dark += qGray(frame.pixel(x, y)) < 100;
+        EXPECT_EQ(dark > 50, caption) << dark;
+    }
+}
+
+// Cancelling the progress leaves no file, not even a former one's
+// replacement, and the dialog says so and stays open; so does a failure.
+TEST_F(ExportAnimationTest, ACancelledOrFailedExportLeavesNoFileAndSaysSo) {
+    SearchExplorerForm& inspector = SearchInTheWindow();
+    ExportAnimationDialog dialog(inspector.record(), w().picture().SienosBitmap,
+                                 w().picture().TakoBitmap, 0);
+    dialog.show();
+    const QString path = folder + "/cancelled.gif";
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        auto* progress = dialog.findChild<QProgressDialog*>();
+        ASSERT_NE(progress, nullptr);
+        progress->cancel();
+    });
+    EXPECT_EQ(dialog.Export(path).outcome, AnimationWriter::Outcome::Cancelled);
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList());
+    EXPECT_EQ(dialog.StatusLabel->text(), "The export was cancelled: no file was written.");
+    EXPECT_TRUE(dialog.isVisible());
+
+    const QString missing = folder + "/missing/out.gif";
+    EXPECT_EQ(dialog.Export(missing).outcome, AnimationWriter::Outcome::Failed);
+    EXPECT_TRUE(dialog.StatusLabel->text().startsWith("The animation could not be written: "))
+        << dialog.StatusLabel->text().toStdString();
+    EXPECT_TRUE(dialog.StatusLabel->text().contains("No such file or directory"));
+    EXPECT_TRUE(dialog.isVisible());
 }
 
 // What cannot be written is said in the command line's way, and nothing is
