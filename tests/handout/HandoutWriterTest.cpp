@@ -2,6 +2,7 @@
 #include "handout/HandoutWriter.h"
 
 #include "../mazefile/TempFolder.h"
+#include "Poppler.h"
 
 #include <QPrinter>
 #include <QProcess>
@@ -12,32 +13,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// What a poppler tool prints for a PDF.
-QString Poppler(const QString& tool, const QStringList& arguments) {
-    QProcess process;
-    process.start(tool, arguments);
-    EXPECT_TRUE(process.waitForFinished(60000)) << tool.toStdString();
-    EXPECT_EQ(process.exitCode(), 0)
-        << tool.toStdString() << ": " << process.readAllStandardError().toStdString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// The PDF's text with every run of blanks and line breaks one space.
-QString TextOf(const fs::path& pdf) {
-    return Poppler("pdftotext", {QString::fromStdString(pdf.string()), "-"})
-        .replace(QRegularExpression("\\s+"), " ");
-}
-
-// The pages pdftoppm renders, as PNG files in `folder`.
-int RenderedPages(const fs::path& pdf, const fs::path& folder) {
-    Poppler("pdftoppm", {"-r", "20", "-png", QString::fromStdString(pdf.string()),
-                         QString::fromStdString((folder / "page").string())});
-    int pages = 0;
-    for (const auto& entry : fs::directory_iterator(folder))
-        pages += entry.path().extension() == ".png";
-    return pages;
-}
 
 Handout Steps(int count) {
     Handout handout;
