@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/ExplorerTools.h"
 
+#include "model/RecordedSearch.h"
 #include "platform/BringToFront.h"
 #include "ui/HeuristicsComparisonForm.h"
 #include "ui/SearchExplorerForm.h"
@@ -27,7 +28,7 @@ void ExplorerTools::MenuPaieskosInspektoriusClick() {
     BringToFront(Explorer());
 }
 
-void ExplorerTools::MenuEuristikuPalyginimasClick() {
+HeuristicsComparisonForm& ExplorerTools::Comparison() {
     if (!comparison_) {
         comparison_ = new HeuristicsComparisonForm(window_.maze(), &window_);
         connect(comparison_, &HeuristicsComparisonForm::runChosen, this,
@@ -36,8 +37,23 @@ void ExplorerTools::MenuEuristikuPalyginimasClick() {
                     BringToFront(*explorer_);
                 });
     }
+    return *comparison_;
+}
+
+void ExplorerTools::MenuEuristikuPalyginimasClick() {
+    Comparison();
     if (!last_.empty())
         comparison_->Run(last_.start, last_.destination);
+    BringToFront(*comparison_);
+}
+
+void ExplorerTools::Inspect(Cell start, Cell destination, bool apriori, bool loops) {
+    Explorer().Load(RecordedSearch::Run(window_.maze(), start, destination, apriori, loops));
+    BringToFront(*explorer_);
+}
+
+void ExplorerTools::Compare(Cell start, Cell destination) {
+    Comparison().Run(start, destination);
     BringToFront(*comparison_);
 }
 

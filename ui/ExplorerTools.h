@@ -21,6 +21,12 @@ class ExplorerTools : public QObject {
     void MenuEuristikuPalyginimasClick();
     // The settings dialog changed a search setting.
     void SearchSettingsChanged();
+    // The search from `start` to `destination`, both pathways of the map,
+    // with the given heuristics, shown in the inspector; the main window is
+    // not changed.
+    void Inspect(Cell start, Cell destination, bool apriori, bool loops);
+    // The comparison of heuristics from `start` to `destination`.
+    void Compare(Cell start, Cell destination);
 
     // The windows once made; null before.
     SearchExplorerForm* explorer() const { return explorer_; }
@@ -30,6 +36,7 @@ class ExplorerTools : public QObject {
     void SearchRecorded(const SearchRecord& record);
     void MazeRedrawn();
     SearchExplorerForm& Explorer();
+    HeuristicsComparisonForm& Comparison();
 
     TPagrindineForm& window_;
     SearchRecord last_;

@@ -3,6 +3,7 @@
 
 #include "platform/Application.h"
 #include "platform/FirstPaint.h"
+#include "ui/Examples.h"
 #include "ui/ExplorerTools.h"
 #include "ui/TApieForma.h"
 #include "ui/TNustatymaiForm.h"
@@ -18,7 +19,8 @@ ProgramWindows::ProgramWindows(Notifier& notifier)
       TeksturuForm(new TTeksturuForm(PagrindineForm->picture(), PagrindineForm.get())),
       NustatymaiForm(new TNustatymaiForm(PagrindineForm->maze(), *PagrindineForm->Timer1,
                                          PagrindineForm.get())),
-      Tools(new ExplorerTools(*PagrindineForm)) {
+      Tools(new ExplorerTools(*PagrindineForm)),
+      ExampleMazes(new Examples(*PagrindineForm, *Tools)) {
     PagrindineForm->SetDialogs(ApieForma, TeksturuForm, NustatymaiForm);
     QObject::connect(TeksturuForm, &TTeksturuForm::texturesChosen, PagrindineForm.get(),
                      &TPagrindineForm::PakeistiTeksturas);

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+class Examples;
 class ExplorerTools;
 class Notifier;
 class TApieForma;
@@ -34,4 +35,6 @@ class ProgramWindows {
     TTeksturuForm* TeksturuForm;
     TNustatymaiForm* NustatymaiForm;
     ExplorerTools* Tools;
+    // File > Examples.
+    Examples* ExampleMazes;
 };

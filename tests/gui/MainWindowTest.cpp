@@ -62,10 +62,10 @@ TEST_F(MainWindowTest, StartsAsAnEmptyMapInTheEditor) {
 
 // The menus and items of the program keep their captions, their order and
 // their lack of shortcuts; the editing additions are a menu of their own and
-// one item before Exit.
+// one item before Exit, and the examples a submenu after Open.
 TEST_F(MainWindowTest, MenusHoldTheirItemsInOrderWithoutShortcuts) {
-    const QStringList additions{"Save picture\u2026", "Edit:", "Undo", "Redo", "",
-                                "Generate maze\u2026"};
+    const QStringList additions{"Save picture\u2026",  "Edit:",    "Undo", "Redo", "",
+                                "Generate maze\u2026", "E&xamples"};
     QStringList tree;
     QStringList own;
     for (QAction* menu : w().MainMenu1->actions()) {
@@ -85,14 +85,14 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsInOrderWithoutShortcuts) {
     EXPECT_EQ(
         own, QStringList({"File:", "New", "Open", "Save", "Exit", "Mode:", "Orvanta ", "Map editor",
                           "Options:", "Program settings", "Texture settings", "Help:", "About"}));
-    EXPECT_EQ(tree, QStringList({"File:", "New", "Open", "Save", "Save picture\u2026", "Exit",
-                                 "Edit:", "Mode:", "Orvanta ", "Map editor",
+    EXPECT_EQ(tree, QStringList({"File:", "New", "Open", "E&xamples", "Save", "Save picture\u2026",
+                                 "Exit", "Edit:", "Mode:", "Orvanta ", "Map editor",
                                  "Options:", "Program settings", "Texture settings",
                                  "Tools:", "Help:", "About"}));
     QStringList edit;
     for (QAction* item : w().MenuRedagavimas->actions())
         edit << item->text();
-    EXPECT_EQ(edit, additions.mid(2));
+    EXPECT_EQ(edit, additions.mid(2, 4));
 }
 
 TEST_F(MainWindowTest, ControlOOpensTheOpenDialog) {

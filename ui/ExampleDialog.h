@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "examples/Example.h"
+#include "ui_ExampleDialog.h"
+
+#include <QDialog>
+
+class QPushButton;
+
+// What to try on the example just opened: its title and text, the start
+// and destination to click, counted from the top left (0, 0), and the offer
+// to run that search in the search inspector or to compare the heuristics
+// on it, without clicking.
+class ExampleDialog : public QDialog, public Ui::ExampleDialog {
+    Q_OBJECT
+  public:
+    explicit ExampleDialog(QWidget* parent = nullptr);
+
+    // Shows `example`.
+    void Show(const Example& example);
+    const Example& example() const { return example_; }
+    // Says `text` under the example's cells.
+    void Note(const QString& text);
+
+    QPushButton* inspectButton() const { return inspectButton_; }
+    QPushButton* compareButton() const { return compareButton_; }
+
+  signals:
+    // Use the example's start and destination in the inspector or the
+    // comparison.
+    void inspect(const Example& example);
+    void compare(const Example& example);
+
+  private:
+    Example example_;
+    QPushButton* inspectButton_;
+    QPushButton* compareButton_;
+};
