@@ -4,8 +4,11 @@
 #include "model/MazeModel.h"
 #include "picture/MazePicture.h"
 #include "platform/ScreenReader.h"
+#include "ui/ExportAnimationDialog.h"
+#include "ui/PrintHandoutDialog.h"
 #include "ui/StepDescription.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QShortcut>
 #include <QTimer>
@@ -53,6 +56,10 @@ SearchExplorerForm::SearchExplorerForm(const MazeModel& maze, const MazePicture&
     connect(LastButton, &QPushButton::clicked, this, [this] { ShowStep(stepCount() - 1); });
     connect(PlayButton, &QPushButton::clicked, this, &SearchExplorerForm::Play);
     connect(SaveButton, &QPushButton::clicked, this, &SearchExplorerForm::SaveButtonClick);
+    connect(ExportAnimationButton, &QPushButton::clicked, this,
+            &SearchExplorerForm::ExportAnimationClick);
+    connect(PrintHandoutButton, &QPushButton::clicked, this,
+            &SearchExplorerForm::PrintHandoutClick);
     connect(SpeedCombo, &QComboBox::currentIndexChanged, this, &SearchExplorerForm::SpeedChange);
     connect(playTimer_, &QTimer::timeout, this, &SearchExplorerForm::PlayTimerTimer);
     connect(View, &ExplorerView::resized, this, &SearchExplorerForm::Redraw);
@@ -87,9 +94,9 @@ void SearchExplorerForm::Load(const SearchRecord& record) {
     replay_ = std::make_unique<SearchReplay>(record_);
     summary_ = SearchSummary::Of(record_);
     const bool any = !record_.empty();
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{StepSlider, FirstButton, BackButton, PlayButton,
-                                         ForwardButton, LastButton, SaveButton})
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             StepSlider, FirstButton, BackButton, PlayButton, ForwardButton, LastButton, SaveButton,
+             ExportAnimationButton, PrintHandoutButton})
         control->setEnabled(any);
     SetAnnouncedText(
         *SettingsLabel,
@@ -225,6 +232,28 @@ void SearchExplorerForm::SaveButtonClick() {
     if (!SavePicture(target))
         SetAnnouncedText(*NoteLabel,
                          QStringLiteral("The picture could not be saved to %1.").arg(target));
+}
+
+void SearchExplorerForm::ExportAnimationClick() {
+    SetPlaying(false);
+    auto* dialog = new ExportAnimationDialog(record_, mazePicture_.SienosBitmap,
+                                             mazePicture_.TakoBitmap, step(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &ExportAnimationDialog::exported, this, [this](const QString& path) {
+        SetAnnouncedText(
+            *NoteLabel,
+            QStringLiteral("The animation was written to %1.").arg(QDir::toNativeSeparators(path)));
+    });
+    dialog->open();
+}
+
+void SearchExplorerForm::PrintHandoutClick() {
+    SetPlaying(false);
+    auto* dialog = new PrintHandoutDialog(
+        record_, QStringLiteral("Maze of %1 x %2 cells").arg(record_.columns).arg(record_.rows),
+        mazePicture_.SienosBitmap, mazePicture_.TakoBitmap, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
 }
 
 void SearchExplorerForm::Play() {

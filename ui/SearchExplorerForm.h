@@ -55,6 +55,8 @@ class SearchExplorerForm : public QWidget, public Ui::SearchExplorer {
     // Starts or stops playback, the button saying what it will do next.
     void SetPlaying(bool on);
     void SaveButtonClick();
+    void ExportAnimationClick();
+    void PrintHandoutClick();
     void PlayTimerTimer();
     void SpeedChange();
 

@@ -6,6 +6,7 @@
 #include "mazefile/MazeFileWriter.h"
 #include "ui/ExplorerTools.h"
 #include "ui/ExportAnimationDialog.h"
+#include "ui/PrintHandoutDialog.h"
 #include "ui/SearchExplorerForm.h"
 
 #include <QDir>
@@ -196,6 +197,33 @@ TEST_F(ExportAnimationTest, ACancelledOrFailedExportLeavesNoFileAndSaysSo) {
         << dialog.StatusLabel->text().toStdString();
     EXPECT_TRUE(dialog.StatusLabel->text().contains("No such file or directory"));
     EXPECT_TRUE(dialog.isVisible());
+}
+
+// The inspector's buttons open the dialogs on its search, the range from the
+// step it shows; the inspector says where the animation went.
+TEST_F(ExportAnimationTest, TheInspectorOpensTheDialogsOnItsSearch) {
+    SearchExplorerForm& inspector = SearchInTheWindow();
+    inspector.ShowStep(3);
+    inspector.ExportAnimationButton->click();
+    auto* dialog = inspector.findChild<ExportAnimationDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(dialog->AllStepsRadio->isChecked());
+    EXPECT_EQ(dialog->FirstSpin->value(), 4);
+    EXPECT_EQ(dialog->LastSpin->value(), inspector.stepCount());
+    const QString path = folder + "/inspector.gif";
+    ASSERT_EQ(dialog->Export(path).outcome, AnimationWriter::Outcome::Written);
+    EXPECT_EQ(ReadBack(path).count, inspector.stepCount());
+    EXPECT_EQ(inspector.NoteLabel->text(), "The animation was written to " + path + ".");
+    EXPECT_FALSE(dialog->isVisible());
+
+    inspector.PrintHandoutButton->click();
+    auto* handout = inspector.findChild<PrintHandoutDialog*>();
+    ASSERT_NE(handout, nullptr);
+    EXPECT_TRUE(handout->isVisible());
+    EXPECT_EQ(handout->MakeHandout().start, QPoint(0, 0));
+    EXPECT_EQ(handout->MakeHandout().destination, QPoint(0, 2));
+    handout->reject();
 }
 
 // What cannot be written is said in the command line's way, and nothing is
