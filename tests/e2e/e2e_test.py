@@ -208,7 +208,7 @@ def main(program):
 
         # File > Save through the real dialog; the typed name gets ".txt".
         target = os.path.join(folder, "e2e-maze")
-        session.menu(20, 2)
+        session.menu(20, 3)  # File > Save, after New, Open and Examples
         dialog = session.wait_window("Save")
         session.xdotool("windowfocus", "--sync", dialog)
         session.xdotool("type", "--delay", "20", target)
@@ -225,7 +225,7 @@ def main(program):
             if saved.read() != expected:
                 fail("the saved file does not hold the maze")
 
-        session.menu(20, 4)  # File > Exit
+        session.menu(20, 5)  # File > Exit
         if session.program.wait(timeout=10) != 0:
             fail("the program did not end with 0")
     finally:
