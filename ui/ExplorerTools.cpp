@@ -5,20 +5,15 @@
 #include "platform/BringToFront.h"
 #include "ui/HeuristicsComparisonForm.h"
 #include "ui/SearchExplorerForm.h"
-#include "ui/TPagrindineForm.h"
 
-ExplorerTools::ExplorerTools(TPagrindineForm& window) : QObject(&window), window_(window) {
-    connect(window_.MenuPaieskosInspektorius, &QAction::triggered, this,
-            &ExplorerTools::MenuPaieskosInspektoriusClick);
-    connect(window_.MenuEuristikuPalyginimas, &QAction::triggered, this,
-            &ExplorerTools::MenuEuristikuPalyginimasClick);
-    connect(&window_, &TPagrindineForm::searchRecorded, this, &ExplorerTools::SearchRecorded);
-    connect(&window_, &TPagrindineForm::mazeRedrawn, this, &ExplorerTools::MazeRedrawn);
-}
+#include <QWidget>
+
+ExplorerTools::ExplorerTools(const MazeModel& maze, const MazePicture& picture, QWidget& owner)
+    : QObject(&owner), maze_(maze), picture_(picture), owner_(owner) {}
 
 SearchExplorerForm& ExplorerTools::Explorer() {
     if (!explorer_) {
-        explorer_ = new SearchExplorerForm(window_.maze(), window_.picture(), &window_);
+        explorer_ = new SearchExplorerForm(maze_, picture_, &owner_);
         explorer_->Load(last_);
     }
     return *explorer_;
@@ -30,7 +25,7 @@ void ExplorerTools::MenuPaieskosInspektoriusClick() {
 
 HeuristicsComparisonForm& ExplorerTools::Comparison() {
     if (!comparison_) {
-        comparison_ = new HeuristicsComparisonForm(window_.maze(), &window_);
+        comparison_ = new HeuristicsComparisonForm(maze_, &owner_);
         connect(comparison_, &HeuristicsComparisonForm::runChosen, this,
                 [this](const SearchRecord& record) {
                     Explorer().Load(record);
@@ -48,7 +43,7 @@ void ExplorerTools::MenuEuristikuPalyginimasClick() {
 }
 
 void ExplorerTools::Inspect(Cell start, Cell destination, bool apriori, bool loops) {
-    Explorer().Load(RecordedSearch::Run(window_.maze(), start, destination, apriori, loops));
+    Explorer().Load(RecordedSearch::Run(maze_, start, destination, apriori, loops));
     BringToFront(*explorer_);
 }
 

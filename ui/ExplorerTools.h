@@ -6,19 +6,28 @@
 #include <QObject>
 
 class HeuristicsComparisonForm;
+class MazeModel;
+class MazePicture;
+class QWidget;
 class SearchExplorerForm;
-class TPagrindineForm;
 
-// The Tools menu: keeps the main window's last search record and opens the
+// The Tools menu's windows: keeps the last search record and opens the
 // search explorer and the comparison of heuristics, each made the first
-// time it is asked for.
+// time it is asked for and kept up to date from then on.
 class ExplorerTools : public QObject {
     Q_OBJECT
   public:
-    explicit ExplorerTools(TPagrindineForm& window);
+    // The windows compare with `maze`, draw with the textures of `picture`
+    // and belong to `owner`.
+    ExplorerTools(const MazeModel& maze, const MazePicture& picture, QWidget& owner);
 
     void MenuPaieskosInspektoriusClick();
     void MenuEuristikuPalyginimasClick();
+    // A search ran, with this record.
+    void SearchRecorded(const SearchRecord& record);
+    // The maze picture was composed anew: the maze or its textures may have
+    // changed.
+    void MazeRedrawn();
     // The settings dialog changed a search setting.
     void SearchSettingsChanged();
     // The search from `start` to `destination`, both pathways of the map,
@@ -33,12 +42,12 @@ class ExplorerTools : public QObject {
     HeuristicsComparisonForm* comparison() const { return comparison_; }
 
   private:
-    void SearchRecorded(const SearchRecord& record);
-    void MazeRedrawn();
     SearchExplorerForm& Explorer();
     HeuristicsComparisonForm& Comparison();
 
-    TPagrindineForm& window_;
+    const MazeModel& maze_;
+    const MazePicture& picture_;
+    QWidget& owner_;
     SearchRecord last_;
     SearchExplorerForm* explorer_ = nullptr;
     HeuristicsComparisonForm* comparison_ = nullptr;

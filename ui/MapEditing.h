@@ -7,19 +7,22 @@
 
 #include <QObject>
 
-class FileAction;
-class QString;
-class TGeneravimoForm;
-class TPagrindineForm;
+class ImageControl;
+class MazeModel;
+class MazePicture;
 
-// Editing beyond the single press, for the main window it belongs to:
-// strokes painted by dragging, undo and redo of strokes and of the commands
-// that replace the map, the maze generator, the keyboard's focus cell and the
-// export of the shown picture. Unused, it changes nothing of the window.
+// Editing beyond the single press: strokes painted by dragging, undo and redo
+// of strokes and of the commands that replace the map, generated mazes and
+// the keyboard's focus cell. It edits the map of a maze, keeps the maze
+// picture and the picture an image control shows in step with the strokes,
+// and says through its signals what the window holding it has to do.
+// Unused, it changes nothing.
 class MapEditing : public QObject {
     Q_OBJECT
   public:
-    explicit MapEditing(TPagrindineForm& window);
+    // Hears the pointer and the keys of `image`, which shows `picture`.
+    MapEditing(MazeModel& maze, MazePicture& picture, ImageControl& image,
+               QObject* parent = nullptr);
 
     const EditHistory& history() const { return history_; }
 
@@ -29,32 +32,37 @@ class MapEditing : public QObject {
     // Records that a command of `kind` has replaced `former` as the map.
     void IsimintiZemelapi(EditStep::Kind kind, Grid former);
     // Replaces the map by a generated one in the map editor, as New does with
-    // an empty one, as one undo step.
+    // an empty one, as one undo step. A maze too large to allocate is
+    // reported and changes nothing.
     void SugeneruotiLabirinta(const MazeGenerator::Settings& settings);
+    // Undo and redo of one step, in the map editor.
+    void MenuAtsauktiClick();
+    void MenuPakartotiClick();
 
     // Event handlers.
     void EkranasImageMouseMove(int X, int Y);
     void EkranasImageMouseUp();
     void EkranasImageKeyDown(int key);
-    void MenuAtsauktiClick();
-    void MenuPakartotiClick();
-    void MenuGeneruotiClick();
-    void MenuIssaugotiPaveikslaClick();
-    void FileSavePicture1Accept(const QString& fileName);
 
-    FileAction* FileSavePicture1;
-    // Made the first time Generate is chosen; null before.
-    TGeneravimoForm* GeneravimoForm = nullptr;
+  signals:
+    // The map was replaced or taken back: compose the picture and show it.
+    void mapChanged();
+    // The map is about to change outside the map editor: enter it.
+    void mapEditorNeeded();
+    // The keyboard acted on cell (x, y), as a press on it does.
+    void cellActivated(int x, int y);
+    // What Undo and Redo would do has changed.
+    void historyChanged();
 
   private:
     // Ends a running stroke and records it.
     void BaigtiPiesima();
     // Undoes or redoes one step in the map editor.
     void PereitiIstorijoje(bool undo);
-    // The Edit menu's captions and enabled states after the history changed.
-    void AtnaujintiRedagavimoMeniu();
 
-    TPagrindineForm& window_;
+    MazeModel& maze_;
+    MazePicture& picture_;
+    ImageControl& image_;
     EditHistory history_;
     MapStroke stroke_;
     // The keyboard's cell.

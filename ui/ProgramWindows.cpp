@@ -19,13 +19,22 @@ ProgramWindows::ProgramWindows(Notifier& notifier)
       TeksturuForm(new TTeksturuForm(PagrindineForm->picture(), PagrindineForm.get())),
       NustatymaiForm(new TNustatymaiForm(PagrindineForm->maze(), *PagrindineForm->Timer1,
                                          PagrindineForm.get())),
-      Tools(new ExplorerTools(*PagrindineForm)),
+      Tools(new ExplorerTools(PagrindineForm->maze(), PagrindineForm->picture(), *PagrindineForm)),
       ExampleMazes(new Examples(*PagrindineForm, *Tools)) {
-    PagrindineForm->SetDialogs(ApieForma, TeksturuForm, NustatymaiForm);
-    QObject::connect(TeksturuForm, &TTeksturuForm::texturesChosen, PagrindineForm.get(),
+    TPagrindineForm* const window = PagrindineForm.get();
+    window->SetDialogs(ApieForma, TeksturuForm, NustatymaiForm);
+    QObject::connect(TeksturuForm, &TTeksturuForm::texturesChosen, window,
                      &TPagrindineForm::PakeistiTeksturas);
     QObject::connect(NustatymaiForm, &TNustatymaiForm::searchSettingsChanged, Tools,
                      &ExplorerTools::SearchSettingsChanged);
+    // The Tools menu and what its windows follow.
+    QObject::connect(window->MenuPaieskosInspektorius, &QAction::triggered, Tools,
+                     &ExplorerTools::MenuPaieskosInspektoriusClick);
+    QObject::connect(window->MenuEuristikuPalyginimas, &QAction::triggered, Tools,
+                     &ExplorerTools::MenuEuristikuPalyginimasClick);
+    QObject::connect(window, &TPagrindineForm::searchRecorded, Tools,
+                     &ExplorerTools::SearchRecorded);
+    QObject::connect(window, &TPagrindineForm::mazeRedrawn, Tools, &ExplorerTools::MazeRedrawn);
     // A dialog that cannot be built ends the program, as a window that
     // cannot be made does.
     AfterFirstPaint(*PagrindineForm->EkranasImage, [this] {

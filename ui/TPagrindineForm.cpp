@@ -10,10 +10,12 @@
 #include "platform/FileAction.h"
 #include "platform/WindowPlacement.h"
 #include "ui/MapEditing.h"
+#include "ui/TGeneravimoForm.h"
 
 #include <QActionGroup>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QShowEvent>
 #include <QTimer>
 
@@ -32,7 +34,8 @@ constexpr int kClientHeight = 416;
 TPagrindineForm::TPagrindineForm(Notifier& notifier, QWidget* parent)
     : QMainWindow(parent), Timer1(new QTimer(this)),
       FileOpen1(new FileAction(QFileDialog::AcceptOpen, this)),
-      FileSaveAs1(new FileAction(QFileDialog::AcceptSave, this)), notifier_(notifier),
+      FileSaveAs1(new FileAction(QFileDialog::AcceptSave, this)),
+      FileSavePicture1(new FileAction(QFileDialog::AcceptSave, this)), notifier_(notifier),
       maze_(notifier), modeGroup_(new QActionGroup(this)) {
     setupUi(this);
     maze_.Recorder = &recorder_;
@@ -52,6 +55,11 @@ TPagrindineForm::TPagrindineForm(Notifier& notifier, QWidget* parent)
     FileOpen1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     FileOpen1->setShortcutContext(Qt::WindowShortcut);
     addAction(FileOpen1);
+    MenuAtsaukti->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    MenuPakartoti->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    FileSavePicture1->setFilter(QStringLiteral("PNG images (*.png)"));
+    FileSavePicture1->setDefaultSuffix(QStringLiteral("png"));
 
     connect(MenuNaujas, &QAction::triggered, this, &TPagrindineForm::MenuNaujasClick);
     connect(MenuAtidaryti, &QAction::triggered, this, &TPagrindineForm::MenuAtidarytiClick);
@@ -70,7 +78,21 @@ TPagrindineForm::TPagrindineForm(Notifier& notifier, QWidget* parent)
     connect(Timer1, &QTimer::timeout, this, &TPagrindineForm::Timer1Timer);
     connect(EkranasImage, &ImageControl::mouseDown, this, &TPagrindineForm::EkranasImageMouseDown);
 
-    editing_ = new MapEditing(*this);
+    editing_ = new MapEditing(maze_, picture_, *EkranasImage, this);
+    connect(MenuAtsaukti, &QAction::triggered, editing_, &MapEditing::MenuAtsauktiClick);
+    connect(MenuPakartoti, &QAction::triggered, editing_, &MapEditing::MenuPakartotiClick);
+    connect(MenuGeneruoti, &QAction::triggered, this, &TPagrindineForm::MenuGeneruotiClick);
+    connect(MenuIssaugotiPaveiksla, &QAction::triggered, FileSavePicture1, &FileAction::Execute);
+    connect(FileSavePicture1, &FileAction::accepted, this,
+            &TPagrindineForm::FileSavePicture1Accept);
+    connect(editing_, &MapEditing::mapChanged, this, &TPagrindineForm::PerpaisytiLabirinta);
+    connect(editing_, &MapEditing::mapEditorNeeded, this, &TPagrindineForm::EnterMapEditor);
+    connect(editing_, &MapEditing::historyChanged, this,
+            &TPagrindineForm::AtnaujintiRedagavimoMeniu);
+    connect(editing_, &MapEditing::cellActivated, this, [this](int x, int y) {
+        const int L = maze_.LangelioDydis;
+        EkranasImageMouseDown(Qt::NoButton, x * L + L / 2, y * L + L / 2);
+    });
 
     // If setting up fails midway, the window still exists and the error is shown.
     Application::RunReported([this] { FormCreate(); });
@@ -199,6 +221,54 @@ void TPagrindineForm::MenuIseitiClick() {
     close();
 }
 
+void TPagrindineForm::FileSavePicture1Accept(const QString& fileName) {
+    RunFileCommand([&] {
+        if (!EkranasImage->picture().save(fileName, "PNG"))
+            throw std::runtime_error("Cannot write the picture to " +
+                                     QFile::encodeName(fileName).toStdString());
+    });
+}
+
+// --- Edit --------------------------------------------------------------------
+
+namespace {
+
+QString StepName(EditStep::Kind kind) {
+    switch (kind) {
+    case EditStep::Kind::Stroke:
+        return QStringLiteral("stroke");
+    case EditStep::Kind::New:
+        return QStringLiteral("New");
+    case EditStep::Kind::Open:
+        return QStringLiteral("Open");
+    case EditStep::Kind::Generate:
+        return QStringLiteral("Generate");
+    }
+    return {};
+}
+
+void NameStep(QAction* item, const QString& verb, std::optional<EditStep::Kind> kind) {
+    item->setEnabled(kind.has_value());
+    item->setText(kind ? verb + QLatin1Char(' ') + StepName(*kind) : verb);
+}
+
+} // namespace
+
+void TPagrindineForm::AtnaujintiRedagavimoMeniu() {
+    NameStep(MenuAtsaukti, QStringLiteral("Undo"), editing_->history().UndoKind());
+    NameStep(MenuPakartoti, QStringLiteral("Redo"), editing_->history().RedoKind());
+}
+
+void TPagrindineForm::MenuGeneruotiClick() {
+    if (!GeneravimoForm)
+        GeneravimoForm = new TGeneravimoForm(this);
+    GeneravimoForm->Pasiruosti(maze_.DydisX, maze_.DydisY,
+                               QRandomGenerator::global()->bounded(1000000000U));
+    if (GeneravimoForm->exec() == QDialog::Accepted)
+        editing_->SugeneruotiLabirinta(
+            GeneravimoForm->Nustatymai(maze_.PaieskosRibaX, maze_.PaieskosRibaY));
+}
+
 // --- Dialogs -----------------------------------------------------------------
 
 void TPagrindineForm::MenuZaidimoNustatymaiClick() {
@@ -231,13 +301,16 @@ void TPagrindineForm::menuZemelapioRedaktoriusClick() {
     EkranasImage->setCursor(Qt::PointingHandCursor);
 }
 
+void TPagrindineForm::EnterMapEditor() {
+    menuZemelapioRedaktoriusClick();
+    menuZemelapioRedaktorius->setChecked(true);
+}
+
 void TPagrindineForm::MenuNaujasClick() {
-    PradetiRezima(Mode::MapEditor);
-    EkranasImage->setCursor(Qt::PointingHandCursor);
+    EnterMapEditor();
     // Grids that cannot be allocated are reported and change nothing.
     Application::RunReported(
         [this] { editing_->IsimintiZemelapi(EditStep::Kind::New, IsvalytZemelapi()); });
-    menuZemelapioRedaktorius->setChecked(true);
 }
 
 void TPagrindineForm::EkranasImageMouseDown(Qt::MouseButton, int X, int Y) {

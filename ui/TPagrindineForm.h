@@ -18,6 +18,7 @@ class Notifier;
 class QActionGroup;
 class QTimer;
 class MapEditing;
+class TGeneravimoForm;
 
 // The main window: the maze picture, the menus, the interaction modes and the
 // walk's timer. It holds the maze, its picture, the walk and the walk's
@@ -55,6 +56,9 @@ class TPagrindineForm : public QMainWindow, public Ui::TPagrindineForm {
     void AtstatytiVaizda();
     // Stops the walk, shows the bare maze and enters `mode`.
     void PradetiRezima(Mode mode);
+    // The map editor command, with its item marked: what New, undo, redo and
+    // a generated maze do before they change the map.
+    void EnterMapEditor();
     // Open once a file name is accepted, without the test that the file
     // exists: one that cannot be opened is reported as a file that does not
     // read is.
@@ -75,6 +79,8 @@ class TPagrindineForm : public QMainWindow, public Ui::TPagrindineForm {
     void FileSaveAs1Accept(const QString& fileName);
     void Timer1Timer();
     void EkranasImageMouseDown(Qt::MouseButton button, int X, int Y);
+    void MenuGeneruotiClick();
+    void FileSavePicture1Accept(const QString& fileName);
 
   signals:
     // After each search the destination press ran, with its record.
@@ -86,6 +92,10 @@ class TPagrindineForm : public QMainWindow, public Ui::TPagrindineForm {
     QTimer* Timer1;
     FileAction* FileOpen1;
     FileAction* FileSaveAs1;
+    // Writes the shown picture as PNG.
+    FileAction* FileSavePicture1;
+    // Made the first time Generate is chosen; null before.
+    TGeneravimoForm* GeneravimoForm = nullptr;
     // Full path of the file of the last save.
     std::string FailoVardas;
 
@@ -96,6 +106,8 @@ class TPagrindineForm : public QMainWindow, public Ui::TPagrindineForm {
     // Runs a file handler; a maze file error it raises is shown in the
     // program's error box and ends the command.
     void RunFileCommand(const std::function<void()>& command);
+    // The Edit menu's captions and enabled states after the history changed.
+    void AtnaujintiRedagavimoMeniu();
     Notifier& notifier_;
     MazeModel maze_;
     MazePicture picture_;

@@ -265,7 +265,7 @@ TEST_F(EditingTest, SavePictureWritesTheShownPictureAsPngAndKeepsTheMazeFileName
     Key(Qt::Key_Down); // an outline on the screen, which the file leaves out
     w().FailoVardas = "maze.txt";
     const QString path = QDir(folder).filePath("shot.png");
-    w().editing().FileSavePicture1->setChooser([path](FileAction&) { return path; });
+    w().FileSavePicture1->setChooser([path](FileAction&) { return path; });
     w().MenuIssaugotiPaveiksla->trigger();
     QImage saved(path, "PNG");
     ASSERT_FALSE(saved.isNull());
@@ -274,8 +274,7 @@ TEST_F(EditingTest, SavePictureWritesTheShownPictureAsPngAndKeepsTheMazeFileName
     EXPECT_EQ(w().FailoVardas, "maze.txt");
     EXPECT_TRUE(w().Timer1->isActive());
 
-    w().editing().FileSavePicture1->setChooser(
-        [this](FileAction&) { return folder + "/no/such/dir/x.png"; });
+    w().FileSavePicture1->setChooser([this](FileAction&) { return folder + "/no/such/dir/x.png"; });
     w().MenuIssaugotiPaveiksla->trigger();
     EXPECT_EQ(errors.size(), 1);
 }
@@ -308,7 +307,7 @@ TEST_F(EditingTest, GeneratedMazeWithLoopsIsOneStepAndHasAPath) {
 TEST_F(EditingTest, GeneratorDialogProposesTheMapSizeAndGivesItsSettings) {
     w().maze().ReplaceMap(Grid(40, 12));
     QTimer::singleShot(0, [this] {
-        TGeneravimoForm* dialog = w().editing().GeneravimoForm;
+        TGeneravimoForm* dialog = w().GeneravimoForm;
         EXPECT_EQ(dialog->StulpeliaiSpinBox->value(), 40);
         EXPECT_EQ(dialog->EilutesSpinBox->value(), 12);
         EXPECT_FALSE(dialog->SeklaEdit->text().isEmpty());
