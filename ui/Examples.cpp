@@ -5,12 +5,12 @@
 #include "platform/BringToFront.h"
 #include "ui/ExampleDialog.h"
 #include "ui/ExamplesMenu.h"
-#include "ui/ExplorerTools.h"
+#include "ui/InspectorTools.h"
 #include "ui/TPagrindineForm.h"
 
 #include <QFile>
 
-Examples::Examples(TPagrindineForm& window, ExplorerTools& tools)
+Examples::Examples(TPagrindineForm& window, InspectorTools& tools)
     : QObject(&window), window_(window), tools_(tools), menu_(new ExamplesMenu(&window)) {
     // Right after Open, the File menu's other items keeping their order.
     const QList<QAction*> items = window_.MenuFailas->actions();

@@ -17,9 +17,9 @@ MapEditing::MapEditing(MazeModel& maze, MazePicture& picture, ImageControl& imag
     connect(&image, &ImageControl::keyDown, this, &MapEditing::EkranasImageKeyDown);
 }
 
-void MapEditing::PradetiPiesima(int x, int y) {
+void MapEditing::BeginStroke(int x, int y) {
     // A press of another button while one is held starts a new stroke.
-    BaigtiPiesima();
+    EndStroke();
     stroke_.Begin(maze_, x, y);
 }
 
@@ -42,18 +42,18 @@ void MapEditing::EkranasImageMouseMove(int X, int Y) {
 }
 
 void MapEditing::EkranasImageMouseUp() {
-    BaigtiPiesima();
+    EndStroke();
 }
 
-void MapEditing::BaigtiPiesima() {
+void MapEditing::EndStroke() {
     if (std::optional<EditStep> step = stroke_.End()) {
         history_.Record(std::move(*step));
         emit historyChanged();
     }
 }
 
-void MapEditing::IsimintiZemelapi(EditStep::Kind kind, Grid former) {
-    BaigtiPiesima();
+void MapEditing::RecordReplacedMap(EditStep::Kind kind, Grid former) {
+    EndStroke();
     history_.RecordReplaced(kind, std::move(former));
     emit historyChanged();
 }
@@ -91,20 +91,20 @@ void MapEditing::EkranasImageKeyDown(int key) {
     image_.setOutline(QRect(focusX_ * L, focusY_ * L, L, L));
     if (act) {
         emit cellActivated(focusX_, focusY_);
-        BaigtiPiesima();
+        EndStroke();
     }
 }
 
-void MapEditing::MenuAtsauktiClick() {
-    PereitiIstorijoje(true);
+void MapEditing::MenuUndoClick() {
+    StepHistory(true);
 }
 
-void MapEditing::MenuPakartotiClick() {
-    PereitiIstorijoje(false);
+void MapEditing::MenuRedoClick() {
+    StepHistory(false);
 }
 
-void MapEditing::PereitiIstorijoje(bool undo) {
-    BaigtiPiesima();
+void MapEditing::StepHistory(bool undo) {
+    EndStroke();
     if (!(undo ? history_.UndoKind() : history_.RedoKind()))
         return;
     if (maze_.Rezimas != Mode::MapEditor)
@@ -117,11 +117,11 @@ void MapEditing::PereitiIstorijoje(bool undo) {
     emit historyChanged();
 }
 
-void MapEditing::SugeneruotiLabirinta(const MazeGenerator::Settings& settings) {
+void MapEditing::GenerateMaze(const MazeGenerator::Settings& settings) {
     Application::RunReported([&] {
         Grid former = maze_.ReplaceMap(MazeGenerator::Generate(settings));
         emit mapEditorNeeded();
-        IsimintiZemelapi(EditStep::Kind::Generate, std::move(former));
+        RecordReplacedMap(EditStep::Kind::Generate, std::move(former));
         emit mapChanged();
     });
 }

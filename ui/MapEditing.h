@@ -28,16 +28,16 @@ class MapEditing : public QObject {
 
     // The press in the map editor: toggles the cell and starts a stroke that
     // gives every further cell the pointer enters the same value.
-    void PradetiPiesima(int x, int y);
+    void BeginStroke(int x, int y);
     // Records that a command of `kind` has replaced `former` as the map.
-    void IsimintiZemelapi(EditStep::Kind kind, Grid former);
+    void RecordReplacedMap(EditStep::Kind kind, Grid former);
     // Replaces the map by a generated one in the map editor, as New does with
     // an empty one, as one undo step. A maze too large to allocate is
     // reported and changes nothing.
-    void SugeneruotiLabirinta(const MazeGenerator::Settings& settings);
+    void GenerateMaze(const MazeGenerator::Settings& settings);
     // Undo and redo of one step, in the map editor.
-    void MenuAtsauktiClick();
-    void MenuPakartotiClick();
+    void MenuUndoClick();
+    void MenuRedoClick();
 
     // Event handlers.
     void EkranasImageMouseMove(int X, int Y);
@@ -56,9 +56,9 @@ class MapEditing : public QObject {
 
   private:
     // Ends a running stroke and records it.
-    void BaigtiPiesima();
+    void EndStroke();
     // Undoes or redoes one step in the map editor.
-    void PereitiIstorijoje(bool undo);
+    void StepHistory(bool undo);
 
     MazeModel& maze_;
     MazePicture& picture_;

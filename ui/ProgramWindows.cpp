@@ -4,7 +4,7 @@
 #include "platform/Application.h"
 #include "platform/FirstPaint.h"
 #include "ui/Examples.h"
-#include "ui/ExplorerTools.h"
+#include "ui/InspectorTools.h"
 #include "ui/TApieForma.h"
 #include "ui/TNustatymaiForm.h"
 #include "ui/TPagrindineForm.h"
@@ -19,22 +19,22 @@ ProgramWindows::ProgramWindows(Notifier& notifier)
       TeksturuForm(new TTeksturuForm(PagrindineForm->picture(), PagrindineForm.get())),
       NustatymaiForm(new TNustatymaiForm(PagrindineForm->maze(), *PagrindineForm->Timer1,
                                          PagrindineForm.get())),
-      Tools(new ExplorerTools(PagrindineForm->maze(), PagrindineForm->picture(), *PagrindineForm)),
+      Tools(new InspectorTools(PagrindineForm->maze(), PagrindineForm->picture(), *PagrindineForm)),
       ExampleMazes(new Examples(*PagrindineForm, *Tools)) {
     TPagrindineForm* const window = PagrindineForm.get();
     window->SetDialogs(ApieForma, TeksturuForm, NustatymaiForm);
     QObject::connect(TeksturuForm, &TTeksturuForm::texturesChosen, window,
-                     &TPagrindineForm::PakeistiTeksturas);
+                     &TPagrindineForm::ChangeTextures);
     QObject::connect(NustatymaiForm, &TNustatymaiForm::searchSettingsChanged, Tools,
-                     &ExplorerTools::SearchSettingsChanged);
+                     &InspectorTools::SearchSettingsChanged);
     // The Tools menu and what its windows follow.
-    QObject::connect(window->MenuPaieskosInspektorius, &QAction::triggered, Tools,
-                     &ExplorerTools::MenuPaieskosInspektoriusClick);
-    QObject::connect(window->MenuEuristikuPalyginimas, &QAction::triggered, Tools,
-                     &ExplorerTools::MenuEuristikuPalyginimasClick);
+    QObject::connect(window->MenuSearchInspector, &QAction::triggered, Tools,
+                     &InspectorTools::MenuSearchInspectorClick);
+    QObject::connect(window->MenuHeuristicsComparison, &QAction::triggered, Tools,
+                     &InspectorTools::MenuHeuristicsComparisonClick);
     QObject::connect(window, &TPagrindineForm::searchRecorded, Tools,
-                     &ExplorerTools::SearchRecorded);
-    QObject::connect(window, &TPagrindineForm::mazeRedrawn, Tools, &ExplorerTools::MazeRedrawn);
+                     &InspectorTools::SearchRecorded);
+    QObject::connect(window, &TPagrindineForm::mazeRedrawn, Tools, &InspectorTools::MazeRedrawn);
     // A dialog that cannot be built ends the program, as a window that
     // cannot be made does.
     AfterFirstPaint(*PagrindineForm->EkranasImage, [this] {

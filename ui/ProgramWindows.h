@@ -4,7 +4,7 @@
 #include <memory>
 
 class Examples;
-class ExplorerTools;
+class InspectorTools;
 class Notifier;
 class TApieForma;
 class TNustatymaiForm;
@@ -34,7 +34,7 @@ class ProgramWindows {
     TApieForma* ApieForma;
     TTeksturuForm* TeksturuForm;
     TNustatymaiForm* NustatymaiForm;
-    ExplorerTools* Tools;
+    InspectorTools* Tools;
     // File > Examples.
     Examples* ExampleMazes;
 };

@@ -9,8 +9,8 @@
 #include "platform/BringToFront.h"
 #include "platform/FileAction.h"
 #include "platform/WindowPlacement.h"
+#include "ui/GenerateMazeDialog.h"
 #include "ui/MapEditing.h"
-#include "ui/TGeneravimoForm.h"
 
 #include <QActionGroup>
 #include <QFile>
@@ -35,7 +35,7 @@ TPagrindineForm::TPagrindineForm(Notifier& notifier, QWidget* parent)
     : QMainWindow(parent), Timer1(new QTimer(this)),
       FileOpen1(new FileAction(QFileDialog::AcceptOpen, this)),
       FileSaveAs1(new FileAction(QFileDialog::AcceptSave, this)),
-      FileSavePicture1(new FileAction(QFileDialog::AcceptSave, this)), notifier_(notifier),
+      SavePictureAction(new FileAction(QFileDialog::AcceptSave, this)), notifier_(notifier),
       maze_(notifier), modeGroup_(new QActionGroup(this)) {
     setupUi(this);
     maze_.Recorder = &recorder_;
@@ -55,11 +55,11 @@ TPagrindineForm::TPagrindineForm(Notifier& notifier, QWidget* parent)
     FileOpen1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     FileOpen1->setShortcutContext(Qt::WindowShortcut);
     addAction(FileOpen1);
-    MenuAtsaukti->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    MenuPakartoti->setShortcuts(
+    MenuUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    MenuRedo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    FileSavePicture1->setFilter(QStringLiteral("PNG images (*.png)"));
-    FileSavePicture1->setDefaultSuffix(QStringLiteral("png"));
+    SavePictureAction->setFilter(QStringLiteral("PNG images (*.png)"));
+    SavePictureAction->setDefaultSuffix(QStringLiteral("png"));
 
     connect(MenuNaujas, &QAction::triggered, this, &TPagrindineForm::MenuNaujasClick);
     connect(MenuAtidaryti, &QAction::triggered, this, &TPagrindineForm::MenuAtidarytiClick);
@@ -79,16 +79,14 @@ TPagrindineForm::TPagrindineForm(Notifier& notifier, QWidget* parent)
     connect(EkranasImage, &ImageControl::mouseDown, this, &TPagrindineForm::EkranasImageMouseDown);
 
     editing_ = new MapEditing(maze_, picture_, *EkranasImage, this);
-    connect(MenuAtsaukti, &QAction::triggered, editing_, &MapEditing::MenuAtsauktiClick);
-    connect(MenuPakartoti, &QAction::triggered, editing_, &MapEditing::MenuPakartotiClick);
-    connect(MenuGeneruoti, &QAction::triggered, this, &TPagrindineForm::MenuGeneruotiClick);
-    connect(MenuIssaugotiPaveiksla, &QAction::triggered, FileSavePicture1, &FileAction::Execute);
-    connect(FileSavePicture1, &FileAction::accepted, this,
-            &TPagrindineForm::FileSavePicture1Accept);
+    connect(MenuUndo, &QAction::triggered, editing_, &MapEditing::MenuUndoClick);
+    connect(MenuRedo, &QAction::triggered, editing_, &MapEditing::MenuRedoClick);
+    connect(MenuGenerateMaze, &QAction::triggered, this, &TPagrindineForm::MenuGenerateMazeClick);
+    connect(MenuSavePicture, &QAction::triggered, SavePictureAction, &FileAction::Execute);
+    connect(SavePictureAction, &FileAction::accepted, this, &TPagrindineForm::SavePictureAccept);
     connect(editing_, &MapEditing::mapChanged, this, &TPagrindineForm::PerpaisytiLabirinta);
     connect(editing_, &MapEditing::mapEditorNeeded, this, &TPagrindineForm::EnterMapEditor);
-    connect(editing_, &MapEditing::historyChanged, this,
-            &TPagrindineForm::AtnaujintiRedagavimoMeniu);
+    connect(editing_, &MapEditing::historyChanged, this, &TPagrindineForm::UpdateEditMenu);
     connect(editing_, &MapEditing::cellActivated, this, [this](int x, int y) {
         const int L = maze_.LangelioDydis;
         EkranasImageMouseDown(Qt::NoButton, x * L + L / 2, y * L + L / 2);
@@ -153,17 +151,17 @@ Grid TPagrindineForm::IsvalytZemelapi() {
 }
 
 void TPagrindineForm::NupiestiRastoKelioLinija() {
-    picture_.NupiestiKelioLinija(maze_, [this] { AtstatytiVaizda(); });
+    picture_.NupiestiKelioLinija(maze_, [this] { RestoreView(); });
 }
 
-void TPagrindineForm::PakeistiTeksturas(int sienosTekstura, int takoTekstura) {
-    picture_.SienosTekstura = sienosTekstura;
-    picture_.TakoTekstura = takoTekstura;
+void TPagrindineForm::ChangeTextures(int wallTexture, int pathwayTexture) {
+    picture_.SienosTekstura = wallTexture;
+    picture_.TakoTekstura = pathwayTexture;
     picture_.PakeistiLabirintoTeksturas();
     PerpaisytiLabirinta();
 }
 
-void TPagrindineForm::AtstatytiVaizda() {
+void TPagrindineForm::RestoreView() {
     EkranasImage->setPicture(picture_.LabirintoBitmap);
 }
 
@@ -201,7 +199,7 @@ void TPagrindineForm::OpenMazeFile(const QString& fileName) {
             MazeFileReader::Read(QFile::encodeName(fileName).toStdString(), notifier_);
         if (!map)
             return;
-        editing_->IsimintiZemelapi(EditStep::Kind::Open, maze_.ReplaceMap(std::move(*map)));
+        editing_->RecordReplacedMap(EditStep::Kind::Open, maze_.ReplaceMap(std::move(*map)));
         PerpaisytiLabirinta();
         MenuKelioRadimasLabirinteClick();
         MenuKelioRadimasLabirinte->setChecked(true);
@@ -221,7 +219,7 @@ void TPagrindineForm::MenuIseitiClick() {
     close();
 }
 
-void TPagrindineForm::FileSavePicture1Accept(const QString& fileName) {
+void TPagrindineForm::SavePictureAccept(const QString& fileName) {
     RunFileCommand([&] {
         if (!EkranasImage->picture().save(fileName, "PNG"))
             throw std::runtime_error("Cannot write the picture to " +
@@ -254,19 +252,19 @@ void NameStep(QAction* item, const QString& verb, std::optional<EditStep::Kind> 
 
 } // namespace
 
-void TPagrindineForm::AtnaujintiRedagavimoMeniu() {
-    NameStep(MenuAtsaukti, QStringLiteral("Undo"), editing_->history().UndoKind());
-    NameStep(MenuPakartoti, QStringLiteral("Redo"), editing_->history().RedoKind());
+void TPagrindineForm::UpdateEditMenu() {
+    NameStep(MenuUndo, QStringLiteral("Undo"), editing_->history().UndoKind());
+    NameStep(MenuRedo, QStringLiteral("Redo"), editing_->history().RedoKind());
 }
 
-void TPagrindineForm::MenuGeneruotiClick() {
-    if (!GeneravimoForm)
-        GeneravimoForm = new TGeneravimoForm(this);
-    GeneravimoForm->Pasiruosti(maze_.DydisX, maze_.DydisY,
-                               QRandomGenerator::global()->bounded(1000000000U));
-    if (GeneravimoForm->exec() == QDialog::Accepted)
-        editing_->SugeneruotiLabirinta(
-            GeneravimoForm->Nustatymai(maze_.PaieskosRibaX, maze_.PaieskosRibaY));
+void TPagrindineForm::MenuGenerateMazeClick() {
+    if (!generateMazeDialog)
+        generateMazeDialog = new GenerateMazeDialog(this);
+    generateMazeDialog->Prepare(maze_.DydisX, maze_.DydisY,
+                                QRandomGenerator::global()->bounded(1000000000U));
+    if (generateMazeDialog->exec() == QDialog::Accepted)
+        editing_->GenerateMaze(
+            generateMazeDialog->ChosenSettings(maze_.PaieskosRibaX, maze_.PaieskosRibaY));
 }
 
 // --- Dialogs -----------------------------------------------------------------
@@ -283,21 +281,21 @@ void TPagrindineForm::MenuApieProgramaClick() {
 
 // --- Modes -------------------------------------------------------------------
 
-void TPagrindineForm::PradetiRezima(Mode mode) {
+void TPagrindineForm::EnterMode(Mode mode) {
     Timer1->stop();
-    AtstatytiVaizda();
+    RestoreView();
     maze_.Rezimas = mode;
 }
 
 void TPagrindineForm::MenuKelioRadimasLabirinteClick() {
-    PradetiRezima(Mode::ChooseStart);
+    EnterMode(Mode::ChooseStart);
     picture_.LinijaNupiesta = false;
     ShowMessage(QStringLiteral("Please choose the starting position."));
     EkranasImage->setCursor(Qt::PointingHandCursor);
 }
 
 void TPagrindineForm::menuZemelapioRedaktoriusClick() {
-    PradetiRezima(Mode::MapEditor);
+    EnterMode(Mode::MapEditor);
     EkranasImage->setCursor(Qt::PointingHandCursor);
 }
 
@@ -310,7 +308,7 @@ void TPagrindineForm::MenuNaujasClick() {
     EnterMapEditor();
     // Grids that cannot be allocated are reported and change nothing.
     Application::RunReported(
-        [this] { editing_->IsimintiZemelapi(EditStep::Kind::New, IsvalytZemelapi()); });
+        [this] { editing_->RecordReplacedMap(EditStep::Kind::New, IsvalytZemelapi()); });
 }
 
 void TPagrindineForm::EkranasImageMouseDown(Qt::MouseButton, int X, int Y) {
@@ -333,7 +331,7 @@ void TPagrindineForm::EkranasImageMouseDown(Qt::MouseButton, int X, int Y) {
         emit searchRecorded(recorder_.record());
     } else if (maze_.Rezimas == Mode::MapEditor) {
         // Toggles the cell with PakeistiLangeli and starts a stroke with it.
-        editing_->PradetiPiesima(cx, cy);
+        editing_->BeginStroke(cx, cy);
         PerpaisytiLabirinta();
     } else if (maze_.Rezimas == Mode::ChooseStart) {
         if (!maze_.Selectable(cx, cy))

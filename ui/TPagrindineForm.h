@@ -18,7 +18,7 @@ class Notifier;
 class QActionGroup;
 class QTimer;
 class MapEditing;
-class TGeneravimoForm;
+class GenerateMazeDialog;
 
 // The main window: the maze picture, the menus, the interaction modes and the
 // walk's timer. It holds the maze, its picture, the walk and the walk's
@@ -51,11 +51,11 @@ class TPagrindineForm : public QMainWindow, public Ui::TPagrindineForm {
     void ShowMessage(const QString& text);
     // Loads the wall and pathway textures of the given numbers (any number
     // outside 1 to 9 selects texture 1) and shows the maze with them.
-    void PakeistiTeksturas(int sienosTekstura, int takoTekstura);
+    void ChangeTextures(int wallTexture, int pathwayTexture);
     // Puts a copy of the maze picture on the screen, removing sprite and marker.
-    void AtstatytiVaizda();
+    void RestoreView();
     // Stops the walk, shows the bare maze and enters `mode`.
-    void PradetiRezima(Mode mode);
+    void EnterMode(Mode mode);
     // The map editor command, with its item marked: what New, undo, redo and
     // a generated maze do before they change the map.
     void EnterMapEditor();
@@ -79,8 +79,8 @@ class TPagrindineForm : public QMainWindow, public Ui::TPagrindineForm {
     void FileSaveAs1Accept(const QString& fileName);
     void Timer1Timer();
     void EkranasImageMouseDown(Qt::MouseButton button, int X, int Y);
-    void MenuGeneruotiClick();
-    void FileSavePicture1Accept(const QString& fileName);
+    void MenuGenerateMazeClick();
+    void SavePictureAccept(const QString& fileName);
 
   signals:
     // After each search the destination press ran, with its record.
@@ -93,9 +93,9 @@ class TPagrindineForm : public QMainWindow, public Ui::TPagrindineForm {
     FileAction* FileOpen1;
     FileAction* FileSaveAs1;
     // Writes the shown picture as PNG.
-    FileAction* FileSavePicture1;
+    FileAction* SavePictureAction;
     // Made the first time Generate is chosen; null before.
-    TGeneravimoForm* GeneravimoForm = nullptr;
+    GenerateMazeDialog* generateMazeDialog = nullptr;
     // Full path of the file of the last save.
     std::string FailoVardas;
 
@@ -107,13 +107,13 @@ class TPagrindineForm : public QMainWindow, public Ui::TPagrindineForm {
     // program's error box and ends the command.
     void RunFileCommand(const std::function<void()>& command);
     // The Edit menu's captions and enabled states after the history changed.
-    void AtnaujintiRedagavimoMeniu();
+    void UpdateEditMenu();
     Notifier& notifier_;
     MazeModel maze_;
     MazePicture picture_;
     Walk walk_;
     WalkAnimation animation_;
-    // Every search is recorded, for the search explorer.
+    // Every search is recorded, for the search inspector.
     SearchRecorder recorder_;
     QActionGroup* modeGroup_;
     MapEditing* editing_ = nullptr;

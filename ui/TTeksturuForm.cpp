@@ -8,13 +8,13 @@ namespace {
 
 using Handler = void (TTeksturuForm::*)();
 
-constexpr std::array<Handler, 9> kSienosHandlers{
+constexpr std::array<Handler, 9> kWallHandlers{
     &TTeksturuForm::Siena1ImageClick, &TTeksturuForm::Siena2ImageClick,
     &TTeksturuForm::Siena3ImageClick, &TTeksturuForm::Siena4ImageClick,
     &TTeksturuForm::Siena5ImageClick, &TTeksturuForm::Siena6ImageClick,
     &TTeksturuForm::Siena7ImageClick, &TTeksturuForm::Siena8ImageClick,
     &TTeksturuForm::Siena9ImageClick};
-constexpr std::array<Handler, 9> kKeliuHandlers{
+constexpr std::array<Handler, 9> kPathwayHandlers{
     &TTeksturuForm::Kelias1ImageClick, &TTeksturuForm::Kelias2ImageClick,
     &TTeksturuForm::Kelias3ImageClick, &TTeksturuForm::Kelias4ImageClick,
     &TTeksturuForm::Kelias5ImageClick, &TTeksturuForm::Kelias6ImageClick,
@@ -34,19 +34,19 @@ TTeksturuForm::TTeksturuForm(const MazePicture& picture, QWidget* parent)
 void TTeksturuForm::BuildControls() {
     setupUi(this);
     setFixedSize(width(), height());
-    sienos_ = {Siena1Image, Siena2Image, Siena3Image, Siena4Image, Siena5Image,
-               Siena6Image, Siena7Image, Siena8Image, Siena9Image};
-    keliai_ = {Kelias1Image, Kelias2Image, Kelias3Image, Kelias4Image, Kelias5Image,
-               Kelias6Image, Kelias7Image, Kelias8Image, Kelias9Image};
+    walls_ = {Siena1Image, Siena2Image, Siena3Image, Siena4Image, Siena5Image,
+              Siena6Image, Siena7Image, Siena8Image, Siena9Image};
+    pathways_ = {Kelias1Image, Kelias2Image, Kelias3Image, Kelias4Image, Kelias5Image,
+                 Kelias6Image, Kelias7Image, Kelias8Image, Kelias9Image};
 
     for (int i = 0; i < 9; ++i)
-        keliai_[i]->setPicture(Texture(Bitmaps::Pathways, i + 1));
+        pathways_[i]->setPicture(Texture(Bitmaps::Pathways, i + 1));
     for (int i = 0; i < 9; ++i)
-        sienos_[i]->setPicture(Texture(Bitmaps::Walls, i + 1));
+        walls_[i]->setPicture(Texture(Bitmaps::Walls, i + 1));
 
     for (int i = 0; i < 9; ++i) {
-        connect(keliai_[i], &ImageControl::clicked, this, kKeliuHandlers[i]);
-        connect(sienos_[i], &ImageControl::clicked, this, kSienosHandlers[i]);
+        connect(pathways_[i], &ImageControl::clicked, this, kPathwayHandlers[i]);
+        connect(walls_[i], &ImageControl::clicked, this, kWallHandlers[i]);
     }
     connect(OKButton, &QPushButton::clicked, this, &TTeksturuForm::OKButtonClick);
     connect(CancelButton, &QPushButton::clicked, this, &TTeksturuForm::CancelButtonClick);
@@ -58,16 +58,16 @@ void TTeksturuForm::FormShow() {
     PasirinktasKeliasImage->setPicture(picture_.TakoBitmap);
 }
 
-void TTeksturuForm::SienaImageClick(int number) {
-    PasirinktiTeksture(number, sienos_[number - 1], SienosPasirinkimas, PasirinktaSienaImage);
+void TTeksturuForm::WallImageClick(int number) {
+    ChooseTexture(number, walls_[number - 1], SienosPasirinkimas, PasirinktaSienaImage);
 }
 
-void TTeksturuForm::KeliasImageClick(int number) {
-    PasirinktiTeksture(number, keliai_[number - 1], TakoPasirinkimas, PasirinktasKeliasImage);
+void TTeksturuForm::PathwayImageClick(int number) {
+    ChooseTexture(number, pathways_[number - 1], TakoPasirinkimas, PasirinktasKeliasImage);
 }
 
-void TTeksturuForm::PasirinktiTeksture(int number, ImageControl* thumbnail, int& pick,
-                                       ImageControl* preview) {
+void TTeksturuForm::ChooseTexture(int number, ImageControl* thumbnail, int& pick,
+                                  ImageControl* preview) {
     pick = number;
     preview->setPicture(thumbnail->picture());
 }

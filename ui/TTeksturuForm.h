@@ -21,24 +21,24 @@ class TTeksturuForm : public DialogForm, public Ui::TTeksturuForm {
 
     // Event handlers.
     void FormShow() override;
-    void Siena1ImageClick() { SienaImageClick(1); }
-    void Siena2ImageClick() { SienaImageClick(2); }
-    void Siena3ImageClick() { SienaImageClick(3); }
-    void Siena4ImageClick() { SienaImageClick(4); }
-    void Siena5ImageClick() { SienaImageClick(5); }
-    void Siena6ImageClick() { SienaImageClick(6); }
-    void Siena7ImageClick() { SienaImageClick(7); }
-    void Siena8ImageClick() { SienaImageClick(8); }
-    void Siena9ImageClick() { SienaImageClick(9); }
-    void Kelias1ImageClick() { KeliasImageClick(1); }
-    void Kelias2ImageClick() { KeliasImageClick(2); }
-    void Kelias3ImageClick() { KeliasImageClick(3); }
-    void Kelias4ImageClick() { KeliasImageClick(4); }
-    void Kelias5ImageClick() { KeliasImageClick(5); }
-    void Kelias6ImageClick() { KeliasImageClick(6); }
-    void Kelias7ImageClick() { KeliasImageClick(7); }
-    void Kelias8ImageClick() { KeliasImageClick(8); }
-    void Kelias9ImageClick() { KeliasImageClick(9); }
+    void Siena1ImageClick() { WallImageClick(1); }
+    void Siena2ImageClick() { WallImageClick(2); }
+    void Siena3ImageClick() { WallImageClick(3); }
+    void Siena4ImageClick() { WallImageClick(4); }
+    void Siena5ImageClick() { WallImageClick(5); }
+    void Siena6ImageClick() { WallImageClick(6); }
+    void Siena7ImageClick() { WallImageClick(7); }
+    void Siena8ImageClick() { WallImageClick(8); }
+    void Siena9ImageClick() { WallImageClick(9); }
+    void Kelias1ImageClick() { PathwayImageClick(1); }
+    void Kelias2ImageClick() { PathwayImageClick(2); }
+    void Kelias3ImageClick() { PathwayImageClick(3); }
+    void Kelias4ImageClick() { PathwayImageClick(4); }
+    void Kelias5ImageClick() { PathwayImageClick(5); }
+    void Kelias6ImageClick() { PathwayImageClick(6); }
+    void Kelias7ImageClick() { PathwayImageClick(7); }
+    void Kelias8ImageClick() { PathwayImageClick(8); }
+    void Kelias9ImageClick() { PathwayImageClick(9); }
     void OKButtonClick();
     void CancelButtonClick();
 
@@ -49,19 +49,19 @@ class TTeksturuForm : public DialogForm, public Ui::TTeksturuForm {
 
   signals:
     // OK was pressed with these picks (0 when a kind was never picked).
-    void texturesChosen(int sienosTekstura, int takoTekstura);
+    void texturesChosen(int wallTexture, int pathwayTexture);
 
   protected:
     void BuildControls() override;
 
   private:
-    void SienaImageClick(int number);
-    void KeliasImageClick(int number);
+    void WallImageClick(int number);
+    void PathwayImageClick(int number);
     // The click on thumbnail `number` of one kind: stores the number as that
     // kind's pick and shows the thumbnail in that kind's preview.
-    void PasirinktiTeksture(int number, ImageControl* thumbnail, int& pick, ImageControl* preview);
+    void ChooseTexture(int number, ImageControl* thumbnail, int& pick, ImageControl* preview);
 
-    std::array<ImageControl*, 9> sienos_{};
-    std::array<ImageControl*, 9> keliai_{};
+    std::array<ImageControl*, 9> walls_{};
+    std::array<ImageControl*, 9> pathways_{};
     const MazePicture& picture_;
 };

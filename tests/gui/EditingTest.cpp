@@ -6,7 +6,7 @@
 #include "cli/Cli.h"
 #include "mazefile/MazeFileReader.h"
 #include "platform/FileAction.h"
-#include "ui/TGeneravimoForm.h"
+#include "ui/GenerateMazeDialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -99,13 +99,13 @@ TEST_F(EditingTest, FastDiagonalDragLeavesAConnectedStrokeAndOneUndoStep) {
     Up(45, 45);
     EXPECT_EQ(Walls(w().maze().Zemelapis), 0);
 
-    EXPECT_EQ(w().MenuAtsaukti->text(), "Undo stroke");
-    w().MenuAtsaukti->trigger();
+    EXPECT_EQ(w().MenuUndo->text(), "Undo stroke");
+    w().MenuUndo->trigger();
     EXPECT_EQ(Walls(w().maze().Zemelapis), 16);
-    w().MenuAtsaukti->trigger();
+    w().MenuUndo->trigger();
     EXPECT_EQ(w().maze().Zemelapis, Grid(32, 32));
-    EXPECT_FALSE(w().MenuAtsaukti->isEnabled());
-    EXPECT_EQ(w().MenuAtsaukti->text(), "Undo");
+    EXPECT_FALSE(w().MenuUndo->isEnabled());
+    EXPECT_EQ(w().MenuUndo->text(), "Undo");
     EXPECT_EQ(w().EkranasImage->picture(), Composed());
 }
 
@@ -140,7 +140,7 @@ TEST_F(EditingTest, StrokeEndsWhenThePointerLeavesOrTheWindowIsLeft) {
         Move(15, 105);
         EXPECT_EQ(Map()[0].substr(0, 5), "####.") << c.name;
         EXPECT_EQ(Walls(w().maze().Zemelapis), 4) << c.name;
-        EXPECT_EQ(w().MenuAtsaukti->text(), "Undo stroke") << c.name;
+        EXPECT_EQ(w().MenuUndo->text(), "Undo stroke") << c.name;
         Up(15, 105);
         other.hide();
     }
@@ -153,15 +153,15 @@ TEST_F(EditingTest, OnlyTheMapEditorPaintsOnDrag) {
     Up(200, 200);
     EXPECT_EQ(Walls(w().maze().Zemelapis), 0);
     EXPECT_EQ(Rezimas(), -2);
-    EXPECT_FALSE(w().MenuAtsaukti->isEnabled());
+    EXPECT_FALSE(w().MenuUndo->isEnabled());
 }
 
 TEST_F(EditingTest, UndoAndRedoOfNewAndOpenRestoreTheExactMapAndSize) {
     w().maze().ReplaceMap(GridFromPicture({"#.#", "2.#"}));
     w().MenuNaujas->trigger();
-    EXPECT_EQ(w().MenuAtsaukti->text(), "Undo New");
+    EXPECT_EQ(w().MenuUndo->text(), "Undo New");
     Open("2,2,\r\n1,0,\r\n0,1,\r\n");
-    EXPECT_EQ(w().MenuAtsaukti->text(), "Undo Open");
+    EXPECT_EQ(w().MenuUndo->text(), "Undo Open");
     EXPECT_EQ(Rezimas(), -1);
     TakeMessages();
 
@@ -172,17 +172,17 @@ TEST_F(EditingTest, UndoAndRedoOfNewAndOpenRestoreTheExactMapAndSize) {
     EXPECT_TRUE(w().menuZemelapioRedaktorius->isChecked());
     EXPECT_EQ(Map(), (Picture{"...", "..."}));
     EXPECT_EQ(std::pair(w().maze().DydisX, w().maze().DydisY), std::pair(3, 2));
-    w().MenuAtsaukti->trigger();
+    w().MenuUndo->trigger();
     EXPECT_EQ(Map(), (Picture{"#.#", "?.#"}));
     EXPECT_EQ(w().maze().Zemelapis[0][1], 2);
     EXPECT_EQ(w().EkranasImage->picture(), Composed());
-    EXPECT_EQ(w().MenuPakartoti->text(), "Redo New");
+    EXPECT_EQ(w().MenuRedo->text(), "Redo New");
 
     QTest::keyClick(&w(), Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(Map(), (Picture{"...", "..."}));
     QTest::keyClick(&w(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(Map(), (Picture{"#.", ".#"}));
-    EXPECT_FALSE(w().MenuPakartoti->isEnabled());
+    EXPECT_FALSE(w().MenuRedo->isEnabled());
     EXPECT_TRUE(TakeMessages().empty());
 }
 
@@ -197,7 +197,7 @@ TEST_F(EditingTest, NewThatCannotAllocateKeepsTheMapAndRecordsNothing) {
     EXPECT_EQ(errors.size(), 1);
     EXPECT_EQ(Map(), (Picture{"#.#", "..#"}));
     EXPECT_EQ(std::pair(w().maze().DydisX, w().maze().DydisY), std::pair(3, 2));
-    EXPECT_FALSE(w().MenuAtsaukti->isEnabled());
+    EXPECT_FALSE(w().MenuUndo->isEnabled());
     PressCell(1, 1);
     EXPECT_EQ(Map(), (Picture{"#.#", ".##"}));
     EXPECT_EQ(w().EkranasImage->picture(), Composed());
@@ -208,7 +208,7 @@ TEST_F(EditingTest, RejectedOrMissingOpenRecordsNothing) {
     TakeMessages();
     w().FileOpen1->setChooser([this](FileAction&) { return folder + "/none.txt"; });
     w().MenuAtidaryti->trigger();
-    EXPECT_FALSE(w().MenuAtsaukti->isEnabled());
+    EXPECT_FALSE(w().MenuUndo->isEnabled());
 }
 
 TEST_F(EditingTest, KeyboardMovesTheFocusCellAndActsInEachMode) {
@@ -221,7 +221,7 @@ TEST_F(EditingTest, KeyboardMovesTheFocusCellAndActsInEachMode) {
     EXPECT_EQ(w().EkranasImage->outline(), QRect(30, 30, 30, 30));
     Key(Qt::Key_Space);
     EXPECT_EQ(w().maze().Zemelapis[1][1], 1);
-    EXPECT_EQ(w().MenuAtsaukti->text(), "Undo stroke");
+    EXPECT_EQ(w().MenuUndo->text(), "Undo stroke");
     // The outline is on the screen only, never in the pictures.
     EXPECT_EQ(w().EkranasImage->picture(), w().picture().LabirintoBitmap);
     EXPECT_EQ(w().picture().LabirintoBitmap, Composed());
@@ -265,8 +265,8 @@ TEST_F(EditingTest, SavePictureWritesTheShownPictureAsPngAndKeepsTheMazeFileName
     Key(Qt::Key_Down); // an outline on the screen, which the file leaves out
     w().FailoVardas = "maze.txt";
     const QString path = QDir(folder).filePath("shot.png");
-    w().FileSavePicture1->setChooser([path](FileAction&) { return path; });
-    w().MenuIssaugotiPaveiksla->trigger();
+    w().SavePictureAction->setChooser([path](FileAction&) { return path; });
+    w().MenuSavePicture->trigger();
     QImage saved(path, "PNG");
     ASSERT_FALSE(saved.isNull());
     EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB888), w().EkranasImage->picture());
@@ -274,8 +274,9 @@ TEST_F(EditingTest, SavePictureWritesTheShownPictureAsPngAndKeepsTheMazeFileName
     EXPECT_EQ(w().FailoVardas, "maze.txt");
     EXPECT_TRUE(w().Timer1->isActive());
 
-    w().FileSavePicture1->setChooser([this](FileAction&) { return folder + "/no/such/dir/x.png"; });
-    w().MenuIssaugotiPaveiksla->trigger();
+    w().SavePictureAction->setChooser(
+        [this](FileAction&) { return folder + "/no/such/dir/x.png"; });
+    w().MenuSavePicture->trigger();
     EXPECT_EQ(errors.size(), 1);
 }
 
@@ -287,37 +288,37 @@ TEST_F(EditingTest, GeneratedMazeWithLoopsIsOneStepAndHasAPath) {
     settings.openingsPercent = 15;
     w().MenuKelioRadimasLabirinte->trigger();
     TakeMessages();
-    w().editing().SugeneruotiLabirinta(settings);
+    w().editing().GenerateMaze(settings);
     EXPECT_EQ(w().maze().Zemelapis, MazeGenerator::Generate(settings));
     EXPECT_EQ(std::pair(w().maze().DydisX, w().maze().DydisY), std::pair(25, 15));
     EXPECT_EQ(Rezimas(), 1);
     EXPECT_TRUE(w().menuZemelapioRedaktorius->isChecked());
     EXPECT_EQ(w().EkranasImage->picture(), Composed());
-    EXPECT_EQ(w().MenuAtsaukti->text(), "Undo Generate");
+    EXPECT_EQ(w().MenuUndo->text(), "Undo Generate");
 
     w().MenuKelioRadimasLabirinte->trigger();
     PressCell(0, 0);
     PressCell(20, 12);
     EXPECT_EQ(TakeMessages().back().rfind("The path length to the destination = ", 0), 0u);
 
-    w().MenuAtsaukti->trigger();
+    w().MenuUndo->trigger();
     EXPECT_EQ(w().maze().Zemelapis, Grid(32, 32));
 }
 
 TEST_F(EditingTest, GeneratorDialogProposesTheMapSizeAndGivesItsSettings) {
     w().maze().ReplaceMap(Grid(40, 12));
     QTimer::singleShot(0, [this] {
-        TGeneravimoForm* dialog = w().GeneravimoForm;
-        EXPECT_EQ(dialog->StulpeliaiSpinBox->value(), 40);
-        EXPECT_EQ(dialog->EilutesSpinBox->value(), 12);
-        EXPECT_FALSE(dialog->SeklaEdit->text().isEmpty());
-        dialog->AlgoritmasComboBox->setCurrentIndex(1);
-        dialog->AngosSpinBox->setValue(0);
-        dialog->EilutesSpinBox->setValue(9);
-        dialog->SeklaEdit->setText("77");
+        GenerateMazeDialog* dialog = w().generateMazeDialog;
+        EXPECT_EQ(dialog->ColumnsSpinBox->value(), 40);
+        EXPECT_EQ(dialog->RowsSpinBox->value(), 12);
+        EXPECT_FALSE(dialog->SeedEdit->text().isEmpty());
+        dialog->AlgorithmComboBox->setCurrentIndex(1);
+        dialog->OpeningsSpinBox->setValue(0);
+        dialog->RowsSpinBox->setValue(9);
+        dialog->SeedEdit->setText("77");
         dialog->accept();
     });
-    w().MenuGeneruoti->trigger();
+    w().MenuGenerateMaze->trigger();
     MazeGenerator::Settings expected;
     expected.algorithm = MazeGenerator::Algorithm::RandomizedPrim;
     expected.columns = 40;
@@ -331,18 +332,18 @@ TEST_F(EditingTest, GeneratorDialogProposesTheMapSizeAndGivesItsSettings) {
 // makes the maze `orvanta-cli generate --algorithm division` writes.
 TEST_F(EditingTest, GeneratorDialogMakesTheCommandLinesDivisionMaze) {
     QTimer::singleShot(0, [this] {
-        TGeneravimoForm* dialog = w().editing().GeneravimoForm;
-        dialog->AlgoritmasComboBox->setCurrentIndex(3);
-        EXPECT_EQ(dialog->AlgoritmasComboBox->currentText(), "Recursive division");
-        EXPECT_TRUE(dialog->AngosSpinBox->isEnabled());
-        EXPECT_FALSE(dialog->TankumasSpinBox->isEnabled());
-        dialog->StulpeliaiSpinBox->setValue(41);
-        dialog->EilutesSpinBox->setValue(23);
-        dialog->AngosSpinBox->setValue(15);
-        dialog->SeklaEdit->setText("9");
+        GenerateMazeDialog* dialog = w().editing().generateMazeDialog;
+        dialog->AlgorithmComboBox->setCurrentIndex(3);
+        EXPECT_EQ(dialog->AlgorithmComboBox->currentText(), "Recursive division");
+        EXPECT_TRUE(dialog->OpeningsSpinBox->isEnabled());
+        EXPECT_FALSE(dialog->DensitySpinBox->isEnabled());
+        dialog->ColumnsSpinBox->setValue(41);
+        dialog->RowsSpinBox->setValue(23);
+        dialog->OpeningsSpinBox->setValue(15);
+        dialog->SeedEdit->setText("9");
         dialog->accept();
     });
-    w().MenuGeneruoti->trigger();
+    w().MenuGenerateMaze->trigger();
     const QString file = QDir(folder).filePath("division.txt");
     std::ostringstream out, err;
     ASSERT_EQ(Cli::Run({"generate", "--algorithm", "division", "--size", "41x23", "--openings",

@@ -4,9 +4,9 @@
 #include "TextMaze.h"
 #include "ui/ExampleDialog.h"
 #include "ui/ExamplesMenu.h"
-#include "ui/ExplorerTools.h"
 #include "ui/HeuristicsComparisonForm.h"
-#include "ui/SearchExplorerForm.h"
+#include "ui/InspectorTools.h"
+#include "ui/SearchInspectorForm.h"
 
 #include <QPushButton>
 
@@ -48,7 +48,7 @@ TEST_F(ExamplesTest, AnExampleOpensAsOpenDoesAndSaysWhatToTry) {
     w().maze().ReplaceMap(Grid(before));
     Choose("Snaking or straight");
     EXPECT_EQ(std::pair(w().maze().DydisX, w().maze().DydisY), std::pair(32, 32));
-    EXPECT_EQ(w().MenuAtsaukti->text(), "Undo Open");
+    EXPECT_EQ(w().MenuUndo->text(), "Undo Open");
     ExampleDialog* dialog = windows->ExampleMazes->dialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
@@ -57,7 +57,7 @@ TEST_F(ExamplesTest, AnExampleOpensAsOpenDoesAndSaysWhatToTry) {
     EXPECT_EQ(dialog->CellsLabel->text(),
               "Start (0, 0), destination (0, 3), counted from the top left (0, 0). Search: "
               "depth-first, distance ordering off, loop elimination off.");
-    w().MenuAtsaukti->trigger();
+    w().MenuUndo->trigger();
     EXPECT_EQ(w().maze().Zemelapis, before);
 }
 
@@ -71,7 +71,7 @@ TEST_F(ExamplesTest, TheInspectorAndComparisonUseTheExamplesCells) {
     ExampleDialog& dialog = *windows->ExampleMazes->dialog();
     const Grid map = w().maze().Zemelapis;
     dialog.inspectButton()->click();
-    SearchExplorerForm* inspector = windows->Tools->explorer();
+    SearchInspectorForm* inspector = windows->Tools->inspector();
     ASSERT_NE(inspector, nullptr);
     EXPECT_TRUE(inspector->isVisible());
     EXPECT_EQ(inspector->record().start, (Cell{0, 0}));

@@ -4,10 +4,10 @@
 #include "TextMaze.h"
 #include "animation/AnimationCaption.h"
 #include "mazefile/MazeFileWriter.h"
-#include "ui/ExplorerTools.h"
 #include "ui/ExportAnimationDialog.h"
+#include "ui/InspectorTools.h"
 #include "ui/PrintHandoutDialog.h"
-#include "ui/SearchExplorerForm.h"
+#include "ui/SearchInspectorForm.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,15 +48,15 @@ class ExportAnimationTest : public MainWindowFixture {
   protected:
     // The dead end searched in the window from (0, 0) to (0, 2), and the
     // inspector holding its record.
-    SearchExplorerForm& SearchInTheWindow() {
+    SearchInspectorForm& SearchInTheWindow() {
         w().maze().ReplaceMap(GridFromPicture(kDeadEnd));
         w().PerpaisytiLabirinta();
         w().MenuKelioRadimasLabirinte->trigger();
         PressCell(0, 0);
         PressCell(0, 2);
         TakeMessages();
-        w().MenuPaieskosInspektorius->trigger();
-        return *windows->Tools->explorer();
+        w().MenuSearchInspector->trigger();
+        return *windows->Tools->inspector();
     }
 
     // orvanta-cli's status after running it with `args`.
@@ -152,7 +152,7 @@ TEST_F(ExportAnimationTest, TheCommandLineWritesTheWindowsFrames) {
 // The caption strip holds the step's text: dark letters on the light strip,
 // none without it.
 TEST_F(ExportAnimationTest, TheExportDrawsTheCaptionUnderThePicture) {
-    SearchExplorerForm& inspector = SearchInTheWindow();
+    SearchInspectorForm& inspector = SearchInTheWindow();
     const QString path = folder + "/caption.gif";
     for (const bool caption : {true, false}) {
         ExportAnimationDialog dialog(inspector.record(), w().picture().SienosBitmap,
@@ -175,7 +175,7 @@ TEST_F(ExportAnimationTest, TheExportDrawsTheCaptionUnderThePicture) {
 // Cancelling the progress leaves no file, not even a former one's
 // replacement, and the dialog says so and stays open; so does a failure.
 TEST_F(ExportAnimationTest, ACancelledOrFailedExportLeavesNoFileAndSaysSo) {
-    SearchExplorerForm& inspector = SearchInTheWindow();
+    SearchInspectorForm& inspector = SearchInTheWindow();
     ExportAnimationDialog dialog(inspector.record(), w().picture().SienosBitmap,
                                  w().picture().TakoBitmap, 0);
     dialog.show();
@@ -202,7 +202,7 @@ TEST_F(ExportAnimationTest, ACancelledOrFailedExportLeavesNoFileAndSaysSo) {
 // The inspector's buttons open the dialogs on its search, the range from the
 // step it shows; the inspector says where the animation went.
 TEST_F(ExportAnimationTest, TheInspectorOpensTheDialogsOnItsSearch) {
-    SearchExplorerForm& inspector = SearchInTheWindow();
+    SearchInspectorForm& inspector = SearchInTheWindow();
     inspector.ShowStep(3);
     inspector.ExportAnimationButton->click();
     auto* dialog = inspector.findChild<ExportAnimationDialog*>();

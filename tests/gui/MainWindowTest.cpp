@@ -90,7 +90,7 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsInOrderWithoutShortcuts) {
                                  "Options:", "Program settings", "Texture settings",
                                  "Tools:", "Help:", "About"}));
     QStringList edit;
-    for (QAction* item : w().MenuRedagavimas->actions())
+    for (QAction* item : w().MenuEdit->actions())
         edit << item->text();
     EXPECT_EQ(edit, additions.mid(2, 4));
 }

@@ -31,7 +31,7 @@ class MapEditingTest : public ::testing::Test {
         picture.PakeistiLabirintoTeksturas();
         QObject::connect(&image, &ImageControl::mouseDown, [this](Qt::MouseButton, int x, int y) {
             if (maze.Rezimas == Mode::MapEditor)
-                editing.PradetiPiesima(x / 30, y / 30);
+                editing.BeginStroke(x / 30, y / 30);
             Show();
         });
         QObject::connect(&editing, &MapEditing::mapChanged, [this] { Show(); });
@@ -115,9 +115,9 @@ TEST_F(MapEditingTest, FastDiagonalDragLeavesAConnectedStrokeAndOneUndoStep) {
     EXPECT_EQ(Walls(maze.Zemelapis), 0);
 
     EXPECT_EQ(editing.history().UndoKind(), EditStep::Kind::Stroke);
-    editing.MenuAtsauktiClick();
+    editing.MenuUndoClick();
     EXPECT_EQ(Walls(maze.Zemelapis), 16);
-    editing.MenuAtsauktiClick();
+    editing.MenuUndoClick();
     EXPECT_EQ(maze.Zemelapis, Grid(32, 32));
     EXPECT_FALSE(editing.history().UndoKind());
     EXPECT_EQ(editing.history().RedoKind(), EditStep::Kind::Stroke);
@@ -138,8 +138,8 @@ TEST_F(MapEditingTest, UndoOutsideTheMapEditorAsksForItFirst) {
     QObject::connect(&editing, &MapEditing::mapChanged,
                      [&] { heard.push_back("map changed, map " + Map()[0].substr(0, 1)); });
     maze.Rezimas = Mode::Walking;
-    editing.MenuAtsauktiClick();
-    editing.MenuPakartotiClick();
+    editing.MenuUndoClick();
+    editing.MenuRedoClick();
     EXPECT_EQ(heard, (std::vector<std::string>{"map editor, map #", "map changed, map .",
                                                "map changed, map #"}));
 }

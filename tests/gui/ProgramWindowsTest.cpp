@@ -33,14 +33,14 @@ TEST_F(ProgramWindowsTest, DialogsAreBuiltOnceTheMainWindowHasPainted) {
     EXPECT_EQ(w().findChildren<DialogForm*>(Qt::FindDirectChildrenOnly), Dialogs());
     for (const DialogForm* dialog : Dialogs())
         EXPECT_FALSE(dialog->isBuilt()) << dialog->metaObject()->className();
-    EXPECT_EQ(w().GeneravimoForm, nullptr);
+    EXPECT_EQ(w().generateMazeDialog, nullptr);
 
     w().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w()));
     for (const DialogForm* dialog : Dialogs())
         EXPECT_TRUE(QTest::qWaitFor([dialog] { return dialog->isBuilt(); }))
             << dialog->metaObject()->className();
-    EXPECT_EQ(w().GeneravimoForm, nullptr);
+    EXPECT_EQ(w().generateMazeDialog, nullptr);
 }
 
 // A dialog opened before then builds itself as it shows: its caption, its

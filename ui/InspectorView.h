@@ -6,10 +6,10 @@
 
 // Shows one picture, centred, at the screen's own pixels; tells when its
 // size changes so the picture can be drawn anew for it.
-class ExplorerView : public QWidget {
+class InspectorView : public QWidget {
     Q_OBJECT
   public:
-    explicit ExplorerView(QWidget* parent = nullptr);
+    explicit InspectorView(QWidget* parent = nullptr);
 
     void setImage(const QImage& image);
     const QImage& image() const { return image_; }

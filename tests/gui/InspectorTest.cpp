@@ -5,9 +5,9 @@
 #include "model/SearchReplay.h"
 #include "model/Walk.h"
 #include "picture/ExplorerPicture.h"
-#include "ui/ExplorerTools.h"
 #include "ui/HeuristicsComparisonForm.h"
-#include "ui/SearchExplorerForm.h"
+#include "ui/InspectorTools.h"
+#include "ui/SearchInspectorForm.h"
 #include "ui/TApieForma.h"
 #include "ui/TNustatymaiForm.h"
 #include "ui/TTeksturuForm.h"
@@ -20,7 +20,7 @@
 
 namespace {
 
-class ExplorerTest : public MainWindowFixture {
+class InspectorTest : public MainWindowFixture {
   protected:
     // Lays `picture` as the map and runs a search from `start` to
     // `destination` the way the user does, with the given settings.
@@ -35,21 +35,21 @@ class ExplorerTest : public MainWindowFixture {
         TakeMessages();
     }
 
-    SearchExplorerForm& OpenExplorer() {
-        w().MenuPaieskosInspektorius->trigger();
-        SearchExplorerForm& explorer = *windows->Tools->explorer();
+    SearchInspectorForm& OpenInspector() {
+        w().MenuSearchInspector->trigger();
+        SearchInspectorForm& inspector = *windows->Tools->inspector();
         // Keys reach the timeline in the active window.
-        explorer.activateWindow();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &explorer; }));
-        return explorer;
+        inspector.activateWindow();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &inspector; }));
+        return inspector;
     }
 
     static std::string Text(const QLabel* label) { return label->text().toStdString(); }
 
-    static QStringList Stack(const SearchExplorerForm& explorer) {
+    static QStringList Stack(const SearchInspectorForm& inspector) {
         QStringList items;
-        for (int i = 0; i < explorer.StackList->count(); ++i)
-            items << explorer.StackList->item(i)->text();
+        for (int i = 0; i < inspector.StackList->count(); ++i)
+            items << inspector.StackList->item(i)->text();
         return items;
     }
 
@@ -79,12 +79,12 @@ class ExplorerTest : public MainWindowFixture {
     };
 };
 
-TEST_F(ExplorerTest, ToolsMenuSitsBetweenOptionsAndHelpAndSaysHowToStart) {
+TEST_F(InspectorTest, ToolsMenuSitsBetweenOptionsAndHelpAndSaysHowToStart) {
     QStringList titles;
     for (QAction* menu : w().MainMenu1->actions())
         titles << menu->text();
     EXPECT_EQ(titles, (QStringList{"File", "Edit", "Mode", "Options", "Tools", "Help"}));
-    const QList<QAction*> tools = w().MenuIrankiai->actions();
+    const QList<QAction*> tools = w().MenuTools->actions();
     ASSERT_EQ(tools.size(), 2);
     EXPECT_EQ(tools[0]->text(), "Search inspector");
     EXPECT_EQ(tools[1]->text(), "Compare heuristics");
@@ -93,121 +93,122 @@ TEST_F(ExplorerTest, ToolsMenuSitsBetweenOptionsAndHelpAndSaysHowToStart) {
         EXPECT_NE(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
     }
     // Nothing is made before it is asked for.
-    EXPECT_EQ(windows->Tools->explorer(), nullptr);
+    EXPECT_EQ(windows->Tools->inspector(), nullptr);
 
-    SearchExplorerForm& explorer = OpenExplorer();
-    EXPECT_TRUE(explorer.isVisible());
-    EXPECT_TRUE(explorer.StepLabel->text().startsWith("No search yet."));
-    EXPECT_FALSE(explorer.ForwardButton->isEnabled());
-    for (QWidget* control : explorer.findChildren<QWidget*>()) {
-        if (control->focusPolicy() & Qt::TabFocus && control != explorer.StepLabel) {
+    SearchInspectorForm& inspector = OpenInspector();
+    EXPECT_TRUE(inspector.isVisible());
+    EXPECT_TRUE(inspector.StepLabel->text().startsWith("No search yet."));
+    EXPECT_FALSE(inspector.ForwardButton->isEnabled());
+    for (QWidget* control : inspector.findChildren<QWidget*>()) {
+        if (control->focusPolicy() & Qt::TabFocus && control != inspector.StepLabel) {
             EXPECT_FALSE(control->accessibleName().isEmpty())
                 << control->objectName().toStdString();
         }
     }
 }
 
-TEST_F(ExplorerTest, OpenExplorerLoadsTheSearchAndStepsThroughIt) {
-    SearchExplorerForm& explorer = OpenExplorer();
+TEST_F(InspectorTest, OpenInspectorLoadsTheSearchAndStepsThroughIt) {
+    SearchInspectorForm& inspector = OpenInspector();
     Search(deadEnd, {0, 0}, {0, 2}, false);
-    ASSERT_EQ(explorer.stepCount(), 11);
-    EXPECT_EQ(explorer.step(), 0);
-    EXPECT_EQ(Text(explorer.StepLabel), "Step 1 of 11: start at (0,0), the only cell on the stack");
+    ASSERT_EQ(inspector.stepCount(), 11);
+    EXPECT_EQ(inspector.step(), 0);
+    EXPECT_EQ(Text(inspector.StepLabel),
+              "Step 1 of 11: start at (0,0), the only cell on the stack");
 
     // Forward by key and button, back by key, jumps by Home and End.
-    QTest::keyClick(&explorer, Qt::Key_Right);
-    explorer.ForwardButton->click();
-    EXPECT_EQ(Text(explorer.StepLabel),
+    QTest::keyClick(&inspector, Qt::Key_Right);
+    inspector.ForwardButton->click();
+    EXPECT_EQ(Text(inspector.StepLabel),
               "Step 3 of 11: from (1,0) try right: push (2,0); no more directions to try at (1,0)");
     for (int i = 0; i < 3; ++i)
-        QTest::keyClick(&explorer, Qt::Key_Right);
-    QTest::keyClick(&explorer, Qt::Key_Left);
-    EXPECT_EQ(Text(explorer.StepLabel),
+        QTest::keyClick(&inspector, Qt::Key_Right);
+    QTest::keyClick(&inspector, Qt::Key_Left);
+    EXPECT_EQ(Text(inspector.StepLabel),
               "Step 5 of 11: nothing more to try at (3,0): back to (2,0)");
-    EXPECT_EQ(Text(explorer.CountsLabel),
+    EXPECT_EQ(Text(inspector.CountsLabel),
               "Pushes: 3\nBacktracks: 1\nOn the stack: 3 cells\nMost on the stack: 4 cells");
-    EXPECT_EQ(Stack(explorer), (QStringList{"2: (2,0)", "1: (1,0)", "0: (0,0)"}));
-    EXPECT_EQ(Text(explorer.DirectionsLabel), "Directions at (2,0), in the fixed order:\n"
-                                              "1. left: visited already\n"
-                                              "2. up: outside the grid\n"
-                                              "3. right: tried, a dead end\n"
-                                              "4. down: to try");
+    EXPECT_EQ(Stack(inspector), (QStringList{"2: (2,0)", "1: (1,0)", "0: (0,0)"}));
+    EXPECT_EQ(Text(inspector.DirectionsLabel), "Directions at (2,0), in the fixed order:\n"
+                                               "1. left: visited already\n"
+                                               "2. up: outside the grid\n"
+                                               "3. right: tried, a dead end\n"
+                                               "4. down: to try");
 
-    QTest::keyClick(&explorer, Qt::Key_End);
-    EXPECT_EQ(explorer.step(), 10);
-    EXPECT_EQ(Text(explorer.StepLabel), "Step 11 of 11: loop elimination, pass 1 finds no "
-                                        "shortcut: the final path has 6 steps");
-    EXPECT_EQ(Text(explorer.CountsLabel),
+    QTest::keyClick(&inspector, Qt::Key_End);
+    EXPECT_EQ(inspector.step(), 10);
+    EXPECT_EQ(Text(inspector.StepLabel), "Step 11 of 11: loop elimination, pass 1 finds no "
+                                         "shortcut: the final path has 6 steps");
+    EXPECT_EQ(Text(inspector.CountsLabel),
               "Pushes: 7\nBacktracks: 1\nOn the stack: 7 cells\nMost on the stack: 7 cells");
-    EXPECT_EQ(Text(explorer.ResultLabel), "Path found: 6 steps\n"
-                                          "After loop elimination: 6 steps\n"
-                                          "Shortest possible: 6 steps\n"
-                                          "The path is as short as it can be.");
-    QTest::keyClick(&explorer, Qt::Key_Home);
-    EXPECT_EQ(explorer.step(), 0);
-    EXPECT_EQ(explorer.StepSlider->value(), 0);
-    explorer.StepSlider->setValue(4);
-    EXPECT_EQ(Text(explorer.StepLabel),
+    EXPECT_EQ(Text(inspector.ResultLabel), "Path found: 6 steps\n"
+                                           "After loop elimination: 6 steps\n"
+                                           "Shortest possible: 6 steps\n"
+                                           "The path is as short as it can be.");
+    QTest::keyClick(&inspector, Qt::Key_Home);
+    EXPECT_EQ(inspector.step(), 0);
+    EXPECT_EQ(inspector.StepSlider->value(), 0);
+    inspector.StepSlider->setValue(4);
+    EXPECT_EQ(Text(inspector.StepLabel),
               "Step 5 of 11: nothing more to try at (3,0): back to (2,0)");
 
     // Play runs to the end by itself and stops there.
-    explorer.SpeedCombo->setCurrentIndex(explorer.SpeedCombo->count() - 1);
-    QTest::keyClick(&explorer, Qt::Key_Space);
-    EXPECT_TRUE(explorer.playing());
-    EXPECT_EQ(explorer.PlayButton->text(), "Pause");
-    QTRY_VERIFY_WITH_TIMEOUT(!explorer.playing(), 3000);
-    EXPECT_EQ(explorer.step(), 10);
+    inspector.SpeedCombo->setCurrentIndex(inspector.SpeedCombo->count() - 1);
+    QTest::keyClick(&inspector, Qt::Key_Space);
+    EXPECT_TRUE(inspector.playing());
+    EXPECT_EQ(inspector.PlayButton->text(), "Pause");
+    QTRY_VERIFY_WITH_TIMEOUT(!inspector.playing(), 3000);
+    EXPECT_EQ(inspector.step(), 10);
 
     // The next search is loaded at its first step.
     Search({"..", ".."}, {0, 0}, {1, 1});
-    EXPECT_EQ(explorer.step(), 0);
-    EXPECT_EQ(explorer.stepCount(), 5);
+    EXPECT_EQ(inspector.step(), 0);
+    EXPECT_EQ(inspector.stepCount(), 5);
 }
 
 // A search that finds no path ends with the start taken off the stack too.
-TEST_F(ExplorerTest, NoPathEndsWithAnEmptyStack) {
+TEST_F(InspectorTest, NoPathEndsWithAnEmptyStack) {
     Search({".#.", "##."}, {0, 0}, {2, 1});
-    SearchExplorerForm& explorer = OpenExplorer();
-    QTest::keyClick(&explorer, Qt::Key_End);
-    EXPECT_TRUE(explorer.StepLabel->text().contains("no path"));
-    EXPECT_TRUE(Stack(explorer).isEmpty());
-    EXPECT_TRUE(explorer.CountsLabel->text().contains("On the stack: 0 cells"));
-    EXPECT_TRUE(explorer.DirectionsLabel->text().isEmpty());
+    SearchInspectorForm& inspector = OpenInspector();
+    QTest::keyClick(&inspector, Qt::Key_End);
+    EXPECT_TRUE(inspector.StepLabel->text().contains("no path"));
+    EXPECT_TRUE(Stack(inspector).isEmpty());
+    EXPECT_TRUE(inspector.CountsLabel->text().contains("On the stack: 0 cells"));
+    EXPECT_TRUE(inspector.DirectionsLabel->text().isEmpty());
 }
 
 // A search that arrives during playback plays on from its first step, and the
 // button keeps saying what pressing it will do.
-TEST_F(ExplorerTest, ANewSearchDuringPlaybackPlaysOnFromItsFirstStep) {
-    SearchExplorerForm& explorer = OpenExplorer();
+TEST_F(InspectorTest, ANewSearchDuringPlaybackPlaysOnFromItsFirstStep) {
+    SearchInspectorForm& inspector = OpenInspector();
     Search(deadEnd, {0, 0}, {0, 2}, false);
-    explorer.SpeedCombo->setCurrentIndex(0);
-    explorer.PlayButton->click();
-    ASSERT_TRUE(explorer.playing());
+    inspector.SpeedCombo->setCurrentIndex(0);
+    inspector.PlayButton->click();
+    ASSERT_TRUE(inspector.playing());
 
     Search({"...", "..."}, {0, 0}, {2, 1});
-    EXPECT_EQ(explorer.step(), 0);
-    EXPECT_TRUE(explorer.playing());
-    EXPECT_EQ(explorer.PlayButton->text(), "Pause");
-    explorer.SpeedCombo->setCurrentIndex(explorer.SpeedCombo->count() - 1);
-    QTRY_VERIFY_WITH_TIMEOUT(explorer.step() > 0, 3000);
+    EXPECT_EQ(inspector.step(), 0);
+    EXPECT_TRUE(inspector.playing());
+    EXPECT_EQ(inspector.PlayButton->text(), "Pause");
+    inspector.SpeedCombo->setCurrentIndex(inspector.SpeedCombo->count() - 1);
+    QTRY_VERIFY_WITH_TIMEOUT(inspector.step() > 0, 3000);
 
-    explorer.PlayButton->click();
-    EXPECT_FALSE(explorer.playing());
-    EXPECT_EQ(explorer.PlayButton->text(), "Play");
+    inspector.PlayButton->click();
+    EXPECT_FALSE(inspector.playing());
+    EXPECT_EQ(inspector.PlayButton->text(), "Play");
 }
 
 // Each Tools command shows its window again, restored and in front, also
 // when the user minimised it.
-TEST_F(ExplorerTest, ToolsCommandsBringBackTheirMinimisedWindows) {
+TEST_F(InspectorTest, ToolsCommandsBringBackTheirMinimisedWindows) {
     Search(deadEnd, {0, 0}, {0, 2});
-    w().MenuPaieskosInspektorius->trigger();
-    w().MenuEuristikuPalyginimas->trigger();
+    w().MenuSearchInspector->trigger();
+    w().MenuHeuristicsComparison->trigger();
     struct Case {
         QAction* command;
         QWidget* window;
     };
-    for (const Case& c : {Case{w().MenuPaieskosInspektorius, windows->Tools->explorer()},
-                          Case{w().MenuEuristikuPalyginimas, windows->Tools->comparison()}}) {
+    for (const Case& c : {Case{w().MenuSearchInspector, windows->Tools->inspector()},
+                          Case{w().MenuHeuristicsComparison, windows->Tools->comparison()}}) {
         SCOPED_TRACE(c.command->text().toStdString());
         c.window->showMinimized();
         ASSERT_TRUE(c.window->isMinimized());
@@ -220,58 +221,58 @@ TEST_F(ExplorerTest, ToolsCommandsBringBackTheirMinimisedWindows) {
 
 // The timeline's keys work whichever of the inspector's controls has the
 // focus; an open drop-down keeps the keys to itself.
-TEST_F(ExplorerTest, TimelineKeysWorkWhereverTheFocusIs) {
+TEST_F(InspectorTest, TimelineKeysWorkWhereverTheFocusIs) {
     Search(deadEnd, {0, 0}, {0, 2}, false);
-    SearchExplorerForm& explorer = OpenExplorer();
-    const int last = explorer.stepCount() - 1;
-    for (QWidget* control : explorer.findChildren<QWidget*>()) {
-        if (!(control->focusPolicy() & Qt::TabFocus) || !control->isVisibleTo(&explorer))
+    SearchInspectorForm& inspector = OpenInspector();
+    const int last = inspector.stepCount() - 1;
+    for (QWidget* control : inspector.findChildren<QWidget*>()) {
+        if (!(control->focusPolicy() & Qt::TabFocus) || !control->isVisibleTo(&inspector))
             continue;
         SCOPED_TRACE(control->objectName().toStdString());
-        explorer.ShowStep(1);
+        inspector.ShowStep(1);
         control->setFocus();
         QTest::keyClick(control, Qt::Key_Right);
-        EXPECT_EQ(explorer.step(), 2);
+        EXPECT_EQ(inspector.step(), 2);
         QTest::keyClick(control, Qt::Key_Left);
-        EXPECT_EQ(explorer.step(), 1);
+        EXPECT_EQ(inspector.step(), 1);
         QTest::keyClick(control, Qt::Key_End);
-        EXPECT_EQ(explorer.step(), last);
+        EXPECT_EQ(inspector.step(), last);
         QTest::keyClick(control, Qt::Key_Home);
-        EXPECT_EQ(explorer.step(), 0);
+        EXPECT_EQ(inspector.step(), 0);
         QTest::keyClick(control, Qt::Key_Space);
-        EXPECT_TRUE(explorer.playing());
+        EXPECT_TRUE(inspector.playing());
         QTest::keyClick(control, Qt::Key_Space);
-        EXPECT_FALSE(explorer.playing());
+        EXPECT_FALSE(inspector.playing());
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     }
 
-    explorer.SpeedCombo->setCurrentIndex(0);
-    explorer.SpeedCombo->showPopup();
+    inspector.SpeedCombo->setCurrentIndex(0);
+    inspector.SpeedCombo->showPopup();
     QWidget* dropDown = QApplication::activePopupWidget();
     ASSERT_NE(dropDown, nullptr);
     QTest::keyClick(dropDown, Qt::Key_Right);
     QTest::keyClick(dropDown, Qt::Key_Space);
-    EXPECT_EQ(explorer.step(), 0);
-    EXPECT_FALSE(explorer.playing());
+    EXPECT_EQ(inspector.step(), 0);
+    EXPECT_FALSE(inspector.playing());
     QTest::keyClick(dropDown, Qt::Key_Escape);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-    EXPECT_TRUE(explorer.isVisible());
+    EXPECT_TRUE(inspector.isVisible());
 }
 
 // Ctrl+I and Ctrl+H open the inspector and the comparison from every window
 // of the program.
-TEST_F(ExplorerTest, ToolsKeysWorkFromEveryWindow) {
+TEST_F(InspectorTest, ToolsKeysWorkFromEveryWindow) {
     Search(deadEnd, {0, 0}, {0, 2});
-    w().MenuPaieskosInspektorius->trigger();
-    w().MenuEuristikuPalyginimas->trigger();
-    QWidget* explorer = windows->Tools->explorer();
+    w().MenuSearchInspector->trigger();
+    w().MenuHeuristicsComparison->trigger();
+    QWidget* inspector = windows->Tools->inspector();
     QWidget* comparison = windows->Tools->comparison();
     for (QWidget* window :
-         std::initializer_list<QWidget*>{&w(), explorer, comparison, windows->NustatymaiForm,
+         std::initializer_list<QWidget*>{&w(), inspector, comparison, windows->NustatymaiForm,
                                          windows->TeksturuForm, windows->ApieForma}) {
         SCOPED_TRACE(window->windowTitle().toStdString());
         for (const auto& [key, opened] :
-             {std::pair{Qt::Key_I, explorer}, std::pair{Qt::Key_H, comparison}}) {
+             {std::pair{Qt::Key_I, inspector}, std::pair{Qt::Key_H, comparison}}) {
             if (opened == window)
                 continue;
             opened->hide();
@@ -285,11 +286,11 @@ TEST_F(ExplorerTest, ToolsKeysWorkFromEveryWindow) {
     }
 }
 
-TEST_F(ExplorerTest, EscapeClosesTheInspectorAndTheComparison) {
+TEST_F(InspectorTest, EscapeClosesTheInspectorAndTheComparison) {
     Search(deadEnd, {0, 0}, {0, 2});
-    w().MenuPaieskosInspektorius->trigger();
-    w().MenuEuristikuPalyginimas->trigger();
-    for (QWidget* window : std::initializer_list<QWidget*>{windows->Tools->explorer(),
+    w().MenuSearchInspector->trigger();
+    w().MenuHeuristicsComparison->trigger();
+    for (QWidget* window : std::initializer_list<QWidget*>{windows->Tools->inspector(),
                                                            windows->Tools->comparison()}) {
         window->activateWindow();
         QTRY_VERIFY(QApplication::activeWindow() == window);
@@ -298,16 +299,16 @@ TEST_F(ExplorerTest, EscapeClosesTheInspectorAndTheComparison) {
     }
 }
 
-TEST_F(ExplorerTest, ExplorerOpenedAfterASearchShowsItAndNotesAChangedMaze) {
+TEST_F(InspectorTest, InspectorOpenedAfterASearchShowsItAndNotesAChangedMaze) {
     Search(deadEnd, {0, 0}, {0, 2}, true);
-    SearchExplorerForm& explorer = OpenExplorer();
-    EXPECT_TRUE(explorer.StepLabel->text().startsWith("Step 1 of "));
-    QTest::keyClick(&explorer, Qt::Key_End);
-    EXPECT_TRUE(explorer.NoteLabel->text().isEmpty());
-    EXPECT_TRUE(explorer.DirectionsLabel->text().isEmpty()); // at the destination
+    SearchInspectorForm& inspector = OpenInspector();
+    EXPECT_TRUE(inspector.StepLabel->text().startsWith("Step 1 of "));
+    QTest::keyClick(&inspector, Qt::Key_End);
+    EXPECT_TRUE(inspector.NoteLabel->text().isEmpty());
+    EXPECT_TRUE(inspector.DirectionsLabel->text().isEmpty()); // at the destination
 
-    QTest::keyClick(&explorer, Qt::Key_Home);
-    EXPECT_EQ(Text(explorer.DirectionsLabel),
+    QTest::keyClick(&inspector, Qt::Key_Home);
+    EXPECT_EQ(Text(inspector.DirectionsLabel),
               "Directions at (0,0), nearest the destination first:\n"
               "1. down (1.00): a wall\n"
               "2. right (2.24): to try\n"
@@ -315,25 +316,25 @@ TEST_F(ExplorerTest, ExplorerOpenedAfterASearchShowsItAndNotesAChangedMaze) {
               "4. up (3.00): outside the grid");
 
     const QString file = folder + "/step.png";
-    ASSERT_TRUE(explorer.SavePicture(file));
+    ASSERT_TRUE(inspector.SavePicture(file));
     const QImage saved(file);
-    EXPECT_EQ(saved.size(), explorer.CurrentPicture().size());
+    EXPECT_EQ(saved.size(), inspector.CurrentPicture().size());
     EXPECT_FALSE(saved.isNull());
 
     w().menuZemelapioRedaktorius->trigger();
     PressCell(3, 0);
-    EXPECT_FALSE(explorer.NoteLabel->text().isEmpty());
+    EXPECT_FALSE(inspector.NoteLabel->text().isEmpty());
     PressCell(3, 0);
-    EXPECT_TRUE(explorer.NoteLabel->text().isEmpty());
+    EXPECT_TRUE(inspector.NoteLabel->text().isEmpty());
 }
 
-TEST_F(ExplorerTest, ComparisonTableRunsTheFourSettingsWithoutChangingThem) {
+TEST_F(InspectorTest, ComparisonTableRunsTheFourSettingsWithoutChangingThem) {
     const std::vector<std::string> maze{
         ".##.#.", "...#..", "#..##.", "..#..#", "......",
     };
     Search(maze, {0, 0}, {5, 4}, false);
     w().maze().KelioKilpuApkarpymas = false;
-    w().MenuEuristikuPalyginimas->trigger();
+    w().MenuHeuristicsComparison->trigger();
     HeuristicsComparisonForm& table = *windows->Tools->comparison();
     ASSERT_TRUE(table.isVisible());
     const auto row = [&](int r) {
@@ -356,21 +357,21 @@ TEST_F(ExplorerTest, ComparisonTableRunsTheFourSettingsWithoutChangingThem) {
     EXPECT_FALSE(w().maze().KelioKilpuApkarpymas);
     EXPECT_TRUE(TakeMessages().empty());
 
-    // Enter on a row opens that run in the explorer.
+    // Enter on a row opens that run in the inspector.
     table.RunsTable->setFocus();
     table.RunsTable->setCurrentCell(2, 0);
     table.OpenButton->click();
-    SearchExplorerForm* explorer = windows->Tools->explorer();
-    ASSERT_NE(explorer, nullptr);
-    EXPECT_TRUE(explorer->isVisible());
-    explorer->LastButton->click();
-    EXPECT_TRUE(explorer->ResultLabel->text().startsWith("Path found: 15 steps\n"
-                                                         "After loop elimination: 9 steps"));
+    SearchInspectorForm* inspector = windows->Tools->inspector();
+    ASSERT_NE(inspector, nullptr);
+    EXPECT_TRUE(inspector->isVisible());
+    inspector->LastButton->click();
+    EXPECT_TRUE(inspector->ResultLabel->text().startsWith("Path found: 15 steps\n"
+                                                          "After loop elimination: 9 steps"));
 }
 
 // A screen reader reads each figure of the inspector and the comparison as
 // its text, not as a fixed name in its place.
-TEST_F(ExplorerTest, ScreenReadersReadTheFiguresAsTheyStand) {
+TEST_F(InspectorTest, ScreenReadersReadTheFiguresAsTheyStand) {
     const auto readAloud = [](std::initializer_list<QLabel*> labels) {
         for (QLabel* label : labels) {
             SCOPED_TRACE(label->objectName().toStdString());
@@ -381,23 +382,23 @@ TEST_F(ExplorerTest, ScreenReadersReadTheFiguresAsTheyStand) {
                 << reader->text(QAccessible::Name).toStdString();
         }
     };
-    SearchExplorerForm& explorer = OpenExplorer();
+    SearchInspectorForm& inspector = OpenInspector();
     Search(deadEnd, {0, 0}, {0, 2});
-    w().MenuEuristikuPalyginimas->trigger();
-    explorer.ShowStep(2);
-    readAloud({explorer.StepLabel, explorer.CountsLabel, explorer.DirectionsLabel});
-    explorer.LastButton->click();
+    w().MenuHeuristicsComparison->trigger();
+    inspector.ShowStep(2);
+    readAloud({inspector.StepLabel, inspector.CountsLabel, inspector.DirectionsLabel});
+    inspector.LastButton->click();
     w().menuZemelapioRedaktorius->trigger();
     PressCell(3, 0);
     readAloud(
-        {explorer.ResultLabel, explorer.NoteLabel, windows->Tools->comparison()->SummaryLabel});
+        {inspector.ResultLabel, inspector.NoteLabel, windows->Tools->comparison()->SummaryLabel});
 }
 
 // The comparison compares the latest search at once, moves its mark with
 // the settings, and says so when the maze has changed since it ran.
-TEST_F(ExplorerTest, ComparisonFollowsTheSearchAndTheSettings) {
+TEST_F(InspectorTest, ComparisonFollowsTheSearchAndTheSettings) {
     Search(deadEnd, {0, 0}, {0, 2});
-    w().MenuEuristikuPalyginimas->trigger();
+    w().MenuHeuristicsComparison->trigger();
     HeuristicsComparisonForm& table = *windows->Tools->comparison();
     Search({"...", "..."}, {0, 0}, {2, 1});
     EXPECT_TRUE(table.SummaryLabel->text().startsWith("From (0,0) to (2,1) on the current maze"))
@@ -430,8 +431,8 @@ TEST_F(ExplorerTest, ComparisonFollowsTheSearchAndTheSettings) {
 }
 
 // The main window's pictures, messages and timer after a search, once with
-// the explorer and comparison closed and once with both open.
-TEST_F(ExplorerTest, MainWindowBehavesTheSameWithTheExplorerOpen) {
+// the inspector and comparison closed and once with both open.
+TEST_F(InspectorTest, MainWindowBehavesTheSameWithTheInspectorOpen) {
     struct Seen {
         std::vector<std::string> messages;
         std::vector<QImage> pictures;
@@ -443,8 +444,8 @@ TEST_F(ExplorerTest, MainWindowBehavesTheSameWithTheExplorerOpen) {
         windows = std::make_unique<ProgramWindows>(notifier);
         w().show();
         if (open) {
-            w().MenuPaieskosInspektorius->trigger();
-            w().MenuEuristikuPalyginimas->trigger();
+            w().MenuSearchInspector->trigger();
+            w().MenuHeuristicsComparison->trigger();
         }
         Search(deadEnd, {0, 0}, {0, 2});
         Seen seen;
@@ -464,8 +465,8 @@ TEST_F(ExplorerTest, MainWindowBehavesTheSameWithTheExplorerOpen) {
     };
     const Seen closed = run(false);
     const Seen open = run(true);
-    ASSERT_NE(windows->Tools->explorer(), nullptr);
-    EXPECT_EQ(windows->Tools->explorer()->stepCount() > 0, true);
+    ASSERT_NE(windows->Tools->inspector(), nullptr);
+    EXPECT_EQ(windows->Tools->inspector()->stepCount() > 0, true);
     EXPECT_EQ(open.messages, closed.messages);
     EXPECT_EQ(open.messages, (std::vector<std::string>{"Please choose the starting position.",
                                                        "Please choose the final destination.",
@@ -481,7 +482,7 @@ TEST_F(ExplorerTest, MainWindowBehavesTheSameWithTheExplorerOpen) {
 
 // The picture reuses its pixels between steps: a picture still held must not
 // change, and no overlay of an earlier step may show through a later one.
-TEST_F(ExplorerTest, StepPicturesStayAsRenderedWhateverIsShownAfter) {
+TEST_F(InspectorTest, StepPicturesStayAsRenderedWhateverIsShownAfter) {
     const SearchRecord record = Recorded({"....#", ".##.#", "....."}, {4, 2});
     ASSERT_TRUE(record.found());
     const auto rendered = [&](ExplorerPicture& picture, std::int32_t step) {
@@ -509,7 +510,7 @@ TEST_F(ExplorerTest, StepPicturesStayAsRenderedWhateverIsShownAfter) {
 
 // Each cell on the stack shows its own number, dark ink at the cell's bottom
 // right, one digit or two.
-TEST_F(ExplorerTest, TrailCellsShowTheirOwnNumbers) {
+TEST_F(InspectorTest, TrailCellsShowTheirOwnNumbers) {
     const SearchRecord record = Recorded({"........", "........", "........"}, {7, 2}, false);
     SearchReplay replay(record);
     std::int32_t step = 0;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "ui_SearchExplorer.h"
+#include "ui_SearchInspector.h"
 
 #include "model/SearchRecord.h"
 #include "model/SearchReplay.h"
@@ -16,17 +16,17 @@ class MazeModel;
 class MazePicture;
 class QTimer;
 
-// The search explorer: a recorded search drawn step by step, with a
+// The search inspector: a recorded search drawn step by step, with a
 // timeline to move through it, the stack and the counts at each step, and
 // the result beside the shortest possible path. It only watches: nothing in
 // it changes the maze or the main window.
-class SearchExplorerForm : public QWidget, public Ui::SearchExplorer {
+class SearchInspectorForm : public QWidget, public Ui::SearchInspector {
     Q_OBJECT
   public:
     // Compares records with `maze` and draws with the textures of `picture`.
-    SearchExplorerForm(const MazeModel& maze, const MazePicture& picture,
-                       QWidget* parent = nullptr);
-    ~SearchExplorerForm() override;
+    SearchInspectorForm(const MazeModel& maze, const MazePicture& picture,
+                        QWidget* parent = nullptr);
+    ~SearchInspectorForm() override;
 
     // Shows `record` from its first step.
     void Load(const SearchRecord& record);

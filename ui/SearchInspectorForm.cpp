@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/SearchExplorerForm.h"
+#include "ui/SearchInspectorForm.h"
 
 #include "model/MazeModel.h"
 #include "picture/MazePicture.h"
@@ -29,8 +29,8 @@ const char* const kWidestPanelLines[] = {
 
 } // namespace
 
-SearchExplorerForm::SearchExplorerForm(const MazeModel& maze, const MazePicture& picture,
-                                       QWidget* parent)
+SearchInspectorForm::SearchInspectorForm(const MazeModel& maze, const MazePicture& picture,
+                                         QWidget* parent)
     : QWidget(parent, Qt::Window), maze_(maze), mazePicture_(picture),
       playTimer_(new QTimer(this)) {
     setupUi(this);
@@ -49,20 +49,20 @@ SearchExplorerForm::SearchExplorerForm(const MazeModel& maze, const MazePicture&
         button->setAutoDefault(true);
     LayOutPanel();
 
-    connect(StepSlider, &QSlider::valueChanged, this, &SearchExplorerForm::ShowStep);
+    connect(StepSlider, &QSlider::valueChanged, this, &SearchInspectorForm::ShowStep);
     connect(FirstButton, &QPushButton::clicked, this, [this] { ShowStep(0); });
     connect(BackButton, &QPushButton::clicked, this, [this] { ShowStep(step() - 1); });
     connect(ForwardButton, &QPushButton::clicked, this, [this] { ShowStep(step() + 1); });
     connect(LastButton, &QPushButton::clicked, this, [this] { ShowStep(stepCount() - 1); });
-    connect(PlayButton, &QPushButton::clicked, this, &SearchExplorerForm::Play);
-    connect(SaveButton, &QPushButton::clicked, this, &SearchExplorerForm::SaveButtonClick);
+    connect(PlayButton, &QPushButton::clicked, this, &SearchInspectorForm::Play);
+    connect(SaveButton, &QPushButton::clicked, this, &SearchInspectorForm::SaveButtonClick);
     connect(ExportAnimationButton, &QPushButton::clicked, this,
-            &SearchExplorerForm::ExportAnimationClick);
+            &SearchInspectorForm::ExportAnimationClick);
     connect(PrintHandoutButton, &QPushButton::clicked, this,
-            &SearchExplorerForm::PrintHandoutClick);
-    connect(SpeedCombo, &QComboBox::currentIndexChanged, this, &SearchExplorerForm::SpeedChange);
-    connect(playTimer_, &QTimer::timeout, this, &SearchExplorerForm::PlayTimerTimer);
-    connect(View, &ExplorerView::resized, this, &SearchExplorerForm::Redraw);
+            &SearchInspectorForm::PrintHandoutClick);
+    connect(SpeedCombo, &QComboBox::currentIndexChanged, this, &SearchInspectorForm::SpeedChange);
+    connect(playTimer_, &QTimer::timeout, this, &SearchInspectorForm::PlayTimerTimer);
+    connect(View, &InspectorView::resized, this, &SearchInspectorForm::Redraw);
 
     // The window's keys work whichever control has the focus, also on a
     // button, where Space would press that button; an open drop-down is a
@@ -84,9 +84,9 @@ SearchExplorerForm::SearchExplorerForm(const MazeModel& maze, const MazePicture&
     Load(SearchRecord());
 }
 
-SearchExplorerForm::~SearchExplorerForm() = default;
+SearchInspectorForm::~SearchInspectorForm() = default;
 
-void SearchExplorerForm::Load(const SearchRecord& record) {
+void SearchInspectorForm::Load(const SearchRecord& record) {
     const bool wasPlaying = playing();
     SetPlaying(false);
     replay_.reset();
@@ -115,15 +115,15 @@ void SearchExplorerForm::Load(const SearchRecord& record) {
     SetPlaying(wasPlaying && !replay_->atEnd());
 }
 
-int SearchExplorerForm::step() const {
+int SearchInspectorForm::step() const {
     return replay_->index();
 }
 
-bool SearchExplorerForm::playing() const {
+bool SearchInspectorForm::playing() const {
     return playTimer_->isActive();
 }
 
-void SearchExplorerForm::ShowStep(int index) {
+void SearchInspectorForm::ShowStep(int index) {
     if (!record_.empty())
         replay_->Seek(index);
     {
@@ -161,7 +161,7 @@ void SearchExplorerForm::ShowStep(int index) {
 
 // Every text keeps the room of its longest, so nothing moves between steps,
 // and the panel keeps its width: the picture takes the rest of the window.
-void SearchExplorerForm::LayOutPanel() {
+void SearchInspectorForm::LayOutPanel() {
     const QFontMetrics metrics(font());
     int width = 0;
     for (const char* line : kWidestPanelLines)
@@ -178,7 +178,7 @@ void SearchExplorerForm::LayOutPanel() {
     reserve(NoteLabel, 2);
 }
 
-void SearchExplorerForm::Redraw() {
+void SearchInspectorForm::Redraw() {
     const QImage& wall = mazePicture_.SienosBitmap;
     const QImage& pathway = mazePicture_.TakoBitmap;
     if (wall.cacheKey() != wallKey_ || pathway.cacheKey() != pathwayKey_) {
@@ -195,7 +195,7 @@ void SearchExplorerForm::Redraw() {
     View->setImage(picture_.Render(*replay_, View->devicePixelSize(), View->devicePixelRatioF()));
 }
 
-void SearchExplorerForm::UpdateNote() {
+void SearchInspectorForm::UpdateNote() {
     SetAnnouncedText(*NoteLabel,
                      !record_.empty() && !record_.SameMaze(maze_)
                          ? QStringLiteral("This is a search on an earlier maze: the maze has "
@@ -203,24 +203,24 @@ void SearchExplorerForm::UpdateNote() {
                          : QString());
 }
 
-void SearchExplorerForm::MazeRedrawn() {
+void SearchInspectorForm::MazeRedrawn() {
     if (!isVisible())
         return;
     Redraw();
     UpdateNote();
 }
 
-void SearchExplorerForm::showEvent(QShowEvent* event) {
+void SearchInspectorForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     Redraw();
     UpdateNote();
 }
 
-bool SearchExplorerForm::SavePicture(const QString& fileName) const {
+bool SearchInspectorForm::SavePicture(const QString& fileName) const {
     return !View->image().isNull() && View->image().save(fileName, "PNG");
 }
 
-void SearchExplorerForm::SaveButtonClick() {
+void SearchInspectorForm::SaveButtonClick() {
     const QString fileName =
         QFileDialog::getSaveFileName(this, QStringLiteral("Save the inspector's picture"),
                                      QString(), QStringLiteral("PNG pictures (*.png)"));
@@ -234,7 +234,7 @@ void SearchExplorerForm::SaveButtonClick() {
                          QStringLiteral("The picture could not be saved to %1.").arg(target));
 }
 
-void SearchExplorerForm::ExportAnimationClick() {
+void SearchInspectorForm::ExportAnimationClick() {
     SetPlaying(false);
     auto* dialog = new ExportAnimationDialog(record_, mazePicture_.SienosBitmap,
                                              mazePicture_.TakoBitmap, step(), this);
@@ -247,7 +247,7 @@ void SearchExplorerForm::ExportAnimationClick() {
     dialog->open();
 }
 
-void SearchExplorerForm::PrintHandoutClick() {
+void SearchInspectorForm::PrintHandoutClick() {
     SetPlaying(false);
     auto* dialog = new PrintHandoutDialog(
         record_, QStringLiteral("Maze of %1 x %2 cells").arg(record_.columns).arg(record_.rows),
@@ -256,13 +256,13 @@ void SearchExplorerForm::PrintHandoutClick() {
     dialog->open();
 }
 
-void SearchExplorerForm::Play() {
+void SearchInspectorForm::Play() {
     if (!playing() && replay_->atEnd())
         ShowStep(0);
     SetPlaying(!playing());
 }
 
-void SearchExplorerForm::SetPlaying(bool on) {
+void SearchInspectorForm::SetPlaying(bool on) {
     if (on)
         playTimer_->start();
     else
@@ -272,12 +272,12 @@ void SearchExplorerForm::SetPlaying(bool on) {
     PlayButton->setAccessibleName(PlayButton->text());
 }
 
-void SearchExplorerForm::PlayTimerTimer() {
+void SearchInspectorForm::PlayTimerTimer() {
     ShowStep(step() + 1);
     if (replay_->atEnd())
         SetPlaying(false);
 }
 
-void SearchExplorerForm::SpeedChange() {
+void SearchInspectorForm::SpeedChange() {
     playTimer_->setInterval(1000 / std::max(1, SpeedCombo->currentData().toInt()));
 }

@@ -9,20 +9,20 @@ class HeuristicsComparisonForm;
 class MazeModel;
 class MazePicture;
 class QWidget;
-class SearchExplorerForm;
+class SearchInspectorForm;
 
 // The Tools menu's windows: keeps the last search record and opens the
-// search explorer and the comparison of heuristics, each made the first
+// search inspector and the comparison of heuristics, each made the first
 // time it is asked for and kept up to date from then on.
-class ExplorerTools : public QObject {
+class InspectorTools : public QObject {
     Q_OBJECT
   public:
     // The windows compare with `maze`, draw with the textures of `picture`
     // and belong to `owner`.
-    ExplorerTools(const MazeModel& maze, const MazePicture& picture, QWidget& owner);
+    InspectorTools(const MazeModel& maze, const MazePicture& picture, QWidget& owner);
 
-    void MenuPaieskosInspektoriusClick();
-    void MenuEuristikuPalyginimasClick();
+    void MenuSearchInspectorClick();
+    void MenuHeuristicsComparisonClick();
     // A search ran, with this record.
     void SearchRecorded(const SearchRecord& record);
     // The maze picture was composed anew: the maze or its textures may have
@@ -38,17 +38,17 @@ class ExplorerTools : public QObject {
     void Compare(Cell start, Cell destination);
 
     // The windows once made; null before.
-    SearchExplorerForm* explorer() const { return explorer_; }
+    SearchInspectorForm* inspector() const { return inspector_; }
     HeuristicsComparisonForm* comparison() const { return comparison_; }
 
   private:
-    SearchExplorerForm& Explorer();
+    SearchInspectorForm& Inspector();
     HeuristicsComparisonForm& Comparison();
 
     const MazeModel& maze_;
     const MazePicture& picture_;
     QWidget& owner_;
     SearchRecord last_;
-    SearchExplorerForm* explorer_ = nullptr;
+    SearchInspectorForm* inspector_ = nullptr;
     HeuristicsComparisonForm* comparison_ = nullptr;
 };

@@ -4,7 +4,7 @@
 private X server (Xvfb). Draws a wall in the editor, runs a search from the
 main window, opens Tools > Search inspector and steps into the search.
 Needs Xvfb, xdotool and ImageMagick's import.
-Usage: tools/explorer_screenshot.py PROGRAM [OUT.png] [STEPS]"""
+Usage: tools/inspector_screenshot.py PROGRAM [OUT.png] [STEPS]"""
 import os
 import subprocess
 import sys
@@ -25,19 +25,19 @@ def main(program, out, steps):
 
         session.xdotool("windowfocus", "--sync", session.window)
         session.xdotool("key", "ctrl+i")  # Tools > Search inspector
-        explorer = session.wait_window("^Search inspector$")
-        session.xdotool("windowsize", "--sync", explorer, "1000", "560")
-        session.xdotool("windowmove", "--sync", explorer, "0", "0")
-        session.xdotool("windowfocus", "--sync", explorer)
+        inspector = session.wait_window("^Search inspector$")
+        session.xdotool("windowsize", "--sync", inspector, "1000", "560")
+        session.xdotool("windowmove", "--sync", inspector, "0", "0")
+        session.xdotool("windowfocus", "--sync", inspector)
         session.xdotool("key", "Home")
         session.xdotool("key", "--delay", "15", *(["Right"] * steps))
         time.sleep(0.5)
-        subprocess.run(["import", "-window", explorer, out], env=session.env, check=True)
+        subprocess.run(["import", "-window", inspector, out], env=session.env, check=True)
     finally:
         session.close()
     print(out)
 
 
 if __name__ == "__main__":
-    main(sys.argv[1], sys.argv[2] if len(sys.argv) > 2 else "docs/search-explorer.png",
+    main(sys.argv[1], sys.argv[2] if len(sys.argv) > 2 else "docs/search-inspector.png",
          int(sys.argv[3]) if len(sys.argv) > 3 else 40)

@@ -1,22 +1,22 @@
 // SPDX-License-Identifier: MIT
-#include "ui/ExplorerView.h"
+#include "ui/InspectorView.h"
 
 #include <QPainter>
 
-ExplorerView::ExplorerView(QWidget* parent) : QWidget(parent) {
+InspectorView::InspectorView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void ExplorerView::setImage(const QImage& image) {
+void InspectorView::setImage(const QImage& image) {
     image_ = image;
     update();
 }
 
-QSize ExplorerView::devicePixelSize() const {
+QSize InspectorView::devicePixelSize() const {
     return size() * devicePixelRatioF();
 }
 
-void ExplorerView::paintEvent(QPaintEvent*) {
+void InspectorView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
     if (image_.isNull())
@@ -27,7 +27,7 @@ void ExplorerView::paintEvent(QPaintEvent*) {
                       image_);
 }
 
-void ExplorerView::resizeEvent(QResizeEvent* event) {
+void InspectorView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     emit resized();
 }

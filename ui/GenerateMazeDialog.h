@@ -2,7 +2,7 @@
 #pragma once
 
 #include "model/MazeGenerator.h"
-#include "ui_TGeneravimoForm.h"
+#include "ui_GenerateMazeDialog.h"
 
 #include <QDialog>
 
@@ -11,17 +11,17 @@
 // The maze generator's settings: the algorithm, the extra openings of a
 // perfect maze or the density of random walls, the map size and the seed,
 // which is shown so that a maze can be made again.
-class TGeneravimoForm : public QDialog, public Ui::TGeneravimoForm {
+class GenerateMazeDialog : public QDialog, public Ui::GenerateMazeDialog {
     Q_OBJECT
   public:
-    explicit TGeneravimoForm(QWidget* parent = nullptr);
+    explicit GenerateMazeDialog(QWidget* parent = nullptr);
 
     // Proposes a size (clamped to what the dialog offers) and a seed; the
     // other settings stay as last chosen.
-    void Pasiruosti(int columns, int rows, std::uint64_t seed);
+    void Prepare(int columns, int rows, std::uint64_t seed);
     // The settings as shown, for the given search region.
-    MazeGenerator::Settings Nustatymai(int regionX, int regionY) const;
+    MazeGenerator::Settings ChosenSettings(int regionX, int regionY) const;
 
     // Event handlers.
-    void AlgoritmasComboBoxChange();
+    void AlgorithmComboBoxChange();
 };
