@@ -8,8 +8,8 @@
 #include "picture/ExplorerPicture.h"
 #include "picture/MazePicture.h"
 #include "platform/Application.h"
-#include "ui/MapEditing.h"
-#include "ui/TPagrindineForm.h"
+#include "ui/mainwindow/MapEditing.h"
+#include "ui/mainwindow/TPagrindineForm.h"
 
 #include <QPainter>
 #include <benchmark/benchmark.h>

@@ -4,7 +4,7 @@
 // platform gives. Needs a display (for example Xvfb).
 #include "SilentNotifier.h"
 #include "platform/Application.h"
-#include "ui/TPagrindineForm.h"
+#include "ui/mainwindow/TPagrindineForm.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>

@@ -3,7 +3,7 @@
 
 #include "picture/MazePicture.h"
 #include "platform/Application.h"
-#include "ui/ExportAnimation.h"
+#include "ui/inspector/ExportAnimation.h"
 
 #include <QFile>
 #include <QFont>

@@ -2,7 +2,7 @@
 #include "EventLog.h"
 
 #include "RecordingNotifier.h"
-#include "ui/TPagrindineForm.h"
+#include "ui/mainwindow/TPagrindineForm.h"
 
 #include <QTimer>
 

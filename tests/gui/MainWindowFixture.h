@@ -2,8 +2,8 @@
 #pragma once
 
 #include "RecordingNotifier.h"
-#include "ui/ProgramWindows.h"
-#include "ui/TPagrindineForm.h"
+#include "ui/mainwindow/ProgramWindows.h"
+#include "ui/mainwindow/TPagrindineForm.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

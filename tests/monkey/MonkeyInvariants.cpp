@@ -2,7 +2,7 @@
 #include "MonkeyInvariants.h"
 
 #include "model/Walk.h"
-#include "ui/TPagrindineForm.h"
+#include "ui/mainwindow/TPagrindineForm.h"
 
 #include <QTimer>
 

@@ -3,9 +3,9 @@
 #include "MonkeyInvariants.h"
 #include "MonkeyMazeFiles.h"
 #include "platform/FileAction.h"
-#include "ui/TApieForma.h"
-#include "ui/TNustatymaiForm.h"
-#include "ui/TTeksturuForm.h"
+#include "ui/dialogs/TApieForma.h"
+#include "ui/dialogs/TNustatymaiForm.h"
+#include "ui/dialogs/TTeksturuForm.h"
 
 #include <QAbstractButton>
 #include <QDir>

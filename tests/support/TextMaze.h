@@ -4,6 +4,7 @@
 #include "model/Grid.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 // Builds a grid from a text picture, one string per row:
@@ -12,3 +13,8 @@ Grid GridFromPicture(const std::vector<std::string>& rows);
 
 // The grid drawn back as a picture, '#' for 1, '.' for 0, '?' for others.
 std::vector<std::string> PictureOf(const Grid& grid);
+
+// The walls (cells of 1) of the grid.
+int Walls(const Grid& grid);
+// The walls reached from `from` through 4-neighbouring walls.
+int ConnectedWalls(const Grid& grid, std::pair<int, int> from);

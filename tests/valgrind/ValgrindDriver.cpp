@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "RecordingNotifier.h"
 #include "platform/Application.h"
-#include "ui/ProgramWindows.h"
-#include "ui/TApieForma.h"
-#include "ui/TNustatymaiForm.h"
-#include "ui/TPagrindineForm.h"
-#include "ui/TTeksturuForm.h"
+#include "ui/mainwindow/ProgramWindows.h"
+#include "ui/dialogs/TApieForma.h"
+#include "ui/dialogs/TNustatymaiForm.h"
+#include "ui/mainwindow/TPagrindineForm.h"
+#include "ui/dialogs/TTeksturuForm.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: MIT
+#include "ui/mainwindow/Examples.h"
+#include "MainWindowFixture.h"
+#include "TextMaze.h"
+#include "ui/inspector/HeuristicsComparisonForm.h"
+#include "ui/inspector/InspectorTools.h"
+#include "ui/inspector/SearchInspectorForm.h"
+#include "ui/mainwindow/ExampleDialog.h"
+#include "ui/mainwindow/ExamplesMenu.h"
+
+#include <QPushButton>
+
+namespace {
+
+class ExamplesTest : public MainWindowFixture {
+  protected:
+    ExamplesTest() { Menu().Fill(ORVANTA_BUILD_DIR "/share/orvanta/examples", {}); }
+
+    ExamplesMenu& Menu() { return windows->ExampleMazes->menu(); }
+
+    // Chooses the example titled `title` in File > Examples.
+    void Choose(const QString& title) {
+        for (QAction* item : Menu().actions())
+            if (item->text() == title)
+                return item->trigger();
+        FAIL() << "no example " << title.toStdString();
+    }
+};
+
+// The submenu stands right after Open; the File menu's own items keep their
+// captions and order.
+TEST_F(ExamplesTest, TheSubmenuFollowsOpen) {
+    QStringList captions;
+    for (QAction* item : w().MenuFailas->actions())
+        captions << (item->isSeparator() ? "-" : item->text());
+    const qsizetype open = captions.indexOf(w().MenuAtidaryti->text());
+    ASSERT_GE(open, 0);
+    EXPECT_EQ(captions.value(open + 1), "E&xamples");
+    EXPECT_EQ(w().MenuFailas->actions().value(open + 1)->menu(), &Menu());
+    ASSERT_GE(Menu().actions().size(), 10);
+    EXPECT_EQ(Menu().actions().front()->text(), "Snaking or straight");
+}
+
+// An example opens as Open opens a file, and Undo takes it back; its window
+// says what to try and which cells to click.
+TEST_F(ExamplesTest, AnExampleOpensAsOpenDoesAndSaysWhatToTry) {
+    const Grid before = GridFromPicture({"...", ".#."});
+    w().maze().ReplaceMap(Grid(before));
+    Choose("Snaking or straight");
+    EXPECT_EQ(std::pair(w().maze().DydisX, w().maze().DydisY), std::pair(32, 32));
+    EXPECT_EQ(w().MenuUndo->text(), "Undo Open");
+    ExampleDialog* dialog = windows->ExampleMazes->dialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->TitleLabel->text(), "Snaking or straight");
+    EXPECT_TRUE(dialog->TextLabel->text().startsWith("The destination is 3 cells below"));
+    EXPECT_EQ(dialog->CellsLabel->text(),
+              "Start (0, 0), destination (0, 3), counted from the top left (0, 0). Search: "
+              "depth-first, distance ordering off, loop elimination off.");
+    w().MenuUndo->trigger();
+    EXPECT_EQ(w().maze().Zemelapis, before);
+}
+
+// The example's start and destination, used without clicking: the inspector
+// shows that search with the example's heuristics, the comparison compares
+// on them, and the main window's maze stays as it is.
+TEST_F(ExamplesTest, TheInspectorAndComparisonUseTheExamplesCells) {
+    Choose("Snaking or straight");
+    // Open's own prompt for the start.
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Please choose the starting position."});
+    ExampleDialog& dialog = *windows->ExampleMazes->dialog();
+    const Grid map = w().maze().Zemelapis;
+    dialog.inspectButton()->click();
+    SearchInspectorForm* inspector = windows->Tools->inspector();
+    ASSERT_NE(inspector, nullptr);
+    EXPECT_TRUE(inspector->isVisible());
+    EXPECT_EQ(inspector->record().start, (Cell{0, 0}));
+    EXPECT_EQ(inspector->record().destination, (Cell{0, 3}));
+    EXPECT_FALSE(inspector->record().apriori);
+    EXPECT_FALSE(inspector->record().loops);
+    // The table order snakes along the rows: 83 steps.
+    inspector->ShowStep(inspector->stepCount() - 1);
+    EXPECT_TRUE(inspector->ResultLabel->text().contains("83"))
+        << inspector->ResultLabel->text().toStdString();
+
+    dialog.compareButton()->click();
+    ASSERT_NE(windows->Tools->comparison(), nullptr);
+    EXPECT_TRUE(windows->Tools->comparison()->isVisible());
+    EXPECT_EQ(w().maze().Zemelapis, map);
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>());
+
+    // A start walled over since: said, and nothing run.
+    w().maze().Zemelapis[0][0] = 1;
+    const int steps = inspector->stepCount();
+    dialog.inspectButton()->click();
+    EXPECT_TRUE(dialog.NoteLabel->text().contains("no longer a pathway"));
+    EXPECT_EQ(inspector->stepCount(), steps);
+}
+
+// Without the examples, the submenu says so, and where it looked.
+TEST(ExamplesMenuTest, WithoutExamplesItSaysWhereItLooked) {
+    ExamplesMenu menu;
+    menu.Fill({}, {"/nowhere/examples", "/usr/share/orvanta/examples"});
+    ASSERT_EQ(menu.actions().size(), 1);
+    EXPECT_EQ(menu.actions().front()->text(), "No examples found");
+    EXPECT_FALSE(menu.actions().front()->isEnabled());
+    EXPECT_EQ(menu.actions().front()->toolTip(),
+              "Looked in /nowhere/examples, /usr/share/orvanta/examples.");
+}
+
+} // namespace

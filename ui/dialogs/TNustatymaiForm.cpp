@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+#include "ui/dialogs/TNustatymaiForm.h"
+
+#include "model/MazeModel.h"
+
+#include <QTimer>
+
+namespace {
+
+// The bar runs from "Min", an interval of 100 ms, to "Max", 1 ms.
+constexpr int kSlowestInterval = 100;
+
+} // namespace
+
+TNustatymaiForm::TNustatymaiForm(MazeModel& maze, QTimer& walkTimer, QWidget* parent)
+    : DialogForm(parent), Ui::TNustatymaiForm(), maze_(maze), walkTimer_(walkTimer) {}
+
+void TNustatymaiForm::BuildControls() {
+    setupUi(this);
+    setFixedSize(width(), height());
+
+    connect(GreitisTrackBar, &QSlider::valueChanged, this, &TNustatymaiForm::GreitisTrackBarChange);
+    connect(JudejimoGreitisTrackBar, &QSlider::valueChanged, this,
+            &TNustatymaiForm::JudejimoGreitisTrackBarChange);
+    connect(AprioriCheckBox, &QCheckBox::toggled, this, &TNustatymaiForm::AprioriCheckBoxClick);
+    connect(KelioKilpuApkarpymasCheckBox, &QCheckBox::toggled, this,
+            &TNustatymaiForm::KelioKilpuApkarpymasCheckBoxClick);
+    connect(OKButton, &QPushButton::clicked, this, &TNustatymaiForm::OKButtonClick);
+}
+
+// Setting a control raises its handler, which writes back the value just
+// read: showing changes nothing. Each showing starts on the first control of
+// the tab order, so a stray Space moves no box.
+void TNustatymaiForm::FormShow() {
+    GreitisTrackBar->setFocus();
+    GreitisTrackBar->setValue(kSlowestInterval - walkTimer_.interval());
+    JudejimoGreitisTrackBar->setValue(maze_.JudejimoGreitis);
+    AprioriCheckBox->setChecked(maze_.Apriori);
+    KelioKilpuApkarpymasCheckBox->setChecked(maze_.KelioKilpuApkarpymas);
+}
+
+// Takes effect at once, also during a walk. Setting a running timer's
+// interval restarts its period, so an unchanged interval is left alone.
+void TNustatymaiForm::GreitisTrackBarChange() {
+    const int interval = kSlowestInterval - GreitisTrackBar->value();
+    if (walkTimer_.interval() != interval)
+        walkTimer_.setInterval(interval);
+}
+
+// The walk reads the speed at its next path point.
+void TNustatymaiForm::JudejimoGreitisTrackBarChange() {
+    maze_.JudejimoGreitis = JudejimoGreitisTrackBar->value();
+}
+
+void TNustatymaiForm::AprioriCheckBoxClick() {
+    maze_.Apriori = AprioriCheckBox->isChecked();
+    emit searchSettingsChanged();
+}
+
+void TNustatymaiForm::KelioKilpuApkarpymasCheckBoxClick() {
+    maze_.KelioKilpuApkarpymas = KelioKilpuApkarpymasCheckBox->isChecked();
+    emit searchSettingsChanged();
+}
+
+void TNustatymaiForm::OKButtonClick() {
+    close();
+}

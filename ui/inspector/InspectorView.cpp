@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+#include "ui/inspector/InspectorView.h"
+
+#include <QPainter>
+
+InspectorView::InspectorView(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void InspectorView::setImage(const QImage& image) {
+    image_ = image;
+    update();
+}
+
+QSize InspectorView::devicePixelSize() const {
+    return size() * devicePixelRatioF();
+}
+
+void InspectorView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+    if (image_.isNull())
+        return;
+    // The picture carries the screen's pixel ratio, so it is drawn 1:1.
+    const QSizeF shown = image_.deviceIndependentSize();
+    painter.drawImage(QPointF((width() - shown.width()) / 2, (height() - shown.height()) / 2),
+                      image_);
+}
+
+void InspectorView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    emit resized();
+}

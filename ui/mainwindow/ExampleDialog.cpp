@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: MIT
+#include "ui/mainwindow/ExampleDialog.h"
+
+#include "model/search/Algorithm.h"
+
+#include <QPushButton>
+
+namespace {
+
+QString CellName(Cell cell) {
+    return QStringLiteral("(%1, %2)").arg(cell.x).arg(cell.y);
+}
+
+// "breadth-first" or "depth-first, distance ordering off, loop elimination
+// on", and where when not the search region.
+QString SearchName(const SearchSettings& settings) {
+    QString name = QString::fromLatin1(NameOf(settings.algorithm).data(),
+                                       static_cast<qsizetype>(NameOf(settings.algorithm).size()));
+    if (settings.algorithm == Algorithm::DepthFirst)
+        name += QStringLiteral(", distance ordering %1, loop elimination %2")
+                    .arg(settings.distanceOrder ? QStringLiteral("on") : QStringLiteral("off"),
+                         settings.loopElimination ? QStringLiteral("on") : QStringLiteral("off"));
+    if (settings.region == Region::Whole)
+        name += QStringLiteral(", over the whole maze");
+    return name;
+}
+
+} // namespace
+
+ExampleDialog::ExampleDialog(QWidget* parent) : QDialog(parent) {
+    setupUi(this);
+    QFont title = TitleLabel->font();
+    title.setBold(true);
+    TitleLabel->setFont(title);
+    inspectButton_ = ButtonBox->addButton(QStringLiteral("Use the start and destination in the "
+                                                         "search &inspector"),
+                                          QDialogButtonBox::ActionRole);
+    compareButton_ = ButtonBox->addButton(QStringLiteral("&Compare heuristics on them"),
+                                          QDialogButtonBox::ActionRole);
+    connect(inspectButton_, &QPushButton::clicked, this, [this] { emit inspect(example_); });
+    connect(compareButton_, &QPushButton::clicked, this, [this] { emit compare(example_); });
+    connect(ButtonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+void ExampleDialog::Note(const QString& text) {
+    NoteLabel->setText(text);
+}
+
+void ExampleDialog::Show(const Example& example) {
+    example_ = example;
+    NoteLabel->clear();
+    setWindowTitle(QStringLiteral("Example: %1").arg(QString::fromStdString(example.title)));
+    TitleLabel->setText(QString::fromStdString(example.title));
+    TextLabel->setText(QString::fromStdString(example.text));
+    CellsLabel->setText(
+        QStringLiteral("Start %1, destination %2, counted from the top left (0, 0). Search: %3.")
+            .arg(CellName(example.start), CellName(example.destination),
+                 SearchName(example.settings)));
+}

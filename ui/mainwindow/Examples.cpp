@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: MIT
+#include "ui/mainwindow/Examples.h"
+
+#include "model/MazeModel.h"
+#include "platform/BringToFront.h"
+#include "ui/inspector/InspectorTools.h"
+#include "ui/mainwindow/ExampleDialog.h"
+#include "ui/mainwindow/ExamplesMenu.h"
+#include "ui/mainwindow/TPagrindineForm.h"
+
+#include <QFile>
+
+Examples::Examples(TPagrindineForm& window, InspectorTools& tools)
+    : QObject(&window), window_(window), tools_(tools), menu_(new ExamplesMenu(&window)) {
+    // Right after Open, the File menu's other items keeping their order.
+    const QList<QAction*> items = window_.MenuFailas->actions();
+    const qsizetype open = items.indexOf(window_.MenuAtidaryti);
+    window_.MenuFailas->insertMenu(open + 1 < items.size() ? items[open + 1] : nullptr, menu_);
+    connect(menu_, &ExamplesMenu::exampleChosen, this, &Examples::Open);
+}
+
+void Examples::Open(const Example& example) {
+    // Open shows the maze anew only when the file loaded; it says why not.
+    bool opened = false;
+    const auto redrawn =
+        connect(&window_, &TPagrindineForm::mazeRedrawn, this, [&opened] { opened = true; });
+    window_.OpenMazeFile(QFile::decodeName(example.path.string().c_str()));
+    disconnect(redrawn);
+    if (!opened)
+        return;
+    if (!dialog_) {
+        dialog_ = new ExampleDialog(&window_);
+        connect(dialog_, &ExampleDialog::inspect, this, [this](const Example& chosen) {
+            if (CellsUsable(chosen))
+                tools_.Inspect(chosen.start, chosen.destination, chosen.settings.distanceOrder,
+                               chosen.settings.loopElimination);
+        });
+        connect(dialog_, &ExampleDialog::compare, this, [this](const Example& chosen) {
+            if (CellsUsable(chosen))
+                tools_.Compare(chosen.start, chosen.destination);
+        });
+    }
+    dialog_->Show(example);
+    BringToFront(*dialog_);
+}
+
+bool Examples::CellsUsable(const Example& example) {
+    const MazeModel& maze = window_.maze();
+    const auto pathway = [&maze](Cell cell) {
+        return cell.x >= 0 && cell.y >= 0 && cell.x < maze.DydisX && cell.y < maze.DydisY &&
+               maze.Zemelapis[cell.x][cell.y] == 0;
+    };
+    if (pathway(example.start) && pathway(example.destination))
+        return true;
+    dialog_->Note(QStringLiteral("The maze has changed since the example was opened: its start "
+                                 "or destination is no longer a pathway. Open it again."));
+    return false;
+}

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+#include "ui/mainwindow/ProgramWindows.h"
+
+#include "platform/Application.h"
+#include "platform/FirstPaint.h"
+#include "ui/dialogs/TApieForma.h"
+#include "ui/dialogs/TNustatymaiForm.h"
+#include "ui/dialogs/TTeksturuForm.h"
+#include "ui/inspector/InspectorTools.h"
+#include "ui/mainwindow/Examples.h"
+#include "ui/mainwindow/TPagrindineForm.h"
+
+#include <cstdlib>
+#include <exception>
+
+ProgramWindows::ProgramWindows(Notifier& notifier)
+    : PagrindineForm(std::make_unique<TPagrindineForm>(notifier)),
+      ApieForma(new TApieForma(notifier, PagrindineForm.get())),
+      TeksturuForm(new TTeksturuForm(PagrindineForm->picture(), PagrindineForm.get())),
+      NustatymaiForm(new TNustatymaiForm(PagrindineForm->maze(), *PagrindineForm->Timer1,
+                                         PagrindineForm.get())),
+      Tools(new InspectorTools(PagrindineForm->maze(), PagrindineForm->picture(), *PagrindineForm)),
+      ExampleMazes(new Examples(*PagrindineForm, *Tools)) {
+    TPagrindineForm* const window = PagrindineForm.get();
+    window->SetDialogs(ApieForma, TeksturuForm, NustatymaiForm);
+    QObject::connect(TeksturuForm, &TTeksturuForm::texturesChosen, window,
+                     &TPagrindineForm::ChangeTextures);
+    QObject::connect(NustatymaiForm, &TNustatymaiForm::searchSettingsChanged, Tools,
+                     &InspectorTools::SearchSettingsChanged);
+    // The Tools menu and what its windows follow.
+    QObject::connect(window->MenuSearchInspector, &QAction::triggered, Tools,
+                     &InspectorTools::MenuSearchInspectorClick);
+    QObject::connect(window->MenuHeuristicsComparison, &QAction::triggered, Tools,
+                     &InspectorTools::MenuHeuristicsComparisonClick);
+    QObject::connect(window, &TPagrindineForm::searchRecorded, Tools,
+                     &InspectorTools::SearchRecorded);
+    QObject::connect(window, &TPagrindineForm::mazeRedrawn, Tools, &InspectorTools::MazeRedrawn);
+    // A dialog that cannot be built ends the program, as a window that
+    // cannot be made does.
+    AfterFirstPaint(*PagrindineForm->EkranasImage, [this] {
+        try {
+            BuildDialogs();
+        } catch (...) {
+            Application::ShowException(std::current_exception());
+            Application::exit(EXIT_FAILURE);
+        }
+    });
+}
+
+ProgramWindows::~ProgramWindows() = default;
+
+void ProgramWindows::BuildDialogs() {
+    ApieForma->Build();
+    TeksturuForm->Build();
+    NustatymaiForm->Build();
+}
