@@ -5,9 +5,9 @@
 #include "model/SearchRecorder.h"
 #include "model/SearchReplay.h"
 #include "model/Walk.h"
-#include "picture/ExplorerPicture.h"
 #include "picture/MazePicture.h"
 #include "platform/Application.h"
+#include "ui/inspector/InspectorPicture.h"
 #include "ui/mainwindow/MapEditing.h"
 #include "ui/mainwindow/TPagrindineForm.h"
 
@@ -48,7 +48,7 @@ void BM_ComposePicture(benchmark::State& state) {
     MazePicture picture;
     picture.PakeistiLabirintoTeksturas();
     for (auto _ : state) {
-        picture.SudetiLabirinta(maze);
+        picture.ComposeMaze(maze);
         benchmark::DoNotOptimize(picture.LabirintoBitmap.constBits());
     }
 }
@@ -133,12 +133,12 @@ void BM_ThirtyCellStroke(benchmark::State& state) {
     state.counters["walls"] = window.maze().Zemelapis[20][11];
 }
 
-// The explorer showing one step of the 293-step snake at the size of the
+// The inspector showing one step of the 293-step snake at the size of the
 // main picture: the replay to that step and the drawing. Arg 0 jumps back
 // and forth between the first and the last step; 1 steps forward by one; 2
 // shows the last step again and again, the fullest picture: every cell on the
 // stack with its number, both paths and the shortcuts.
-void BM_ExplorerStep(benchmark::State& state) {
+void BM_InspectorStep(benchmark::State& state) {
     SilentNotifier notifier;
     MazeModel maze(notifier);
     maze.SukurtiZemelapius();
@@ -151,7 +151,7 @@ void BM_ExplorerStep(benchmark::State& state) {
     const SearchRecord record = recorder.Take();
     MazePicture textures;
     textures.PakeistiLabirintoTeksturas();
-    ExplorerPicture picture;
+    InspectorPicture picture;
     picture.SetTextures(textures.SienosBitmap, textures.TakoBitmap);
     SearchReplay replay(record);
     const auto last = static_cast<std::int32_t>(record.steps.size()) - 1;
@@ -176,7 +176,7 @@ BENCHMARK(BM_QPainterTileGrid)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WalkTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ThirtyPresses)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ThirtyCellStroke)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ExplorerStep)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InspectorStep)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -206,8 +206,8 @@ def main(build, others=()):
     painter = each(picture_runs, "BM_QPainterTileGrid")
     tick = each(picture_runs, "BM_WalkTick")
     for arg, what in ((0, "jump first <-> last"), (1, "one step on"), (2, "the last, fullest step")):
-        step = each(picture_runs, f"BM_ExplorerStep/{arg}")
-        line(f"explorer step, {what} / compose 32x32", ratio(step, small), "x", "<= 2x",
+        step = each(picture_runs, f"BM_InspectorStep/{arg}")
+        line(f"inspector step, {what} / compose 32x32", ratio(step, small), "x", "<= 2x",
              lambda r: r <= 2, detail=f" ({microseconds(step)} / {microseconds(small)})")
     line("compose 32x32 / QPainter::drawImage of the 22x16 visible tiles", ratio(small, painter),
          "x", "<= 1.0x", lambda r: r <= 1.0,

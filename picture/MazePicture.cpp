@@ -46,7 +46,7 @@ void MazePicture::PakeistiLabirintoTeksturas() {
     TakoBitmap = LoadTexture(Bitmaps::Pathways, TakoTekstura);
 }
 
-void MazePicture::SudetiLabirinta(const MazeModel& maze) {
+void MazePicture::ComposeMaze(const MazeModel& maze) {
     const int L = maze.LangelioDydis;
     // Cells wholly outside the picture would change no pixel.
     const int columns = L > 0 ? std::min(maze.DydisX, (kWidth + L - 1) / L) : 0;
@@ -67,19 +67,18 @@ void MazePicture::SudetiLabirinta(const MazeModel& maze) {
                      walls[std::size_t(y) * columns + x] ? SienosBitmap : TakoBitmap, x * L, y * L);
 }
 
-void MazePicture::PerpiestiLangeli(const MazeModel& maze, int x, int y) {
-    PerpiestiLangeli(maze, x, y, LabirintoBitmap);
+void MazePicture::RedrawCell(const MazeModel& maze, int x, int y) {
+    RedrawCell(maze, x, y, LabirintoBitmap);
 }
 
-void MazePicture::PerpiestiLangeli(const MazeModel& maze, int x, int y, QImage& target) const {
+void MazePicture::RedrawCell(const MazeModel& maze, int x, int y, QImage& target) const {
     const int L = maze.LangelioDydis;
     if (!maze.Zemelapis.contains(x, y) || x * L >= kWidth || y * L >= kHeight)
         return;
     DrawTile(target, maze.Zemelapis[x][y] == 1 ? SienosBitmap : TakoBitmap, x * L, y * L);
 }
 
-void MazePicture::NupiestiKelioLinija(const MazeModel& maze,
-                                      const std::function<void()>& afterSegment) {
+void MazePicture::DrawPathLine(const MazeModel& maze, const std::function<void()>& afterSegment) {
     const int L = maze.LangelioDydis;
     const int h = L / 2;
     const int q = L / 4;

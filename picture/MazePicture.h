@@ -24,17 +24,17 @@ class MazePicture {
     void PakeistiLabirintoTeksturas();
 
     // Composes LabirintoBitmap anew from the background and the map.
-    void SudetiLabirinta(const MazeModel& maze);
+    void ComposeMaze(const MazeModel& maze);
     // Draws the tile of cell (x, y) anew onto LabirintoBitmap, as composing
     // the whole picture would.
-    void PerpiestiLangeli(const MazeModel& maze, int x, int y);
+    void RedrawCell(const MazeModel& maze, int x, int y);
     // The same onto `target`, a picture of LabirintoBitmap's size and format.
-    void PerpiestiLangeli(const MazeModel& maze, int x, int y, QImage& target) const;
+    void RedrawCell(const MazeModel& maze, int x, int y, QImage& target) const;
 
     // Draws the path of `maze` onto LabirintoBitmap: a red dot on the start
     // and a red line from centre to centre, calling `afterSegment` after each
     // segment. Sets LinijaNupiesta.
-    void NupiestiKelioLinija(const MazeModel& maze, const std::function<void()>& afterSegment);
+    void DrawPathLine(const MazeModel& maze, const std::function<void()>& afterSegment);
 
     QImage FonoBitmap;
     QImage TakoBitmap;

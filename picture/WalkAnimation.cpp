@@ -5,7 +5,7 @@
 
 WalkAnimation::WalkAnimation() = default;
 
-void WalkAnimation::UzkrautiKadrus() {
+void WalkAnimation::LoadFrames() {
     BegimoSarasas.LoadSeries(Bitmaps::SmallRunning);
     SukimosiSarasas.LoadSeries(Bitmaps::SmallSpinning);
     MorkiukoSarasas.LoadSeries(Bitmaps::Marker);
@@ -25,7 +25,7 @@ void DrawNext(const ImageList& list, const BitmapSeries& series, QImage& shown, 
 
 } // namespace
 
-void WalkAnimation::NupiestiKadrus(const Walk& walk, QImage& shown) {
+void WalkAnimation::DrawFrames(const Walk& walk, QImage& shown) {
     DrawNext(MorkiukoSarasas, Bitmaps::Marker, shown, walk.MorkiukoX, walk.MorkiukoY,
              MorkiukoKadras);
     if (walk.Atejo != 0)
@@ -36,10 +36,10 @@ void WalkAnimation::NupiestiKadrus(const Walk& walk, QImage& shown) {
                  MashimaroKadras);
 }
 
-void WalkAnimation::NupiestiMashimara(const Walk& walk, QImage& shown) const {
+void WalkAnimation::DrawSprite(const Walk& walk, QImage& shown) const {
     BegimoSarasas.Draw(shown, walk.MashimaroX, walk.MashimaroY, 0);
 }
 
-void WalkAnimation::NupiestiMorkiuka(const Walk& walk, QImage& shown) const {
+void WalkAnimation::DrawMarker(const Walk& walk, QImage& shown) const {
     MorkiukoSarasas.Draw(shown, walk.MorkiukoX, walk.MorkiukoY, 0);
 }

@@ -13,16 +13,16 @@ class WalkAnimation {
     WalkAnimation();
 
     // Loads the frames from the program's bitmaps.
-    void UzkrautiKadrus();
+    void LoadFrames();
 
     // Draws the marker and then the sprite where the walk has them, each with
     // its next frame, and advances both frame counters.
-    void NupiestiKadrus(const Walk& walk, QImage& shown);
+    void DrawFrames(const Walk& walk, QImage& shown);
 
     // Draws the sprite's first running frame at the walk's position.
-    void NupiestiMashimara(const Walk& walk, QImage& shown) const;
+    void DrawSprite(const Walk& walk, QImage& shown) const;
     // Draws the marker's first frame at the walk's marker position.
-    void NupiestiMorkiuka(const Walk& walk, QImage& shown) const;
+    void DrawMarker(const Walk& walk, QImage& shown) const;
 
     ImageList BegimoSarasas{Bitmaps::SmallRunning};
     ImageList SukimosiSarasas{Bitmaps::SmallSpinning};

@@ -4,7 +4,7 @@
 #include "animation/AnimationWriter.h"
 #include "model/SearchRecord.h"
 #include "model/SearchReplay.h"
-#include "picture/ExplorerPicture.h"
+#include "ui/inspector/InspectorPicture.h"
 
 #include <QImage>
 #include <QString>
@@ -48,7 +48,7 @@ class ExportAnimation {
   private:
     const SearchRecord& record_;
     SearchReplay replay_;
-    ExplorerPicture picture_;
+    InspectorPicture picture_;
     Options options_;
     int first_ = 0;
     int last_ = -1;

@@ -3,7 +3,7 @@
 
 #include "handout/HandoutSteps.h"
 #include "model/SearchReplay.h"
-#include "picture/ExplorerPicture.h"
+#include "ui/inspector/InspectorPicture.h"
 #include "ui/inspector/StepDescription.h"
 
 #include <QDir>
@@ -94,7 +94,7 @@ Handout PrintHandoutDialog::MakeHandout() const {
     handout.columns = layout.columns;
     handout.rows = layout.rows;
     SearchReplay replay(record_);
-    ExplorerPicture picture;
+    InspectorPicture picture;
     picture.SetTextures(wall_, pathway_);
     const QSize size(record_.region.columns() * kCell, record_.region.rows() * kCell);
     for (const std::int32_t step : ChosenSteps()) {

@@ -6,7 +6,7 @@
 #include "model/SearchRecord.h"
 #include "model/SearchReplay.h"
 #include "model/SearchSummary.h"
-#include "picture/ExplorerPicture.h"
+#include "ui/inspector/InspectorPicture.h"
 
 #include <QWidget>
 
@@ -65,7 +65,7 @@ class SearchInspectorForm : public QWidget, public Ui::SearchInspector {
     SearchRecord record_;
     std::unique_ptr<SearchReplay> replay_;
     SearchSummary summary_;
-    ExplorerPicture picture_;
+    InspectorPicture picture_;
     qint64 wallKey_ = 0;
     qint64 pathwayKey_ = 0;
     QTimer* playTimer_;

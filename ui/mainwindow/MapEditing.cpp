@@ -35,8 +35,8 @@ void MapEditing::EkranasImageMouseMove(int X, int Y) {
     // tiles go onto both, so that neither is copied whole at each move.
     QImage& shown = image_.picture();
     for (const EditStep::CellChange& cell : changed) {
-        picture_.PerpiestiLangeli(maze_, cell.x, cell.y);
-        picture_.PerpiestiLangeli(maze_, cell.x, cell.y, shown);
+        picture_.RedrawCell(maze_, cell.x, cell.y);
+        picture_.RedrawCell(maze_, cell.x, cell.y, shown);
     }
     image_.Refresh();
 }

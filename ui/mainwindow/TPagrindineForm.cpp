@@ -119,7 +119,7 @@ void TPagrindineForm::FormCreate() {
     picture_.SienosTekstura = 1;
     picture_.TakoTekstura = 1;
     picture_.PakeistiLabirintoTeksturas();
-    animation_.UzkrautiKadrus();
+    animation_.LoadFrames();
     animation_.MashimaroKadras = 0;
     animation_.MorkiukoKadras = 0;
     walk_.Atejo = 0;
@@ -139,7 +139,7 @@ void TPagrindineForm::ShowMessage(const QString& text) {
 }
 
 void TPagrindineForm::PerpaisytiLabirinta() {
-    picture_.SudetiLabirinta(maze_);
+    picture_.ComposeMaze(maze_);
     EkranasImage->setPicture(picture_.LabirintoBitmap);
     emit mazeRedrawn();
 }
@@ -151,7 +151,7 @@ Grid TPagrindineForm::IsvalytZemelapi() {
 }
 
 void TPagrindineForm::NupiestiRastoKelioLinija() {
-    picture_.NupiestiKelioLinija(maze_, [this] { RestoreView(); });
+    picture_.DrawPathLine(maze_, [this] { RestoreView(); });
 }
 
 void TPagrindineForm::ChangeTextures(int wallTexture, int pathwayTexture) {
@@ -168,7 +168,7 @@ void TPagrindineForm::RestoreView() {
 void TPagrindineForm::Timer1Timer() {
     QImage& shown = EkranasImage->picture();
     shown = picture_.LabirintoBitmap;
-    animation_.NupiestiKadrus(walk_, shown);
+    animation_.DrawFrames(walk_, shown);
     if (walk_.Tick(maze_) && !picture_.LinijaNupiesta)
         NupiestiRastoKelioLinija();
     EkranasImage->Refresh();
@@ -324,7 +324,7 @@ void TPagrindineForm::EkranasImageMouseDown(Qt::MouseButton, int X, int Y) {
         EkranasImage->setCursor(Qt::ArrowCursor);
         walk_.MorkiukoX = maze_.TikslasX * maze_.LangelioDydis;
         walk_.MorkiukoY = maze_.TikslasY * maze_.LangelioDydis;
-        animation_.NupiestiMorkiuka(walk_, EkranasImage->picture());
+        animation_.DrawMarker(walk_, EkranasImage->picture());
         EkranasImage->Refresh();
         maze_.ApskaiciuotiMashimaroEjimoKelia(walk_);
         Timer1->start();
@@ -341,7 +341,7 @@ void TPagrindineForm::EkranasImageMouseDown(Qt::MouseButton, int X, int Y) {
         maze_.PradziaX = cx;
         maze_.PradziaY = cy;
         maze_.Rezimas = Mode::ChooseDestination;
-        animation_.NupiestiMashimara(walk_, EkranasImage->picture());
+        animation_.DrawSprite(walk_, EkranasImage->picture());
         EkranasImage->Refresh();
         ShowMessage(QStringLiteral("Please choose the final destination."));
     }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "picture/ExplorerPicture.h"
+#include "ui/inspector/InspectorPicture.h"
 
 #include "RecordingNotifier.h"
 #include "TextMaze.h"
@@ -52,18 +52,18 @@ class InspectorPictureTest : public ::testing::Test {
 TEST_F(InspectorPictureTest, StepPicturesStayAsRenderedWhateverIsShownAfter) {
     const SearchRecord record = Recorded({"....#", ".##.#", "....."}, {4, 2});
     ASSERT_TRUE(record.found());
-    const auto rendered = [&](ExplorerPicture& picture, std::int32_t step) {
+    const auto rendered = [&](InspectorPicture& picture, std::int32_t step) {
         SearchReplay replay(record);
         replay.Seek(step);
         return picture.Render(replay, QSize(300, 200));
     };
     const auto fresh = [&](std::int32_t step) {
-        ExplorerPicture picture;
+        InspectorPicture picture;
         picture.SetTextures(textures.SienosBitmap, textures.TakoBitmap);
         return rendered(picture, step);
     };
     const auto last = static_cast<std::int32_t>(record.steps.size()) - 1;
-    ExplorerPicture picture;
+    InspectorPicture picture;
     picture.SetTextures(textures.SienosBitmap, textures.TakoBitmap);
     const QImage held = rendered(picture, last);
     const QImage copy = held.copy();
@@ -84,7 +84,7 @@ TEST_F(InspectorPictureTest, TrailCellsShowTheirOwnNumbers) {
     while (replay.stack().size() < 14 && step + 1 < static_cast<std::int32_t>(record.steps.size()))
         replay.Seek(++step);
     ASSERT_GE(replay.stack().size(), 14u);
-    ExplorerPicture picture;
+    InspectorPicture picture;
     picture.SetTextures(textures.SienosBitmap, textures.TakoBitmap);
     const QImage image = picture.Render(replay, QSize(8 * 30, 3 * 30));
     ASSERT_EQ(picture.cell(), 30);

@@ -49,7 +49,7 @@ class EditingTest : public MainWindowFixture {
     QImage Composed() {
         MazePicture fresh;
         fresh.PakeistiLabirintoTeksturas();
-        fresh.SudetiLabirinta(w().maze());
+        fresh.ComposeMaze(w().maze());
         return fresh.LabirintoBitmap;
     }
     void Open(const QByteArray& text) {

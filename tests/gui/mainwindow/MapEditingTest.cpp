@@ -39,7 +39,7 @@ class MapEditingTest : public ::testing::Test {
     }
 
     void Show() {
-        picture.SudetiLabirinta(maze);
+        picture.ComposeMaze(maze);
         image.setPicture(picture.LabirintoBitmap);
     }
     void Down(int x, int y) {
@@ -60,7 +60,7 @@ class MapEditingTest : public ::testing::Test {
     QImage Composed() {
         MazePicture fresh;
         fresh.PakeistiLabirintoTeksturas();
-        fresh.SudetiLabirinta(maze);
+        fresh.ComposeMaze(maze);
         return fresh.LabirintoBitmap;
     }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "picture/TileRows.h"
+#include "ui/inspector/TileRows.h"
 
 #include <cstring>
 

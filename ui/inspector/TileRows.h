@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "picture/PixelCanvas.h"
+#include "ui/inspector/PixelCanvas.h"
 
 #include <vector>
 

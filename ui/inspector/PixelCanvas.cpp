@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "picture/PixelCanvas.h"
+#include "ui/inspector/PixelCanvas.h"
 
 #include <algorithm>
 #include <cstring>

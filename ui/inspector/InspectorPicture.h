@@ -2,7 +2,7 @@
 #pragma once
 
 #include "model/SearchRecord.h"
-#include "picture/PixelCanvas.h"
+#include "ui/inspector/PixelCanvas.h"
 
 #include <QImage>
 #include <QSize>
@@ -21,9 +21,9 @@ class SearchReplay;
 // numbered trail, the current cell, and once arrived the path before the loop
 // elimination, the path as cut so far and each shortcut. Cells are squares
 // of whole pixels, so the picture stays crisp at any size.
-class ExplorerPicture {
+class InspectorPicture {
   public:
-    ExplorerPicture();
+    InspectorPicture();
 
     // The wall and pathway textures to draw with (30 x 30).
     void SetTextures(const QImage& wall, const QImage& pathway);

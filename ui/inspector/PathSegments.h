@@ -2,7 +2,7 @@
 #pragma once
 
 #include "model/SearchRecord.h"
-#include "picture/PixelCanvas.h"
+#include "ui/inspector/PixelCanvas.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "picture/ExplorerPicture.h"
+#include "ui/inspector/InspectorPicture.h"
 
-#include "picture/PathSegments.h"
-#include "picture/PixelCanvas.h"
-#include "picture/TileRows.h"
+#include "ui/inspector/PathSegments.h"
+#include "ui/inspector/PixelCanvas.h"
+#include "ui/inspector/TileRows.h"
 
 #include "model/SearchReplay.h"
 #include "platform/ImageList.h"
@@ -103,16 +103,16 @@ std::vector<std::vector<Cell>> WithoutShortcuts(const std::vector<Cell>& path,
 
 } // namespace
 
-ExplorerPicture::ExplorerPicture()
+InspectorPicture::InspectorPicture()
     : creature_(Sprite(Bitmaps::SmallRunning)), carrot_(Sprite(Bitmaps::Marker)) {}
 
-void ExplorerPicture::SetTextures(const QImage& wall, const QImage& pathway) {
+void InspectorPicture::SetTextures(const QImage& wall, const QImage& pathway) {
     wall_ = wall;
     pathway_ = pathway;
     cell_ = 0; // the tiles are made anew from these
 }
 
-void ExplorerPicture::Prepare(int cell, int digits) {
+void InspectorPicture::Prepare(int cell, int digits) {
     if (cell == cell_ && digits == numberDigits_)
         return;
     cell_ = cell;
@@ -138,7 +138,7 @@ void ExplorerPicture::Prepare(int cell, int digits) {
 // Each digit drawn once per size, black on a white halo that reads on
 // every texture and over the lines; a number is laid out of them, as large
 // as the widest number of the record fits in a cell.
-void ExplorerPicture::PrepareDigits() {
+void InspectorPicture::PrepareDigits() {
     const qreal halo = std::max(2.0, cell_ / 10.0);
     const int margin = static_cast<int>(std::ceil(halo / 2)) + 1;
     const int room = cell_ - 2 * NumberInset() - 2 * margin;
@@ -182,7 +182,7 @@ void ExplorerPicture::PrepareDigits() {
 
 // Only pathway cells are entered, so each trail tile is the pathway texture,
 // tinted, with its number: the rows the number covers are made once per size.
-const ExplorerPicture::NumberRows& ExplorerPicture::Number(int number) {
+const InspectorPicture::NumberRows& InspectorPicture::Number(int number) {
     if (number >= static_cast<int>(numbers_.size()))
         numbers_.resize(number + 1);
     NumberRows& rows = numbers_[number];
@@ -259,13 +259,13 @@ const ExplorerPicture::NumberRows& ExplorerPicture::Number(int number) {
     return rows;
 }
 
-QImage& ExplorerPicture::Buffer(QSize size) {
+QImage& InspectorPicture::Buffer(QSize size) {
     if (buffer_.size() != size || !buffer_.isDetached())
         buffer_ = QImage(size, QImage::Format_RGB32);
     return buffer_;
 }
 
-QImage ExplorerPicture::Render(const SearchReplay& replay, QSize size, qreal ratio) {
+QImage InspectorPicture::Render(const SearchReplay& replay, QSize size, qreal ratio) {
     const SearchRecord& record = replay.record();
     const Grid& region = record.region;
     if (region.columns() == 0 || region.rows() == 0 || size.isEmpty())
@@ -373,7 +373,7 @@ QImage ExplorerPicture::Render(const SearchReplay& replay, QSize size, qreal rat
     return picture;
 }
 
-void ExplorerPicture::MarkLines(const std::vector<Cell>& cells, int columns, int rows) {
+void InspectorPicture::MarkLines(const std::vector<Cell>& cells, int columns, int rows) {
     const auto mark = [&](Cell at, Cell to) {
         if (at.x < 0 || at.y < 0 || at.x >= columns || at.y >= rows)
             return;
@@ -386,11 +386,11 @@ void ExplorerPicture::MarkLines(const std::vector<Cell>& cells, int columns, int
     }
 }
 
-int ExplorerPicture::NumberInset() const {
+int InspectorPicture::NumberInset() const {
     return std::max(1, cell_ / 15);
 }
 
-void ExplorerPicture::Stamp(const PixelCanvas& canvas, const NumberRows& number, Cell at) const {
+void InspectorPicture::Stamp(const PixelCanvas& canvas, const NumberRows& number, Cell at) const {
     const int left = at.x * cell_;
     const int top = at.y * cell_ + number.first;
     const std::size_t line = static_cast<std::size_t>(cell_);
@@ -399,7 +399,7 @@ void ExplorerPicture::Stamp(const PixelCanvas& canvas, const NumberRows& number,
         std::memcpy(canvas.line(top + y) + left + x, from + y * line + x, count * sizeof(QRgb));
 }
 
-QImage ExplorerPicture::Legend(int side, int width) const {
+QImage InspectorPicture::Legend(int side, int width) const {
     const Overlays style(side);
     const QImage pathway = Scaled(pathway_, side);
     const QImage trail = Marked(pathway, {kTrail});

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "picture/PathSegments.h"
+#include "ui/inspector/PathSegments.h"
 
 #include <QPoint>
 
