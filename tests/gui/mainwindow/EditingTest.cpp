@@ -309,7 +309,7 @@ TEST_F(EditingTest, GeneratorDialogProposesTheMapSizeAndGivesItsSettings) {
 // makes the maze `orvanta-cli generate --algorithm division` writes.
 TEST_F(EditingTest, GeneratorDialogMakesTheCommandLinesDivisionMaze) {
     QTimer::singleShot(0, [this] {
-        GenerateMazeDialog* dialog = w().editing().generateMazeDialog;
+        GenerateMazeDialog* dialog = w().generateMazeDialog;
         dialog->AlgorithmComboBox->setCurrentIndex(3);
         EXPECT_EQ(dialog->AlgorithmComboBox->currentText(), "Recursive division");
         EXPECT_TRUE(dialog->OpeningsSpinBox->isEnabled());
