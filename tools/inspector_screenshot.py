@@ -26,7 +26,7 @@ def main(program, out, steps):
         session.xdotool("windowfocus", "--sync", session.window)
         session.xdotool("key", "ctrl+i")  # Tools > Search inspector
         inspector = session.wait_window("^Search inspector$")
-        session.xdotool("windowsize", "--sync", inspector, "1000", "560")
+        session.xdotool("windowsize", "--sync", inspector, "1100", "660")
         session.xdotool("windowmove", "--sync", inspector, "0", "0")
         session.xdotool("windowfocus", "--sync", inspector)
         session.xdotool("key", "Home")

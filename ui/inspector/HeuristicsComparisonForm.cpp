@@ -3,8 +3,10 @@
 
 #include "model/MazeModel.h"
 #include "model/RecordedSearch.h"
-#include "model/SearchSummary.h"
+#include "model/search/PathFinder.h"
 #include "platform/ScreenReader.h"
+#include "ui/inspector/BackgroundSearch.h"
+#include "ui/inspector/ReplayDescription.h"
 #include "ui/inspector/StepDescription.h"
 
 #include <QHeaderView>
@@ -14,36 +16,36 @@ namespace {
 
 // Two lines each, so that all the columns fit beside each other.
 const QStringList kColumns{
+    QStringLiteral("Search"),
     QStringLiteral("Distance\nordering"),
     QStringLiteral("Loop\nelimination"),
     QStringLiteral("Found"),
     QStringLiteral("Length before\nelimination"),
     QStringLiteral("Length after\nelimination"),
-    QStringLiteral("Pushes"),
-    QStringLiteral("Backtracks"),
-    QStringLiteral("Cells\nvisited"),
+    QStringLiteral("Shortest"),
+    QStringLiteral("Cells\nexpanded"),
+    QStringLiteral("Largest\nfrontier"),
     QStringLiteral("Shortest\npossible"),
 };
 const QString kCurrentSettings = QStringLiteral("current settings");
 
-QString OnOff(bool on) {
-    return on ? QStringLiteral("on") : QStringLiteral("off");
-}
-
 } // namespace
 
 HeuristicsComparisonForm::HeuristicsComparisonForm(const MazeModel& maze, QWidget* parent)
-    : QWidget(parent, Qt::Window), maze_(maze) {
+    : QWidget(parent, Qt::Window), maze_(maze), runs_(new BackgroundSearch(this)) {
     setupUi(this);
+    connect(runs_, &BackgroundSearch::finished, this, &HeuristicsComparisonForm::RunsFinished);
     RunsTable->setColumnCount(static_cast<int>(kColumns.size()));
     RunsTable->setHorizontalHeaderLabels(kColumns);
-    RunsTable->setRowCount(4);
+    RunsTable->setRowCount(kRows);
+    RegionCombo->addItem(QStringLiteral("Search region"), static_cast<int>(Region::Search));
+    RegionCombo->addItem(QStringLiteral("Whole maze"), static_cast<int>(Region::Whole));
     RunsTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     RunsTable->horizontalHeader()->setStretchLastSection(true);
-    RunsTable->horizontalHeaderItem(0)->setToolTip(
+    RunsTable->horizontalHeaderItem(1)->setToolTip(
         QStringLiteral("Distance ordering is \u201cUse apriori knowledge about final destination "
                        "point\u201d in Options > Program settings."));
-    RunsTable->horizontalHeaderItem(1)->setToolTip(
+    RunsTable->horizontalHeaderItem(2)->setToolTip(
         QStringLiteral("Loop elimination is \u201cUse elimination of small loops in the "
                        "path\u201d in Options > Program settings."));
     // The whole table shows at every size of the window: no scroll bars.
@@ -56,6 +58,7 @@ HeuristicsComparisonForm::HeuristicsComparisonForm(const MazeModel& maze, QWidge
             &HeuristicsComparisonForm::OpenButtonClick);
     connect(OpenButton, &QPushButton::clicked, this, &HeuristicsComparisonForm::OpenButtonClick);
     connect(RefreshButton, &QPushButton::clicked, this, &HeuristicsComparisonForm::Refresh);
+    connect(RegionCombo, &QComboBox::currentIndexChanged, this, &HeuristicsComparisonForm::Refresh);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
     SetAnnouncedText(
@@ -70,6 +73,18 @@ int HeuristicsComparisonForm::Row(bool apriori, bool loops) {
     return (apriori ? 0 : 2) + (loops ? 0 : 1);
 }
 
+SearchSettings HeuristicsComparisonForm::settings(int row) const {
+    SearchSettings settings;
+    settings.region = static_cast<Region>(RegionCombo->currentData().toInt());
+    if (row < 4) {
+        settings.distanceOrder = row < 2;
+        settings.loopElimination = row % 2 == 0;
+    } else {
+        settings.algorithm = kAlgorithms[static_cast<std::size_t>(row - 3)];
+    }
+    return settings;
+}
+
 void HeuristicsComparisonForm::Refresh() {
     if (ran_)
         Run(start_, destination_);
@@ -82,43 +97,89 @@ void HeuristicsComparisonForm::Run(Cell start, Cell destination) {
     RefreshButton->setEnabled(true);
     runnable_ =
         maze_.Selectable(start.x, start.y) && maze_.Selectable(destination.x, destination.y);
-    OpenButton->setEnabled(runnable_);
+    OpenButton->setEnabled(false);
     RunsTable->clearContents();
     records_ = {};
-    if (runnable_) {
-        for (const bool apriori : {true, false}) {
-            for (const bool loops : {true, false}) {
-                const int row = Row(apriori, loops);
-                records_[row] = RecordedSearch::Run(maze_, start, destination, apriori, loops);
-                const SearchSummary s = SearchSummary::Of(records_[row]);
-                const auto number = [&](int value) {
-                    return s.found ? QString::number(value) : QString();
-                };
-                const QStringList cells{
-                    OnOff(apriori),
-                    OnOff(loops),
-                    s.found ? QStringLiteral("yes") : QStringLiteral("no"),
-                    number(s.before),
-                    number(s.after),
-                    QString::number(s.pushes),
-                    QString::number(s.backtracks),
-                    QString::number(s.visited),
-                    s.shortest ? QString::number(*s.shortest) : QStringLiteral("no path"),
-                };
-                for (int column = 0; column < cells.size(); ++column)
-                    RunsTable->setItem(row, column, new QTableWidgetItem(cells[column]));
-                RunsTable->setVerticalHeaderItem(row, new QTableWidgetItem());
-            }
+    results_ = {};
+    ranMap_ = maze_.Zemelapis;
+    runs_->Cancel();
+    if (runnable_ && settings(0).region == Region::Whole) {
+        // Over the whole maze a search may take long: the window stays
+        // responsive meanwhile.
+        std::vector<SearchRequest> requests;
+        for (int row = 0; row < kRows; ++row)
+            requests.push_back({start, destination, settings(row)});
+        runs_->Start(maze_.Zemelapis, maze_.PaieskosRibaX, maze_.PaieskosRibaY, std::move(requests),
+                     false);
+    } else if (runnable_) {
+        for (int row = 0; row < kRows; ++row) {
+            const SearchSettings run = settings(row);
+            if (run.algorithm == Algorithm::DepthFirst)
+                records_[row] = RecordedSearch::Run(maze_, start, destination, run.distanceOrder,
+                                                    run.loopElimination);
+            results_[row] = PathFinder::Run(maze_, {start, destination, run});
         }
-        MarkCurrentSettings();
-        RunsTable->setCurrentCell(Row(maze_.Apriori, maze_.KelioKilpuApkarpymas), 0);
+        ShowResults();
     }
     UpdateSummary();
 }
 
+void HeuristicsComparisonForm::RunsFinished(const std::shared_ptr<FinishedSearch>& runs) {
+    for (std::size_t row = 0; row < runs->results.size() && row < results_.size(); ++row)
+        results_[row] = runs->results[row];
+    if (runs->results.size() == results_.size())
+        ShowResults();
+    UpdateSummary();
+    if (!runs->error.empty())
+        SetAnnouncedText(*SummaryLabel, QString::fromStdString(runs->error));
+}
+
+void HeuristicsComparisonForm::ShowResults() {
+    for (int row = 0; row < kRows; ++row) {
+        const SearchSettings run = settings(row);
+        const bool depthFirst = run.algorithm == Algorithm::DepthFirst;
+        const SearchResult& r = results_[row];
+        const auto number = [&](std::int64_t value) {
+            return r.found ? QString::number(value) : QString();
+        };
+        // Only the depth-first search has the two settings.
+        const auto onOff = [&](bool on) {
+            return depthFirst ? (on ? QStringLiteral("on") : QStringLiteral("off")) : QString();
+        };
+        const QStringList cells{
+            ReplayDescription::Name(run.algorithm),
+            onOff(run.distanceOrder),
+            onOff(run.loopElimination),
+            r.found    ? QStringLiteral("yes")
+            : r.circle ? QStringLiteral("no: walks in a circle")
+                       : QStringLiteral("no"),
+            number(r.lengthBefore),
+            number(r.length()),
+            r.found ? (r.shortest() ? QStringLiteral("yes") : QStringLiteral("no")) : QString(),
+            QString::number(r.expanded),
+            QString::number(r.largestFrontier),
+            r.shortestLength ? QString::number(*r.shortestLength) : QStringLiteral("no path"),
+        };
+        for (int column = 0; column < cells.size(); ++column)
+            RunsTable->setItem(row, column, new QTableWidgetItem(cells[column]));
+        RunsTable->setVerticalHeaderItem(row, new QTableWidgetItem());
+    }
+    OpenButton->setEnabled(true);
+    MarkCurrentSettings();
+    RunsTable->setCurrentCell(Row(maze_.Apriori, maze_.KelioKilpuApkarpymas), 0);
+}
+
+bool HeuristicsComparisonForm::searching() const {
+    return runs_->busy();
+}
+
+bool HeuristicsComparisonForm::WaitForRuns(int milliseconds) {
+    return runs_->Wait(milliseconds);
+}
+
 void HeuristicsComparisonForm::MarkCurrentSettings() {
     const int current = Row(maze_.Apriori, maze_.KelioKilpuApkarpymas);
-    for (int row = 0; row < RunsTable->rowCount(); ++row) {
+    for (int row = 0; row < 4; ++row) {
         for (int column = 0; column < RunsTable->columnCount(); ++column) {
             if (QTableWidgetItem* item = RunsTable->item(row, column)) {
                 QFont font = item->font();
@@ -148,13 +209,17 @@ void HeuristicsComparisonForm::UpdateSummary() {
         return;
     const QString start = StepDescription::CellName(start_.x, start_.y);
     const QString destination = StepDescription::CellName(destination_.x, destination_.y);
-    if (!runnable_) {
+    if (runs_->busy()) {
+        SetAnnouncedText(*SummaryLabel,
+                         QStringLiteral("Searching from %1 to %2 over the whole maze\u2026")
+                             .arg(start, destination));
+    } else if (!runnable_) {
         SetAnnouncedText(*SummaryLabel,
                          QStringLiteral("The start %1 or the destination %2 is no longer a "
                                         "pathway of the maze: choose them "
                                         "again in the main window.")
                              .arg(start, destination));
-    } else if (records_[0].SameMaze(maze_)) {
+    } else if (ranMap_ == maze_.Zemelapis) {
         SetAnnouncedText(
             *SummaryLabel,
             QStringLiteral("From %1 to %2 on the current maze.").arg(start, destination));
@@ -169,6 +234,6 @@ void HeuristicsComparisonForm::UpdateSummary() {
 
 void HeuristicsComparisonForm::OpenButtonClick() {
     const int row = RunsTable->currentRow();
-    if (row >= 0 && row < 4 && !records_[row].empty())
-        emit runChosen(records_[row]);
+    if (OpenButton->isEnabled() && row >= 0 && row < kRows)
+        emit runChosen(settings(row), records_[row]);
 }

@@ -3,24 +3,31 @@
 
 #include "ui_HeuristicsComparison.h"
 
+#include "model/Grid.h"
 #include "model/SearchRecord.h"
+#include "model/search/SearchResult.h"
+#include "model/search/SearchSettings.h"
 
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
+class BackgroundSearch;
+struct FinishedSearch;
 class MazeModel;
 
-// The four settings of the two heuristics run on the current maze, start and
-// destination, side by side. It runs its own silent searches and never
-// changes the program's settings.
+// Every search run on the current maze, start and destination, side by
+// side: the four settings of the two heuristics of the depth-first search,
+// then each other search, in the search region or the whole maze. It runs
+// its own silent searches and never changes the program's settings.
 class HeuristicsComparisonForm : public QWidget, public Ui::HeuristicsComparison {
     Q_OBJECT
   public:
     explicit HeuristicsComparisonForm(const MazeModel& maze, QWidget* parent = nullptr);
 
-    // Runs the four settings from `start` to `destination` and fills the
-    // table; says why not when either is no pathway of the map.
+    // Runs every search from `start` to `destination` and fills the table;
+    // says why not when either is no pathway of the map.
     void Run(Cell start, Cell destination);
     // Runs again from the start and destination of the last run.
     void Refresh();
@@ -29,21 +36,40 @@ class HeuristicsComparisonForm : public QWidget, public Ui::HeuristicsComparison
     // Says what the table shows: which cells, and whether on the maze as it
     // is now or on an earlier one.
     void UpdateSummary();
-    // The table row of the settings (distance ordering, loop elimination).
+    // The table row of the depth-first settings (distance ordering, loop
+    // elimination); the other searches follow in their order.
     static int Row(bool apriori, bool loops);
+    // The search that table row `row` ran.
+    SearchSettings settings(int row) const;
+    // The depth-first search's record of a row in the search region; empty
+    // for the others.
     const SearchRecord& record(int row) const { return records_[row]; }
+    const SearchResult& result(int row) const { return results_[row]; }
+    // The runs over the whole maze go on in the background.
+    bool searching() const;
+    // Waits for them to show; false after `milliseconds`.
+    bool WaitForRuns(int milliseconds = 30000);
 
   signals:
-    // The user chose the run in `record` to look at.
-    void runChosen(const SearchRecord& record);
+    // The user chose the run of `settings` to look at; `record` holds it
+    // for the depth-first search in the search region, else it is empty.
+    void runChosen(const SearchSettings& settings, const SearchRecord& record);
 
   private:
+    void RunsFinished(const std::shared_ptr<FinishedSearch>& runs);
+    // Fills the table with the results.
+    void ShowResults();
     void OpenButtonClick();
     // Makes the table as large as its cells, so that none hides.
     void FitTable();
 
     const MazeModel& maze_;
-    std::array<SearchRecord, 4> records_;
+    static constexpr int kRows = 4 + static_cast<int>(kAlgorithms.size()) - 1;
+    std::array<SearchRecord, kRows> records_;
+    std::array<SearchResult, kRows> results_;
+    // The map the table ran on.
+    Grid ranMap_;
+    BackgroundSearch* runs_;
     bool ran_ = false;
     bool runnable_ = false;
     Cell start_;

@@ -3,10 +3,10 @@
 
 #include "ui/inspector/PathSegments.h"
 #include "ui/inspector/PixelCanvas.h"
+#include "ui/inspector/SpriteFrame.h"
 #include "ui/inspector/TileRows.h"
 
 #include "model/SearchReplay.h"
-#include "platform/ImageList.h"
 #include "resources/BitmapTable.h"
 
 #include <QFontMetricsF>
@@ -28,23 +28,6 @@ const QColor kPath(213, 94, 0);           // vermilion, solid and wide
 const QColor kShortcut(204, 121, 167);    // reddish purple, dotted
 const QColor kOutlineDark(0, 0, 0);
 const QColor kOutlineLight(255, 255, 255);
-
-// Frame 0 of `series` with its blue background made transparent.
-QImage Sprite(const BitmapSeries& series) {
-    ImageList list(series);
-    list.ResInstLoad(QStringLiteral("%1_001").arg(QLatin1String(series.stem)));
-    QImage frame(series.width, series.height, QImage::Format_RGB888);
-    frame.fill(QColor(0, 0, 255));
-    list.Draw(frame, 0, 0, 0);
-    QImage sprite = frame.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < sprite.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(sprite.scanLine(y));
-        for (int x = 0; x < sprite.width(); ++x)
-            if (line[x] == qRgb(0, 0, 255))
-                line[x] = 0;
-    }
-    return sprite;
-}
 
 // The overlays' lines and the current cell's ring for cells of `cell`
 // pixels: the picture and its legend draw with the same.
@@ -104,7 +87,7 @@ std::vector<std::vector<Cell>> WithoutShortcuts(const std::vector<Cell>& path,
 } // namespace
 
 InspectorPicture::InspectorPicture()
-    : creature_(Sprite(Bitmaps::SmallRunning)), carrot_(Sprite(Bitmaps::Marker)) {}
+    : creature_(SpriteFrame(Bitmaps::SmallRunning)), carrot_(SpriteFrame(Bitmaps::Marker)) {}
 
 void InspectorPicture::SetTextures(const QImage& wall, const QImage& pathway) {
     wall_ = wall;

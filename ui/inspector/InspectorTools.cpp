@@ -15,6 +15,12 @@ SearchInspectorForm& InspectorTools::Inspector() {
     if (!inspector_) {
         inspector_ = new SearchInspectorForm(maze_, picture_, &owner_);
         inspector_->Load(last_);
+        // Ends moved in the inspector are compared too; the main window
+        // keeps its own.
+        connect(inspector_, &SearchInspectorForm::endsMoved, this, [this](Cell start, Cell end) {
+            if (comparison_)
+                comparison_->Run(start, end);
+        });
     }
     return *inspector_;
 }
@@ -27,8 +33,12 @@ HeuristicsComparisonForm& InspectorTools::Comparison() {
     if (!comparison_) {
         comparison_ = new HeuristicsComparisonForm(maze_, &owner_);
         connect(comparison_, &HeuristicsComparisonForm::runChosen, this,
-                [this](const SearchRecord& record) {
-                    Inspector().Load(record);
+                [this](const SearchSettings& settings, const SearchRecord& record) {
+                    // The depth-first run in the search region shows as
+                    // recorded; any other runs again in the inspector.
+                    if (!record.empty())
+                        Inspector().Load(record);
+                    Inspector().Choose(settings);
                     BringToFront(*inspector_);
                 });
     }
@@ -37,7 +47,9 @@ HeuristicsComparisonForm& InspectorTools::Comparison() {
 
 void InspectorTools::MenuHeuristicsComparisonClick() {
     Comparison();
-    if (!last_.empty())
+    if (inspector_ && !last_.empty())
+        comparison_->Run(inspector_->start(), inspector_->destination());
+    else if (!last_.empty())
         comparison_->Run(last_.start, last_.destination);
     BringToFront(*comparison_);
 }

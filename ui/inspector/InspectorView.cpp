@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/inspector/InspectorView.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 InspectorView::InspectorView(QWidget* parent) : QWidget(parent) {
@@ -25,6 +26,22 @@ void InspectorView::paintEvent(QPaintEvent*) {
     const QSizeF shown = image_.deviceIndependentSize();
     painter.drawImage(QPointF((width() - shown.width()) / 2, (height() - shown.height()) / 2),
                       image_);
+}
+
+QPoint InspectorView::PicturePoint(QPointF position) const {
+    const QSizeF shown = image_.deviceIndependentSize();
+    const QPointF corner((width() - shown.width()) / 2, (height() - shown.height()) / 2);
+    return ((position - corner) * devicePixelRatioF()).toPoint();
+}
+
+void InspectorView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && !image_.isNull())
+        emit pressed(PicturePoint(event->position()));
+}
+
+void InspectorView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && !image_.isNull())
+        emit released(PicturePoint(event->position()));
 }
 
 void InspectorView::resizeEvent(QResizeEvent* event) {

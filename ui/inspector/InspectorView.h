@@ -18,11 +18,19 @@ class InspectorView : public QWidget {
 
   signals:
     void resized();
+    // A mouse button went down or up at `point`, in the picture's device
+    // pixels from its top left corner.
+    void pressed(QPoint point);
+    void released(QPoint point);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
+    QPoint PicturePoint(QPointF position) const;
+
     QImage image_;
 };

@@ -2,10 +2,15 @@
 #include "ui/inspector/SearchInspectorForm.h"
 
 #include "model/MazeModel.h"
+#include "model/search/TimelineRecorder.h"
 #include "picture/MazePicture.h"
 #include "platform/ScreenReader.h"
+#include "ui/inspector/BackgroundSearch.h"
+#include "ui/inspector/EndPlacement.h"
 #include "ui/inspector/ExportAnimationDialog.h"
 #include "ui/inspector/PrintHandoutDialog.h"
+#include "ui/inspector/Pseudocode.h"
+#include "ui/inspector/ReplayDescription.h"
 #include "ui/inspector/StepDescription.h"
 
 #include <QDir>
@@ -18,6 +23,8 @@ namespace {
 constexpr int kSpeeds[] = {1, 2, 5, 10, 20, 50};
 constexpr int kDefaultSpeed = 2; // index of 5 steps per second
 constexpr int kLegendSwatch = 22;
+// A frontier list longer than this is cut, with a line for the rest.
+constexpr int kFrontierShown = 500;
 
 // The widest lines the panel shows, so that it is wide enough for them at
 // any step and never changes its width.
@@ -32,8 +39,12 @@ const char* const kWidestPanelLines[] = {
 SearchInspectorForm::SearchInspectorForm(const MazeModel& maze, const MazePicture& picture,
                                          QWidget* parent)
     : QWidget(parent, Qt::Window), maze_(maze), mazePicture_(picture),
-      playTimer_(new QTimer(this)) {
+      search_(new BackgroundSearch(this)), playTimer_(new QTimer(this)) {
     setupUi(this);
+    for (const Algorithm algorithm : kAlgorithms)
+        AlgorithmCombo->addItem(ReplayDescription::Name(algorithm), static_cast<int>(algorithm));
+    RegionCombo->addItem(QStringLiteral("Search region"), static_cast<int>(Region::Search));
+    RegionCombo->addItem(QStringLiteral("Whole maze"), static_cast<int>(Region::Whole));
     for (const int speed : kSpeeds)
         SpeedCombo->addItem(speed == 1 ? QStringLiteral("1 step per second")
                                        : QStringLiteral("%1 steps per second").arg(speed),
@@ -63,6 +74,14 @@ SearchInspectorForm::SearchInspectorForm(const MazeModel& maze, const MazePictur
     connect(SpeedCombo, &QComboBox::currentIndexChanged, this, &SearchInspectorForm::SpeedChange);
     connect(playTimer_, &QTimer::timeout, this, &SearchInspectorForm::PlayTimerTimer);
     connect(View, &InspectorView::resized, this, &SearchInspectorForm::Redraw);
+    connect(AlgorithmCombo, &QComboBox::currentIndexChanged, this, &SearchInspectorForm::Rerun);
+    connect(RegionCombo, &QComboBox::currentIndexChanged, this, &SearchInspectorForm::Rerun);
+    connect(DistanceOrderCheck, &QCheckBox::toggled, this, &SearchInspectorForm::Rerun);
+    connect(LoopEliminationCheck, &QCheckBox::toggled, this, &SearchInspectorForm::Rerun);
+    connect(search_, &BackgroundSearch::finished, this, &SearchInspectorForm::SearchFinished);
+    connect(View, &InspectorView::pressed, this, &SearchInspectorForm::PicturePressed);
+    connect(View, &InspectorView::released, this, &SearchInspectorForm::PictureReleased);
+    connect(search_, &BackgroundSearch::busyChanged, this, &SearchInspectorForm::BusyChanged);
 
     // The window's keys work whichever control has the focus, also on a
     // button, where Space would press that button; an open drop-down is a
@@ -80,6 +99,20 @@ SearchInspectorForm::SearchInspectorForm(const MazeModel& maze, const MazePictur
     key(QKeySequence::Save, SaveButton);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
+    // Ctrl moves the creature by keys, Ctrl+Shift the carrot, in the
+    // direction table's order.
+    const Qt::Key arrows[] = {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down};
+    for (int direction = 0; direction < 4; ++direction) {
+        for (const bool carrot : {false, true}) {
+            const Qt::KeyboardModifiers modifiers =
+                Qt::ControlModifier | (carrot ? Qt::ShiftModifier : Qt::NoModifier);
+            auto* nudge =
+                new QShortcut(QKeySequence(QKeyCombination(modifiers, arrows[direction])), this);
+            nudge->setContext(Qt::WindowShortcut);
+            connect(nudge, &QShortcut::activated, this,
+                    [this, carrot, direction] { Nudge(carrot, direction); });
+        }
+    }
 
     Load(SearchRecord());
 }
@@ -87,36 +120,205 @@ SearchInspectorForm::SearchInspectorForm(const MazeModel& maze, const MazePictur
 SearchInspectorForm::~SearchInspectorForm() = default;
 
 void SearchInspectorForm::Load(const SearchRecord& record) {
+    record_ = record;
+    start_ = record_.start;
+    destination_ = record_.destination;
+    {
+        // The depth-first settings follow the search loaded.
+        const QSignalBlocker order(DistanceOrderCheck);
+        const QSignalBlocker loops(LoopEliminationCheck);
+        DistanceOrderCheck->setChecked(record_.apriori);
+        LoopEliminationCheck->setChecked(record_.loops);
+    }
+    Rerun();
+}
+
+SearchSettings SearchInspectorForm::chosen() const {
+    SearchSettings settings;
+    settings.algorithm = static_cast<Algorithm>(AlgorithmCombo->currentData().toInt());
+    settings.region = static_cast<Region>(RegionCombo->currentData().toInt());
+    settings.distanceOrder = DistanceOrderCheck->isChecked();
+    settings.loopElimination = LoopEliminationCheck->isChecked();
+    return settings;
+}
+
+void SearchInspectorForm::Choose(const SearchSettings& settings) {
+    {
+        const QSignalBlocker blocks[] = {
+            QSignalBlocker(AlgorithmCombo), QSignalBlocker(RegionCombo),
+            QSignalBlocker(DistanceOrderCheck), QSignalBlocker(LoopEliminationCheck)};
+        AlgorithmCombo->setCurrentIndex(
+            AlgorithmCombo->findData(static_cast<int>(settings.algorithm)));
+        RegionCombo->setCurrentIndex(RegionCombo->findData(static_cast<int>(settings.region)));
+        DistanceOrderCheck->setChecked(settings.distanceOrder);
+        LoopEliminationCheck->setChecked(settings.loopElimination);
+    }
+    Rerun();
+}
+
+bool SearchInspectorForm::MoveEnds(Cell start, Cell destination) {
+    if (record_.empty() || !maze_.Selectable(start.x, start.y) ||
+        !maze_.Selectable(destination.x, destination.y))
+        return false;
+    if (start == start_ && destination == destination_)
+        return true;
+    start_ = start;
+    destination_ = destination;
+    Rerun();
+    emit endsMoved(start_, destination_);
+    return true;
+}
+
+std::optional<Cell> SearchInspectorForm::CellAt(QPoint point) const {
+    if (!depthFirst_)
+        return replay_ ? replayPicture_.CellAt(point) : std::nullopt;
+    const int side = picture_.cell();
+    if (side <= 0 || point.x() < 0 || point.y() < 0)
+        return std::nullopt;
+    const Cell cell{point.x() / side, point.y() / side};
+    if (!maze_.Zemelapis.contains(cell.x, cell.y))
+        return std::nullopt;
+    return cell;
+}
+
+void SearchInspectorForm::PicturePressed(QPoint point) {
+    dragging_ = EndPlacement::EndAt(point, CellSide(), start_, destination_);
+    if (dragging_ != 0)
+        View->setCursor(Qt::ClosedHandCursor);
+}
+
+void SearchInspectorForm::PictureReleased(QPoint point) {
+    const int end = dragging_;
+    dragging_ = 0;
+    View->unsetCursor();
+    const std::optional<Cell> dropped = CellAt(point);
+    if (end == 0 || !dropped)
+        return;
+    const Cell cell = EndPlacement::Landing(maze_.Zemelapis, *dropped, CellSide());
+    if (!(end == 1 ? MoveEnds(cell, destination_) : MoveEnds(start_, cell)))
+        SetAnnouncedText(
+            *NoteLabel,
+            QStringLiteral("%1 is no pathway: the %2 stays at %3.")
+                .arg(StepDescription::CellName(cell.x, cell.y),
+                     end == 1 ? QStringLiteral("start") : QStringLiteral("destination"),
+                     end == 1 ? StepDescription::CellName(start_.x, start_.y)
+                              : StepDescription::CellName(destination_.x, destination_.y)));
+}
+
+void SearchInspectorForm::Nudge(bool destination, int direction) {
+    if (destination)
+        MoveEnds(start_, EndPlacement::Next(maze_.Zemelapis, destination_, direction));
+    else
+        MoveEnds(EndPlacement::Next(maze_.Zemelapis, start_, direction), destination_);
+}
+
+double SearchInspectorForm::CellSide() const {
+    return depthFirst_ ? picture_.cell() : replayPicture_.cell();
+}
+
+bool SearchInspectorForm::searching() const {
+    return search_->busy();
+}
+
+bool SearchInspectorForm::WaitForSearch(int milliseconds) {
+    return search_->Wait(milliseconds);
+}
+
+void SearchInspectorForm::Rerun() {
+    const SearchSettings settings = chosen();
+    const bool depthFirst = settings.algorithm == Algorithm::DepthFirst;
+    DistanceOrderCheck->setEnabled(depthFirst);
+    LoopEliminationCheck->setEnabled(depthFirst);
+    // The main window's own search shows as it ran, on the maze it ran on.
+    if (record_.empty() ||
+        (depthFirst && settings.region == Region::Search && start_ == record_.start &&
+         destination_ == record_.destination && settings.distanceOrder == record_.apriori &&
+         settings.loopElimination == record_.loops)) {
+        search_->Cancel();
+        BusyChanged(false);
+        const bool wasPlaying = playing();
+        SetPlaying(false);
+        replay_.reset();
+        depthFirst_ = nullptr;
+        if (!record_.empty()) {
+            auto replay = std::make_unique<SearchReplay>(record_);
+            depthFirst_ = replay.get();
+            replay_ = std::move(replay);
+        }
+        ShowReplay();
+        // A search that arrives during playback plays on from its first step.
+        SetPlaying(wasPlaying && replay_ && !replay_->atEnd());
+        return;
+    }
+    search_->Start(maze_.Zemelapis, maze_.PaieskosRibaX, maze_.PaieskosRibaY,
+                   {{start_, destination_, settings}}, true);
+}
+
+void SearchInspectorForm::BusyChanged(bool busy) {
+    SetAnnouncedText(*BusyLabel, busy ? QStringLiteral("Searching\u2026") : QString());
+    if (busy)
+        setCursor(Qt::BusyCursor);
+    else
+        unsetCursor();
+}
+
+void SearchInspectorForm::SearchFinished(const std::shared_ptr<FinishedSearch>& search) {
     const bool wasPlaying = playing();
     SetPlaying(false);
     replay_.reset();
-    record_ = record;
-    replay_ = std::make_unique<SearchReplay>(record_);
-    summary_ = SearchSummary::Of(record_);
-    const bool any = !record_.empty();
+    depthFirst_ = nullptr;
+    recording_ = std::move(search->recording);
+    result_ = search->results.empty() ? SearchResult() : std::move(search->results.front());
+    searchedMap_ = std::move(search->map);
+    replay_ = recording_.MakeReplay();
+    if (recording_.depthFirst() && replay_)
+        depthFirst_ = static_cast<SearchReplay*>(replay_.get());
+    ShowReplay();
+    if (!search->error.empty())
+        SetAnnouncedText(*NoteLabel, QString::fromStdString(search->error));
+    SetPlaying(wasPlaying && replay_ && !replay_->atEnd());
+}
+
+void SearchInspectorForm::ShowReplay() {
+    if (depthFirst_)
+        summary_ = SearchSummary::Of(depthFirst_->record());
+    const bool any = replay_ && replay_->stepCount() > 0;
     for (QWidget* control : std::initializer_list<QWidget*>{
              StepSlider, FirstButton, BackButton, PlayButton, ForwardButton, LastButton, SaveButton,
              ExportAnimationButton, PrintHandoutButton})
         control->setEnabled(any);
-    SetAnnouncedText(
-        *SettingsLabel,
-        any ? QStringLiteral("%1, from %2 to %3.")
-                  .arg(StepDescription::Settings(record_),
-                       StepDescription::CellName(record_.start.x, record_.start.y),
-                       StepDescription::CellName(record_.destination.x, record_.destination.y))
-            : QString());
+    // The animation and the handout are made of depth-first records.
+    ExportAnimationButton->setEnabled(any && depthFirst_);
+    PrintHandoutButton->setEnabled(any && depthFirst_);
+    QString settings;
+    if (depthFirst_)
+        settings = StepDescription::Settings(depthFirst_->record());
+    else if (any || recording_.stopped())
+        settings = ReplayDescription::Settings(chosen());
+    // The ends of the search shown: the main window's, or those moved here.
+    if (!record_.empty() && !settings.isEmpty())
+        settings = QStringLiteral("%1, from %2 to %3.")
+                       .arg(settings, StepDescription::CellName(start_.x, start_.y),
+                            StepDescription::CellName(destination_.x, destination_.y));
+    SetAnnouncedText(*SettingsLabel, settings);
+    StackLabel->setText(ReplayDescription::FrontierTitle(chosen().algorithm));
+    PseudocodeList->clear();
+    PseudocodeList->addItems(Pseudocode::Lines(chosen().algorithm));
     {
         const QSignalBlocker block(StepSlider);
         StepSlider->setRange(0, std::max(0, stepCount() - 1));
         StepSlider->setValue(0);
     }
+    UpdateLegend();
     ShowStep(0);
-    // A search that arrives during playback plays on from its first step.
-    SetPlaying(wasPlaying && !replay_->atEnd());
+}
+
+int SearchInspectorForm::stepCount() const {
+    return replay_ ? replay_->stepCount() : 0;
 }
 
 int SearchInspectorForm::step() const {
-    return replay_->index();
+    return replay_ ? replay_->index() : 0;
 }
 
 bool SearchInspectorForm::playing() const {
@@ -124,39 +326,76 @@ bool SearchInspectorForm::playing() const {
 }
 
 void SearchInspectorForm::ShowStep(int index) {
-    if (!record_.empty())
+    if (stepCount() > 0)
         replay_->Seek(index);
     {
         const QSignalBlocker block(StepSlider);
         StepSlider->setValue(std::max(0, step()));
     }
     Redraw();
-    if (record_.empty()) {
-        SetAnnouncedText(
-            *StepLabel,
-            QStringLiteral(
-                "No search yet. Choose Mode > Orvanta, click a start cell and a destination cell; "
-                "the search then shows here step by step."));
-        SetAnnouncedText(*CountsLabel, QString());
+    if (stepCount() == 0) {
+        if (recording_.stopped() && !depthFirst_ && !record_.empty()) {
+            SetAnnouncedText(
+                *StepLabel,
+                QStringLiteral("This search took more than %L1 steps: too many to keep for "
+                               "stepping through. Its result and counts:")
+                    .arg(TimelineRecorder::kStepLimit));
+            SetAnnouncedText(*CountsLabel,
+                             QStringLiteral("Cells expanded: %1\nCells added: %2\nLargest "
+                                            "frontier: %3")
+                                 .arg(result_.expanded)
+                                 .arg(result_.added)
+                                 .arg(result_.largestFrontier));
+            SetAnnouncedText(*ResultLabel, ReplayDescription::Result(result_, chosen()));
+        } else {
+            SetAnnouncedText(*StepLabel,
+                             QStringLiteral("No search yet. Choose Mode > Orvanta, click a start "
+                                            "cell and a destination cell; the search then shows "
+                                            "here step by step."));
+            SetAnnouncedText(*CountsLabel, QString());
+            SetAnnouncedText(*ResultLabel, QString());
+        }
         StackList->clear();
         SetAnnouncedText(*DirectionsLabel, QString());
-        SetAnnouncedText(*ResultLabel, QString());
+        PseudocodeList->setCurrentRow(-1);
         UpdateNote();
         return;
     }
-    SetAnnouncedText(*StepLabel, StepDescription::Step(*replay_));
-    SetAnnouncedText(*CountsLabel, StepDescription::Counts(*replay_));
+    if (depthFirst_)
+        ShowDepthFirstStep();
+    else
+        ShowAnyStep();
+    PseudocodeList->setCurrentRow(
+        Pseudocode::LineOf(replay_->settings().algorithm, replay_->kind()));
+    UpdateNote();
+}
+
+void SearchInspectorForm::ShowDepthFirstStep() {
+    const SearchReplay& replay = *depthFirst_;
+    SetAnnouncedText(*StepLabel, StepDescription::Step(replay));
+    SetAnnouncedText(*CountsLabel, StepDescription::Counts(replay));
     StackList->clear();
-    const auto& stack = replay_->stack();
+    const auto& stack = replay.stack();
     for (auto point = stack.rbegin(); point != stack.rend(); ++point)
         StackList->addItem(QStringLiteral("%1: %2")
                                .arg(stack.rend() - point - 1)
                                .arg(StepDescription::CellName(point->cell.x, point->cell.y)));
-    SetAnnouncedText(*DirectionsLabel, StepDescription::Directions(*replay_));
-    SetAnnouncedText(*ResultLabel, replay_->atEnd()
-                                       ? StepDescription::Result(summary_, record_.loops)
+    SetAnnouncedText(*DirectionsLabel, StepDescription::Directions(replay));
+    SetAnnouncedText(*ResultLabel, replay.atEnd()
+                                       ? StepDescription::Result(summary_, replay.record().loops)
                                        : QString());
-    UpdateNote();
+}
+
+void SearchInspectorForm::ShowAnyStep() {
+    const Replay& replay = *replay_;
+    SetAnnouncedText(*StepLabel, ReplayDescription::Step(replay));
+    SetAnnouncedText(*CountsLabel, ReplayDescription::Counts(replay));
+    StackList->clear();
+    StackList->addItems(ReplayDescription::Frontier(replay, kFrontierShown));
+    SetAnnouncedText(*DirectionsLabel, ReplayDescription::Neighbours(replay));
+    SetAnnouncedText(*ResultLabel, replay.atEnd()
+                                       ? ReplayDescription::Result(result_, replay.settings())
+                                       : QString());
 }
 
 // Every text keeps the room of its longest, so nothing moves between steps,
@@ -176,6 +415,13 @@ void SearchInspectorForm::LayOutPanel() {
     reserve(ResultLabel, 4);
     reserve(StepLabel, 2);
     reserve(NoteLabel, 2);
+    // The pseudocode's column is as wide as its longest line of any search.
+    int code = metrics.horizontalAdvance(PseudocodeLabel->text());
+    for (const Algorithm algorithm : kAlgorithms)
+        for (const QString& line : Pseudocode::Lines(algorithm))
+            code = std::max(code, metrics.horizontalAdvance(line));
+    PseudocodeList->setFixedWidth(code + 2 * PseudocodeList->frameWidth() +
+                                  3 * metrics.averageCharWidth());
 }
 
 void SearchInspectorForm::Redraw() {
@@ -185,22 +431,46 @@ void SearchInspectorForm::Redraw() {
         wallKey_ = wall.cacheKey();
         pathwayKey_ = pathway.cacheKey();
         picture_.SetTextures(wall, pathway);
-        LegendLabel->setPixmap(
-            QPixmap::fromImage(picture_.Legend(kLegendSwatch, Panel->maximumWidth())));
+        replayPicture_.SetTextures(wall, pathway);
+        legendFor_ = -2;
+        UpdateLegend();
     }
     // Let go of the picture shown, so the next is drawn into the same pixels.
     View->setImage(QImage());
-    if (record_.empty())
+    if (stepCount() == 0)
         return;
-    View->setImage(picture_.Render(*replay_, View->devicePixelSize(), View->devicePixelRatioF()));
+    if (depthFirst_)
+        View->setImage(
+            picture_.Render(*depthFirst_, View->devicePixelSize(), View->devicePixelRatioF()));
+    else
+        View->setImage(
+            replayPicture_.Render(*replay_, View->devicePixelSize(), View->devicePixelRatioF()));
+}
+
+void SearchInspectorForm::UpdateLegend() {
+    const SearchSettings settings = chosen();
+    // Before any search the legend is the depth-first record's, when that
+    // is what would show.
+    const bool own = depthFirst_ || (!replay_ && settings.algorithm == Algorithm::DepthFirst &&
+                                     settings.region == Region::Search);
+    const int wanted = own ? -1 : static_cast<int>(settings.algorithm);
+    if (wanted == legendFor_ || wallKey_ == 0)
+        return;
+    legendFor_ = wanted;
+    LegendLabel->setPixmap(QPixmap::fromImage(
+        own ? picture_.Legend(kLegendSwatch, Panel->maximumWidth())
+            : replayPicture_.Legend(settings.algorithm, kLegendSwatch, Panel->maximumWidth())));
 }
 
 void SearchInspectorForm::UpdateNote() {
-    SetAnnouncedText(*NoteLabel,
-                     !record_.empty() && !record_.SameMaze(maze_)
-                         ? QStringLiteral("This is a search on an earlier maze: the maze has "
-                                          "changed since.")
-                         : QString());
+    bool earlier = false;
+    if (depthFirst_)
+        earlier = !depthFirst_->record().SameMaze(maze_);
+    else if (replay_)
+        earlier = searchedMap_ != maze_.Zemelapis;
+    SetAnnouncedText(*NoteLabel, earlier ? QStringLiteral("This is a search on an earlier maze: "
+                                                          "the maze has changed since.")
+                                         : QString());
 }
 
 void SearchInspectorForm::MazeRedrawn() {
@@ -236,7 +506,7 @@ void SearchInspectorForm::SaveButtonClick() {
 
 void SearchInspectorForm::ExportAnimationClick() {
     SetPlaying(false);
-    auto* dialog = new ExportAnimationDialog(record_, mazePicture_.SienosBitmap,
+    auto* dialog = new ExportAnimationDialog(record(), mazePicture_.SienosBitmap,
                                              mazePicture_.TakoBitmap, step(), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &ExportAnimationDialog::exported, this, [this](const QString& path) {
@@ -250,13 +520,15 @@ void SearchInspectorForm::ExportAnimationClick() {
 void SearchInspectorForm::PrintHandoutClick() {
     SetPlaying(false);
     auto* dialog = new PrintHandoutDialog(
-        record_, QStringLiteral("Maze of %1 x %2 cells").arg(record_.columns).arg(record_.rows),
+        record(), QStringLiteral("Maze of %1 x %2 cells").arg(record().columns).arg(record().rows),
         mazePicture_.SienosBitmap, mazePicture_.TakoBitmap, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
 }
 
 void SearchInspectorForm::Play() {
+    if (stepCount() == 0)
+        return;
     if (!playing() && replay_->atEnd())
         ShowStep(0);
     SetPlaying(!playing());
@@ -274,7 +546,7 @@ void SearchInspectorForm::SetPlaying(bool on) {
 
 void SearchInspectorForm::PlayTimerTimer() {
     ShowStep(step() + 1);
-    if (replay_->atEnd())
+    if (!replay_ || replay_->atEnd())
         SetPlaying(false);
 }
 

@@ -321,12 +321,24 @@ TEST_F(InspectorTest, ComparisonTableRunsTheFourSettingsWithoutChangingThem) {
             cells << table.RunsTable->item(r, c)->text();
         return cells;
     };
-    // Distance ordering, loop elimination, found, before, after, pushes,
-    // backtracks, visited, shortest.
-    EXPECT_EQ(row(0), (QStringList{"on", "on", "yes", "11", "9", "11", "0", "12", "9"}));
-    EXPECT_EQ(row(1), (QStringList{"on", "off", "yes", "11", "11", "11", "0", "12", "9"}));
-    EXPECT_EQ(row(2), (QStringList{"off", "on", "yes", "15", "9", "15", "0", "16", "9"}));
-    EXPECT_EQ(row(3), (QStringList{"off", "off", "yes", "15", "15", "15", "0", "16", "9"}));
+    // Search, distance ordering, loop elimination, found, before, after,
+    // shortest, cells expanded, largest frontier, shortest possible: the
+    // four settings of the depth-first search, then each other search.
+    const QStringList rows[] = {
+        {"Depth-first", "on", "on", "yes", "11", "9", "yes", "12", "12", "9"},
+        {"Depth-first", "on", "off", "yes", "11", "11", "no", "12", "12", "9"},
+        {"Depth-first", "off", "on", "yes", "15", "9", "yes", "16", "16", "9"},
+        {"Depth-first", "off", "off", "yes", "15", "15", "no", "16", "16", "9"},
+        {"Breadth-first", "", "", "yes", "9", "9", "yes", "16", "2", "9"},
+        {"A*", "", "", "yes", "9", "9", "yes", "12", "5", "9"},
+        {"Greedy best-first", "", "", "yes", "9", "9", "yes", "12", "5", "9"},
+        {"Bidirectional breadth-first", "", "", "yes", "9", "9", "yes", "13", "5", "9"},
+        {"Iterative deepening", "", "", "yes", "9", "9", "yes", "101", "10", "9"},
+        {"Wall follower (left hand)", "", "", "yes", "13", "13", "no", "14", "0", "9"},
+    };
+    ASSERT_EQ(table.RunsTable->rowCount(), static_cast<int>(std::size(rows)));
+    for (int r = 0; r < table.RunsTable->rowCount(); ++r)
+        EXPECT_EQ(row(r).join('|').toStdString(), rows[r].join('|').toStdString());
     const int current = HeuristicsComparisonForm::Row(false, false);
     EXPECT_EQ(table.RunsTable->verticalHeaderItem(current)->text(), "current settings");
     EXPECT_TRUE(table.RunsTable->item(current, 0)->font().bold());
@@ -345,6 +357,25 @@ TEST_F(InspectorTest, ComparisonTableRunsTheFourSettingsWithoutChangingThem) {
     inspector->LastButton->click();
     EXPECT_TRUE(inspector->ResultLabel->text().startsWith("Path found: 15 steps\n"
                                                           "After loop elimination: 9 steps"));
+
+    // Another search's row runs that search in the inspector.
+    table.RunsTable->setCurrentCell(HeuristicsComparisonForm::Row(false, false) + 5, 0);
+    table.OpenButton->click();
+    ASSERT_TRUE(inspector->WaitForSearch());
+    EXPECT_EQ(inspector->chosen().algorithm, Algorithm::IterativeDeepening);
+    inspector->LastButton->click();
+    EXPECT_TRUE(inspector->ResultLabel->text().startsWith("Path found: 9 steps"));
+
+    // Over the whole maze the searches may leave the search region.
+    w().maze().PaieskosRibaX = 3;
+    table.RegionCombo->setCurrentIndex(table.RegionCombo->findText("Whole maze"));
+    EXPECT_TRUE(table.searching());
+    EXPECT_FALSE(table.OpenButton->isEnabled());
+    ASSERT_TRUE(table.WaitForRuns());
+    EXPECT_EQ(table.settings(4).region, Region::Whole);
+    EXPECT_EQ(table.RunsTable->item(4, 5)->text(), "9");
+    table.RegionCombo->setCurrentIndex(table.RegionCombo->findText("Search region"));
+    EXPECT_EQ(table.RunsTable->item(4, 3)->text(), "no");
 }
 
 // A screen reader reads each figure of the inspector and the comparison as
@@ -382,7 +413,7 @@ TEST_F(InspectorTest, ComparisonFollowsTheSearchAndTheSettings) {
     EXPECT_TRUE(table.SummaryLabel->text().startsWith("From (0,0) to (2,1) on the current maze"))
         << table.SummaryLabel->text().toStdString();
     EXPECT_EQ(table.record(0).destination, (Cell{2, 1}));
-    EXPECT_EQ(table.RunsTable->item(0, 3)->text(), "3");
+    EXPECT_EQ(table.RunsTable->item(0, 4)->text(), "3");
 
     TNustatymaiForm& settings = *windows->NustatymaiForm;
     settings.show();

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "model/search/Algorithm.h"
+
+#include <QString>
+#include <QStringList>
+
+class Replay;
+struct SearchResult;
+struct SearchSettings;
+
+// The inspector's words for any search's replay, in that search's own
+// terms: a queue, an open set, a stack, a hand on the wall.
+class ReplayDescription {
+  public:
+    // "A*", "Breadth-first", ...: the names the choice of search lists.
+    static QString Name(Algorithm algorithm);
+    // The search and, for the depth-first search, its two settings.
+    static QString Settings(const SearchSettings& settings);
+    // "Step 4 of 30: take (4,3): g 5 + h 7 = f 12; add (5,3) and (4,4)".
+    static QString Step(const Replay& replay);
+    // Cells expanded and added, the frontier now and at its largest; the
+    // depth limit of iterative deepening; the wall follower's hand and
+    // heading.
+    static QString Counts(const Replay& replay);
+    // The neighbours the step tried, in the order tried, each with what
+    // became of it: added, or refused and why. Empty when it tried none.
+    static QString Neighbours(const Replay& replay);
+    // What the frontier list holds, with its order: "Queue, front first".
+    static QString FrontierTitle(Algorithm algorithm);
+    // The frontier's cells in that order, each with its values; at most
+    // `most` of them, and a last line that says how many more.
+    static QStringList Frontier(const Replay& replay, int most);
+    // The path found beside the shortest, or why there is none.
+    static QString Result(const SearchResult& result, const SearchSettings& settings);
+};
