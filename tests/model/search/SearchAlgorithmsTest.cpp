@@ -129,8 +129,9 @@ TEST(SearchAlgorithmsTest, RegionBoundsEverySearch) {
         EXPECT_TRUE(beside.found);
         EXPECT_EQ(beside.path, (std::vector<Cell>{{21, 1}, {20, 1}}));
         const SearchResult whole = Search(wide, {0, 1}, {25, 1}, algorithm, Region::Whole);
-        if (algorithm != Algorithm::WallFollower)
+        if (algorithm != Algorithm::WallFollower) {
             EXPECT_TRUE(whole.found);
+        }
     }
 }
 
@@ -141,7 +142,7 @@ Path RandomWalk(SplitMix64& random, int points) {
     while (static_cast<int>(path.size()) < points) {
         const auto [x, y] = path.back();
         std::vector<Point> free;
-        for (const Point next :
+        for (const Point& next :
              {Point{x - 1, y}, Point{x, y - 1}, Point{x + 1, y}, Point{x, y + 1}})
             if (!used.count(next) && std::abs(next.first) < 40 && std::abs(next.second) < 40)
                 free.push_back(next);

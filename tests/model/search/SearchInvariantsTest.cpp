@@ -104,8 +104,9 @@ TEST(SearchInvariantsTest, EverySearchOnRandomMazesAgreesWithTheSlowAnswers) {
                 EXPECT_GE(r.length(), *shortest);
                 EXPECT_EQ(r.shortest(), r.length() == *shortest);
             }
-            if (algorithm == Algorithm::DepthFirst && !request.settings.loopElimination)
+            if (algorithm == Algorithm::DepthFirst && !request.settings.loopElimination) {
                 EXPECT_EQ(r.lengthBefore, r.length());
+            }
             if (::testing::Test::HasFailure())
                 return;
         }
