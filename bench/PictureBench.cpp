@@ -7,9 +7,9 @@
 #include "model/Walk.h"
 #include "picture/MazePicture.h"
 #include "platform/Application.h"
-#include "ui/inspector/InspectorPicture.h"
 #include "ui/mainwindow/MapEditing.h"
 #include "ui/mainwindow/TPagrindineForm.h"
+#include "ui/steps/StepsPicture.h"
 
 #include <QPainter>
 #include <benchmark/benchmark.h>
@@ -138,7 +138,7 @@ void BM_ThirtyCellStroke(benchmark::State& state) {
 // and forth between the first and the last step; 1 steps forward by one; 2
 // shows the last step again and again, the fullest picture: every cell on the
 // stack with its number, both paths and the shortcuts.
-void BM_InspectorStep(benchmark::State& state) {
+void BM_StepsPicture(benchmark::State& state) {
     SilentNotifier notifier;
     MazeModel maze(notifier);
     maze.SukurtiZemelapius();
@@ -151,7 +151,7 @@ void BM_InspectorStep(benchmark::State& state) {
     const SearchRecord record = recorder.Take();
     MazePicture textures;
     textures.PakeistiLabirintoTeksturas();
-    InspectorPicture picture;
+    StepsPicture picture;
     picture.SetTextures(textures.SienosBitmap, textures.TakoBitmap);
     SearchReplay replay(record);
     const auto last = static_cast<std::int32_t>(record.steps.size()) - 1;
@@ -176,7 +176,7 @@ BENCHMARK(BM_QPainterTileGrid)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WalkTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ThirtyPresses)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ThirtyCellStroke)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_InspectorStep)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StepsPicture)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

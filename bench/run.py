@@ -206,7 +206,7 @@ def main(build, others=()):
     painter = each(picture_runs, "BM_QPainterTileGrid")
     tick = each(picture_runs, "BM_WalkTick")
     for arg, what in ((0, "jump first <-> last"), (1, "one step on"), (2, "the last, fullest step")):
-        step = each(picture_runs, f"BM_InspectorStep/{arg}")
+        step = each(picture_runs, f"BM_StepsPicture/{arg}")
         line(f"inspector step, {what} / compose 32x32", ratio(step, small), "x", "<= 2x",
              lambda r: r <= 2, detail=f" ({microseconds(step)} / {microseconds(small)})")
     line("compose 32x32 / QPainter::drawImage of the 22x16 visible tiles", ratio(small, painter),

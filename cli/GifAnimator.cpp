@@ -3,7 +3,7 @@
 
 #include "picture/MazePicture.h"
 #include "platform/Application.h"
-#include "ui/inspector/ExportAnimation.h"
+#include "ui/steps/ExportAnimation.h"
 
 #include <QFile>
 #include <QFont>

@@ -3,14 +3,14 @@
 
 #include "model/MazeModel.h"
 #include "platform/BringToFront.h"
-#include "ui/inspector/InspectorTools.h"
 #include "ui/mainwindow/ExampleDialog.h"
 #include "ui/mainwindow/ExamplesMenu.h"
 #include "ui/mainwindow/TPagrindineForm.h"
+#include "ui/steps/StepsTools.h"
 
 #include <QFile>
 
-Examples::Examples(TPagrindineForm& window, InspectorTools& tools)
+Examples::Examples(TPagrindineForm& window, StepsTools& tools)
     : QObject(&window), window_(window), tools_(tools), menu_(new ExamplesMenu(&window)) {
     // Right after Open, the File menu's other items keeping their order.
     const QList<QAction*> items = window_.MenuFailas->actions();

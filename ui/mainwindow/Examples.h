@@ -7,7 +7,7 @@
 
 class ExampleDialog;
 class ExamplesMenu;
-class InspectorTools;
+class StepsTools;
 class TPagrindineForm;
 
 // File > Examples: the submenu after Open; an example chosen is opened as
@@ -17,7 +17,7 @@ class TPagrindineForm;
 class Examples : public QObject {
     Q_OBJECT
   public:
-    Examples(TPagrindineForm& window, InspectorTools& tools);
+    Examples(TPagrindineForm& window, StepsTools& tools);
 
     ExamplesMenu& menu() const { return *menu_; }
     // The example's window; null before an example is opened.
@@ -32,7 +32,7 @@ class Examples : public QObject {
     bool CellsUsable(const Example& example);
 
     TPagrindineForm& window_;
-    InspectorTools& tools_;
+    StepsTools& tools_;
     ExamplesMenu* menu_;
     ExampleDialog* dialog_ = nullptr;
 };

@@ -6,9 +6,9 @@
 #include "ui/dialogs/TApieForma.h"
 #include "ui/dialogs/TNustatymaiForm.h"
 #include "ui/dialogs/TTeksturuForm.h"
-#include "ui/inspector/InspectorTools.h"
 #include "ui/mainwindow/Examples.h"
 #include "ui/mainwindow/TPagrindineForm.h"
+#include "ui/steps/StepsTools.h"
 
 #include <cstdlib>
 #include <exception>
@@ -19,22 +19,21 @@ ProgramWindows::ProgramWindows(Notifier& notifier)
       TeksturuForm(new TTeksturuForm(PagrindineForm->picture(), PagrindineForm.get())),
       NustatymaiForm(new TNustatymaiForm(PagrindineForm->maze(), *PagrindineForm->Timer1,
                                          PagrindineForm.get())),
-      Tools(new InspectorTools(PagrindineForm->maze(), PagrindineForm->picture(), *PagrindineForm)),
+      Tools(new StepsTools(PagrindineForm->maze(), PagrindineForm->picture(), *PagrindineForm)),
       ExampleMazes(new Examples(*PagrindineForm, *Tools)) {
     TPagrindineForm* const window = PagrindineForm.get();
     window->SetDialogs(ApieForma, TeksturuForm, NustatymaiForm);
     QObject::connect(TeksturuForm, &TTeksturuForm::texturesChosen, window,
                      &TPagrindineForm::ChangeTextures);
     QObject::connect(NustatymaiForm, &TNustatymaiForm::searchSettingsChanged, Tools,
-                     &InspectorTools::SearchSettingsChanged);
+                     &StepsTools::SearchSettingsChanged);
     // The Tools menu and what its windows follow.
     QObject::connect(window->MenuSearchInspector, &QAction::triggered, Tools,
-                     &InspectorTools::MenuSearchInspectorClick);
+                     &StepsTools::MenuSearchInspectorClick);
     QObject::connect(window->MenuHeuristicsComparison, &QAction::triggered, Tools,
-                     &InspectorTools::MenuHeuristicsComparisonClick);
-    QObject::connect(window, &TPagrindineForm::searchRecorded, Tools,
-                     &InspectorTools::SearchRecorded);
-    QObject::connect(window, &TPagrindineForm::mazeRedrawn, Tools, &InspectorTools::MazeRedrawn);
+                     &StepsTools::MenuHeuristicsComparisonClick);
+    QObject::connect(window, &TPagrindineForm::searchRecorded, Tools, &StepsTools::SearchRecorded);
+    QObject::connect(window, &TPagrindineForm::mazeRedrawn, Tools, &StepsTools::MazeRedrawn);
     // A dialog that cannot be built ends the program, as a window that
     // cannot be made does.
     AfterFirstPaint(*PagrindineForm->EkranasImage, [this] {

@@ -4,7 +4,7 @@
 #include <memory>
 
 class Examples;
-class InspectorTools;
+class StepsTools;
 class Notifier;
 class TApieForma;
 class TNustatymaiForm;
@@ -34,7 +34,7 @@ class ProgramWindows {
     TApieForma* ApieForma;
     TTeksturuForm* TeksturuForm;
     TNustatymaiForm* NustatymaiForm;
-    InspectorTools* Tools;
+    StepsTools* Tools;
     // File > Examples.
     Examples* ExampleMazes;
 };

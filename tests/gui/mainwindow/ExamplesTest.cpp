@@ -2,11 +2,11 @@
 #include "ui/mainwindow/Examples.h"
 #include "MainWindowFixture.h"
 #include "TextMaze.h"
-#include "ui/inspector/HeuristicsComparisonForm.h"
-#include "ui/inspector/InspectorTools.h"
-#include "ui/inspector/SearchInspectorForm.h"
 #include "ui/mainwindow/ExampleDialog.h"
 #include "ui/mainwindow/ExamplesMenu.h"
+#include "ui/steps/HeuristicsComparisonForm.h"
+#include "ui/steps/SearchStepsForm.h"
+#include "ui/steps/StepsTools.h"
 
 #include <QPushButton>
 
@@ -71,7 +71,7 @@ TEST_F(ExamplesTest, TheInspectorAndComparisonUseTheExamplesCells) {
     ExampleDialog& dialog = *windows->ExampleMazes->dialog();
     const Grid map = w().maze().Zemelapis;
     dialog.inspectButton()->click();
-    SearchInspectorForm* inspector = windows->Tools->inspector();
+    SearchStepsForm* inspector = windows->Tools->inspector();
     ASSERT_NE(inspector, nullptr);
     EXPECT_TRUE(inspector->isVisible());
     EXPECT_EQ(inspector->record().start, (Cell{0, 0}));

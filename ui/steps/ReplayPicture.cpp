@@ -1,0 +1,367 @@
+// SPDX-License-Identifier: MIT
+#include "ui/steps/ReplayPicture.h"
+
+#include "model/search/Replay.h"
+#include "ui/steps/SpriteFrame.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The colours of the inspector's depth-first picture where they mean the
+// same, from a palette that colour-blind readers tell apart.
+const QColor kWall(90, 90, 90);
+const QColor kPathway(236, 236, 228);
+const QColor kOutside(200, 200, 200);
+const QColor kFrontier(240, 228, 66, 170);     // yellow
+const QColor kClosed(40, 40, 40, 130);         // dark
+const QColor kFrontierBack(86, 180, 233, 170); // sky blue
+const QColor kClosedBack(0, 114, 178, 140);    // blue
+const QColor kVisited(0, 158, 115, 120);       // bluish green
+const QColor kPath(213, 94, 0);                // vermilion
+const QColor kBefore(86, 180, 233);            // sky blue, dashed
+const QColor kMeeting(204, 121, 167);          // reddish purple
+const QColor kStart(0, 158, 115);
+const QColor kDestination(213, 94, 0);
+
+// Textures and sprites below this side would be a blur: flat colours then.
+constexpr int kTextureSide = 8;
+// Values are written into cells of at least this side.
+constexpr int kTextSide = 18;
+
+// The direction table: left, up, right, down.
+constexpr int kDx[] = {-1, 0, 1, 0};
+constexpr int kDy[] = {0, -1, 0, 1};
+
+QColor Overlay(CellMark mark) {
+    switch (mark) {
+    case CellMark::Frontier:
+        return kFrontier;
+    case CellMark::Closed:
+        return kClosed;
+    case CellMark::FrontierBack:
+        return kFrontierBack;
+    case CellMark::ClosedBack:
+        return kClosedBack;
+    case CellMark::Visited:
+        return kVisited;
+    case CellMark::Unseen:
+        break;
+    }
+    return Qt::transparent;
+}
+
+QRgb Blend(QColor base, QColor over) {
+    const double a = over.alphaF();
+    const auto mix = [a](int b, int o) { return static_cast<int>(b * (1 - a) + o * a + 0.5); };
+    return qRgb(mix(base.red(), over.red()), mix(base.green(), over.green()),
+                mix(base.blue(), over.blue()));
+}
+
+// The value a cell shows, one or two lines; empty for none.
+QStringList ValueText(Algorithm algorithm, const CellValue& value) {
+    if (value.depth < 0)
+        return {};
+    switch (algorithm) {
+    case Algorithm::AStar:
+        return {QStringLiteral("%1+%2").arg(value.depth).arg(value.h),
+                QString::number(value.depth + value.h)};
+    case Algorithm::GreedyBestFirst:
+        return {QString::number(value.distance, 'f', 1)};
+    case Algorithm::WallFollower:
+        return {};
+    default:
+        return {QString::number(value.depth)};
+    }
+}
+
+// `lines` centred in `box`, in the largest font up to a third of the box
+// that fits; nothing when even a small one does not.
+void DrawValue(QPainter& painter, const QRect& box, const QStringList& lines) {
+    for (int pixels = box.height() / 3; pixels >= 8; --pixels) {
+        QFont font = painter.font();
+        font.setPixelSize(pixels);
+        const QFontMetrics metrics(font);
+        const int high = metrics.height() * static_cast<int>(lines.size());
+        int wide = 0;
+        for (const QString& line : lines)
+            wide = std::max(wide, metrics.horizontalAdvance(line));
+        if (wide > box.width() - 4 || high > box.height() - 2)
+            continue;
+        painter.setFont(font);
+        int y = box.top() + (box.height() - high) / 2;
+        for (const QString& line : lines) {
+            const QRect row(box.left(), y, box.width(), metrics.height());
+            // A light halo keeps the digits readable on every overlay.
+            painter.setPen(QColor(255, 255, 255, 220));
+            for (const auto& [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}})
+                painter.drawText(row.translated(dx, dy), Qt::AlignCenter, line);
+            painter.setPen(Qt::black);
+            painter.drawText(row, Qt::AlignCenter, line);
+            y += metrics.height();
+        }
+        return;
+    }
+}
+
+QPolygonF Centres(const std::vector<Cell>& cells, double side) {
+    QPolygonF line;
+    for (const Cell& c : cells)
+        line << QPointF((c.x + 0.5) * side, (c.y + 0.5) * side);
+    return line;
+}
+
+void Ring(QPainter& painter, const QRectF& box, QColor colour, double width) {
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::black, width + 2));
+    painter.drawRect(box.adjusted(width, width, -width, -width));
+    painter.setPen(QPen(colour, width));
+    painter.drawRect(box.adjusted(width, width, -width, -width));
+}
+
+} // namespace
+
+ReplayPicture::ReplayPicture()
+    : creature_(SpriteFrame(Bitmaps::SmallRunning)), carrot_(SpriteFrame(Bitmaps::Marker)) {}
+
+void ReplayPicture::SetTextures(const QImage& wall, const QImage& pathway) {
+    wall_ = wall;
+    pathway_ = pathway;
+}
+
+std::optional<Cell> ReplayPicture::CellAt(QPoint point) const {
+    if (cell_ <= 0 || point.x() < 0 || point.y() < 0)
+        return std::nullopt;
+    // A pixel's centre decides, where a pixel spans several cells.
+    const Cell c{static_cast<std::int32_t>((point.x() + 0.5) / cell_),
+                 static_cast<std::int32_t>((point.y() + 0.5) / cell_)};
+    if (c.x >= columns_ || c.y >= rows_)
+        return std::nullopt;
+    return c;
+}
+
+QImage ReplayPicture::Render(const Replay& replay, QSize size, qreal ratio) {
+    const Grid& area = replay.area();
+    const MarkGrid& marks = replay.marks();
+    const Cell start = replay.start();
+    const Cell destination = replay.destination();
+    // The start may lie beyond the region searched: it is drawn too.
+    columns_ = std::max({area.columns(), start.x + 1, destination.x + 1});
+    rows_ = std::max({area.rows(), start.y + 1, destination.y + 1});
+    if (columns_ <= 0 || rows_ <= 0 || size.isEmpty())
+        return {};
+    const int side = std::min(size.width() / columns_, size.height() / rows_);
+    const Algorithm algorithm = replay.settings().algorithm;
+
+    QImage image;
+    const bool textured = side >= kTextureSide && !wall_.isNull();
+    if (!textured) {
+        // A pixel per cell, then scaled by whole pixels or down to fit.
+        image = QImage(columns_, rows_, QImage::Format_RGB32);
+        for (int y = 0; y < rows_; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < columns_; ++x) {
+                const Cell c{x, y};
+                const bool inside = area.contains(x, y);
+                const QColor base = !inside ? kOutside : area[x][y] ? kWall : kPathway;
+                line[x] = Blend(base, Overlay(marks.at(c)));
+            }
+        }
+        if (side >= 1) {
+            image = image.scaled(columns_ * side, rows_ * side, Qt::IgnoreAspectRatio,
+                                 Qt::FastTransformation);
+            cell_ = side;
+        } else {
+            image = image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            cell_ = static_cast<double>(image.width()) / columns_;
+        }
+    } else {
+        cell_ = side;
+        image = QImage(columns_ * side, rows_ * side, QImage::Format_RGB32);
+        const QImage wall = wall_.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        const QImage pathway =
+            pathway_.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        QPainter painter(&image);
+        for (int x = 0; x < columns_; ++x) {
+            for (int y = 0; y < rows_; ++y) {
+                const QRect box(x * side, y * side, side, side);
+                if (!area.contains(x, y))
+                    painter.fillRect(box, kOutside);
+                else
+                    painter.drawImage(box.topLeft(), area[x][y] ? wall : pathway);
+                const CellMark mark = marks.at({x, y});
+                if (mark == CellMark::Unseen)
+                    continue;
+                painter.fillRect(box, Overlay(mark));
+                if (side >= kTextSide)
+                    DrawValue(painter, box, ValueText(algorithm, replay.value({x, y})));
+            }
+        }
+    }
+
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double s = cell_;
+    const double lineWidth = std::max(1.5, s / 5);
+    const std::vector<Cell> path = replay.path();
+    const std::vector<Cell>& before = replay.pathBefore();
+    if (!before.empty() && before != path) {
+        QPen dashed(kBefore, std::max(1.0, s / 10), Qt::DashLine);
+        painter.setPen(dashed);
+        painter.drawPolyline(Centres(before, s));
+    }
+    if (path.size() > 1) {
+        painter.setPen(QPen(kPath, lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPolyline(Centres(path, s));
+    }
+    const double ring = std::max(1.0, s / 12);
+    const auto box = [s](Cell c) { return QRectF(c.x * s, c.y * s, s, s); };
+    if (const auto met = replay.meeting()) {
+        Ring(painter, box(met->first), kMeeting, ring);
+        Ring(painter, box(met->second), kMeeting, ring);
+    }
+
+    const auto sprite = [&](const QImage& picture, Cell c, QColor flat) {
+        if (s >= kTextureSide) {
+            const double scale = s / 30.0;
+            const QSizeF shown(picture.width() * scale, picture.height() * scale);
+            // Taller sprites stand on the cell, their tops above it.
+            painter.drawImage(QRectF(QPointF(c.x * s, (c.y + 1) * s - shown.height()), shown),
+                              picture);
+        } else {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(flat);
+            const double r = std::max(2.0, s);
+            painter.drawEllipse(QPointF((c.x + 0.5) * s, (c.y + 0.5) * s), r, r);
+        }
+    };
+    sprite(carrot_, destination, kDestination);
+    sprite(creature_, start, kStart);
+
+    if (const auto current = replay.current()) {
+        Ring(painter, box(*current), Qt::white, ring);
+        const int heading = replay.heading();
+        if (heading >= 0 && s >= kTextureSide) {
+            // The wall follower's heading: a wedge pointing the way it faces.
+            const QPointF centre = box(*current).center();
+            const QPointF ahead(kDx[heading], kDy[heading]);
+            const QPointF across(-ahead.y(), ahead.x());
+            const QPolygonF wedge{centre + ahead * (s * 0.4), centre + across * (s * 0.25),
+                                  centre - across * (s * 0.25)};
+            painter.setPen(QPen(Qt::black, 1));
+            painter.setBrush(Qt::white);
+            painter.drawPolygon(wedge);
+        }
+    }
+    painter.end();
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
+QImage ReplayPicture::Legend(Algorithm algorithm, int side, int width) const {
+    struct Entry {
+        QColor fill;
+        QString text;
+        int kind = 0; // 0 a cell, 1 the current cell's ring, 2 a line, 3 a dashed line
+    };
+    const auto frontier = [&]() -> QString {
+        switch (algorithm) {
+        case Algorithm::DepthFirst:
+        case Algorithm::IterativeDeepening:
+            return QStringLiteral("on the stack");
+        case Algorithm::AStar:
+        case Algorithm::GreedyBestFirst:
+            return QStringLiteral("in the open set");
+        default:
+            return QStringLiteral("in the queue");
+        }
+    }();
+    std::vector<Entry> entries;
+    if (algorithm == Algorithm::WallFollower) {
+        entries.push_back({kVisited, QStringLiteral("stood on")});
+        entries.push_back({Qt::white, QStringLiteral("where it stands, facing the wedge"), 1});
+        entries.push_back({kPath, QStringLiteral("its walk to the destination"), 2});
+    } else if (algorithm == Algorithm::Bidirectional) {
+        entries.push_back({kFrontier, QStringLiteral("in the start's queue")});
+        entries.push_back({kClosed, QStringLiteral("taken by the start's side")});
+        entries.push_back({kFrontierBack, QStringLiteral("in the destination's queue")});
+        entries.push_back({kClosedBack, QStringLiteral("taken by the destination's side")});
+        entries.push_back({Qt::white, QStringLiteral("current cell"), 1});
+        entries.push_back({kMeeting, QStringLiteral("where the sides met"), 1});
+        entries.push_back({kPath, QStringLiteral("path found"), 2});
+    } else {
+        const bool stack =
+            algorithm == Algorithm::DepthFirst || algorithm == Algorithm::IterativeDeepening;
+        entries.push_back({kFrontier, frontier});
+        entries.push_back(
+            {kClosed, stack ? QStringLiteral("entered and left") : QStringLiteral("taken")});
+        entries.push_back({Qt::white, QStringLiteral("current cell"), 1});
+        if (algorithm == Algorithm::DepthFirst)
+            entries.push_back({kBefore, QStringLiteral("path found, before elimination"), 3});
+        entries.push_back({kPath, QStringLiteral("path found"), 2});
+    }
+    const QString values = [&]() -> QString {
+        switch (algorithm) {
+        case Algorithm::AStar:
+            return QStringLiteral("numbers: g+h above f");
+        case Algorithm::GreedyBestFirst:
+            return QStringLiteral("numbers: distance to the destination");
+        case Algorithm::WallFollower:
+            return {};
+        case Algorithm::DepthFirst:
+        case Algorithm::IterativeDeepening:
+            return QStringLiteral("numbers: depth");
+        default:
+            return QStringLiteral("numbers: distance from its end");
+        }
+    }();
+    const int row = side + 4;
+    const int count = static_cast<int>(entries.size()) + (values.isEmpty() ? 0 : 1);
+    QImage legend(width, row * count, QImage::Format_ARGB32);
+    legend.fill(Qt::transparent);
+    QPainter painter(&legend);
+    QFont font;
+    font.setPixelSize(std::clamp(side * 2 / 3, 9, 12));
+    painter.setFont(font);
+    const QImage pathway = pathway_.isNull() ? QImage()
+                                             : pathway_.scaled(side, side, Qt::IgnoreAspectRatio,
+                                                               Qt::FastTransformation);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const Entry& e = entries[i];
+        const QRect swatch(2, static_cast<int>(i) * row + 2, 2 * side, side);
+        for (int half = 0; half < 2; ++half) {
+            const QRect cellBox(swatch.left() + half * side, swatch.top(), side, side);
+            if (pathway.isNull())
+                painter.fillRect(cellBox, kPathway);
+            else
+                painter.drawImage(cellBox.topLeft(), pathway);
+        }
+        if (e.kind == 0) {
+            painter.fillRect(swatch, e.fill);
+        } else if (e.kind == 1) {
+            Ring(painter, QRectF(swatch.left() + side / 2, swatch.top(), side, side), e.fill,
+                 std::max(1, side / 12));
+        } else {
+            QPen pen(e.fill, e.kind == 2 ? std::max(2, side / 5) : std::max(1, side / 10),
+                     e.kind == 2 ? Qt::SolidLine : Qt::DashLine);
+            painter.setPen(pen);
+            painter.drawLine(swatch.left(), swatch.center().y(), swatch.right(),
+                             swatch.center().y());
+        }
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(2 * side + 8, static_cast<int>(i) * row, width - 2 * side - 8, row),
+                         Qt::AlignVCenter | Qt::AlignLeft, e.text);
+    }
+    if (!values.isEmpty()) {
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(2, static_cast<int>(entries.size()) * row, width - 4, row),
+                         Qt::AlignVCenter | Qt::AlignLeft, values);
+    }
+    return legend;
+}

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "model/SearchRecord.h"
+
+#include <QObject>
+
+class HeuristicsComparisonForm;
+class MazeModel;
+class MazePicture;
+class QWidget;
+class SearchStepsForm;
+
+// The Tools menu's windows: keeps the last search record and opens the
+// search inspector and the comparison of heuristics, each made the first
+// time it is asked for and kept up to date from then on.
+class StepsTools : public QObject {
+    Q_OBJECT
+  public:
+    // The windows compare with `maze`, draw with the textures of `picture`
+    // and belong to `owner`.
+    StepsTools(const MazeModel& maze, const MazePicture& picture, QWidget& owner);
+
+    void MenuSearchInspectorClick();
+    void MenuHeuristicsComparisonClick();
+    // A search ran, with this record.
+    void SearchRecorded(const SearchRecord& record);
+    // The maze picture was composed anew: the maze or its textures may have
+    // changed.
+    void MazeRedrawn();
+    // The settings dialog changed a search setting.
+    void SearchSettingsChanged();
+    // The search from `start` to `destination`, both pathways of the map,
+    // with the given heuristics, shown in the inspector; the main window is
+    // not changed.
+    void Inspect(Cell start, Cell destination, bool apriori, bool loops);
+    // The comparison of heuristics from `start` to `destination`.
+    void Compare(Cell start, Cell destination);
+
+    // The windows once made; null before.
+    SearchStepsForm* inspector() const { return inspector_; }
+    HeuristicsComparisonForm* comparison() const { return comparison_; }
+
+  private:
+    SearchStepsForm& Inspector();
+    HeuristicsComparisonForm& Comparison();
+
+    const MazeModel& maze_;
+    const MazePicture& picture_;
+    QWidget& owner_;
+    SearchRecord last_;
+    SearchStepsForm* inspector_ = nullptr;
+    HeuristicsComparisonForm* comparison_ = nullptr;
+};
