@@ -4,13 +4,14 @@
 #include <cstdint>
 #include <string>
 
-class SearchRecord;
+class Recording;
 
 // What `orvanta-cli animate` asks for once its arguments are checked and the
 // search is recorded. The drawing needs Qt, which the command line's core
 // does without: a program that can draw gives its animator to the core.
 struct CliAnimation {
-    const SearchRecord* record = nullptr;
+    // The search recorded, any of them in either region.
+    const Recording* recording = nullptr;
     // The steps shown, from 0, both included; `last` past the record's end
     // stands for its last step.
     std::int32_t first = 0;
@@ -23,5 +24,7 @@ struct CliAnimation {
     std::string output;
 };
 
-// Writes the animation; returns empty when written, otherwise why not.
-using CliAnimator = std::string (*)(const CliAnimation& animation);
+// Writes the animation; returns empty when written, otherwise why not. What
+// the frames' limits changed (a large maze drawn smaller, a long search's
+// steps spaced) goes to `notes`, empty when nothing.
+using CliAnimator = std::string (*)(const CliAnimation& animation, std::string& notes);

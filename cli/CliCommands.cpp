@@ -11,11 +11,14 @@
 #include "model/MazeGenerator.h"
 #include "model/search/Algorithm.h"
 #include "model/search/Recording.h"
+#include "model/search/Replay.h"
+#include "model/search/TimelineRecorder.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <limits>
+#include <memory>
 #include <new>
 #include <string_view>
 
@@ -493,10 +496,6 @@ int Animate(const std::vector<std::string>& args, std::ostream&, std::ostream& e
     animation.speed = static_cast<int>(options.number("speed", 1, 50, 5));
     animation.cell = static_cast<int>(options.number("cell", 4, 60, 30));
     animation.caption = !options.has("no-caption");
-    // What the search inspector draws, the only picture there is of a search.
-    if (settings.algorithm != Algorithm::DepthFirst || settings.region != Region::Search)
-        throw CliUsageError("animate draws the depth-first search in the search region, as "
-                            "the search inspector shows it");
     if (!Animator()) {
         err << kErrorStart << "animate is not in this build of orvanta-cli: it needs Qt\n";
         return kFailed;
@@ -509,16 +508,25 @@ int Animate(const std::vector<std::string>& args, std::ostream&, std::ostream& e
         return kFailed;
     Recording recording;
     maze.Search(from, to, settings, &recording);
-    animation.record = recording.depthFirst();
-    if (!animation.record)
+    if (recording.stopped()) {
+        err << prefix << "the search took more than " << TimelineRecorder::kStepLimit
+            << " steps: too many to keep for an animation\n";
+        return kFailed;
+    }
+    const std::unique_ptr<Replay> replay = recording.MakeReplay();
+    if (!replay)
         throw std::runtime_error("the search was not recorded");
-    const auto steps = static_cast<std::int32_t>(animation.record->steps.size());
+    animation.recording = &recording;
+    const std::int32_t steps = replay->stepCount();
     if (animation.first >= steps) {
         err << prefix << "--first " << animation.first + 1 << " is past the search's " << steps
             << " steps\n";
         return kFailed;
     }
-    const std::string error = Animator()(animation);
+    std::string notes;
+    const std::string error = Animator()(animation, notes);
+    if (!notes.empty())
+        err << kErrorStart << animation.output << ": " << notes << '\n';
     if (!error.empty()) {
         err << kErrorStart << animation.output << ": " << error << '\n';
         return kFailed;

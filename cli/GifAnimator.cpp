@@ -24,7 +24,7 @@ void QuietHandler(QtMsgType type, const QMessageLogContext&, const QString& mess
 
 } // namespace
 
-std::string Write(const CliAnimation& animation) {
+std::string Write(const CliAnimation& animation, std::string& notes) {
     // Drawing text needs an application object and a platform; a terminal
     // without a display has the offscreen one.
     std::unique_ptr<QGuiApplication> application;
@@ -52,7 +52,9 @@ std::string Write(const CliAnimation& animation) {
     options.speed = animation.speed;
     options.cell = animation.cell;
     options.caption = animation.caption;
-    ExportAnimation frames(*animation.record, textures.SienosBitmap, textures.TakoBitmap, options);
+    ExportAnimation frames(*animation.recording, textures.SienosBitmap, textures.TakoBitmap,
+                           options);
+    notes = frames.Limits().toStdString();
     const auto result = frames.Write(QFile::decodeName(animation.output.c_str()));
     return result.outcome == AnimationWriter::Outcome::Written ? std::string()
                                                                : result.error.toStdString();

@@ -9,6 +9,6 @@
 namespace GifAnimator {
 
 // A CliAnimator.
-std::string Write(const CliAnimation& animation);
+std::string Write(const CliAnimation& animation, std::string& notes);
 
 } // namespace GifAnimator

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 // One step of a search as a handout shows it.
@@ -14,7 +15,7 @@ struct HandoutStep {
     // The step's number as the inspector counts it.
     int number = 0;
     // The search's picture at the step, or one with cells left blank for the
-    // student to fill in.
+    // student to fill in; null for one the handout draws when painted.
     QImage picture;
     // What the step does, and a few lines of counts.
     QString text;
@@ -29,6 +30,9 @@ struct Handout {
     QPoint start;
     QPoint destination;
     std::vector<HandoutStep> steps;
+    // Draws the picture of a step whose `picture` is null, as the page is
+    // painted: a long handout of a large maze then holds one at a time.
+    std::function<QImage(const HandoutStep& step)> draw;
     // Each step gets an empty box, with its number, for the student's answer
     // to "what comes next?".
     bool answerBoxes = false;

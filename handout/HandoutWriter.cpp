@@ -44,7 +44,8 @@ double DrawText(QPainter& painter, const QRectF& area, const QFont& font, const 
 
 // One step in its share of the page: number, picture, text, counts and the
 // answer box.
-void PaintStep(QPainter& painter, const QRectF& area, const HandoutStep& step, bool answerBox) {
+void PaintStep(QPainter& painter, const QRectF& area, const HandoutStep& step,
+               const QImage& picture, bool answerBox) {
     const QFont title = Font(10, true);
     const QFont body = Font(9);
     const QFont small = Font(8);
@@ -61,12 +62,12 @@ void PaintStep(QPainter& painter, const QRectF& area, const HandoutStep& step, b
     DrawText(painter, QRectF(area.left(), y, area.width(), titleHeight), title,
              QStringLiteral("Step %1").arg(step.number));
     y += titleHeight;
-    if (!step.picture.isNull() && pictureHeight > 0) {
+    if (!picture.isNull() && pictureHeight > 0) {
         const QSizeF size =
-            QSizeF(step.picture.size()).scaled(area.width(), pictureHeight, Qt::KeepAspectRatio);
+            QSizeF(picture.size()).scaled(area.width(), pictureHeight, Qt::KeepAspectRatio);
         const QRectF target(area.left() + (area.width() - size.width()) / 2, y, size.width(),
                             size.height());
-        painter.drawImage(target, step.picture);
+        painter.drawImage(target, picture);
         painter.setPen(QPen(Qt::gray, 0));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(target);
@@ -141,7 +142,10 @@ void Paint(QPagedPaintDevice& device, const Handout& handout) {
             const QRectF area(grid.left() + (slot % columns) * slotWidth + gap / 2,
                               grid.top() + (slot / columns) * slotHeight + gap / 2, slotWidth - gap,
                               slotHeight - gap);
-            PaintStep(painter, area, handout.steps[next], handout.answerBoxes);
+            const HandoutStep& step = handout.steps[next];
+            PaintStep(painter, area, step,
+                      step.picture.isNull() && handout.draw ? handout.draw(step) : step.picture,
+                      handout.answerBoxes);
         }
     }
 }

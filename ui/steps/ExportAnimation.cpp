@@ -2,33 +2,67 @@
 #include "ui/steps/ExportAnimation.h"
 
 #include "animation/AnimationCaption.h"
-#include "ui/steps/StepDescription.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 
-ExportAnimation::ExportAnimation(const SearchRecord& record, const QImage& wall,
+ExportAnimation::ExportAnimation(const Recording& recording, const QImage& wall,
                                  const QImage& pathway, const Options& options)
-    : record_(record), replay_(record), options_(options) {
-    picture_.SetTextures(wall, pathway);
-    const int steps = static_cast<int>(record.steps.size());
+    : steps_(recording, wall, pathway, std::clamp(options.cell, kSmallestCell, kLargestCell)),
+      options_(options) {
+    const int steps = steps_.stepCount();
     last_ = std::clamp(options.last, -1, steps - 1);
     first_ = std::clamp(options.first, 0, std::max(0, last_));
     options_.speed = std::max(1, options.speed);
     options_.cell = std::clamp(options.cell, kSmallestCell, kLargestCell);
+    const int span = last_ - first_;
+    if (span >= 0) {
+        stride_ = std::max(1, (span + kMostFrames - 2) / (kMostFrames - 1));
+        // Every stride-th step from the first, and the last.
+        frames_ = (span + stride_ - 1) / stride_ + 1;
+    }
+}
+
+QSize ExportAnimation::frameSize() const {
+    QSize size = steps_.size();
+    if (options_.caption)
+        size.rheight() += AnimationCaption::StripHeight(size.width(), 2);
+    return size;
+}
+
+QString ExportAnimation::Limits() const {
+    QStringList limits;
+    if (steps_.cell() != options_.cell)
+        limits << (steps_.cell() > 0
+                       ? QCoreApplication::translate(
+                             "ExportAnimation",
+                             "cells of %1 pixels, to keep the frames within %2 pixels")
+                             .arg(steps_.cell())
+                             .arg(RecordedSteps::kLargestSide)
+                       : QCoreApplication::translate(
+                             "ExportAnimation",
+                             "the maze scaled down to fit in %1 pixels, less than a pixel a cell")
+                             .arg(RecordedSteps::kLargestSide));
+    if (stride_ > 1)
+        limits << QCoreApplication::translate(
+                      "ExportAnimation",
+                      "a frame every %1 steps and the last step, to keep within %2 frames")
+                      .arg(stride_)
+                      .arg(kMostFrames);
+    return limits.join(QStringLiteral("; "));
 }
 
 AnimationFrame ExportAnimation::Frame(int index) {
-    replay_.Seek(first_ + index);
-    const QSize size(record_.region.columns() * options_.cell,
-                     record_.region.rows() * options_.cell);
-    QImage picture = picture_.Render(replay_, size);
-    picture = options_.caption ? AnimationCaption::Under(picture, StepDescription::Step(replay_))
-                               : picture.copy();
+    steps_.Seek(std::min(first_ + index * stride_, last_));
+    QImage picture = steps_.Picture();
+    if (options_.caption)
+        picture = AnimationCaption::Under(picture, steps_.Text());
     return {picture, index + 1 == frameCount() ? kLastFrameDelay : 1000 / options_.speed};
 }
 
 AnimationWriter::Result ExportAnimation::Write(const QString& path,
                                                const AnimationWriter::Progress& progress) {
     return AnimationWriter::Write(
-        path, std::max(0, frameCount()), [this](int index) { return Frame(index); }, progress);
+        path, frameCount(), [this](int index) { return Frame(index); }, progress);
 }

@@ -2,19 +2,20 @@
 #pragma once
 
 #include "animation/AnimationWriter.h"
-#include "model/SearchRecord.h"
-#include "model/SearchReplay.h"
-#include "ui/steps/StepsPicture.h"
+#include "ui/steps/RecordedSteps.h"
 
-#include <QImage>
 #include <QString>
 
 #include <limits>
 
+class Recording;
+
 // The frames of a recorded search as Export animation writes them, from the
 // search inspector or the command line alike: the inspector's picture of
 // each step of a range, on cells of a chosen side, with the step's text in
-// a caption strip under it.
+// a caption strip under it. Any search in either region: a maze too large
+// for the cells asked is drawn smaller (RecordedSteps::kLargestSide), and a
+// range longer than kMostFrames shows steps evenly spaced, the last always.
 class ExportAnimation {
   public:
     struct Options {
@@ -32,13 +33,25 @@ class ExportAnimation {
     static constexpr int kLastFrameDelay = 2000;
     static constexpr int kSmallestCell = 4;
     static constexpr int kLargestCell = 60;
+    // The most frames an animation has: ten minutes at 5 frames a second.
+    static constexpr int kMostFrames = 3000;
 
-    // Draws `record`, which must outlive this, with the wall and pathway
-    // textures given.
-    ExportAnimation(const SearchRecord& record, const QImage& wall, const QImage& pathway,
+    // Draws `recording`, which must outlive this and hold a record, with the
+    // wall and pathway textures given.
+    ExportAnimation(const Recording& recording, const QImage& wall, const QImage& pathway,
                     const Options& options);
 
-    int frameCount() const { return last_ - first_ + 1; }
+    int frameCount() const { return frames_; }
+    // Steps from one frame to the next: 1 unless the range has more than
+    // kMostFrames steps.
+    int stride() const { return stride_; }
+    // The frames' size, the caption strip included.
+    QSize frameSize() const;
+    // The cell side drawn: the one asked for unless the maze is too large
+    // for it; 0 for less than a pixel.
+    int cell() const { return steps_.cell(); }
+    // What the limits above changed, for the user; empty when nothing.
+    QString Limits() const;
     // Frame `index`, from 0, of frameCount().
     AnimationFrame Frame(int index);
     // Writes the frames as a GIF to `path` (see AnimationWriter::Write).
@@ -46,10 +59,10 @@ class ExportAnimation {
                                   const AnimationWriter::Progress& progress = {});
 
   private:
-    const SearchRecord& record_;
-    SearchReplay replay_;
-    StepsPicture picture_;
+    RecordedSteps steps_;
     Options options_;
     int first_ = 0;
     int last_ = -1;
+    int stride_ = 1;
+    int frames_ = 0;
 };

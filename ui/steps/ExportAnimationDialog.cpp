@@ -16,11 +16,12 @@ constexpr int kDefaultSpeed = 2; // 5 steps per second, as the inspector plays
 
 } // namespace
 
-ExportAnimationDialog::ExportAnimationDialog(const SearchRecord& record, const QImage& wall,
-                                             const QImage& pathway, int current, QWidget* parent)
-    : QDialog(parent), record_(record), wall_(wall), pathway_(pathway) {
+ExportAnimationDialog::ExportAnimationDialog(std::shared_ptr<const Recording> recording,
+                                             const QImage& wall, const QImage& pathway,
+                                             int current, QWidget* parent)
+    : QDialog(parent), recording_(std::move(recording)), wall_(wall), pathway_(pathway) {
     setupUi(this);
-    const int steps = std::max(1, static_cast<int>(record.steps.size()));
+    const int steps = std::max(1, RecordedSteps(*recording_, wall_, pathway_, 1).stepCount());
     AllStepsRadio->setText(QStringLiteral("&All steps (%1)").arg(steps));
     FirstSpin->setRange(1, steps);
     LastSpin->setRange(1, steps);
@@ -48,6 +49,9 @@ ExportAnimationDialog::ExportAnimationDialog(const SearchRecord& record, const Q
     });
     connect(CellSpin, &QSpinBox::valueChanged, this, &ExportAnimationDialog::UpdateSize);
     connect(CaptionCheck, &QCheckBox::toggled, this, &ExportAnimationDialog::UpdateSize);
+    connect(AllStepsRadio, &QRadioButton::toggled, this, &ExportAnimationDialog::UpdateSize);
+    connect(FirstSpin, &QSpinBox::valueChanged, this, &ExportAnimationDialog::UpdateSize);
+    connect(LastSpin, &QSpinBox::valueChanged, this, &ExportAnimationDialog::UpdateSize);
     connect(ButtonBox, &QDialogButtonBox::accepted, this, &ExportAnimationDialog::SaveClick);
     connect(ButtonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
@@ -65,15 +69,18 @@ ExportAnimation::Options ExportAnimationDialog::options() const {
 }
 
 void ExportAnimationDialog::UpdateSize() {
-    const int width = record_.region.columns() * CellSpin->value();
-    int height = record_.region.rows() * CellSpin->value();
-    if (CaptionCheck->isChecked())
-        height += AnimationCaption::StripHeight(width, 2);
-    SizeLabel->setText(QStringLiteral("Frames of %1 x %2 pixels").arg(width).arg(height));
+    const ExportAnimation frames(*recording_, wall_, pathway_, options());
+    const QSize size = frames.frameSize();
+    QString text = QStringLiteral("Frames of %1 x %2 pixels").arg(size.width()).arg(size.height());
+    // A large maze or a long search is told how it is kept to a size.
+    const QString limits = frames.Limits();
+    if (!limits.isEmpty())
+        text += tr(": %1").arg(limits);
+    SizeLabel->setText(text);
 }
 
 AnimationWriter::Result ExportAnimationDialog::Export(const QString& path) {
-    ExportAnimation frames(record_, wall_, pathway_, options());
+    ExportAnimation frames(*recording_, wall_, pathway_, options());
     QProgressDialog progress(QStringLiteral("Writing %1\u2026").arg(QDir::toNativeSeparators(path)),
                              QStringLiteral("Cancel"), 0, 2 * std::max(1, frames.frameCount()),
                              this);

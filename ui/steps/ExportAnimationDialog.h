@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include <memory>
+
 // Export animation: the inspector's search as an animated GIF, all its
 // steps or a range, at a chosen speed and cell size, with or without the
 // step texts. The export shows its progress and can be cancelled; the
@@ -13,11 +15,12 @@
 class ExportAnimationDialog : public QDialog, public Ui::ExportAnimationDialog {
     Q_OBJECT
   public:
-    // For `record`, drawn with the textures given, all kept as they are now:
-    // a search that arrives meanwhile changes nothing here. A range starts
-    // at `current`, the step the inspector shows.
-    ExportAnimationDialog(const SearchRecord& record, const QImage& wall, const QImage& pathway,
-                          int current, QWidget* parent = nullptr);
+    // For `recording`, which holds a record, drawn with the textures given,
+    // all kept as they are now: a search that arrives meanwhile changes
+    // nothing here. A range starts at `current`, the step the inspector
+    // shows.
+    ExportAnimationDialog(std::shared_ptr<const Recording> recording, const QImage& wall,
+                          const QImage& pathway, int current, QWidget* parent = nullptr);
 
     ExportAnimation::Options options() const;
     // Writes the animation to `path` with a progress dialog and says in the
@@ -32,7 +35,7 @@ class ExportAnimationDialog : public QDialog, public Ui::ExportAnimationDialog {
     void UpdateSize();
     void SaveClick();
 
-    const SearchRecord record_;
+    const std::shared_ptr<const Recording> recording_;
     const QImage wall_;
     const QImage pathway_;
 };

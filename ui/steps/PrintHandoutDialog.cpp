@@ -2,9 +2,8 @@
 #include "ui/steps/PrintHandoutDialog.h"
 
 #include "handout/HandoutSteps.h"
-#include "model/SearchReplay.h"
-#include "ui/steps/StepDescription.h"
-#include "ui/steps/StepsPicture.h"
+#include "model/search/Replay.h"
+#include "ui/steps/RecordedSteps.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -27,25 +26,22 @@ struct Layout {
 constexpr Layout kLayouts[] = {{1, 2}, {2, 2}, {2, 3}, {3, 3}};
 constexpr int kDefaultLayout = 2; // six to a page
 
-// The cells on the stack, but the start, left blank with a frame to write
-// the order in.
-void BlankNumbers(QImage& picture, const SearchReplay& replay, int cell) {
-    QPainter painter(&picture);
-    painter.setPen(QPen(Qt::darkGray, 1));
-    painter.setBrush(Qt::white);
-    const int inset = std::max(2, cell / 8);
-    const auto& stack = replay.stack();
-    for (std::size_t i = 1; i < stack.size(); ++i)
-        painter.drawRect(stack[i].cell.x * cell + inset, stack[i].cell.y * cell + inset,
-                         cell - 2 * inset - 1, cell - 2 * inset - 1);
-}
-
 } // namespace
 
-PrintHandoutDialog::PrintHandoutDialog(const SearchRecord& record, const QString& maze,
-                                       const QImage& wall, const QImage& pathway, QWidget* parent)
-    : QDialog(parent), record_(record), maze_(maze), wall_(wall), pathway_(pathway) {
+PrintHandoutDialog::PrintHandoutDialog(std::shared_ptr<const Recording> recording,
+                                       const QString& maze, const QImage& wall,
+                                       const QImage& pathway, QWidget* parent)
+    : QDialog(parent), recording_(std::move(recording)), maze_(maze), wall_(wall),
+      pathway_(pathway) {
     setupUi(this);
+    {
+        const std::unique_ptr<Replay> replay = recording_->MakeReplay();
+        stepCount_ = replay ? replay->stepCount() : 0;
+        if (replay)
+            keySteps_ = HandoutSteps::KeySteps(HandoutSteps::KindsOf(*replay), kMostKeySteps);
+    }
+    // A long search needs a large N to fit in a handout.
+    NthSpin->setMaximum(std::max(NthSpin->maximum(), stepCount_));
     PaperCombo->addItem(QStringLiteral("A4"), static_cast<int>(QPageSize::A4));
     PaperCombo->addItem(QStringLiteral("Letter"), static_cast<int>(QPageSize::Letter));
     // Letter where the locale measures in inches.
@@ -75,36 +71,40 @@ PrintHandoutDialog::PrintHandoutDialog(const SearchRecord& record, const QString
 }
 
 std::vector<std::int32_t> PrintHandoutDialog::ChosenSteps() const {
-    const auto count = static_cast<std::int32_t>(record_.steps.size());
     if (EveryNthRadio->isChecked())
-        return HandoutSteps::EveryNth(count, NthSpin->value());
-    SearchReplay replay(record_);
-    return HandoutSteps::KeySteps(HandoutSteps::KindsOf(replay), kMostKeySteps);
+        return HandoutSteps::EveryNth(stepCount_, NthSpin->value());
+    return keySteps_;
 }
 
 Handout PrintHandoutDialog::MakeHandout() const {
+    auto steps = std::make_shared<RecordedSteps>(*recording_, wall_, pathway_, kCell,
+                                                 kLargestPicture);
     Handout handout;
     handout.maze = maze_;
-    handout.search = StepDescription::Settings(record_);
-    handout.start = QPoint(record_.start.x, record_.start.y);
-    handout.destination = QPoint(record_.destination.x, record_.destination.y);
+    handout.search = steps->Settings();
+    const std::unique_ptr<Replay> replay = recording_->MakeReplay();
+    handout.start = QPoint(replay->start().x, replay->start().y);
+    handout.destination = QPoint(replay->destination().x, replay->destination().y);
     handout.answerBoxes = BlankCheck->isChecked();
     handout.paper = static_cast<QPageSize::PageSizeId>(PaperCombo->currentData().toInt());
     const Layout layout = kLayouts[std::max(0, PerPageCombo->currentIndex())];
     handout.columns = layout.columns;
     handout.rows = layout.rows;
-    SearchReplay replay(record_);
-    StepsPicture picture;
-    picture.SetTextures(wall_, pathway_);
-    const QSize size(record_.region.columns() * kCell, record_.region.rows() * kCell);
     for (const std::int32_t step : ChosenSteps()) {
-        replay.Seek(step);
-        QImage image = picture.Render(replay, size).copy();
-        if (handout.answerBoxes)
-            BlankNumbers(image, replay, picture.cell());
-        handout.steps.push_back({step + 1, image, StepDescription::Step(replay),
-                                 StepDescription::Counts(replay).split(QLatin1Char('\n'))});
+        steps->Seek(step);
+        handout.steps.push_back(
+            {step + 1, QImage(), steps->Text(), steps->Counts().split(QLatin1Char('\n'))});
     }
+    // The pictures are drawn as the pages are painted; the recording stays
+    // for them.
+    handout.draw = [steps, recording = recording_, blank = handout.answerBoxes](
+                       const HandoutStep& step) {
+        steps->Seek(step.number - 1);
+        QImage picture = steps->Picture();
+        if (blank)
+            steps->Blank(picture);
+        return picture;
+    };
     return handout;
 }
 
@@ -113,6 +113,15 @@ void PrintHandoutDialog::UpdateSummary() {
     const Layout layout = kLayouts[std::max(0, PerPageCombo->currentIndex())];
     const int perPage = layout.columns * layout.rows;
     const int pages = std::max(1, (steps + perPage - 1) / perPage);
+    const bool tooMany = steps > kMostSteps;
+    ButtonBox->button(QDialogButtonBox::Save)->setEnabled(!tooMany);
+    printButton_->setEnabled(!tooMany);
+    if (tooMany) {
+        SummaryLabel->setText(tr("%1 steps: more than a handout holds (%2). Choose a larger N.")
+                                  .arg(steps)
+                                  .arg(kMostSteps));
+        return;
+    }
     SummaryLabel->setText(QStringLiteral("%1 %2 on %3 %4")
                               .arg(steps)
                               .arg(steps == 1 ? QStringLiteral("step") : QStringLiteral("steps"))
@@ -121,6 +130,8 @@ void PrintHandoutDialog::UpdateSummary() {
 }
 
 HandoutWriter::Result PrintHandoutDialog::SavePdf(const QString& path) {
+    if (static_cast<int>(ChosenSteps().size()) > kMostSteps)
+        return {false, SummaryLabel->text()};
     const auto result = HandoutWriter::WritePdf(path, MakeHandout());
     if (result.written) {
         StatusLabel->clear();

@@ -3,12 +3,13 @@
 
 #include "handout/Handout.h"
 #include "handout/HandoutWriter.h"
-#include "model/SearchRecord.h"
+#include "model/search/Recording.h"
 #include "ui_PrintHandoutDialog.h"
 
 #include <QDialog>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class QPushButton;
@@ -19,17 +20,23 @@ class QPushButton;
 class PrintHandoutDialog : public QDialog, public Ui::PrintHandoutDialog {
     Q_OBJECT
   public:
-    // For `record`, named `maze` in the header, drawn with the textures
-    // given, all kept as they are now.
-    PrintHandoutDialog(const SearchRecord& record, const QString& maze, const QImage& wall,
-                       const QImage& pathway, QWidget* parent = nullptr);
+    // A handout holds at most this many steps: each is a page's share.
+    static constexpr int kMostSteps = 300;
+    // Pictures are at most this many pixels across and down: ample for a
+    // share of a page at print resolution.
+    static constexpr int kLargestPicture = 1200;
+
+    // For `recording`, which holds a record, named `maze` in the header,
+    // drawn with the textures given, all kept as they are now.
+    PrintHandoutDialog(std::shared_ptr<const Recording> recording, const QString& maze,
+                       const QImage& wall, const QImage& pathway, QWidget* parent = nullptr);
 
     // The steps chosen, as indices from 0.
     std::vector<std::int32_t> ChosenSteps() const;
     // The handout as chosen.
     Handout MakeHandout() const;
     // Writes it as a PDF to `path` and says in the dialog how it went;
-    // closes the dialog once written.
+    // closes the dialog once written. Refuses more than kMostSteps steps.
     HandoutWriter::Result SavePdf(const QString& path);
 
     QPushButton* printButton() const { return printButton_; }
@@ -39,7 +46,10 @@ class PrintHandoutDialog : public QDialog, public Ui::PrintHandoutDialog {
     void SaveClick();
     void PrintClick();
 
-    const SearchRecord record_;
+    const std::shared_ptr<const Recording> recording_;
+    // The key steps, found once: finding them walks the whole record.
+    std::vector<std::int32_t> keySteps_;
+    std::int32_t stepCount_ = 0;
     const QString maze_;
     const QImage wall_;
     const QImage pathway_;

@@ -265,11 +265,11 @@ void SearchStepsForm::SearchFinished(const std::shared_ptr<FinishedSearch>& sear
     SetPlaying(false);
     replay_.reset();
     depthFirst_ = nullptr;
-    recording_ = std::move(search->recording);
+    recording_ = std::make_shared<const Recording>(std::move(search->recording));
     result_ = search->results.empty() ? SearchResult() : std::move(search->results.front());
     searchedMap_ = std::move(search->map);
-    replay_ = recording_.MakeReplay();
-    if (recording_.depthFirst() && replay_)
+    replay_ = recording_->MakeReplay();
+    if (recording_->depthFirst() && replay_)
         depthFirst_ = static_cast<SearchReplay*>(replay_.get());
     ShowReplay();
     if (!search->error.empty())
@@ -285,13 +285,10 @@ void SearchStepsForm::ShowReplay() {
              StepSlider, FirstButton, BackButton, PlayButton, ForwardButton, LastButton, SaveButton,
              ExportAnimationButton, PrintHandoutButton})
         control->setEnabled(any);
-    // The animation and the handout are made of depth-first records.
-    ExportAnimationButton->setEnabled(any && depthFirst_);
-    PrintHandoutButton->setEnabled(any && depthFirst_);
     QString settings;
     if (depthFirst_)
         settings = StepDescription::Settings(depthFirst_->record());
-    else if (any || recording_.stopped())
+    else if (any || recording_->stopped())
         settings = ReplayDescription::Settings(chosen());
     // The ends of the search shown: the main window's, or those moved here.
     if (!record_.empty() && !settings.isEmpty())
@@ -332,7 +329,7 @@ void SearchStepsForm::ShowStep(int index) {
     }
     Redraw();
     if (stepCount() == 0) {
-        if (recording_.stopped() && !depthFirst_ && !record_.empty()) {
+        if (recording_->stopped() && !depthFirst_ && !record_.empty()) {
             SetAnnouncedText(
                 *StepLabel,
                 QStringLiteral("This search took more than %L1 steps: too many to keep for "
@@ -502,9 +499,24 @@ void SearchStepsForm::SaveButtonClick() {
                          QStringLiteral("The picture could not be saved to %1.").arg(target));
 }
 
+std::shared_ptr<const Recording> SearchStepsForm::shown() const {
+    if (stepCount() == 0)
+        return nullptr;
+    // The main window's record is held as it came; the dialogs keep a copy.
+    if (depthFirst_ && &depthFirst_->record() == &record_) {
+        auto own = std::make_shared<Recording>();
+        own->Keep(record_);
+        return own;
+    }
+    return recording_;
+}
+
 void SearchStepsForm::ExportAnimationClick() {
     SetPlaying(false);
-    auto* dialog = new ExportAnimationDialog(record(), mazePicture_.SienosBitmap,
+    const auto recording = shown();
+    if (!recording)
+        return;
+    auto* dialog = new ExportAnimationDialog(recording, mazePicture_.SienosBitmap,
                                              mazePicture_.TakoBitmap, step(), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &ExportAnimationDialog::exported, this, [this](const QString& path) {
@@ -517,9 +529,15 @@ void SearchStepsForm::ExportAnimationClick() {
 
 void SearchStepsForm::PrintHandoutClick() {
     SetPlaying(false);
-    auto* dialog = new PrintHandoutDialog(
-        record(), QStringLiteral("Maze of %1 x %2 cells").arg(record().columns).arg(record().rows),
-        mazePicture_.SienosBitmap, mazePicture_.TakoBitmap, this);
+    const auto recording = shown();
+    if (!recording)
+        return;
+    const bool own = recording->depthFirst();
+    const int columns = own ? recording->depthFirst()->columns : recording->timeline()->columns;
+    const int rows = own ? recording->depthFirst()->rows : recording->timeline()->rows;
+    auto* dialog =
+        new PrintHandoutDialog(recording, QStringLiteral("Maze of %1 x %2 cells").arg(columns).arg(rows),
+                               mazePicture_.SienosBitmap, mazePicture_.TakoBitmap, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
 }

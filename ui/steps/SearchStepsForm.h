@@ -64,6 +64,9 @@ class SearchStepsForm : public QWidget, public Ui::SearchSteps {
     // The depth-first record shown, for the export and the handout; the
     // main window's when another search is shown.
     const SearchRecord& record() const { return depthFirst_ ? depthFirst_->record() : record_; }
+    // The record of the search shown, whichever it is, for the export and
+    // the handout; null before any.
+    std::shared_ptr<const Recording> shown() const;
     bool playing() const;
     // The picture at the current step, as shown.
     QImage CurrentPicture() const { return View->image(); }
@@ -116,7 +119,7 @@ class SearchStepsForm : public QWidget, public Ui::SearchSteps {
     // The main window's search, as the record loaded last.
     SearchRecord record_;
     // A search run here, and its result.
-    Recording recording_;
+    std::shared_ptr<const Recording> recording_ = std::make_shared<const Recording>();
     SearchResult result_;
     Grid searchedMap_;
     std::unique_ptr<Replay> replay_;

@@ -89,7 +89,8 @@ class ExportAnimationTest : public MainWindowFixture {
 // for the same search: all its steps, or a range at another size, speed and
 // without the caption.
 TEST_F(ExportAnimationTest, TheCommandLineWritesTheWindowsFrames) {
-    const SearchRecord& record = SearchInTheWindow().record();
+    SearchStepsForm& inspector = SearchInTheWindow();
+    const SearchRecord& record = inspector.record();
     const int steps = static_cast<int>(record.steps.size());
     const QString maze = WriteFile(
         "dead-end.txt", QByteArray::fromStdString(MazeFileWriter::Text(GridFromPicture(kDeadEnd))));
@@ -133,8 +134,8 @@ TEST_F(ExportAnimationTest, TheCommandLineWritesTheWindowsFrames) {
     for (const auto& c : cases) {
         const QString window = folder + "/window.gif";
         const QString cli = folder + "/cli.gif";
-        ExportAnimationDialog dialog(record, w().picture().SienosBitmap, w().picture().TakoBitmap,
-                                     0);
+        ExportAnimationDialog dialog(inspector.shown(), w().picture().SienosBitmap,
+                                     w().picture().TakoBitmap, 0);
         Choose(dialog, c.first, c.last, c.speed, c.cell, c.caption);
         ASSERT_EQ(dialog.Export(window).outcome, AnimationWriter::Outcome::Written);
         ASSERT_EQ(RunCli(search + c.options + QStringList{cli}), 0) << error.toStdString();
@@ -155,7 +156,7 @@ TEST_F(ExportAnimationTest, TheExportDrawsTheCaptionUnderThePicture) {
     SearchStepsForm& inspector = SearchInTheWindow();
     const QString path = folder + "/caption.gif";
     for (const bool caption : {true, false}) {
-        ExportAnimationDialog dialog(inspector.record(), w().picture().SienosBitmap,
+        ExportAnimationDialog dialog(inspector.shown(), w().picture().SienosBitmap,
                                      w().picture().TakoBitmap, 0);
         Choose(dialog, 2, 2, 5, 30, caption);
         ASSERT_EQ(dialog.Export(path).outcome, AnimationWriter::Outcome::Written);
@@ -176,7 +177,7 @@ TEST_F(ExportAnimationTest, TheExportDrawsTheCaptionUnderThePicture) {
 // replacement, and the dialog says so and stays open; so does a failure.
 TEST_F(ExportAnimationTest, ACancelledOrFailedExportLeavesNoFileAndSaysSo) {
     SearchStepsForm& inspector = SearchInTheWindow();
-    ExportAnimationDialog dialog(inspector.record(), w().picture().SienosBitmap,
+    ExportAnimationDialog dialog(inspector.shown(), w().picture().SienosBitmap,
                                  w().picture().TakoBitmap, 0);
     dialog.show();
     const QString path = folder + "/cancelled.gif";

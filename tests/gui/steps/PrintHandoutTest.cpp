@@ -22,6 +22,17 @@ const std::vector<std::string> kDeadEnds{
     "...#..",
 };
 
+std::shared_ptr<const Recording> Recorded(const SearchRecord& record) {
+    auto recording = std::make_shared<Recording>();
+    recording->Keep(record);
+    return recording;
+}
+
+// The last step's picture, as the handout draws it on its page.
+QImage Picture(const Handout& handout) {
+    return handout.draw(handout.steps.back());
+}
+
 class PrintHandoutTest : public TempFolderTest {
   protected:
     PrintHandoutTest() : maze(notifier) {
@@ -33,7 +44,7 @@ class PrintHandoutTest : public TempFolderTest {
     PrintHandoutDialog& Dialog() {
         if (!dialog)
             dialog = std::make_unique<PrintHandoutDialog>(
-                record, "dead-ends.txt", textures.SienosBitmap, textures.TakoBitmap);
+                Recorded(record), "dead-ends.txt", textures.SienosBitmap, textures.TakoBitmap);
         return *dialog;
     }
 
@@ -101,9 +112,9 @@ TEST_F(PrintHandoutTest, SavesTheChosenStepsAsAPdf) {
 TEST_F(PrintHandoutTest, BlankCellsHideTheNumbers) {
     PrintHandoutDialog& form = Dialog();
     form.NthSpin->setValue(1000);
-    const QImage numbered = form.MakeHandout().steps.back().picture;
+    const QImage numbered = Picture(form.MakeHandout());
     form.BlankCheck->setChecked(true);
-    const QImage blank = form.MakeHandout().steps.back().picture;
+    const QImage blank = Picture(form.MakeHandout());
     ASSERT_EQ(blank.size(), numbered.size());
     // At the last step, the middle of every cell on the stack but the start
     // is white when blank, and holds the number otherwise.

@@ -146,9 +146,9 @@ TEST_F(SearchChoiceTest, DepthFirstShowsTheMainWindowsRecordAndANewSearchFollows
 
     Choose(inspector, Algorithm::BreadthFirst);
     EXPECT_NE(inspector.stepCount(), steps);
-    // The animation and the handout are made of depth-first records only.
-    EXPECT_FALSE(inspector.ExportAnimationButton->isEnabled());
-    EXPECT_FALSE(inspector.PrintHandoutButton->isEnabled());
+    // The animation and the handout are made of any search shown.
+    EXPECT_TRUE(inspector.ExportAnimationButton->isEnabled());
+    EXPECT_TRUE(inspector.PrintHandoutButton->isEnabled());
     Choose(inspector, Algorithm::DepthFirst);
     EXPECT_FALSE(inspector.searching());
     EXPECT_TRUE(inspector.ExportAnimationButton->isEnabled());
