@@ -42,10 +42,14 @@ RecordedSteps::RecordedSteps(const Recording& recording, const QImage& wall, con
     columns = std::max(columns, 1);
     rows = std::max(rows, 1);
     cell_ = std::min(cell, largest / std::max(columns, rows));
-    if (cell_ >= 1)
+    if (cell_ >= 1) {
         size_ = QSize(columns * cell_, rows * cell_);
-    else
-        size_ = QSize(columns, rows).scaled(largest, largest, Qt::KeepAspectRatio);
+        room_ = size_;
+    } else {
+        // Scaled down as the replay's picture scales it into the room given.
+        room_ = QSize(largest, largest);
+        size_ = QSize(columns, rows).scaled(room_, Qt::KeepAspectRatio);
+    }
 }
 
 RecordedSteps::~RecordedSteps() = default;
@@ -66,7 +70,7 @@ QImage RecordedSteps::Picture() {
     // A copy: the pictures draw into buffers they reuse.
     if (depthFirst_)
         return stepsPicture_.Render(*depthFirst_, size_).copy();
-    return replayPicture_.Render(*replay_, size_).copy();
+    return replayPicture_.Render(*replay_, room_).copy();
 }
 
 QString RecordedSteps::Text() const {

@@ -63,5 +63,8 @@ class RecordedSteps {
     StepsPicture stepsPicture_;
     ReplayPicture replayPicture_;
     QSize size_;
+    // The room the pictures are drawn in: their size, or the largest square
+    // that a maze of cells below a pixel is scaled into.
+    QSize room_;
     int cell_ = 0;
 };

@@ -4,6 +4,8 @@
 #include "TextMaze.h"
 #include "animation/AnimationCaption.h"
 #include "mazefile/MazeFileWriter.h"
+#include "model/search/PathFinder.h"
+#include "model/search/Recording.h"
 #include "ui/steps/ExportAnimationDialog.h"
 #include "ui/steps/PrintHandoutDialog.h"
 #include "ui/steps/SearchStepsForm.h"
@@ -86,12 +88,12 @@ class ExportAnimationTest : public MainWindowFixture {
 };
 
 // orvanta-cli animate writes, byte for byte, what the window's export writes
-// for the same search: all its steps, or a range at another size, speed and
-// without the caption.
+// for the same search: the window's own depth-first search, all its steps or
+// a range at another size, speed and without the caption, and other
+// searches in either region, chosen in the inspector.
 TEST_F(ExportAnimationTest, TheCommandLineWritesTheWindowsFrames) {
     SearchStepsForm& inspector = SearchInTheWindow();
     const SearchRecord& record = inspector.record();
-    const int steps = static_cast<int>(record.steps.size());
     const QString maze = WriteFile(
         "dead-end.txt", QByteArray::fromStdString(MazeFileWriter::Text(GridFromPicture(kDeadEnd))));
     // The window's settings, as the command line's options.
@@ -103,25 +105,32 @@ TEST_F(ExportAnimationTest, TheCommandLineWritesTheWindowsFrames) {
     const int columns = record.region.columns();
     const int rows = record.region.rows();
     const struct {
+        Algorithm algorithm;
+        Region region;
         QStringList options;
         // The export dialog's settings: the range (0: all steps), speed, cell
         // side and caption.
         int first, last, speed, cell;
         bool caption;
         QSize size;
+        // Frames: 0 for all the search's steps.
         int count;
         int delay;
     } cases[] = {
-        {{},
+        {Algorithm::DepthFirst,
+         Region::Search,
+         {},
          0,
          0,
          5,
          30,
          true,
          {columns * 30, rows * 30 + AnimationCaption::StripHeight(columns * 30, 2)},
-         steps,
+         0,
          200},
-        {{"--first", "3", "--last", "5", "--speed", "10", "--cell", "12", "--no-caption"},
+        {Algorithm::DepthFirst,
+         Region::Search,
+         {"--first", "3", "--last", "5", "--speed", "10", "--cell", "12", "--no-caption"},
          3,
          5,
          10,
@@ -130,8 +139,36 @@ TEST_F(ExportAnimationTest, TheCommandLineWritesTheWindowsFrames) {
          {columns * 12, rows * 12},
          3,
          100},
+        {Algorithm::AStar,
+         Region::Whole,
+         {"--algorithm", "a-star", "--region", "whole", "--speed", "20", "--cell", "16"},
+         0,
+         0,
+         20,
+         16,
+         true,
+         {4 * 16, 3 * 16 + AnimationCaption::StripHeight(4 * 16, 2)},
+         0,
+         50},
+        {Algorithm::BreadthFirst,
+         Region::Search,
+         {"--algorithm", "breadth-first", "--first", "2", "--last", "4", "--no-caption"},
+         2,
+         4,
+         5,
+         30,
+         false,
+         {columns * 30, rows * 30},
+         3,
+         200},
     };
     for (const auto& c : cases) {
+        SearchSettings settings = inspector.chosen();
+        settings.algorithm = c.algorithm;
+        settings.region = c.region;
+        inspector.Choose(settings);
+        ASSERT_TRUE(inspector.WaitForSearch());
+        const int count = c.count > 0 ? c.count : inspector.stepCount();
         const QString window = folder + "/window.gif";
         const QString cli = folder + "/cli.gif";
         ExportAnimationDialog dialog(inspector.shown(), w().picture().SienosBitmap,
@@ -140,11 +177,11 @@ TEST_F(ExportAnimationTest, TheCommandLineWritesTheWindowsFrames) {
         ASSERT_EQ(dialog.Export(window).outcome, AnimationWriter::Outcome::Written);
         ASSERT_EQ(RunCli(search + c.options + QStringList{cli}), 0) << error.toStdString();
         EXPECT_EQ(error, QString());
-        EXPECT_EQ(Bytes(cli), Bytes(window)) << c.count;
+        EXPECT_EQ(Bytes(cli), Bytes(window)) << c.options.join(' ').toStdString();
         const Gif gif = ReadBack(cli);
-        EXPECT_EQ(gif.count, c.count);
+        EXPECT_EQ(gif.count, count);
         EXPECT_EQ(gif.size, c.size);
-        std::vector<int> delays(c.count, c.delay);
+        std::vector<int> delays(count, c.delay);
         delays.back() = ExportAnimation::kLastFrameDelay;
         EXPECT_EQ(gif.delays, delays);
     }
@@ -155,7 +192,13 @@ TEST_F(ExportAnimationTest, TheCommandLineWritesTheWindowsFrames) {
 TEST_F(ExportAnimationTest, TheExportDrawsTheCaptionUnderThePicture) {
     SearchStepsForm& inspector = SearchInTheWindow();
     const QString path = folder + "/caption.gif";
-    for (const bool caption : {true, false}) {
+    for (const auto& [algorithm, caption] : {std::pair{Algorithm::DepthFirst, true},
+                                             {Algorithm::DepthFirst, false},
+                                             {Algorithm::GreedyBestFirst, true}}) {
+        SearchSettings settings = inspector.chosen();
+        settings.algorithm = algorithm;
+        inspector.Choose(settings);
+        ASSERT_TRUE(inspector.WaitForSearch());
         ExportAnimationDialog dialog(inspector.shown(), w().picture().SienosBitmap,
                                      w().picture().TakoBitmap, 0);
         Choose(dialog, 2, 2, 5, 30, caption);
@@ -169,7 +212,7 @@ TEST_F(ExportAnimationTest, TheExportDrawsTheCaptionUnderThePicture) {
         for (int y = picture; y < frame.height(); ++y)
             for (int x = 0; x < frame.width(); ++x)
                 dark += qGray(frame.pixel(x, y)) < 100;
-        EXPECT_EQ(dark > 50, caption) << dark;
+        EXPECT_EQ(dark > 50, caption) << dark << " " << static_cast<int>(algorithm);
     }
 }
 
@@ -237,6 +280,63 @@ TEST_F(ExportAnimationTest, TheCommandLineSaysWhatItCannotWrite) {
     EXPECT_TRUE(error.startsWith("orvanta-cli: " + target + ": ")) << error.toStdString();
     EXPECT_TRUE(error.contains("No such file or directory")) << error.toStdString();
     EXPECT_FALSE(QFile::exists(target));
+}
+
+// A whole maze too large for its cells is drawn with smaller ones, or
+// scaled below a pixel a cell, within the largest side; a search longer than
+// the most frames shows steps evenly spaced, ending on its last; the dialog
+// says so.
+TEST_F(ExportAnimationTest, LargeMazesAndLongSearchesKeepToTheLimits) {
+    const int largest = RecordedSteps::kLargestSide;
+    const struct {
+        int columns, rows;
+        // The cell side drawn (0: less than a pixel) and the picture's size.
+        int cell;
+        QSize picture;
+        bool spaced;
+    } cases[] = {
+        {200, 150, largest / 200, {200 * (largest / 200), 150 * (largest / 200)}, true},
+        {3000, 4, 0, QSize(3000, 4).scaled(largest, largest, Qt::KeepAspectRatio), true},
+        {30, 20, 30, {900, 600}, false},
+    };
+    for (const auto& c : cases) {
+        Grid open(c.columns, c.rows);
+        Recording recording;
+        PathFinder::Run(open, 20, 15, {{0, 0}, {c.columns - 1, c.rows - 1},
+                                       {Algorithm::BreadthFirst, Region::Whole}},
+                        &recording);
+        ASSERT_TRUE(recording.timeline()) << c.columns;
+        ExportAnimation frames(recording, w().picture().SienosBitmap, w().picture().TakoBitmap,
+                               {});
+        EXPECT_EQ(frames.cell(), c.cell) << c.columns;
+        const QSize size(c.picture.width(),
+                         c.picture.height() + AnimationCaption::StripHeight(c.picture.width(), 2));
+        EXPECT_EQ(frames.frameSize(), size) << c.columns;
+        const int steps = static_cast<int>(recording.timeline()->steps.size());
+        EXPECT_EQ(frames.stride() > 1, c.spaced) << c.columns;
+        if (c.spaced) {
+            EXPECT_LE(frames.frameCount(), ExportAnimation::kMostFrames) << c.columns;
+            EXPECT_GT(frames.frameCount(), ExportAnimation::kMostFrames / 2) << c.columns;
+        } else {
+            EXPECT_EQ(frames.frameCount(), steps);
+        }
+        EXPECT_EQ(frames.Limits().isEmpty(), c.cell == 30 && !c.spaced) << c.columns;
+        for (const int index : {0, frames.frameCount() - 1})
+            EXPECT_EQ(frames.Frame(index).picture.size(), size) << c.columns << " " << index;
+        // The last frame is the search's last step, held.
+        RecordedSteps last(recording, w().picture().SienosBitmap, w().picture().TakoBitmap, 30);
+        last.Seek(steps - 1);
+        const AnimationFrame end = frames.Frame(frames.frameCount() - 1);
+        EXPECT_EQ(end.delay, ExportAnimation::kLastFrameDelay);
+        EXPECT_EQ(end.picture, AnimationCaption::Under(last.Picture(), last.Text())) << c.columns;
+
+        auto shared = std::make_shared<Recording>(std::move(recording));
+        ExportAnimationDialog dialog(shared, w().picture().SienosBitmap, w().picture().TakoBitmap,
+                                     0);
+        EXPECT_EQ(dialog.SizeLabel->text().contains(QString::number(largest)),
+                  !frames.Limits().isEmpty())
+            << dialog.SizeLabel->text().toStdString();
+    }
 }
 
 } // namespace

@@ -7,9 +7,14 @@
 #include "model/MazeModel.h"
 #include "model/RecordedSearch.h"
 #include "model/SearchReplay.h"
+#include "model/search/PathFinder.h"
+#include "model/search/Replay.h"
 #include "picture/MazePicture.h"
 #include "ui/steps/PrintHandoutDialog.h"
+#include "ui/steps/ReplayDescription.h"
 #include "ui/steps/StepDescription.h"
+
+#include <QPushButton>
 
 namespace fs = std::filesystem;
 
@@ -56,53 +61,79 @@ class PrintHandoutTest : public TempFolderTest {
 };
 
 // The key steps or every Nth, on as many pages as the layout needs, each
-// step's text and counts in the PDF, under a header naming the maze.
+// step's text and counts in the PDF, under a header naming the maze and the
+// search: the program's depth-first search, and others in either region.
 TEST_F(PrintHandoutTest, SavesTheChosenStepsAsAPdf) {
-    const auto steps = static_cast<std::int32_t>(record.steps.size());
-    ASSERT_GT(steps, 12);
     const struct {
+        Algorithm algorithm;
+        Region region;
         bool everyNth;
         int n;
         int perPage; // index of the layout: 0 is two to a page
         bool blank;
-        std::vector<std::int32_t> expected;
+        QString search; // in the header
     } cases[] = {
-        {false, 0, 0, false,
-         [&] {
-             SearchReplay replay(record);
-             return HandoutSteps::KeySteps(HandoutSteps::KindsOf(replay));
-         }()},
-        {true, 4, 1, true, HandoutSteps::EveryNth(steps, 4)},
+        {Algorithm::DepthFirst, Region::Search, false, 0, 0, false, "Distance ordering off"},
+        {Algorithm::DepthFirst, Region::Search, true, 4, 1, true, "Distance ordering off"},
+        {Algorithm::BreadthFirst, Region::Search, false, 0, 0, false, "Breadth-first"},
+        {Algorithm::AStar, Region::Whole, true, 3, 1, true, "A*"},
     };
     for (const auto& c : cases) {
-        dialog.reset();
-        PrintHandoutDialog& form = Dialog();
+        auto recording = std::make_shared<Recording>();
+        if (c.algorithm == Algorithm::DepthFirst)
+            recording->Keep(record);
+        else
+            PathFinder::Run(maze, {{0, 0}, {0, 2}, {c.algorithm, c.region}}, recording.get());
+        const std::unique_ptr<Replay> replay = recording->MakeReplay();
+        ASSERT_TRUE(replay);
+        const std::int32_t steps = replay->stepCount();
+        ASSERT_GT(steps, 8);
+        const std::vector<std::int32_t> expected =
+            c.everyNth ? HandoutSteps::EveryNth(steps, c.n)
+                       : HandoutSteps::KeySteps(HandoutSteps::KindsOf(*replay));
+        dialog = std::make_unique<PrintHandoutDialog>(recording, "dead-ends.txt",
+                                                      textures.SienosBitmap, textures.TakoBitmap);
+        PrintHandoutDialog& form = *dialog;
         if (c.everyNth)
             form.NthSpin->setValue(c.n);
         EXPECT_EQ(form.EveryNthRadio->isChecked(), c.everyNth);
         form.PerPageCombo->setCurrentIndex(c.perPage);
         form.BlankCheck->setChecked(c.blank);
-        EXPECT_EQ(form.ChosenSteps(), c.expected);
+        EXPECT_EQ(form.ChosenSteps(), expected);
         const int perPage = c.perPage == 0 ? 2 : 4;
-        const int pages = (static_cast<int>(c.expected.size()) + perPage - 1) / perPage;
+        const int pages = (static_cast<int>(expected.size()) + perPage - 1) / perPage;
         EXPECT_EQ(form.SummaryLabel->text(),
-                  QString("%1 steps on %2 pages").arg(c.expected.size()).arg(pages));
+                  QString("%1 steps on %2 %3")
+                      .arg(expected.size())
+                      .arg(pages)
+                      .arg(pages == 1 ? "page" : "pages"));
 
-        const fs::path pdf = folder / (c.everyNth ? "nth.pdf" : "key.pdf");
+        const std::string name = std::string(NameOf(c.algorithm)) + (c.everyNth ? "-nth" : "-key");
+        const fs::path pdf = folder / (name + ".pdf");
         ASSERT_TRUE(form.SavePdf(QString::fromStdString(pdf.string())).written)
             << form.StatusLabel->text().toStdString();
-        const fs::path pictures = folder / (c.everyNth ? "nth" : "key");
+        const fs::path pictures = folder / name;
         fs::create_directory(pictures);
-        EXPECT_EQ(RenderedPages(pdf, pictures), pages);
+        EXPECT_EQ(RenderedPages(pdf, pictures), pages) << name;
         const QString text = TextOf(pdf);
-        EXPECT_EQ(text.count("dead-ends.txt \u2014 "), pages) << text.toStdString();
-        SearchReplay replay(record);
-        for (const std::int32_t step : c.expected) {
-            replay.Seek(step);
-            EXPECT_TRUE(text.contains(StepDescription::Step(replay))) << step;
-            EXPECT_TRUE(
-                text.contains(StepDescription::Counts(replay).split('\n').front().simplified()))
-                << step;
+        EXPECT_EQ(text.count("dead-ends.txt \u2014 " + c.search), pages) << text.toStdString();
+        for (const std::int32_t step : expected) {
+            replay->Seek(step);
+            QString words;
+            QStringList counts;
+            if (c.algorithm == Algorithm::DepthFirst) {
+                const auto& own = static_cast<const SearchReplay&>(*replay);
+                words = StepDescription::Step(own);
+                counts = StepDescription::Counts(own).split('\n');
+            } else {
+                words = ReplayDescription::Step(*replay);
+                counts = ReplayDescription::Counts(*replay).split('\n');
+            }
+            EXPECT_TRUE(text.contains(words)) << name << " " << step << " " << words.toStdString();
+            // The panel's counts, the frontier's size among them.
+            for (const QString& line : counts)
+                EXPECT_TRUE(text.contains(line.simplified()))
+                    << name << " " << step << " " << line.toStdString();
         }
         EXPECT_EQ(text.contains("What comes next?"), c.blank);
     }
@@ -137,6 +168,32 @@ TEST_F(PrintHandoutTest, AFailedSaveSaysWhyAndLeavesNothing) {
     EXPECT_TRUE(form.StatusLabel->text().startsWith("The handout could not be saved: Cannot "))
         << form.StatusLabel->text().toStdString();
     EXPECT_TRUE(Listing(folder).empty());
+}
+
+// A search too long for a handout of every step is refused with the reason,
+// and nothing is written; a large whole maze is drawn within the largest
+// picture.
+TEST_F(PrintHandoutTest, LongSearchesAndLargeMazesKeepToTheLimits) {
+    Grid open(200, 150);
+    auto recording = std::make_shared<Recording>();
+    PathFinder::Run(open, 20, 15, {{0, 0}, {199, 149}, {Algorithm::BreadthFirst, Region::Whole}},
+                    recording.get());
+    PrintHandoutDialog form(recording, "open.txt", textures.SienosBitmap, textures.TakoBitmap);
+    form.NthSpin->setValue(1);
+    EXPECT_FALSE(form.printButton()->isEnabled());
+    EXPECT_TRUE(form.SummaryLabel->text().contains("more than a handout holds"))
+        << form.SummaryLabel->text().toStdString();
+    const fs::path pdf = folder / "open.pdf";
+    EXPECT_FALSE(form.SavePdf(QString::fromStdString(pdf.string())).written);
+    EXPECT_TRUE(Listing(folder).empty());
+
+    form.KeyStepsRadio->setChecked(true);
+    EXPECT_TRUE(form.printButton()->isEnabled());
+    const Handout handout = form.MakeHandout();
+    const QImage picture = Picture(handout);
+    EXPECT_LE(std::max(picture.width(), picture.height()), PrintHandoutDialog::kLargestPicture);
+    EXPECT_GT(std::max(picture.width(), picture.height()),
+              PrintHandoutDialog::kLargestPicture * 3 / 4);
 }
 
 } // namespace
