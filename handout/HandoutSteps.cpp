@@ -6,6 +6,12 @@
 #include <algorithm>
 
 namespace HandoutSteps {
+namespace {
+
+// The takes or moves shown of a search that never backtracks.
+constexpr std::size_t kProgressSteps = 10;
+
+} // namespace
 
 std::vector<std::int32_t> EveryNth(std::int32_t count, std::int32_t n) {
     n = std::max(n, 1);
@@ -20,6 +26,7 @@ std::vector<std::int32_t> EveryNth(std::int32_t count, std::int32_t n) {
 std::vector<std::int32_t> KeySteps(const std::vector<StepKind>& kinds, std::int32_t most) {
     std::vector<std::int32_t> always;
     std::vector<std::int32_t> backtracks;
+    std::vector<std::int32_t> progress;
     bool started = false;
     const auto count = static_cast<std::int32_t>(kinds.size());
     for (std::int32_t step = 0; step < count; ++step) {
@@ -32,6 +39,10 @@ std::vector<std::int32_t> KeySteps(const std::vector<StepKind>& kinds, std::int3
         case StepKind::Backtrack:
             if (step == 0 || kinds[step - 1] != StepKind::Backtrack)
                 backtracks.push_back(step);
+            break;
+        case StepKind::Take:
+        case StepKind::Move:
+            progress.push_back(step);
             break;
         case StepKind::Round:
         case StepKind::Meet:
@@ -47,15 +58,20 @@ std::vector<std::int32_t> KeySteps(const std::vector<StepKind>& kinds, std::int3
     }
     if (count > 0 && (always.empty() || always.back() != count - 1))
         always.push_back(count - 1);
-    // Evenly spread backtracks in the room the others leave.
-    const auto room = static_cast<std::size_t>(std::max<std::int64_t>(
+    // Evenly spread backtracks in the room the others leave. A search that
+    // never backtracks (a queue, an open set, the wall follower) shows a few
+    // of its takes or moves instead, evenly spread: its frontier growing.
+    auto room = static_cast<std::size_t>(std::max<std::int64_t>(
         0, static_cast<std::int64_t>(most) - static_cast<std::int64_t>(always.size())));
+    const std::vector<std::int32_t>& spread = backtracks.empty() ? progress : backtracks;
+    if (backtracks.empty())
+        room = std::min(room, kProgressSteps);
     std::vector<std::int32_t> steps = always;
-    if (backtracks.size() <= room) {
-        steps.insert(steps.end(), backtracks.begin(), backtracks.end());
+    if (spread.size() <= room) {
+        steps.insert(steps.end(), spread.begin(), spread.end());
     } else {
         for (std::size_t i = 0; i < room; ++i)
-            steps.push_back(backtracks[i * backtracks.size() / room]);
+            steps.push_back(spread[i * spread.size() / room]);
     }
     std::sort(steps.begin(), steps.end());
     steps.erase(std::unique(steps.begin(), steps.end()), steps.end());

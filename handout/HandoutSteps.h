@@ -21,7 +21,9 @@ std::vector<std::int32_t> EveryNth(std::int32_t count, std::int32_t n);
 // iterative deepening, the meeting of the two sides, the arrival, the end
 // of the search without a path or in a circle, each pass of the loop
 // elimination, and the last step. With more than `most` of them, the
-// backtracks are thinned evenly to make room (the others always stay).
+// backtracks are thinned evenly to make room (the others always stay). A
+// search without backtracks gets up to ten of its takes or moves instead,
+// evenly spread.
 std::vector<std::int32_t> KeySteps(const std::vector<StepKind>& kinds, std::int32_t most = 1 << 30);
 
 // The kind of each step of `replay`, which is left at the step it was at.

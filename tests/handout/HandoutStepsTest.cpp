@@ -44,15 +44,26 @@ TEST(HandoutStepsTest, KeyStepsAreTheTurnsOfTheSearch) {
           K::Arrive, K::Shortcut, K::PassEnd, K::PassEnd},
          100,
          {0, 3, 6, 8, 10, 11}},
-        // The bidirectional search's two starts are one, and its meeting.
-        {{K::Start, K::Start, K::Take, K::Take, K::Meet, K::Arrive}, 100, {0, 4, 5}},
+        // The bidirectional search's two starts are one, its takes and its
+        // meeting.
+        {{K::Start, K::Start, K::Take, K::Take, K::Meet, K::Arrive}, 100, {0, 2, 3, 4, 5}},
         // Iterative deepening's rounds; a search without a path ends there.
         {{K::Round, K::Start, K::Backtrack, K::Round, K::Start, K::Backtrack, K::NoPath},
          100,
          {0, 1, 2, 3, 5, 6}},
-        // The wall follower's circle, and a last step that is none of these.
-        {{K::Start, K::Move, K::Move, K::Circle}, 100, {0, 3}},
-        {{K::Start, K::Take, K::Take}, 100, {0, 2}},
+        // The wall follower's moves and circle; a last step that is none of
+        // these.
+        {{K::Start, K::Move, K::Move, K::Circle}, 100, {0, 1, 2, 3}},
+        {{K::Start, K::Take, K::Take}, 100, {0, 1, 2}},
+        // A search without backtracks shows ten of its takes, evenly spread.
+        {[] {
+             std::vector<StepKind> kinds(41, K::Take);
+             kinds.front() = K::Start;
+             kinds.back() = K::Arrive;
+             return kinds;
+         }(),
+         100,
+         {0, 1, 4, 8, 12, 16, 20, 24, 28, 32, 36, 40}},
         // Too many: the backtracks are thinned, the others stay.
         {{K::Start, K::Push, K::Backtrack, K::Push, K::Backtrack, K::Push, K::Backtrack, K::Push,
           K::Backtrack, K::Push, K::Arrive},

@@ -40,6 +40,10 @@ PrintHandoutDialog::PrintHandoutDialog(std::shared_ptr<const Recording> recordin
         if (replay)
             keySteps_ = HandoutSteps::KeySteps(HandoutSteps::KindsOf(*replay), kMostKeySteps);
     }
+    // The searches that never back out of a dead end show their progress.
+    if (!recording_->depthFirst())
+        KeyStepsRadio->setText(tr("&Key steps: the start, ten steps spread over the search, "
+                                  "each new round or meeting, the end"));
     // A long search needs a large N to fit in a handout.
     NthSpin->setMaximum(std::max(NthSpin->maximum(), stepCount_));
     PaperCombo->addItem(QStringLiteral("A4"), static_cast<int>(QPageSize::A4));
