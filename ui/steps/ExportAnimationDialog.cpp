@@ -17,8 +17,8 @@ constexpr int kDefaultSpeed = 2; // 5 steps per second, as the inspector plays
 } // namespace
 
 ExportAnimationDialog::ExportAnimationDialog(std::shared_ptr<const Recording> recording,
-                                             const QImage& wall, const QImage& pathway,
-                                             int current, QWidget* parent)
+                                             const QImage& wall, const QImage& pathway, int current,
+                                             QWidget* parent)
     : QDialog(parent), recording_(std::move(recording)), wall_(wall), pathway_(pathway) {
     setupUi(this);
     const int steps = std::max(1, RecordedSteps(*recording_, wall_, pathway_, 1).stepCount());

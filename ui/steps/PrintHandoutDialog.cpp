@@ -81,8 +81,8 @@ std::vector<std::int32_t> PrintHandoutDialog::ChosenSteps() const {
 }
 
 Handout PrintHandoutDialog::MakeHandout() const {
-    auto steps = std::make_shared<RecordedSteps>(*recording_, wall_, pathway_, kCell,
-                                                 kLargestPicture);
+    auto steps =
+        std::make_shared<RecordedSteps>(*recording_, wall_, pathway_, kCell, kLargestPicture);
     Handout handout;
     handout.maze = maze_;
     handout.search = steps->Settings();
@@ -101,8 +101,8 @@ Handout PrintHandoutDialog::MakeHandout() const {
     }
     // The pictures are drawn as the pages are painted; the recording stays
     // for them.
-    handout.draw = [steps, recording = recording_, blank = handout.answerBoxes](
-                       const HandoutStep& step) {
+    handout.draw = [steps, recording = recording_,
+                    blank = handout.answerBoxes](const HandoutStep& step) {
         steps->Seek(step.number - 1);
         QImage picture = steps->Picture();
         if (blank)

@@ -302,12 +302,12 @@ TEST_F(ExportAnimationTest, LargeMazesAndLongSearchesKeepToTheLimits) {
     for (const auto& c : cases) {
         Grid open(c.columns, c.rows);
         Recording recording;
-        PathFinder::Run(open, 20, 15, {{0, 0}, {c.columns - 1, c.rows - 1},
-                                       {Algorithm::BreadthFirst, Region::Whole}},
-                        &recording);
+        PathFinder::Run(
+            open, 20, 15,
+            {{0, 0}, {c.columns - 1, c.rows - 1}, {Algorithm::BreadthFirst, Region::Whole}},
+            &recording);
         ASSERT_TRUE(recording.timeline()) << c.columns;
-        ExportAnimation frames(recording, w().picture().SienosBitmap, w().picture().TakoBitmap,
-                               {});
+        ExportAnimation frames(recording, w().picture().SienosBitmap, w().picture().TakoBitmap, {});
         EXPECT_EQ(frames.cell(), c.cell) << c.columns;
         const QSize size(c.picture.width(),
                          c.picture.height() + AnimationCaption::StripHeight(c.picture.width(), 2));

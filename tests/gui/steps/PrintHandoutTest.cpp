@@ -102,11 +102,10 @@ TEST_F(PrintHandoutTest, SavesTheChosenStepsAsAPdf) {
         EXPECT_EQ(form.ChosenSteps(), expected);
         const int perPage = c.perPage == 0 ? 2 : 4;
         const int pages = (static_cast<int>(expected.size()) + perPage - 1) / perPage;
-        EXPECT_EQ(form.SummaryLabel->text(),
-                  QString("%1 steps on %2 %3")
-                      .arg(expected.size())
-                      .arg(pages)
-                      .arg(pages == 1 ? "page" : "pages"));
+        EXPECT_EQ(form.SummaryLabel->text(), QString("%1 steps on %2 %3")
+                                                 .arg(expected.size())
+                                                 .arg(pages)
+                                                 .arg(pages == 1 ? "page" : "pages"));
 
         const std::string name = std::string(NameOf(c.algorithm)) + (c.everyNth ? "-nth" : "-key");
         const fs::path pdf = folder / (name + ".pdf");
