@@ -1,13 +1,29 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ImageControl.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace {
+
+// A picture worked by pointer and keys: a canvas, not a plain container.
+QAccessibleInterface* CanvasInterface(const QString& className, QObject* object) {
+    if (className == QLatin1String("ImageControl") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Canvas);
+    return nullptr;
+}
+
+} // namespace
+
 ImageControl::ImageControl(QWidget* parent) : QWidget(parent) {
+    static const bool canvasKnown = (QAccessible::installFactory(CanvasInterface), true);
+    Q_UNUSED(canvasKnown);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    setOutlineDescription(QString());
 }
 
 void ImageControl::setPicture(const QImage& picture) {
@@ -45,6 +61,18 @@ void ImageControl::setOutline(const QRect& outline) {
     update(outline_);
     outline_ = outline;
     update(outline_);
+    if (outline_.isNull())
+        setOutlineDescription(QString());
+}
+
+void ImageControl::setOutlineDescription(const QString& text) {
+    const QString description =
+        text.isEmpty() ? tr("Arrow keys choose a cell; Space or Enter acts on it") : text;
+    if (description == accessibleDescription())
+        return;
+    setAccessibleDescription(description);
+    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void ImageControl::mousePressEvent(QMouseEvent* event) {

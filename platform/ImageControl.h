@@ -8,7 +8,8 @@
 // press of any mouse button, the second press of a double click included.
 // It also reports moves with a button held, releases, the end of the mouse's
 // stay (leaving, or the window losing activation) and the keys that work the
-// picture, and can draw an outline over the picture on screen.
+// picture, and can draw an outline over the picture on screen. Screen
+// readers see it as a canvas whose description says the outlined cell.
 class ImageControl : public QWidget {
     Q_OBJECT
   public:
@@ -26,6 +27,9 @@ class ImageControl : public QWidget {
     // null rectangle hides it. A mouse press or the loss of focus hides it.
     void setOutline(const QRect& outline);
     QRect outline() const { return outline_; }
+    // What screen readers say of the outlined cell, announced when it
+    // changes; hiding the outline brings back the hint of how the keys work.
+    void setOutlineDescription(const QString& text);
 
   signals:
     void mouseDown(Qt::MouseButton button, int x, int y);

@@ -16,7 +16,8 @@ RUN_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools l
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick x11-utils openbox python3 clang libclang-rt-dev valgrind
   g++-mingw-w64-x86-64-posix wine64 googletest dpkg-dev file desktop-file-utils appstream
-  python3-numpy python3-scipy poppler-utils)
+  python3-numpy python3-scipy poppler-utils
+  python3-pyatspi at-spi2-core dbus-x11)
 
 install_missing() { # package...
   command -v dpkg-query >/dev/null || return 0

@@ -5,6 +5,7 @@
 #include "picture/MazePicture.h"
 #include "platform/Application.h"
 #include "platform/ImageControl.h"
+#include "ui/mainwindow/FocusCell.h"
 
 #include <algorithm>
 #include <utility>
@@ -93,6 +94,12 @@ void MapEditing::EkranasImageKeyDown(int key) {
         emit cellActivated(focusX_, focusY_);
         EndStroke();
     }
+    DescribeFocusCell();
+}
+
+void MapEditing::DescribeFocusCell() {
+    if (!image_.outline().isNull())
+        image_.setOutlineDescription(FocusCell::Describe(maze_, focusX_, focusY_));
 }
 
 void MapEditing::MenuUndoClick() {
@@ -115,6 +122,7 @@ void MapEditing::StepHistory(bool undo) {
         history_.Redo(maze_);
     emit mapChanged();
     emit historyChanged();
+    DescribeFocusCell();
 }
 
 void MapEditing::GenerateMaze(const MazeGenerator::Settings& settings) {
@@ -123,5 +131,6 @@ void MapEditing::GenerateMaze(const MazeGenerator::Settings& settings) {
         emit mapEditorNeeded();
         RecordReplacedMap(EditStep::Kind::Generate, std::move(former));
         emit mapChanged();
+        DescribeFocusCell();
     });
 }

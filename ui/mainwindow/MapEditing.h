@@ -59,6 +59,8 @@ class MapEditing : public QObject {
     void EndStroke();
     // Undoes or redoes one step in the map editor.
     void StepHistory(bool undo);
+    // Tells screen readers what the outlined focus cell now holds.
+    void DescribeFocusCell();
 
     MazeModel& maze_;
     MazePicture& picture_;

@@ -9,10 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -138,6 +141,48 @@ TEST_F(MapEditingTest, KeysMoveTheFocusCellOverTheShownMapAndActivateIt) {
     ASSERT_EQ(activated.count(), 1);
     EXPECT_EQ(activated[0], (QList<QVariant>{2, 1}));
     EXPECT_EQ(image.picture(), picture.LabirintoBitmap);
+}
+
+// A screen reader finds the focus cell in the picture's description each
+// time it moves or changes, and the keys' hint once a press hides it.
+TEST_F(MapEditingTest, ScreenReadersReadTheFocusCell) {
+    maze.ReplaceMap(GridFromPicture({"..#", "..."}));
+    Show();
+    QObject::connect(&editing, &MapEditing::cellActivated,
+                     [this](int x, int y) { editing.BeginStroke(x, y); });
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&image);
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->role(), QAccessible::Canvas);
+    const QString hint = reader->text(QAccessible::Description);
+    EXPECT_TRUE(hint.contains("Arrow keys")) << hint.toStdString();
+
+    // A search chose its start and destination.
+    const auto walking = [this] {
+        maze.Rezimas = Mode::Walking;
+        maze.PradziaX = 1;
+        maze.PradziaY = 1;
+        maze.TikslasX = 0;
+        maze.TikslasY = 1;
+    };
+    const auto key = [&](Qt::Key k) { return [&, k] { QTest::keyClick(&image, k); }; };
+    const struct {
+        std::function<void()> act;
+        QString heard;
+    } steps[] = {
+        {key(Qt::Key_Space), "pathway at column 1, row 1"},
+        {key(Qt::Key_Right), "pathway at column 2, row 1"},
+        {key(Qt::Key_Right), "wall at column 3, row 1"},
+        {key(Qt::Key_Return), "pathway at column 3, row 1"},
+        {[&] { editing.MenuUndoClick(); }, "wall at column 3, row 1"},
+        {key(Qt::Key_Down), "pathway at column 3, row 2"},
+        {[&] { walking(), key(Qt::Key_Left)(); }, "start at column 2, row 2"},
+        {key(Qt::Key_Left), "destination at column 1, row 2"},
+        {[&] { Down(15, 15); }, hint},
+    };
+    for (const auto& step : steps) {
+        step.act();
+        EXPECT_EQ(reader->text(QAccessible::Description).toStdString(), step.heard.toStdString());
+    }
 }
 
 } // namespace
