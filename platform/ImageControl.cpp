@@ -9,11 +9,16 @@
 
 namespace {
 
-// A picture worked by pointer and keys: a canvas, not a plain container.
+// A picture worked by pointer and keys is a canvas, one that keys press a
+// button, and one without focus a graphic; never a plain container.
 QAccessibleInterface* CanvasInterface(const QString& className, QObject* object) {
-    if (className == QLatin1String("ImageControl") && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Canvas);
-    return nullptr;
+    const auto* control = qobject_cast<ImageControl*>(object);
+    if (className != QLatin1String("ImageControl") || !control)
+        return nullptr;
+    const QAccessible::Role role = control->pressedByKeys()                ? QAccessible::Button
+                                   : control->focusPolicy() == Qt::NoFocus ? QAccessible::Graphic
+                                                                           : QAccessible::Canvas;
+    return new QAccessibleWidget(const_cast<ImageControl*>(control), role);
 }
 
 } // namespace
@@ -23,7 +28,6 @@ ImageControl::ImageControl(QWidget* parent) : QWidget(parent) {
     Q_UNUSED(canvasKnown);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
-    setOutlineDescription(QString());
 }
 
 void ImageControl::setPicture(const QImage& picture) {
@@ -65,9 +69,14 @@ void ImageControl::setOutline(const QRect& outline) {
         setOutlineDescription(QString());
 }
 
+void ImageControl::setKeyHint(const QString& hint) {
+    keyHint_ = hint;
+    if (outline_.isNull())
+        setOutlineDescription(QString());
+}
+
 void ImageControl::setOutlineDescription(const QString& text) {
-    const QString description =
-        text.isEmpty() ? tr("Arrow keys choose a cell; Space or Enter acts on it") : text;
+    const QString description = text.isEmpty() ? keyHint_ : text;
     if (description == accessibleDescription())
         return;
     setAccessibleDescription(description);
@@ -114,7 +123,12 @@ bool ImageControl::event(QEvent* event) {
 }
 
 void ImageControl::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
+    const int key = event->key();
+    if (pressedByKeys_ && (key == Qt::Key_Space || key == Qt::Key_Enter || key == Qt::Key_Return)) {
+        emit clicked();
+        return;
+    }
+    switch (key) {
     case Qt::Key_Left:
     case Qt::Key_Right:
     case Qt::Key_Up:
@@ -127,6 +141,14 @@ void ImageControl::keyPressEvent(QKeyEvent* event) {
     default:
         QWidget::keyPressEvent(event);
     }
+}
+
+void ImageControl::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    // Only a focus the keys brought is shown: a click leaves the picture as it is.
+    if (pressedByKeys_ &&
+        (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason))
+        setOutline(rect());
 }
 
 void ImageControl::focusOutEvent(QFocusEvent* event) {

@@ -9,7 +9,8 @@
 // It also reports moves with a button held, releases, the end of the mouse's
 // stay (leaving, or the window losing activation) and the keys that work the
 // picture, and can draw an outline over the picture on screen. Screen
-// readers see it as a canvas whose description says the outlined cell.
+// readers see a canvas whose description says the outlined cell, or a
+// button when keys press it, or a graphic when it takes no focus.
 class ImageControl : public QWidget {
     Q_OBJECT
   public:
@@ -28,8 +29,15 @@ class ImageControl : public QWidget {
     void setOutline(const QRect& outline);
     QRect outline() const { return outline_; }
     // What screen readers say of the outlined cell, announced when it
-    // changes; hiding the outline brings back the hint of how the keys work.
+    // changes; hiding the outline brings back the key hint.
     void setOutlineDescription(const QString& text);
+    // What screen readers say of the control while no outline is shown.
+    void setKeyHint(const QString& hint);
+
+    // Space, Enter and Return click the control, and a focus that the Tab
+    // key brings outlines the whole control. Off by default.
+    void setPressedByKeys(bool on) { pressedByKeys_ = on; }
+    bool pressedByKeys() const { return pressedByKeys_; }
 
   signals:
     void mouseDown(Qt::MouseButton button, int x, int y);
@@ -55,9 +63,12 @@ class ImageControl : public QWidget {
     void leaveEvent(QEvent* event) override;
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
   private:
     QImage picture_;
     QRect outline_;
+    QString keyHint_;
+    bool pressedByKeys_ = false;
 };

@@ -47,6 +47,11 @@ void TTeksturuForm::BuildControls() {
     for (int i = 0; i < 9; ++i) {
         connect(pathways_[i], &ImageControl::clicked, this, kPathwayHandlers[i]);
         connect(walls_[i], &ImageControl::clicked, this, kWallHandlers[i]);
+        // The keys choose a texture as a click does.
+        pathways_[i]->setPressedByKeys(true);
+        walls_[i]->setPressedByKeys(true);
+        pathways_[i]->setAccessibleName(tr("Pathway texture %1").arg(i + 1));
+        walls_[i]->setAccessibleName(tr("Wall texture %1").arg(i + 1));
     }
     connect(OKButton, &QPushButton::clicked, this, &TTeksturuForm::OKButtonClick);
     connect(CancelButton, &QPushButton::clicked, this, &TTeksturuForm::CancelButtonClick);

@@ -16,6 +16,7 @@ MapEditing::MapEditing(MazeModel& maze, MazePicture& picture, ImageControl& imag
     connect(&image, &ImageControl::mouseUp, this, &MapEditing::EkranasImageMouseUp);
     connect(&image, &ImageControl::mouseLeave, this, &MapEditing::EkranasImageMouseUp);
     connect(&image, &ImageControl::keyDown, this, &MapEditing::EkranasImageKeyDown);
+    image.setKeyHint(tr("Arrow keys choose a cell; Space or Enter acts on it"));
 }
 
 void MapEditing::BeginStroke(int x, int y) {

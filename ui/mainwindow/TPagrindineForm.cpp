@@ -55,6 +55,12 @@ TPagrindineForm::TPagrindineForm(Notifier& notifier, QWidget* parent)
     FileOpen1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     FileOpen1->setShortcutContext(Qt::WindowShortcut);
     addAction(FileOpen1);
+    // F10 opens the menus for the keyboard, as on the desktops.
+    auto* openMenus = new QAction(this);
+    openMenus->setShortcut(QKeySequence(Qt::Key_F10));
+    addAction(openMenus);
+    connect(openMenus, &QAction::triggered, this,
+            [this] { MainMenu1->setActiveAction(MainMenu1->actions().value(0)); });
     MenuUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     MenuRedo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});

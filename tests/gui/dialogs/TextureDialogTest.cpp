@@ -3,6 +3,7 @@
 
 #include "ui/dialogs/TTeksturuForm.h"
 
+#include <QApplication>
 #include <QTest>
 
 namespace {
@@ -42,6 +43,32 @@ TEST_F(TextureDialogTest, EachThumbnailPicksItsOwnTexture) {
     }
     // Nothing reaches the main window before OK.
     EXPECT_EQ(std::pair(w().picture().SienosTekstura, w().picture().TakoTekstura), std::pair(1, 1));
+}
+
+// By keyboard alone: Tab reaches each thumbnail and outlines it, Space or
+// Enter picks it; a click picks without an outline; the previews are no
+// stops of their own.
+TEST_F(TextureDialogTest, KeysPickAThumbnailThatTabOutlines) {
+    Open();
+    d().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d()));
+    d().PageControl1->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), Wall(1));
+    EXPECT_EQ(Wall(1)->outline(), Wall(1)->rect());
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space})
+        QTest::keyClick(QApplication::focusWidget(), key);
+    EXPECT_EQ(d().SienosPasirinkimas, 3);
+    EXPECT_EQ(d().PasirinktaSienaImage->picture(), Texture("SIENA", 3));
+    EXPECT_TRUE(Wall(1)->outline().isNull());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(d().SienosPasirinkimas, 4);
+    Click(Wall(7));
+    EXPECT_EQ(d().SienosPasirinkimas, 7);
+    EXPECT_TRUE(Wall(7)->outline().isNull());
+    for (QWidget* preview : {d().PasirinktaSienaImage, d().PasirinktasKeliasImage})
+        EXPECT_EQ(preview->focusPolicy(), Qt::NoFocus);
 }
 
 // Only the left button picks; OK then applies what the left button chose.
