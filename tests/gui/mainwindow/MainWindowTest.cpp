@@ -108,6 +108,16 @@ TEST_F(MainWindowTest, ControlOOpensTheOpenDialog) {
     EXPECT_EQ(w().FileOpen1->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
 }
 
+// F10 opens the menus for the keyboard; the arrows then walk them.
+TEST_F(MainWindowTest, F10OpensTheFileMenu) {
+    w().activateWindow();
+    QApplication::setActiveWindow(&w());
+    QTest::keyClick(w().EkranasImage, Qt::Key_F10);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() != nullptr; }));
+    EXPECT_EQ(QApplication::activePopupWidget(), w().MenuFailas);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+}
+
 TEST_F(MainWindowTest, LoadShowsTheMazeAndAsksForTheStart) {
     Open("3,2,\r\n1,0,1,\r\n0,0,1,\r\n");
     EXPECT_EQ(PictureOf(w().maze().Zemelapis), (std::vector<std::string>{"#.#", "..#"}));
