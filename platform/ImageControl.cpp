@@ -24,6 +24,7 @@ QAccessibleInterface* CanvasInterface(const QString& className, QObject* object)
 } // namespace
 
 ImageControl::ImageControl(QWidget* parent) : QWidget(parent) {
+    // Once for the program, before any control is asked for its interface.
     static const bool canvasKnown = (QAccessible::installFactory(CanvasInterface), true);
     Q_UNUSED(canvasKnown);
     setAttribute(Qt::WA_OpaquePaintEvent);
