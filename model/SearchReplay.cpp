@@ -106,8 +106,12 @@ std::int32_t SearchReplay::currentNode() const {
 }
 
 StepKind SearchReplay::kind() const {
+    return KindOf(step().kind);
+}
+
+StepKind SearchReplay::KindOf(SearchStep::Kind kind) {
     using Kind = SearchStep::Kind;
-    switch (step().kind) {
+    switch (kind) {
     case Kind::Start:
         return StepKind::Start;
     case Kind::Push:

@@ -63,6 +63,8 @@ class SearchReplay : public Replay {
         return static_cast<std::int32_t>(record_.steps.size());
     }
     StepKind kind() const override;
+    // The step kind every search shares for a depth-first record's kind.
+    static StepKind KindOf(SearchStep::Kind kind);
     std::optional<Cell> current() const override;
     std::vector<Neighbour> neighbours() const override;
     const MarkGrid& marks() const override { return marks_; }
