@@ -37,7 +37,9 @@ ExampleDialog::ExampleDialog(QWidget* parent) : QDialog(parent) {
                                           QDialogButtonBox::ActionRole);
     compareButton_ = ButtonBox->addButton(QStringLiteral("&Compare heuristics on them"),
                                           QDialogButtonBox::ActionRole);
+    raceButton_ = ButtonBox->addButton(tr("&Race searches on them"), QDialogButtonBox::ActionRole);
     connect(inspectButton_, &QPushButton::clicked, this, [this] { emit inspect(example_); });
+    connect(raceButton_, &QPushButton::clicked, this, [this] { emit race(example_); });
     connect(compareButton_, &QPushButton::clicked, this, [this] { emit compare(example_); });
     connect(ButtonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }

@@ -10,8 +10,8 @@ class QPushButton;
 
 // What to try on the example just opened: its title and text, the start
 // and destination to click, counted from the top left (0, 0), and the offer
-// to run that search in the search inspector or to compare the heuristics
-// on it, without clicking.
+// to run that search in the search inspector, to compare the heuristics
+// on it or to race the searches on it, without clicking.
 class ExampleDialog : public QDialog, public Ui::ExampleDialog {
     Q_OBJECT
   public:
@@ -25,15 +25,19 @@ class ExampleDialog : public QDialog, public Ui::ExampleDialog {
 
     QPushButton* inspectButton() const { return inspectButton_; }
     QPushButton* compareButton() const { return compareButton_; }
+    QPushButton* raceButton() const { return raceButton_; }
 
   signals:
     // Use the example's start and destination in the inspector or the
     // comparison.
     void inspect(const Example& example);
     void compare(const Example& example);
+    // Race the searches on the example's start and destination.
+    void race(const Example& example);
 
   private:
     Example example_;
     QPushButton* inspectButton_;
     QPushButton* compareButton_;
+    QPushButton* raceButton_;
 };

@@ -6,12 +6,14 @@
 #include "ui/mainwindow/ExampleDialog.h"
 #include "ui/mainwindow/ExamplesMenu.h"
 #include "ui/mainwindow/TPagrindineForm.h"
+#include "ui/race/RaceSearches.h"
 #include "ui/steps/StepsTools.h"
 
 #include <QFile>
 
-Examples::Examples(TPagrindineForm& window, StepsTools& tools)
-    : QObject(&window), window_(window), tools_(tools), menu_(new ExamplesMenu(&window)) {
+Examples::Examples(TPagrindineForm& window, StepsTools& tools, RaceSearches& race)
+    : QObject(&window), window_(window), tools_(tools), race_(race),
+      menu_(new ExamplesMenu(&window)) {
     // Right after Open, the File menu's other items keeping their order.
     const QList<QAction*> items = window_.MenuFailas->actions();
     const qsizetype open = items.indexOf(window_.MenuAtidaryti);
@@ -38,6 +40,10 @@ void Examples::Open(const Example& example) {
         connect(dialog_, &ExampleDialog::compare, this, [this](const Example& chosen) {
             if (CellsUsable(chosen))
                 tools_.Compare(chosen.start, chosen.destination);
+        });
+        connect(dialog_, &ExampleDialog::race, this, [this](const Example& chosen) {
+            if (CellsUsable(chosen))
+                race_.Race(chosen.start, chosen.destination);
         });
     }
     dialog_->Show(example);

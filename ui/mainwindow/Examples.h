@@ -7,17 +7,18 @@
 
 class ExampleDialog;
 class ExamplesMenu;
+class RaceSearches;
 class StepsTools;
 class TPagrindineForm;
 
 // File > Examples: the submenu after Open; an example chosen is opened as
 // Open opens a file (and is undone the same way), and its text shows what
 // to try, with the offer to use its start and destination in the search
-// inspector or the comparison.
+// inspector, the comparison or the race.
 class Examples : public QObject {
     Q_OBJECT
   public:
-    Examples(TPagrindineForm& window, StepsTools& tools);
+    Examples(TPagrindineForm& window, StepsTools& tools, RaceSearches& race);
 
     ExamplesMenu& menu() const { return *menu_; }
     // The example's window; null before an example is opened.
@@ -33,6 +34,7 @@ class Examples : public QObject {
 
     TPagrindineForm& window_;
     StepsTools& tools_;
+    RaceSearches& race_;
     ExamplesMenu* menu_;
     ExampleDialog* dialog_ = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "ui/dialogs/TTeksturuForm.h"
 #include "ui/mainwindow/Examples.h"
 #include "ui/mainwindow/TPagrindineForm.h"
+#include "ui/race/RaceSearches.h"
 #include "ui/steps/StepsTools.h"
 
 #include <cstdlib>
@@ -20,7 +21,9 @@ ProgramWindows::ProgramWindows(Notifier& notifier)
       NustatymaiForm(new TNustatymaiForm(PagrindineForm->maze(), *PagrindineForm->Timer1,
                                          PagrindineForm.get())),
       Tools(new StepsTools(PagrindineForm->maze(), PagrindineForm->picture(), *PagrindineForm)),
-      ExampleMazes(new Examples(*PagrindineForm, *Tools)) {
+      Race(new RaceSearches(PagrindineForm->maze(), PagrindineForm->picture(), *PagrindineForm,
+                            *Tools)),
+      ExampleMazes(new Examples(*PagrindineForm, *Tools, *Race)) {
     TPagrindineForm* const window = PagrindineForm.get();
     window->SetDialogs(ApieForma, TeksturuForm, NustatymaiForm);
     QObject::connect(TeksturuForm, &TTeksturuForm::texturesChosen, window,
@@ -34,6 +37,10 @@ ProgramWindows::ProgramWindows(Notifier& notifier)
                      &StepsTools::MenuHeuristicsComparisonClick);
     QObject::connect(window, &TPagrindineForm::searchRecorded, Tools, &StepsTools::SearchRecorded);
     QObject::connect(window, &TPagrindineForm::mazeRedrawn, Tools, &StepsTools::MazeRedrawn);
+    QObject::connect(window->MenuRaceSearches, &QAction::triggered, Race,
+                     &RaceSearches::MenuRaceSearchesClick);
+    QObject::connect(window, &TPagrindineForm::searchRecorded, Race, &RaceSearches::SearchRecorded);
+    QObject::connect(window, &TPagrindineForm::mazeRedrawn, Race, &RaceSearches::MazeRedrawn);
     // A dialog that cannot be built ends the program, as a window that
     // cannot be made does.
     AfterFirstPaint(*PagrindineForm->EkranasImage, [this] {

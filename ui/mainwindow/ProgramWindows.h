@@ -6,6 +6,7 @@
 class Examples;
 class StepsTools;
 class Notifier;
+class RaceSearches;
 class TApieForma;
 class TNustatymaiForm;
 class TPagrindineForm;
@@ -35,6 +36,8 @@ class ProgramWindows {
     TTeksturuForm* TeksturuForm;
     TNustatymaiForm* NustatymaiForm;
     StepsTools* Tools;
+    // Tools > Race searches.
+    RaceSearches* Race;
     // File > Examples.
     Examples* ExampleMazes;
 };

@@ -125,6 +125,71 @@ void Ring(QPainter& painter, const QRectF& box, QColor colour, double width) {
     painter.drawRect(box.adjusted(width, width, -width, -width));
 }
 
+// A row of a legend: a swatch and what it means.
+struct LegendEntry {
+    QColor fill;
+    QString text;
+    int kind = 0; // 0 a cell, 1 the current cell's ring, 2 a line, 3 a dashed line
+};
+
+std::vector<LegendEntry> LegendEntries(Algorithm algorithm) {
+    using Entry = LegendEntry;
+    const auto frontier = [&]() -> QString {
+        switch (algorithm) {
+        case Algorithm::DepthFirst:
+        case Algorithm::IterativeDeepening:
+            return QStringLiteral("on the stack");
+        case Algorithm::AStar:
+        case Algorithm::GreedyBestFirst:
+            return QStringLiteral("in the open set");
+        default:
+            return QStringLiteral("in the queue");
+        }
+    }();
+    std::vector<Entry> entries;
+    if (algorithm == Algorithm::WallFollower) {
+        entries.push_back({kVisited, QStringLiteral("stood on")});
+        entries.push_back({Qt::white, QStringLiteral("where it stands, facing the wedge"), 1});
+        entries.push_back({kPath, QStringLiteral("its walk to the destination"), 2});
+    } else if (algorithm == Algorithm::Bidirectional) {
+        entries.push_back({kFrontier, QStringLiteral("in the start's queue")});
+        entries.push_back({kClosed, QStringLiteral("taken by the start's side")});
+        entries.push_back({kFrontierBack, QStringLiteral("in the destination's queue")});
+        entries.push_back({kClosedBack, QStringLiteral("taken by the destination's side")});
+        entries.push_back({Qt::white, QStringLiteral("current cell"), 1});
+        entries.push_back({kMeeting, QStringLiteral("where the sides met"), 1});
+        entries.push_back({kPath, QStringLiteral("path found"), 2});
+    } else {
+        const bool stack =
+            algorithm == Algorithm::DepthFirst || algorithm == Algorithm::IterativeDeepening;
+        entries.push_back({kFrontier, frontier});
+        entries.push_back(
+            {kClosed, stack ? QStringLiteral("entered and left") : QStringLiteral("taken")});
+        entries.push_back({Qt::white, QStringLiteral("current cell"), 1});
+        if (algorithm == Algorithm::DepthFirst)
+            entries.push_back({kBefore, QStringLiteral("path found, before elimination"), 3});
+        entries.push_back({kPath, QStringLiteral("path found"), 2});
+    }
+    return entries;
+}
+
+// What the numbers in the cells mean; empty for none.
+QString LegendValues(Algorithm algorithm) {
+    switch (algorithm) {
+    case Algorithm::AStar:
+        return QStringLiteral("numbers: g+h above f");
+    case Algorithm::GreedyBestFirst:
+        return QStringLiteral("numbers: distance to the destination");
+    case Algorithm::WallFollower:
+        return {};
+    case Algorithm::DepthFirst:
+    case Algorithm::IterativeDeepening:
+        return QStringLiteral("numbers: depth");
+    default:
+        return QStringLiteral("numbers: distance from its end");
+    }
+}
+
 } // namespace
 
 ReplayPicture::ReplayPicture()
@@ -265,62 +330,25 @@ QImage ReplayPicture::Render(const Replay& replay, QSize size, qreal ratio) {
 }
 
 QImage ReplayPicture::Legend(Algorithm algorithm, int side, int width) const {
-    struct Entry {
-        QColor fill;
-        QString text;
-        int kind = 0; // 0 a cell, 1 the current cell's ring, 2 a line, 3 a dashed line
-    };
-    const auto frontier = [&]() -> QString {
-        switch (algorithm) {
-        case Algorithm::DepthFirst:
-        case Algorithm::IterativeDeepening:
-            return QStringLiteral("on the stack");
-        case Algorithm::AStar:
-        case Algorithm::GreedyBestFirst:
-            return QStringLiteral("in the open set");
-        default:
-            return QStringLiteral("in the queue");
+    return Legend(std::vector<Algorithm>{algorithm}, side, width);
+}
+
+QImage ReplayPicture::Legend(const std::vector<Algorithm>& algorithms, int side, int width) const {
+    // One row per colour and kind; the searches' words for it joined.
+    std::vector<LegendEntry> entries;
+    for (const Algorithm algorithm : algorithms)
+        for (const LegendEntry& entry : LegendEntries(algorithm)) {
+            const auto same =
+                std::find_if(entries.begin(), entries.end(), [&](const LegendEntry& e) {
+                    return e.fill == entry.fill && e.kind == entry.kind;
+                });
+            if (same == entries.end())
+                entries.push_back(entry);
+            else if (!same->text.split(QStringLiteral(" / ")).contains(entry.text))
+                same->text += QStringLiteral(" / ") + entry.text;
         }
-    }();
-    std::vector<Entry> entries;
-    if (algorithm == Algorithm::WallFollower) {
-        entries.push_back({kVisited, QStringLiteral("stood on")});
-        entries.push_back({Qt::white, QStringLiteral("where it stands, facing the wedge"), 1});
-        entries.push_back({kPath, QStringLiteral("its walk to the destination"), 2});
-    } else if (algorithm == Algorithm::Bidirectional) {
-        entries.push_back({kFrontier, QStringLiteral("in the start's queue")});
-        entries.push_back({kClosed, QStringLiteral("taken by the start's side")});
-        entries.push_back({kFrontierBack, QStringLiteral("in the destination's queue")});
-        entries.push_back({kClosedBack, QStringLiteral("taken by the destination's side")});
-        entries.push_back({Qt::white, QStringLiteral("current cell"), 1});
-        entries.push_back({kMeeting, QStringLiteral("where the sides met"), 1});
-        entries.push_back({kPath, QStringLiteral("path found"), 2});
-    } else {
-        const bool stack =
-            algorithm == Algorithm::DepthFirst || algorithm == Algorithm::IterativeDeepening;
-        entries.push_back({kFrontier, frontier});
-        entries.push_back(
-            {kClosed, stack ? QStringLiteral("entered and left") : QStringLiteral("taken")});
-        entries.push_back({Qt::white, QStringLiteral("current cell"), 1});
-        if (algorithm == Algorithm::DepthFirst)
-            entries.push_back({kBefore, QStringLiteral("path found, before elimination"), 3});
-        entries.push_back({kPath, QStringLiteral("path found"), 2});
-    }
-    const QString values = [&]() -> QString {
-        switch (algorithm) {
-        case Algorithm::AStar:
-            return QStringLiteral("numbers: g+h above f");
-        case Algorithm::GreedyBestFirst:
-            return QStringLiteral("numbers: distance to the destination");
-        case Algorithm::WallFollower:
-            return {};
-        case Algorithm::DepthFirst:
-        case Algorithm::IterativeDeepening:
-            return QStringLiteral("numbers: depth");
-        default:
-            return QStringLiteral("numbers: distance from its end");
-        }
-    }();
+    // The numbers mean one thing only for a single search.
+    const QString values = algorithms.size() == 1 ? LegendValues(algorithms.front()) : QString();
     const int row = side + 4;
     const int count = static_cast<int>(entries.size()) + (values.isEmpty() ? 0 : 1);
     QImage legend(width, row * count, QImage::Format_ARGB32);
@@ -333,7 +361,7 @@ QImage ReplayPicture::Legend(Algorithm algorithm, int side, int width) const {
                                              : pathway_.scaled(side, side, Qt::IgnoreAspectRatio,
                                                                Qt::FastTransformation);
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        const Entry& e = entries[i];
+        const LegendEntry& e = entries[i];
         const QRect swatch(2, static_cast<int>(i) * row + 2, 2 * side, side);
         for (int half = 0; half < 2; ++half) {
             const QRect cellBox(swatch.left() + half * side, swatch.top(), side, side);

@@ -9,6 +9,7 @@
 #include <QSize>
 
 #include <optional>
+#include <vector>
 
 class Replay;
 
@@ -39,6 +40,9 @@ class ReplayPicture {
     // What the colours and lines mean for `algorithm`, on swatches of
     // `side` pixels, as wide as `width` pixels.
     QImage Legend(Algorithm algorithm, int side, int width) const;
+    // One legend for several searches drawn side by side: each colour once,
+    // with what it means for each of them.
+    QImage Legend(const std::vector<Algorithm>& algorithms, int side, int width) const;
 
   private:
     QImage wall_;

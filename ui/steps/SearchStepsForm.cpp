@@ -306,6 +306,7 @@ void SearchStepsForm::ShowReplay() {
     }
     UpdateLegend();
     ShowStep(0);
+    emit replayShown();
 }
 
 int SearchStepsForm::stepCount() const {

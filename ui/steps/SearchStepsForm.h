@@ -79,6 +79,8 @@ class SearchStepsForm : public QWidget, public Ui::SearchSteps {
   signals:
     // The start or the destination was moved in the inspector.
     void endsMoved(Cell start, Cell destination);
+    // A search is shown from its first step, run here or loaded.
+    void replayShown();
 
   protected:
     void showEvent(QShowEvent* event) override;

@@ -64,6 +64,21 @@ void StepsTools::Compare(Cell start, Cell destination) {
     BringToFront(*comparison_);
 }
 
+void StepsTools::InspectStep(const SearchRequest& request, int step) {
+    SearchStepsForm& inspector = Inspector();
+    // The inspector searches from ends moved to; one without a search yet
+    // takes the depth-first search on them first.
+    if (!inspector.MoveEnds(request.start, request.destination))
+        inspector.Load(RecordedSearch::Run(maze_, request.start, request.destination,
+                                           request.settings.distanceOrder,
+                                           request.settings.loopElimination));
+    connect(
+        &inspector, &SearchStepsForm::replayShown, &inspector,
+        [&inspector, step] { inspector.ShowStep(step); }, Qt::SingleShotConnection);
+    inspector.Choose(request.settings);
+    BringToFront(inspector);
+}
+
 void StepsTools::SearchRecorded(const SearchRecord& record) {
     last_ = record;
     // Windows once made follow the latest search at once, shown or not.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/SearchRecord.h"
+#include "model/search/SearchSettings.h"
 
 #include <QObject>
 
@@ -36,6 +37,9 @@ class StepsTools : public QObject {
     void Inspect(Cell start, Cell destination, bool apriori, bool loops);
     // The comparison of heuristics from `start` to `destination`.
     void Compare(Cell start, Cell destination);
+    // The search `request` shown in the inspector at its step `step`, once
+    // it has run there.
+    void InspectStep(const SearchRequest& request, int step);
 
     // The windows once made; null before.
     SearchStepsForm* inspector() const { return inspector_; }

@@ -1,0 +1,309 @@
+// SPDX-License-Identifier: MIT
+#include "ui/race/RaceSearches.h"
+#include "MainWindowFixture.h"
+#include "TextMaze.h"
+#include "model/search/Replay.h"
+#include "ui/race/RaceAnimation.h"
+#include "ui/race/RacePane.h"
+#include "ui/race/RaceSearchesForm.h"
+#include "ui/steps/SearchStepsForm.h"
+#include "ui/steps/StepsTools.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+class RaceSearchesTest : public MainWindowFixture {
+  protected:
+    // Lays `picture` as the map and searches from `start` to `destination`
+    // in the main window, as the user does.
+    void Search(const std::vector<std::string>& picture, QPoint start, QPoint destination) {
+        w().maze().ReplaceMap(GridFromPicture(picture));
+        w().PerpaisytiLabirinta();
+        w().MenuKelioRadimasLabirinte->trigger();
+        PressCell(start.x(), start.y());
+        PressCell(destination.x(), destination.y());
+        TakeMessages();
+    }
+    RaceSearchesForm& Open() {
+        w().MenuRaceSearches->trigger();
+        RaceSearchesForm& race = *windows->Race->form();
+        EXPECT_TRUE(race.WaitForRace());
+        return race;
+    }
+    static std::string Counts(const RaceSearchesForm& race, int pane) {
+        return race.pane(pane).CountsLabel->text().toStdString();
+    }
+
+    // A wall between the start (0, 2) and the destination (6, 2), open above
+    // and below: the default race's four searches take 10 (depth-first,
+    // distance ordering), 32 (breadth-first), 16 (A*) and 12 (greedy
+    // best-first) steps to find the same shortest path.
+    const std::vector<std::string> wall{
+        ".......", "...#...", "...#...", "...#...", ".......",
+    };
+};
+
+// Each pane's counts at chosen race steps, one cell expanded per step: the
+// searches keep pace until each finishes, then hold their end.
+TEST_F(RaceSearchesTest, PanesCountTheirExpansionsOnOneTimeline) {
+    Search(wall, {0, 2}, {6, 2});
+    RaceSearchesForm& race = Open();
+    ASSERT_EQ(race.paneCount(), 4);
+    ASSERT_EQ(race.length(), 32);
+    struct Case {
+        int time;
+        const char* counts[4];
+    };
+    const Case cases[] = {
+        {0,
+         {"Cells expanded: 1 · frontier: 1 now, 1 at most",
+          "Cells expanded: 0 · frontier: 1 now, 1 at most",
+          "Cells expanded: 0 · frontier: 1 now, 1 at most",
+          "Cells expanded: 0 · frontier: 1 now, 1 at most"}},
+        {5,
+         {"Cells expanded: 6 · frontier: 6 now, 6 at most",
+          "Cells expanded: 5 · frontier: 5 now, 5 at most",
+          "Cells expanded: 5 · frontier: 6 now, 6 at most",
+          "Cells expanded: 5 · frontier: 6 now, 6 at most"}},
+        {10,
+         {"Cells expanded: 11 · frontier: 11 now, 11 at most\nPath: 10 steps · done after 10",
+          "Cells expanded: 10 · frontier: 4 now, 5 at most",
+          "Cells expanded: 10 · frontier: 6 now, 6 at most",
+          "Cells expanded: 10 · frontier: 10 now, 10 at most"}},
+        {15,
+         {"Cells expanded: 11 · frontier: 11 now, 11 at most\nPath: 10 steps · done after 10",
+          "Cells expanded: 15 · frontier: 2 now, 5 at most",
+          "Cells expanded: 15 · frontier: 8 now, 8 at most",
+          "Cells expanded: 12 · frontier: 9 now, 10 at most\nPath: 10 steps · done after 12"}},
+        {32,
+         {"Cells expanded: 11 · frontier: 11 now, 11 at most\nPath: 10 steps · done after 10",
+          "Cells expanded: 32 · frontier: 0 now, 5 at most\nPath: 10 steps · done after 32",
+          "Cells expanded: 16 · frontier: 7 now, 8 at most\nPath: 10 steps · done after 16",
+          "Cells expanded: 12 · frontier: 9 now, 10 at most\nPath: 10 steps · done after 12"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.time);
+        race.ShowTime(c.time);
+        EXPECT_EQ(race.TimeLabel->text(), QStringLiteral("Step %1 of 32").arg(c.time));
+        for (int pane = 0; pane < 4; ++pane)
+            EXPECT_EQ(Counts(race, pane), c.counts[pane]) << "pane " << pane;
+    }
+}
+
+// A pane that has finished holds its last step, the arrival, however far
+// the race moves on, and takes it up again when the race steps back.
+TEST_F(RaceSearchesTest, FinishedPaneHoldsItsEnd) {
+    Search(wall, {0, 2}, {6, 2});
+    RaceSearchesForm& race = Open();
+    const RacePane& greedy = race.pane(3);
+    ASSERT_EQ(race.timeline().units(3), 12);
+    race.ShowTime(12);
+    const QImage end = greedy.View->image();
+    const std::string counts = Counts(race, 3);
+    EXPECT_EQ(greedy.replay()->kind(), StepKind::Arrive);
+    EXPECT_TRUE(greedy.replay()->atEnd());
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_End}) {
+        QTest::keyClick(&race, key);
+        EXPECT_GT(race.time(), 12);
+        EXPECT_EQ(Counts(race, 3), counts);
+        EXPECT_EQ(greedy.View->image(), end);
+        EXPECT_TRUE(greedy.replay()->atEnd());
+    }
+    race.ShowTime(12);
+    QTest::keyClick(&race, Qt::Key_Left);
+    EXPECT_EQ(race.time(), 11);
+    EXPECT_FALSE(greedy.replay()->atEnd());
+    EXPECT_EQ(Counts(race, 3).find("done"), std::string::npos);
+    EXPECT_NE(greedy.View->image(), end);
+}
+
+// Once every search has finished, the table ranks them and a sentence says
+// what it shows; before, it says when it will.
+TEST_F(RaceSearchesTest, RankingAtTheEnd) {
+    Search(wall, {0, 2}, {6, 2});
+    RaceSearchesForm& race = Open();
+    race.ShowTime(31);
+    EXPECT_EQ(race.RankingTable->rowCount(), 0);
+    EXPECT_TRUE(race.RankingLabel->text().startsWith("The ranking shows once"));
+    QTest::keyClick(&race, Qt::Key_End);
+    const std::vector<std::vector<std::string>> expected{
+        {"1. Depth-first (distance ordering, loop elimination)", "yes", "10", "yes", "11", "11",
+         "10"},
+        {"2. Greedy best-first", "yes", "10", "yes", "12", "10", "12"},
+        {"3. A*", "yes", "10", "yes", "16", "8", "16"},
+        {"4. Breadth-first", "yes", "10", "yes", "32", "5", "32"},
+    };
+    ASSERT_EQ(race.RankingTable->rowCount(), 4);
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 7; ++column)
+            EXPECT_EQ(race.RankingTable->item(row, column)->text().toStdString(),
+                      expected[row][column])
+                << row << ", " << column;
+    EXPECT_EQ(race.RankingLabel->text().toStdString(),
+              "Depth-first (distance ordering, loop elimination) found a shortest path after 11 "
+              "cells; breadth-first needed 32.");
+
+    // Without a path, the ranking says so: the walled-in destination.
+    w().maze().Zemelapis[5][2] = 1;
+    w().maze().Zemelapis[6][1] = 1;
+    w().maze().Zemelapis[6][3] = 1;
+    ASSERT_TRUE(race.Race({0, 2}, {6, 2}));
+    ASSERT_TRUE(race.WaitForRace());
+    QTest::keyClick(&race, Qt::Key_End);
+    EXPECT_EQ(race.RankingTable->item(0, 1)->text(), "no");
+    EXPECT_EQ(race.RankingLabel->text().toStdString(),
+              "No search found a path: the destination cannot be reached from the start.");
+}
+
+// Double-click on a pane, or Enter on it, opens its search in the inspector
+// at the step the pane shows: the main window's own search as recorded, any
+// other once it has run there.
+TEST_F(RaceSearchesTest, PaneOpensInTheInspectorAtTheSameStep) {
+    Search(wall, {0, 2}, {6, 2});
+    RaceSearchesForm& race = Open();
+    race.SetPaneCount(3);
+    ASSERT_TRUE(race.WaitForRace());
+    struct Case {
+        int pane;
+        int time;
+        bool enter;
+    };
+    const Case cases[] = {{0, 5, false}, {2, 7, false}, {1, 20, true}, {2, 40, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pane);
+        race.ShowTime(c.time);
+        RacePane& pane = race.pane(c.pane);
+        if (c.enter) {
+            pane.View->setFocus();
+            QTest::keyClick(pane.View, Qt::Key_Return);
+        } else {
+            QTest::mouseDClick(pane.View, Qt::LeftButton);
+        }
+        SearchStepsForm* inspector = windows->Tools->inspector();
+        ASSERT_NE(inspector, nullptr);
+        ASSERT_TRUE(inspector->WaitForSearch());
+        EXPECT_TRUE(inspector->isVisible());
+        EXPECT_EQ(inspector->chosen().algorithm, race.settings(c.pane).algorithm);
+        EXPECT_EQ(inspector->start(), (Cell{0, 2}));
+        EXPECT_EQ(inspector->destination(), (Cell{6, 2}));
+        EXPECT_EQ(inspector->stepCount(), pane.replay()->stepCount());
+        EXPECT_EQ(inspector->step(), pane.replay()->index());
+    }
+}
+
+// The race follows the main window's latest search, says when the maze has
+// changed since, and before any search says how to set the ends.
+TEST_F(RaceSearchesTest, FollowsTheMainWindow) {
+    w().MenuRaceSearches->trigger();
+    RaceSearchesForm& race = *windows->Race->form();
+    EXPECT_FALSE(race.hasEnds());
+    EXPECT_TRUE(race.NoteLabel->text().startsWith("No start and destination yet."));
+    EXPECT_FALSE(race.PlayButton->isEnabled());
+
+    Search(wall, {0, 2}, {6, 2});
+    ASSERT_TRUE(race.WaitForRace());
+    EXPECT_EQ(race.start(), (Cell{0, 2}));
+    EXPECT_TRUE(race.PlayButton->isEnabled());
+    EXPECT_TRUE(race.NoteLabel->text().isEmpty());
+    Search(wall, {0, 0}, {6, 4});
+    ASSERT_TRUE(race.WaitForRace());
+    EXPECT_EQ(race.start(), (Cell{0, 0}));
+    EXPECT_EQ(race.destination(), (Cell{6, 4}));
+    EXPECT_EQ(race.time(), 0);
+
+    w().maze().Zemelapis[2][2] = 1;
+    w().PerpaisytiLabirinta();
+    EXPECT_TRUE(race.NoteLabel->text().contains("the maze has changed since"));
+}
+
+// The main window's pictures, messages, timer, maze and settings are the
+// same with the race open and running as without it.
+TEST_F(RaceSearchesTest, MainWindowBehavesTheSameWithTheRaceOpen) {
+    struct Seen {
+        std::vector<std::string> messages;
+        std::vector<QImage> pictures;
+        Grid map;
+        bool apriori, loops, timerActive;
+    };
+    const auto run = [&](bool open) {
+        windows.reset();
+        windows = std::make_unique<ProgramWindows>(notifier);
+        w().show();
+        if (open)
+            w().MenuRaceSearches->trigger();
+        Search(wall, {0, 2}, {6, 2});
+        if (open) {
+            RaceSearchesForm& race = *windows->Race->form();
+            EXPECT_TRUE(race.WaitForRace());
+            race.SetRegion(Region::Whole);
+            SearchSettings wallFollower = race.settings(1);
+            wallFollower.algorithm = Algorithm::WallFollower;
+            race.Choose(1, wallFollower);
+            EXPECT_TRUE(race.WaitForRace());
+            QTest::keyClick(&race, Qt::Key_End);
+        }
+        Seen seen;
+        w().MenuKelioRadimasLabirinte->trigger();
+        PressCell(0, 0);
+        PressCell(6, 4);
+        for (int tick = 0; tick < 30; ++tick) {
+            w().Timer1Timer();
+            seen.pictures.push_back(w().EkranasImage->picture());
+        }
+        seen.messages = TakeMessages();
+        seen.map = w().maze().Zemelapis;
+        seen.apriori = w().maze().Apriori;
+        seen.loops = w().maze().KelioKilpuApkarpymas;
+        seen.timerActive = w().Timer1->isActive();
+        return seen;
+    };
+    const Seen closed = run(false);
+    const Seen open = run(true);
+    EXPECT_EQ(open.messages, closed.messages);
+    EXPECT_EQ(open.map, closed.map);
+    EXPECT_EQ(open.apriori, closed.apriori);
+    EXPECT_EQ(open.loops, closed.loops);
+    EXPECT_EQ(open.timerActive, closed.timerActive);
+    ASSERT_EQ(open.pictures.size(), closed.pictures.size());
+    for (std::size_t i = 0; i < open.pictures.size(); ++i)
+        EXPECT_EQ(open.pictures[i], closed.pictures[i]) << "tick " << i;
+}
+
+// The race as a GIF: a frame per race step of the range, every pane with its
+// counts under it; a cancelled export leaves no file.
+TEST_F(RaceSearchesTest, ExportsTheRaceAsAnAnimation) {
+    Search(wall, {0, 2}, {6, 2});
+    RaceSearchesForm& race = Open();
+    race.ShowTime(3);
+    RaceAnimation::Options options;
+    options.first = 10;
+    options.last = 20;
+    options.speed = 5;
+    options.cell = 8;
+    RaceAnimation animation(race, options);
+    ASSERT_EQ(animation.frameCount(), 11);
+    const QString path = folder + "/race.gif";
+    ASSERT_EQ(animation.Write(path).outcome, AnimationWriter::Outcome::Written);
+    QImageReader reader(path);
+    EXPECT_EQ(reader.imageCount(), 11);
+    EXPECT_EQ(reader.size(), animation.frameSize());
+    const QImage first = reader.read();
+    EXPECT_EQ(reader.nextImageDelay(), 200);
+    // Two rows of two panes of 7 x 5 cells, each over its caption.
+    EXPECT_EQ(first.width(), 2 * 7 * 8 + 6);
+    EXPECT_GT(first.height(), 2 * 5 * 8 + 6);
+    // The panes still show the race's own step.
+    EXPECT_EQ(race.time(), 3);
+    EXPECT_EQ(race.pane(1).replay()->index(), race.timeline().StepAt(1, 3));
+
+    const QString cancelled = folder + "/cancelled.gif";
+    EXPECT_EQ(animation.Write(cancelled, [](int done, int) { return done < 5; }).outcome,
+              AnimationWriter::Outcome::Cancelled);
+    EXPECT_FALSE(QFile::exists(cancelled));
+}
+
+} // namespace

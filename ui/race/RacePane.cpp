@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: MIT
+#include "ui/race/RacePane.h"
+
+#include "model/search/Replay.h"
+#include "ui/steps/BackgroundSearch.h"
+#include "ui/steps/ReplayDescription.h"
+
+#include <QKeyEvent>
+
+RacePane::RacePane(QWidget* parent) : QFrame(parent), search_(new BackgroundSearch(this)) {
+    setupUi(this);
+    for (const Algorithm algorithm : kAlgorithms)
+        AlgorithmCombo->addItem(ReplayDescription::Name(algorithm), static_cast<int>(algorithm));
+    View->installEventFilter(this);
+    // The focus shows on the pane's frame, as the picture has none of its own.
+    setForegroundRole(QPalette::Mid);
+    connect(AlgorithmCombo, &QComboBox::currentIndexChanged, this, [this] {
+        UpdateChecks();
+        emit settingsChanged();
+    });
+    connect(DistanceOrderCheck, &QCheckBox::toggled, this, &RacePane::settingsChanged);
+    connect(LoopEliminationCheck, &QCheckBox::toggled, this, &RacePane::settingsChanged);
+    connect(search_, &BackgroundSearch::finished, this, &RacePane::SearchFinished);
+    connect(View, &StepsView::resized, this, &RacePane::Redraw);
+    UpdateChecks();
+}
+
+RacePane::~RacePane() = default;
+
+SearchSettings RacePane::settings(Region region) const {
+    SearchSettings settings;
+    settings.algorithm = static_cast<Algorithm>(AlgorithmCombo->currentData().toInt());
+    settings.region = region;
+    settings.distanceOrder = DistanceOrderCheck->isChecked();
+    settings.loopElimination = LoopEliminationCheck->isChecked();
+    return settings;
+}
+
+void RacePane::SetSettings(const SearchSettings& settings) {
+    const QSignalBlocker blocks[] = {QSignalBlocker(AlgorithmCombo),
+                                     QSignalBlocker(DistanceOrderCheck),
+                                     QSignalBlocker(LoopEliminationCheck)};
+    AlgorithmCombo->setCurrentIndex(AlgorithmCombo->findData(static_cast<int>(settings.algorithm)));
+    DistanceOrderCheck->setChecked(settings.distanceOrder);
+    LoopEliminationCheck->setChecked(settings.loopElimination);
+    UpdateChecks();
+}
+
+void RacePane::UpdateChecks() {
+    const bool depthFirst = settings(Region::Search).algorithm == Algorithm::DepthFirst;
+    DistanceOrderCheck->setEnabled(depthFirst);
+    LoopEliminationCheck->setEnabled(depthFirst);
+}
+
+void RacePane::Run(const Grid& map, std::int32_t regionX, std::int32_t regionY,
+                   const SearchRequest& request) {
+    request_ = request;
+    search_->Start(map, regionX, regionY, {request}, true);
+    CountsLabel->setText(tr("Searching\u2026"));
+}
+
+bool RacePane::searching() const {
+    return search_->busy();
+}
+
+bool RacePane::Wait(int milliseconds) {
+    return search_->Wait(milliseconds);
+}
+
+void RacePane::Clear(const QString& text) {
+    search_->Cancel();
+    replay_.reset();
+    recording_ = Recording();
+    result_ = SearchResult();
+    error_.clear();
+    View->setImage(QImage());
+    CountsLabel->setText(text);
+}
+
+void RacePane::SearchFinished(const std::shared_ptr<FinishedSearch>& search) {
+    replay_.reset();
+    recording_ = std::move(search->recording);
+    result_ = search->results.empty() ? SearchResult() : std::move(search->results.front());
+    map_ = std::move(search->map);
+    error_ = QString::fromStdString(search->error);
+    replay_ = recording_.MakeReplay();
+    emit finished();
+}
+
+void RacePane::SetTextures(const QImage& wall, const QImage& pathway) {
+    picture_.SetTextures(wall, pathway);
+    Redraw();
+}
+
+void RacePane::ShowStep(int step, bool done, int units) {
+    if (replay_ && replay_->stepCount() > 0)
+        replay_->Seek(step);
+    Redraw();
+    CountsLabel->setText(Counts(done, units));
+}
+
+QString RacePane::Counts(bool done, int units) const {
+    if (!error_.isEmpty())
+        return error_;
+    if (!replay_ || replay_->stepCount() == 0) {
+        if (!recording_.stopped())
+            return QString();
+        return tr("Too many steps to keep for the race. Cells expanded: %L1, largest frontier: "
+                  "%L2, %3")
+            .arg(result_.expanded)
+            .arg(result_.largestFrontier)
+            .arg(result_.found ? tr("path of %L1 steps").arg(result_.length()) : tr("no path"));
+    }
+    const SearchCounts counts = replay_->counts();
+    QString text = tr("Cells expanded: %L1 \u00b7 frontier: %L2 now, %L3 at most")
+                       .arg(counts.expanded)
+                       .arg(counts.frontier)
+                       .arg(counts.largest);
+    const std::vector<Cell> path = replay_->path();
+    QString second;
+    if (!path.empty())
+        second = tr("Path: %L1 steps").arg(static_cast<int>(path.size()) - 1);
+    else if (done)
+        second = tr("No path");
+    if (done)
+        second += (second.isEmpty() ? QString() : QStringLiteral(" \u00b7 ")) +
+                  tr("done after %L1").arg(units);
+    return second.isEmpty() ? text : text + QLatin1Char('\n') + second;
+}
+
+void RacePane::Redraw() {
+    View->setImage(QImage());
+    if (!replay_ || replay_->stepCount() == 0)
+        return;
+    View->setImage(picture_.Render(*replay_, View->devicePixelSize(), View->devicePixelRatioF()));
+}
+
+QString RacePane::CountsAt(int step, bool done, int units) const {
+    if (!replay_ || replay_->stepCount() == 0)
+        return Counts(done, units);
+    const int shown = replay_->index();
+    replay_->Seek(step);
+    QString text = Counts(done, units);
+    replay_->Seek(shown);
+    return text;
+}
+
+QImage RacePane::Render(int step, QSize size) {
+    if (!replay_ || replay_->stepCount() == 0)
+        return QImage();
+    const int shown = replay_->index();
+    replay_->Seek(step);
+    QImage image = picture_.Render(*replay_, size);
+    replay_->Seek(shown);
+    return image;
+}
+
+bool RacePane::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == View) {
+        switch (event->type()) {
+        case QEvent::MouseButtonDblClick:
+            emit openRequested();
+            return true;
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                emit openRequested();
+                return true;
+            }
+            break;
+        }
+        case QEvent::FocusIn:
+            setForegroundRole(QPalette::Highlight);
+            break;
+        case QEvent::FocusOut:
+            setForegroundRole(QPalette::Mid);
+            break;
+        default:
+            break;
+        }
+    }
+    return QFrame::eventFilter(watched, event);
+}

@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "ui_RacePane.h"
+
+#include "model/Grid.h"
+#include "model/search/Recording.h"
+#include "model/search/SearchResult.h"
+#include "model/search/SearchSettings.h"
+#include "ui/steps/ReplayPicture.h"
+
+#include <QFrame>
+
+#include <memory>
+
+class BackgroundSearch;
+struct FinishedSearch;
+class Replay;
+
+// One search of a race: its choice of search, its picture at the race's
+// step and its counts under it. It runs its search off the window's thread
+// and shows the step the race gives it.
+class RacePane : public QFrame, public Ui::RacePane {
+    Q_OBJECT
+  public:
+    explicit RacePane(QWidget* parent = nullptr);
+    ~RacePane() override;
+
+    // The search chosen, in `region`.
+    SearchSettings settings(Region region) const;
+    // Chooses the search without running it.
+    void SetSettings(const SearchSettings& settings);
+
+    // Runs `request` on a copy of `map` with its search region, recording
+    // its steps; the race's earlier search is dropped.
+    void Run(const Grid& map, std::int32_t regionX, std::int32_t regionY,
+             const SearchRequest& request);
+    bool searching() const;
+    // Waits for the search under way; false after `milliseconds`.
+    bool Wait(int milliseconds);
+    // Shows no search, only `text`.
+    void Clear(const QString& text);
+
+    // What the last search found, kept and ran on; the request it ran.
+    const Recording& recording() const { return recording_; }
+    const SearchResult& result() const { return result_; }
+    const Grid& map() const { return map_; }
+    const SearchRequest& request() const { return request_; }
+    // Why the search could not run; empty when it ran.
+    const QString& error() const { return error_; }
+    // The replay shown; null without a record kept.
+    const Replay* replay() const { return replay_.get(); }
+
+    void SetTextures(const QImage& wall, const QImage& pathway);
+    // Shows replay step `step`, and once `done` that it finished after
+    // `units` race steps.
+    void ShowStep(int step, bool done, int units);
+    // The picture at `step` as large as fits in `size` pixels, and the
+    // counts under it, for the race's animation; the pane keeps showing its
+    // own step.
+    QImage Render(int step, QSize size);
+    QString CountsAt(int step, bool done, int units) const;
+
+  signals:
+    // The user chose another search.
+    void settingsChanged();
+    // The search ran and its record is at hand.
+    void finished();
+    // The user asked to open this search in the inspector.
+    void openRequested();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void SearchFinished(const std::shared_ptr<FinishedSearch>& search);
+    void Redraw();
+    void UpdateChecks();
+    QString Counts(bool done, int units) const;
+
+    BackgroundSearch* search_;
+    Recording recording_;
+    SearchResult result_;
+    Grid map_;
+    SearchRequest request_;
+    QString error_;
+    std::unique_ptr<Replay> replay_;
+    ReplayPicture picture_;
+};

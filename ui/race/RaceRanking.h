@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "model/search/SearchResult.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+// The race's searches ranked once all have finished: those that found a
+// path first, the shorter path first, then the fewer cells expanded, then
+// the fewer steps to finish.
+class RaceRanking {
+  public:
+    struct Row {
+        int pane = 0;
+        QString name;
+        bool found = false;
+        std::int32_t length = 0;
+        bool shortest = false;
+        std::int64_t expanded = 0;
+        std::int64_t largest = 0;
+        // Race steps to finish; -1 when its record was too long to keep.
+        std::int32_t steps = -1;
+    };
+
+    // A row for pane `pane` named `name`, which found `result` in `steps`.
+    static Row Of(int pane, const QString& name, const SearchResult& result, std::int32_t steps);
+    // The rows best first.
+    static std::vector<Row> Rank(std::vector<Row> rows);
+    // What the ranking shows, in a sentence: the winner's path and cells
+    // beside the search that expanded the most, e.g. "A* found a shortest
+    // path after 41 cells; breadth-first needed 212."
+    static QString Sentence(const std::vector<Row>& ranked);
+};

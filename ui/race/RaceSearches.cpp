@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+#include "ui/race/RaceSearches.h"
+
+#include "platform/BringToFront.h"
+#include "ui/race/RaceSearchesForm.h"
+#include "ui/steps/StepsTools.h"
+
+#include <QWidget>
+
+RaceSearches::RaceSearches(const MazeModel& maze, const MazePicture& picture, QWidget& owner,
+                           StepsTools& tools)
+    : QObject(&owner), maze_(maze), picture_(picture), owner_(owner), tools_(tools) {}
+
+RaceSearchesForm& RaceSearches::Form() {
+    if (!form_) {
+        form_ = new RaceSearchesForm(maze_, picture_, &owner_);
+        if (!last_.empty())
+            form_->Race(last_.start, last_.destination);
+        connect(form_, &RaceSearchesForm::inspect, &tools_, &StepsTools::InspectStep);
+    }
+    return *form_;
+}
+
+void RaceSearches::MenuRaceSearchesClick() {
+    BringToFront(Form());
+}
+
+void RaceSearches::SearchRecorded(const SearchRecord& record) {
+    last_ = record;
+    // The race once made follows the latest search at once, shown or not.
+    if (form_ && !last_.empty())
+        form_->Race(last_.start, last_.destination);
+}
+
+void RaceSearches::MazeRedrawn() {
+    if (form_)
+        form_->MazeRedrawn();
+}
+
+bool RaceSearches::Race(Cell start, Cell destination) {
+    if (!Form().Race(start, destination))
+        return false;
+    BringToFront(*form_);
+    return true;
+}

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "model/Cell.h"
+#include "model/SearchRecord.h"
+
+#include <QObject>
+
+class MazeModel;
+class MazePicture;
+class QWidget;
+class RaceSearchesForm;
+class StepsTools;
+
+// Tools > Race searches: keeps the last search's start and destination and
+// opens the race on them, made the first time it is asked for and following
+// every search from then on; a pane opens in the inspector of `tools`.
+class RaceSearches : public QObject {
+    Q_OBJECT
+  public:
+    // The race runs on `maze`, draws with the textures of `picture` and
+    // belongs to `owner`.
+    RaceSearches(const MazeModel& maze, const MazePicture& picture, QWidget& owner,
+                 StepsTools& tools);
+
+    void MenuRaceSearchesClick();
+    // A search ran, with this record.
+    void SearchRecorded(const SearchRecord& record);
+    // The maze picture was composed anew.
+    void MazeRedrawn();
+    // Races from `start` to `destination` and shows the race; false when
+    // either is not a pathway.
+    bool Race(Cell start, Cell destination);
+
+    // The race's window once made; null before.
+    RaceSearchesForm* form() const { return form_; }
+
+  private:
+    RaceSearchesForm& Form();
+
+    const MazeModel& maze_;
+    const MazePicture& picture_;
+    QWidget& owner_;
+    StepsTools& tools_;
+    SearchRecord last_;
+    RaceSearchesForm* form_ = nullptr;
+};

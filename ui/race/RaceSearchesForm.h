@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "ui_RaceSearches.h"
+
+#include "model/Cell.h"
+#include "model/search/RaceTimeline.h"
+#include "model/search/SearchSettings.h"
+#include "ui/steps/ReplayPicture.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class MazeModel;
+class MazePicture;
+class QTimer;
+class RacePane;
+
+// Race searches: two to four searches side by side on the same maze, start,
+// destination and region, on one timeline whose step is one cell expanded
+// by each; their counts under each, a ranking once all have finished. It
+// only watches: nothing in it changes the maze, the settings or the main
+// window.
+class RaceSearchesForm : public QWidget, public Ui::RaceSearches {
+    Q_OBJECT
+  public:
+    static constexpr int kMostPanes = 4;
+
+    // Races on `maze` and draws with the textures of `picture`; its
+    // depth-first search has the maze's current settings.
+    RaceSearchesForm(const MazeModel& maze, const MazePicture& picture, QWidget* parent = nullptr);
+    ~RaceSearchesForm() override;
+
+    // Races from `start` to `destination` on the current maze; false, and
+    // nothing changes, when either is not a pathway.
+    bool Race(Cell start, Cell destination);
+    // The start and destination raced on; none before the first race.
+    bool hasEnds() const { return hasEnds_; }
+    Cell start() const { return start_; }
+    Cell destination() const { return destination_; }
+
+    // The panes shown, 2 to kMostPanes.
+    int paneCount() const { return paneCount_; }
+    void SetPaneCount(int count);
+    RacePane& pane(int index) const { return *panes_[static_cast<std::size_t>(index)]; }
+    // What pane `index` searches, with the region chosen.
+    SearchSettings settings(int index) const;
+    // Chooses pane `index`'s search and runs the race again.
+    void Choose(int index, const SearchSettings& settings);
+    void SetRegion(Region region);
+
+    // A search of the race runs in the background.
+    bool searching() const;
+    // Waits for the race's searches to show; false after `milliseconds`.
+    bool WaitForRace(int milliseconds = 30000);
+
+    // The race's timeline: steps 0 to length().
+    int time() const { return time_; }
+    int length() const { return timeline_.length(); }
+    const RaceTimeline& timeline() const { return timeline_; }
+    // Moves every pane to race step `time`, clamped to the race.
+    void ShowTime(int time);
+    bool playing() const;
+
+    // The window's picture at the current step.
+    QImage CurrentPicture();
+    // Writes it as PNG; false when it fails.
+    bool SavePicture(const QString& fileName);
+    // The maze or its textures may have changed.
+    void MazeRedrawn();
+    // A name for pane `index`'s search, its depth-first settings included.
+    QString PaneName(int index) const;
+    // Pane `index`'s counts at race step `time`, as under its picture.
+    QString PaneCounts(int index, int time) const;
+
+  signals:
+    // Open pane `pane`'s search, as `request`, in the inspector at its
+    // replay step `step`.
+    void inspect(const SearchRequest& request, int step);
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void Rerun();
+    void PaneFinished();
+    void OpenPane(int index);
+    void UpdateBusy();
+    void UpdateLegend();
+    void UpdateRanking();
+    void UpdateTextures();
+    void UpdateNote();
+    void Play();
+    void SetPlaying(bool on);
+    void PlayTimerTimer();
+    void SaveButtonClick();
+    void ExportAnimationClick();
+
+    const MazeModel& maze_;
+    const MazePicture& mazePicture_;
+    std::vector<RacePane*> panes_;
+    int paneCount_ = 4;
+    bool hasEnds_ = false;
+    Cell start_;
+    Cell destination_;
+    RaceTimeline timeline_;
+    int time_ = 0;
+    // The race ran and every pane has its search.
+    bool ready_ = false;
+    // Draws the legend for the searches shown.
+    ReplayPicture legendPicture_;
+    qint64 wallKey_ = 0;
+    qint64 pathwayKey_ = 0;
+    QTimer* playTimer_;
+};
