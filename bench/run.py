@@ -31,6 +31,12 @@ def seconds(entry):
     return entry["cpu_time"] * units[entry["time_unit"]]
 
 
+def wall_seconds(entry):
+    """Wall time, for what runs on several threads while the caller waits."""
+    units = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
+    return entry["real_time"] * units[entry["time_unit"]]
+
+
 def numpy_load_seconds(path, columns):
     code = ("import numpy, time, sys\n"
             "best = 1e9\n"
@@ -209,6 +215,14 @@ def main(build, others=()):
         step = each(picture_runs, f"BM_StepsPicture/{arg}")
         line(f"inspector step, {what} / compose 32x32", ratio(step, small), "x", "<= 2x",
              lambda r: r <= 2, detail=f" ({microseconds(step)} / {microseconds(small)})")
+    for arg, what in ((0, "jump first <-> last"), (1, "one step on")):
+        race = each(picture_runs, f"BM_RaceStep/{arg}")
+        step = each(picture_runs, f"BM_StepsPicture/{arg}")
+        line(f"race step of four panes, {what} / inspector step", ratio(race, step), "x",
+             "<= 4x", lambda r: r <= 4, detail=f" ({microseconds(race)} / {microseconds(step)})")
+    race_open = each(picture_runs, "BM_RaceOpen/iterations:3/real_time", field=wall_seconds)
+    line("race of four opened, 512x512 whole maze", race_open, "s", "< 1 s",
+         lambda s: s < 1, digits=3)
     line("compose 32x32 / QPainter::drawImage of the 22x16 visible tiles", ratio(small, painter),
          "x", "<= 1.0x", lambda r: r <= 1.0,
          detail=f" ({microseconds(small)} / {microseconds(painter)})")

@@ -4,6 +4,8 @@
 #include "TextMaze.h"
 #include "ui/mainwindow/ExampleDialog.h"
 #include "ui/mainwindow/ExamplesMenu.h"
+#include "ui/race/RaceSearches.h"
+#include "ui/race/RaceSearchesForm.h"
 #include "ui/steps/HeuristicsComparisonForm.h"
 #include "ui/steps/SearchStepsForm.h"
 #include "ui/steps/StepsTools.h"
@@ -88,6 +90,12 @@ TEST_F(ExamplesTest, TheInspectorAndComparisonUseTheExamplesCells) {
     EXPECT_TRUE(windows->Tools->comparison()->isVisible());
     EXPECT_EQ(w().maze().Zemelapis, map);
     EXPECT_EQ(TakeMessages(), std::vector<std::string>());
+    dialog.raceButton()->click();
+    ASSERT_NE(windows->Race->form(), nullptr);
+    EXPECT_TRUE(windows->Race->form()->isVisible());
+    EXPECT_EQ(windows->Race->form()->start(), (Cell{0, 0}));
+    EXPECT_EQ(windows->Race->form()->destination(), (Cell{0, 3}));
+    EXPECT_EQ(w().maze().Zemelapis, map);
 
     // A start walled over since: said, and nothing run.
     w().maze().Zemelapis[0][0] = 1;

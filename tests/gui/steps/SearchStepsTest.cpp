@@ -63,13 +63,19 @@ TEST_F(SearchStepsTest, ToolsMenuSitsBetweenOptionsAndHelpAndSaysHowToStart) {
         titles << menu->text();
     EXPECT_EQ(titles, (QStringList{"File", "Edit", "Mode", "Options", "Tools", "Help"}));
     const QList<QAction*> tools = w().MenuTools->actions();
-    ASSERT_EQ(tools.size(), 2);
+    ASSERT_EQ(tools.size(), 3);
     EXPECT_EQ(tools[0]->text(), "Search inspector");
     EXPECT_EQ(tools[1]->text(), "Compare heuristics");
-    for (QAction* item : tools) {
+    EXPECT_EQ(tools[2]->text(), "Race searches…");
+    for (QAction* item : tools)
         EXPECT_FALSE(item->shortcut().isEmpty());
-        EXPECT_NE(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
-    }
+    // No two of the main window's items share a key.
+    QList<QKeySequence> keys;
+    for (QAction* item : w().findChildren<QAction*>())
+        for (const QKeySequence& key : item->shortcuts()) {
+            EXPECT_FALSE(keys.contains(key)) << key.toString().toStdString();
+            keys << key;
+        }
     // Nothing is made before it is asked for.
     EXPECT_EQ(windows->Tools->inspector(), nullptr);
 
