@@ -20,7 +20,7 @@ namespace {
 constexpr int kSpeeds[] = {1, 2, 5, 10, 20, 50};
 constexpr int kDefaultSpeed = 3; // index of 10 steps per second
 constexpr int kLegendSwatch = 20;
-constexpr int kLegendWidth = 250;
+constexpr int kLegendWidth = 210;
 // The searches a race starts with after the depth-first search.
 constexpr Algorithm kDefaultRace[] = {Algorithm::DepthFirst, Algorithm::BreadthFirst,
                                       Algorithm::AStar, Algorithm::GreedyBestFirst};
@@ -48,7 +48,8 @@ RaceSearchesForm::RaceSearchesForm(const MazeModel& maze, const MazePicture& pic
     RankingTable->setColumnCount(static_cast<int>(columns.size()));
     RankingTable->setHorizontalHeaderLabels(columns);
     RankingTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    RankingTable->horizontalHeader()->setStretchLastSection(true);
+    RankingTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    RankingTable->horizontalHeader()->setStretchLastSection(false);
     RankingTable->verticalHeader()->setVisible(false);
     RankingTable->setFixedHeight(RankingTable->horizontalHeader()->sizeHint().height() +
                                  kMostPanes * RankingTable->verticalHeader()->defaultSectionSize() +
@@ -71,6 +72,17 @@ RaceSearchesForm::RaceSearchesForm(const MazeModel& maze, const MazePicture& pic
         connect(pane, &RacePane::finished, this, &RaceSearchesForm::PaneFinished);
         connect(pane, &RacePane::openRequested, this, [this, index] { OpenPane(index); });
     }
+    // Tab goes through the panes, each picture after its choice, before the
+    // timeline.
+    QWidget* previous = RegionCombo;
+    for (RacePane* pane : panes_)
+        for (QWidget* next : std::initializer_list<QWidget*>{
+                 pane->AlgorithmCombo, pane->DistanceOrderCheck, pane->LoopEliminationCheck,
+                 pane->View, pane->CountsLabel}) {
+            setTabOrder(previous, next);
+            previous = next;
+        }
+    setTabOrder(previous, StepSlider);
     SetPaneCount(paneCount_);
 
     connect(PanesCombo, &QComboBox::currentIndexChanged, this,

@@ -349,20 +349,29 @@ QImage ReplayPicture::Legend(const std::vector<Algorithm>& algorithms, int side,
         }
     // The numbers mean one thing only for a single search.
     const QString values = algorithms.size() == 1 ? LegendValues(algorithms.front()) : QString();
-    const int row = side + 4;
-    const int count = static_cast<int>(entries.size()) + (values.isEmpty() ? 0 : 1);
-    QImage legend(width, row * count, QImage::Format_ARGB32);
-    legend.fill(Qt::transparent);
-    QPainter painter(&legend);
     QFont font;
     font.setPixelSize(std::clamp(side * 2 / 3, 9, 12));
+    // A row holds its swatch, or its text wrapped where it is longer.
+    const QFontMetrics metrics(font);
+    const int textWidth = width - 2 * side - 8;
+    std::vector<int> tops{0};
+    for (const LegendEntry& e : entries)
+        tops.push_back(tops.back() +
+                       std::max(side + 4, metrics.boundingRect(QRect(0, 0, textWidth, 1000),
+                                                               Qt::TextWordWrap, e.text)
+                                                  .height() +
+                                              4));
+    const int row = side + 4;
+    QImage legend(width, tops.back() + (values.isEmpty() ? 0 : row), QImage::Format_ARGB32);
+    legend.fill(Qt::transparent);
+    QPainter painter(&legend);
     painter.setFont(font);
     const QImage pathway = pathway_.isNull() ? QImage()
                                              : pathway_.scaled(side, side, Qt::IgnoreAspectRatio,
                                                                Qt::FastTransformation);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const LegendEntry& e = entries[i];
-        const QRect swatch(2, static_cast<int>(i) * row + 2, 2 * side, side);
+        const QRect swatch(2, tops[i] + 2, 2 * side, side);
         for (int half = 0; half < 2; ++half) {
             const QRect cellBox(swatch.left() + half * side, swatch.top(), side, side);
             if (pathway.isNull())
@@ -383,13 +392,13 @@ QImage ReplayPicture::Legend(const std::vector<Algorithm>& algorithms, int side,
                              swatch.center().y());
         }
         painter.setPen(Qt::black);
-        painter.drawText(QRect(2 * side + 8, static_cast<int>(i) * row, width - 2 * side - 8, row),
-                         Qt::AlignVCenter | Qt::AlignLeft, e.text);
+        painter.drawText(QRect(2 * side + 8, tops[i], textWidth, tops[i + 1] - tops[i]),
+                         Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, e.text);
     }
     if (!values.isEmpty()) {
         painter.setPen(Qt::black);
-        painter.drawText(QRect(2, static_cast<int>(entries.size()) * row, width - 4, row),
-                         Qt::AlignVCenter | Qt::AlignLeft, values);
+        painter.drawText(QRect(2, tops.back(), width - 4, row), Qt::AlignVCenter | Qt::AlignLeft,
+                         values);
     }
     return legend;
 }

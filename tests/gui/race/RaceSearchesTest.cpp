@@ -9,6 +9,7 @@
 #include "ui/steps/SearchStepsForm.h"
 #include "ui/steps/StepsTools.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QImageReader>
 #include <QTest>
@@ -172,6 +173,12 @@ TEST_F(RaceSearchesTest, PaneOpensInTheInspectorAtTheSameStep) {
         int time;
         bool enter;
     };
+    // By keyboard alone: Tab from the region reaches the first pane's picture
+    // after its choice of search and its two settings.
+    race.RegionCombo->setFocus();
+    for (int tab = 0; tab < 4; ++tab)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), race.pane(0).View);
     const Case cases[] = {{0, 5, false}, {2, 7, false}, {1, 20, true}, {2, 40, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pane);
