@@ -19,11 +19,11 @@
 
 namespace {
 
-// The default race's four searches on BM_StepsPicture's snake, each pane
-// drawn at the size of the inspector's picture there: the replays moved to
-// the race step and drawn, as a step of the race window draws them. Arg 0
-// jumps back and forth between the first and the last race step; 1 steps
-// forward by one.
+// The default race's four searches on BM_StepsPicture's snake: the replays
+// moved to the race step and drawn, as a step of the race window draws them.
+// The four panes share the room of the inspector's one picture there, two
+// rows of two, each half its width and height. Arg 0 jumps back and forth
+// between the first and the last race step; 1 steps forward by one.
 void BM_RaceStep(benchmark::State& state) {
     SilentNotifier notifier;
     MazeModel maze(notifier);
@@ -59,6 +59,7 @@ void BM_RaceStep(benchmark::State& state) {
         }
     }
     state.counters["race steps"] = timeline.length();
+    state.counters["cell"] = pictures[0].cell();
 }
 
 // The race window opened on a 512 x 512 backtracker maze with a tenth of its

@@ -8,6 +8,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -62,6 +63,33 @@ QRgb Blend(QColor base, QColor over) {
     const auto mix = [a](int b, int o) { return static_cast<int>(b * (1 - a) + o * a + 0.5); };
     return qRgb(mix(base.red(), over.red()), mix(base.green(), over.green()),
                 mix(base.blue(), over.blue()));
+}
+
+// What each channel's value becomes under a translucent colour: red, green
+// and blue, 256 entries each.
+using BlendTable = std::array<std::uint8_t, 768>;
+
+BlendTable BlendTableOf(QColor over) {
+    BlendTable table{};
+    const int a = over.alpha();
+    const int channels[] = {over.red(), over.green(), over.blue()};
+    for (int channel = 0; channel < 3; ++channel)
+        for (int base = 0; base < 256; ++base)
+            table[static_cast<std::size_t>(channel * 256 + base)] =
+                static_cast<std::uint8_t>((base * (255 - a) + channels[channel] * a + 127) / 255);
+    return table;
+}
+
+// Lays the colour of `table` on the pixels of `box` in `image` (RGB32).
+void BlendRect(QImage& image, const QRect& box, const BlendTable& table) {
+    const QRect clipped = box & image.rect();
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = clipped.left(); x <= clipped.right(); ++x) {
+            const QRgb p = line[x];
+            line[x] = qRgb(table[qRed(p)], table[256 + qGreen(p)], table[512 + qBlue(p)]);
+        }
+    }
 }
 
 // The value a cell shows, one or two lines; empty for none.
@@ -196,8 +224,54 @@ ReplayPicture::ReplayPicture()
     : creature_(SpriteFrame(Bitmaps::SmallRunning)), carrot_(SpriteFrame(Bitmaps::Marker)) {}
 
 void ReplayPicture::SetTextures(const QImage& wall, const QImage& pathway) {
-    wall_ = wall;
-    pathway_ = pathway;
+    // In the picture's own format, so that a tile is copied, not converted.
+    wall_ = wall.convertToFormat(QImage::Format_RGB32);
+    pathway_ = pathway.convertToFormat(QImage::Format_RGB32);
+    base_ = QImage();
+    values_.clear();
+}
+
+const QImage& ReplayPicture::Base(const Grid& area, int side) {
+    if (!base_.isNull() && baseSide_ == side && base_.width() == columns_ * side &&
+        base_.height() == rows_ * side && baseArea_ == area)
+        return base_;
+    baseArea_ = area;
+    baseSide_ = side;
+    base_ = QImage(columns_ * side, rows_ * side, QImage::Format_RGB32);
+    const QImage wall = wall_.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QImage pathway =
+        pathway_.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QPainter painter(&base_);
+    for (int x = 0; x < columns_; ++x) {
+        for (int y = 0; y < rows_; ++y) {
+            const QRect box(x * side, y * side, side, side);
+            if (!area.contains(x, y))
+                painter.fillRect(box, kOutside);
+            else
+                painter.drawImage(box.topLeft(), area[x][y] ? wall : pathway);
+        }
+    }
+    return base_;
+}
+
+const QImage& ReplayPicture::Value(const QStringList& lines, int side) {
+    if (valuesSide_ != side) {
+        values_.clear();
+        valuesSide_ = side;
+    }
+    const QString key = lines.join(QLatin1Char('\n'));
+    auto known = values_.find(key);
+    if (known == values_.end()) {
+        QImage value;
+        if (!lines.isEmpty()) {
+            value = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
+            value.fill(Qt::transparent);
+            QPainter painter(&value);
+            DrawValue(painter, QRect(0, 0, side, side), lines);
+        }
+        known = values_.insert(key, value);
+    }
+    return *known;
 }
 
 std::optional<Cell> ReplayPicture::CellAt(QPoint point) const {
@@ -248,26 +322,30 @@ QImage ReplayPicture::Render(const Replay& replay, QSize size, qreal ratio) {
         }
     } else {
         cell_ = side;
-        image = QImage(columns_ * side, rows_ * side, QImage::Format_RGB32);
-        const QImage wall = wall_.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        const QImage pathway =
-            pathway_.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        QPainter painter(&image);
+        image = Base(area, side).copy();
+        // Overlays blended by hand: a QPainter call per cell costs more than
+        // the pixels it writes (BM_RaceStep).
+        std::vector<std::pair<QRect, QImage>> values;
+        std::array<std::optional<BlendTable>, 6> tables;
         for (int x = 0; x < columns_; ++x) {
             for (int y = 0; y < rows_; ++y) {
-                const QRect box(x * side, y * side, side, side);
-                if (!area.contains(x, y))
-                    painter.fillRect(box, kOutside);
-                else
-                    painter.drawImage(box.topLeft(), area[x][y] ? wall : pathway);
                 const CellMark mark = marks.at({x, y});
                 if (mark == CellMark::Unseen)
                     continue;
-                painter.fillRect(box, Overlay(mark));
+                const QRect box(x * side, y * side, side, side);
+                auto& table = tables[static_cast<std::size_t>(mark)];
+                if (!table)
+                    table = BlendTableOf(Overlay(mark));
+                BlendRect(image, box, *table);
                 if (side >= kTextSide)
-                    DrawValue(painter, box, ValueText(algorithm, replay.value({x, y})));
+                    values.emplace_back(box,
+                                        Value(ValueText(algorithm, replay.value({x, y})), side));
             }
         }
+        QPainter painter(&image);
+        for (const auto& [box, value] : values)
+            if (!value.isNull())
+                painter.drawImage(box.topLeft(), value);
     }
 
     QPainter painter(&image);

@@ -4,9 +4,13 @@
 #include "model/Cell.h"
 #include "model/search/Algorithm.h"
 
+#include "model/Grid.h"
+
+#include <QHash>
 #include <QImage>
 #include <QPoint>
 #include <QSize>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -45,6 +49,13 @@ class ReplayPicture {
     QImage Legend(const std::vector<Algorithm>& algorithms, int side, int width) const;
 
   private:
+    // The textured maze without overlays for `area` at cells of `side`
+    // pixels, drawn again only when either changes.
+    const QImage& Base(const Grid& area, int side);
+    // A cell's value with its halo, transparent around, on a cell of `side`
+    // pixels; the same numbers recur from step to step.
+    const QImage& Value(const QStringList& lines, int side);
+
     QImage wall_;
     QImage pathway_;
     QImage creature_;
@@ -52,4 +63,9 @@ class ReplayPicture {
     double cell_ = 0;
     int columns_ = 0;
     int rows_ = 0;
+    QImage base_;
+    Grid baseArea_;
+    int baseSide_ = 0;
+    QHash<QString, QImage> values_;
+    int valuesSide_ = 0;
 };
