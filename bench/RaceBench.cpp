@@ -59,7 +59,6 @@ void BM_RaceStep(benchmark::State& state) {
         }
     }
     state.counters["race steps"] = timeline.length();
-    state.counters["cell"] = pictures[0].cell();
 }
 
 // The race window opened on a 512 x 512 backtracker maze with a tenth of its
