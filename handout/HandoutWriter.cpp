@@ -5,6 +5,7 @@
 #include "mazefile/ReplacingFile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
@@ -60,7 +61,7 @@ void PaintStep(QPainter& painter, const QRectF& area, const HandoutStep& step,
 
     double y = area.top();
     DrawText(painter, QRectF(area.left(), y, area.width(), titleHeight), title,
-             QStringLiteral("Step %1").arg(step.number));
+             QCoreApplication::translate("HandoutWriter", "Step %1").arg(step.number));
     y += titleHeight;
     if (!picture.isNull() && pictureHeight > 0) {
         const QSizeF size =
@@ -137,7 +138,9 @@ void Paint(QPagedPaintDevice& device, const Handout& handout) {
         painter.drawText(
             QRectF(page.left(), page.bottom() - footerHeight, page.width(), footerHeight),
             Qt::AlignRight | Qt::AlignBottom,
-            QStringLiteral("Page %1 of %2").arg(pageNumber).arg(pages));
+            QCoreApplication::translate("HandoutWriter", "Page %1 of %2")
+                .arg(pageNumber)
+                .arg(pages));
         for (int slot = 0; slot < columns * rows && next < handout.steps.size(); ++slot, ++next) {
             const QRectF area(grid.left() + (slot % columns) * slotWidth + gap / 2,
                               grid.top() + (slot / columns) * slotHeight + gap / 2, slotWidth - gap,

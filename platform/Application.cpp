@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/Application.h"
 
+#include "platform/ProgramMessages.h"
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QMessageBox>
@@ -77,7 +79,7 @@ void Application::ShowException(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
-        message = QString::fromLocal8Bit(e.what());
+        message = ProgramMessages::Translate(QString::fromLocal8Bit(e.what()));
     } catch (...) {
     }
     Reporter()(message);

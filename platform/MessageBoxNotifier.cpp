@@ -2,13 +2,15 @@
 #include "platform/MessageBoxNotifier.h"
 
 #include "platform/Application.h"
+#include "platform/ProgramMessages.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
 void MessageBoxNotifier::ShowMessage(const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, Application::Title(), QString::fromStdString(text),
-                    QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::NoIcon, Application::Title(),
+                    ProgramMessages::Translate(QString::fromStdString(text)), QMessageBox::Ok,
+                    QApplication::activeWindow());
     box.exec();
 }
 

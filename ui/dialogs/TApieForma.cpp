@@ -93,12 +93,12 @@ void TApieForma::FormShow() {
     ApieKadras = 0;
     DescriptionMemo->clear();
     DescriptionMemo->appendPlainText(
-        QStringLiteral("Path finding algorithms are used for robotic navigation, route "
-                       "optimization and other applications."));
-    DescriptionMemo->appendPlainText(QStringLiteral(
-        "The program demonstrates Orvanta. It uses Depth-First Search algorithm with "
-        "Backtracking and has two optional heuristic optimizations: Least Square Method for "
-        "direction estimation at every search tree node and elimination of small loops."));
+        tr("Path finding algorithms are used for robotic navigation, route "
+           "optimization and other applications."));
+    DescriptionMemo->appendPlainText(
+        tr("The program demonstrates Orvanta. It uses Depth-First Search algorithm with "
+           "Backtracking and has two optional heuristic optimizations: Least Square Method for "
+           "direction estimation at every search tree node and elimination of small loops."));
     DescriptionMemo->moveCursor(QTextCursor::Start);
     ApieTimer->start();
 }

@@ -3,6 +3,7 @@
 
 #include "model/search/Algorithm.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 namespace {
@@ -17,11 +18,12 @@ QString SearchName(const SearchSettings& settings) {
     QString name = QString::fromLatin1(NameOf(settings.algorithm).data(),
                                        static_cast<qsizetype>(NameOf(settings.algorithm).size()));
     if (settings.algorithm == Algorithm::DepthFirst)
-        name += QStringLiteral(", distance ordering %1, loop elimination %2")
-                    .arg(settings.distanceOrder ? QStringLiteral("on") : QStringLiteral("off"),
-                         settings.loopElimination ? QStringLiteral("on") : QStringLiteral("off"));
+        name +=
+            ExampleDialog::tr(", distance ordering %1, loop elimination %2")
+                .arg(settings.distanceOrder ? ExampleDialog::tr("on") : ExampleDialog::tr("off"),
+                     settings.loopElimination ? ExampleDialog::tr("on") : ExampleDialog::tr("off"));
     if (settings.region == Region::Whole)
-        name += QStringLiteral(", over the whole maze");
+        name += ExampleDialog::tr(", over the whole maze");
     return name;
 }
 
@@ -32,11 +34,11 @@ ExampleDialog::ExampleDialog(QWidget* parent) : QDialog(parent) {
     QFont title = TitleLabel->font();
     title.setBold(true);
     TitleLabel->setFont(title);
-    inspectButton_ = ButtonBox->addButton(QStringLiteral("Use the start and destination in the "
-                                                         "search &inspector"),
+    inspectButton_ = ButtonBox->addButton(tr("Use the start and destination in the "
+                                             "search &inspector"),
                                           QDialogButtonBox::ActionRole);
-    compareButton_ = ButtonBox->addButton(QStringLiteral("&Compare heuristics on them"),
-                                          QDialogButtonBox::ActionRole);
+    compareButton_ =
+        ButtonBox->addButton(tr("&Compare heuristics on them"), QDialogButtonBox::ActionRole);
     raceButton_ = ButtonBox->addButton(tr("&Race searches on them"), QDialogButtonBox::ActionRole);
     connect(inspectButton_, &QPushButton::clicked, this, [this] { emit inspect(example_); });
     connect(raceButton_, &QPushButton::clicked, this, [this] { emit race(example_); });
@@ -51,11 +53,12 @@ void ExampleDialog::Note(const QString& text) {
 void ExampleDialog::Show(const Example& example) {
     example_ = example;
     NoteLabel->clear();
-    setWindowTitle(QStringLiteral("Example: %1").arg(QString::fromStdString(example.title)));
-    TitleLabel->setText(QString::fromStdString(example.title));
-    TextLabel->setText(QString::fromStdString(example.text));
+    setWindowTitle(
+        tr("Example: %1").arg(QCoreApplication::translate("ExampleTexts", example.title.c_str())));
+    TitleLabel->setText(QCoreApplication::translate("ExampleTexts", example.title.c_str()));
+    TextLabel->setText(QCoreApplication::translate("ExampleTexts", example.text.c_str()));
     CellsLabel->setText(
-        QStringLiteral("Start %1, destination %2, counted from the top left (0, 0). Search: %3.")
+        tr("Start %1, destination %2, counted from the top left (0, 0). Search: %3.")
             .arg(CellName(example.start), CellName(example.destination),
                  SearchName(example.settings)));
 }

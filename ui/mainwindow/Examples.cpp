@@ -58,7 +58,7 @@ bool Examples::CellsUsable(const Example& example) {
     };
     if (pathway(example.start) && pathway(example.destination))
         return true;
-    dialog_->Note(QStringLiteral("The maze has changed since the example was opened: its start "
-                                 "or destination is no longer a pathway. Open it again."));
+    dialog_->Note(tr("The maze has changed since the example was opened: its start "
+                     "or destination is no longer a pathway. Open it again."));
     return false;
 }

@@ -5,9 +5,10 @@
 #include "examples/ExampleIndex.h"
 #include "examples/ExampleIndexError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
-ExamplesMenu::ExamplesMenu(QWidget* parent) : QMenu(QStringLiteral("E&xamples"), parent) {
+ExamplesMenu::ExamplesMenu(QWidget* parent) : QMenu(tr("E&xamples"), parent) {
     connect(this, &QMenu::aboutToShow, this, [this] {
         Fill(ExampleFolder::Find(), ExampleFolder::Places(ExampleFolder::ProgramFolder()));
     });
@@ -27,7 +28,8 @@ void ExamplesMenu::Fill(const std::filesystem::path& folder,
         }
     }
     for (const Example& example : examples_) {
-        QAction* item = addAction(QString::fromStdString(example.title));
+        QAction* item =
+            addAction(QCoreApplication::translate("ExampleTexts", example.title.c_str()));
         connect(item, &QAction::triggered, this, [this, example] { emit exampleChosen(example); });
     }
     if (!examples_.empty())
@@ -36,9 +38,9 @@ void ExamplesMenu::Fill(const std::filesystem::path& folder,
         QStringList looked;
         for (const std::filesystem::path& place : places)
             looked << QDir::toNativeSeparators(QString::fromStdString(place.string()));
-        problem = QStringLiteral("Looked in %1.").arg(looked.join(QStringLiteral(", ")));
+        problem = tr("Looked in %1.").arg(looked.join(QStringLiteral(", ")));
     }
-    QAction* none = addAction(QStringLiteral("No examples found"));
+    QAction* none = addAction(tr("No examples found"));
     none->setEnabled(false);
     none->setToolTip(problem);
     setToolTipsVisible(true);

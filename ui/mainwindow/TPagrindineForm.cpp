@@ -25,7 +25,6 @@
 
 namespace {
 
-const QString kMazeFilter = QStringLiteral("Maze TXT Files (*.txt);;Maze TXT Files (*.txt)");
 constexpr int kClientWidth = 627;
 constexpr int kClientHeight = 416;
 
@@ -64,7 +63,7 @@ TPagrindineForm::TPagrindineForm(Notifier& notifier, QWidget* parent)
     MenuUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     MenuRedo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    SavePictureAction->setFilter(QStringLiteral("PNG images (*.png)"));
+    SavePictureAction->setFilter(tr("PNG images (*.png)"));
     SavePictureAction->setDefaultSuffix(QStringLiteral("png"));
 
     connect(MenuNaujas, &QAction::triggered, this, &TPagrindineForm::MenuNaujasClick);
@@ -117,8 +116,9 @@ void TPagrindineForm::SetDialogs(QWidget* apieForma, QWidget* teksturuForm,
 void TPagrindineForm::FormCreate() {
     maze_.Rezimas = Mode::MapEditor;
     EkranasImage->setCursor(Qt::PointingHandCursor);
-    FileOpen1->setFilter(kMazeFilter);
-    FileSaveAs1->setFilter(kMazeFilter);
+    const QString mazeFilter = tr("Maze TXT Files (*.txt);;Maze TXT Files (*.txt)");
+    FileOpen1->setFilter(mazeFilter);
+    FileSaveAs1->setFilter(mazeFilter);
     FileSaveAs1->setDefaultSuffix(QStringLiteral("txt"));
     maze_.DydisX = 32;
     maze_.DydisY = 32;
@@ -228,8 +228,8 @@ void TPagrindineForm::MenuIseitiClick() {
 void TPagrindineForm::SavePictureAccept(const QString& fileName) {
     RunFileCommand([&] {
         if (!EkranasImage->picture().save(fileName, "PNG"))
-            throw std::runtime_error("Cannot write the picture to " +
-                                     QFile::encodeName(fileName).toStdString());
+            throw std::runtime_error(
+                tr("Cannot write the picture to %1").arg(fileName).toLocal8Bit().toStdString());
     });
 }
 
@@ -237,30 +237,33 @@ void TPagrindineForm::SavePictureAccept(const QString& fileName) {
 
 namespace {
 
-QString StepName(EditStep::Kind kind) {
-    switch (kind) {
+// "Undo stroke", "Redo Open": the item's caption for the step it would take back or redo.
+QString StepCaption(bool redo, std::optional<EditStep::Kind> kind) {
+    if (!kind)
+        return redo ? TPagrindineForm::tr("Redo") : TPagrindineForm::tr("Undo");
+    switch (*kind) {
     case EditStep::Kind::Stroke:
-        return QStringLiteral("stroke");
+        return redo ? TPagrindineForm::tr("Redo stroke") : TPagrindineForm::tr("Undo stroke");
     case EditStep::Kind::New:
-        return QStringLiteral("New");
+        return redo ? TPagrindineForm::tr("Redo New") : TPagrindineForm::tr("Undo New");
     case EditStep::Kind::Open:
-        return QStringLiteral("Open");
+        return redo ? TPagrindineForm::tr("Redo Open") : TPagrindineForm::tr("Undo Open");
     case EditStep::Kind::Generate:
-        return QStringLiteral("Generate");
+        return redo ? TPagrindineForm::tr("Redo Generate") : TPagrindineForm::tr("Undo Generate");
     }
     return {};
 }
 
-void NameStep(QAction* item, const QString& verb, std::optional<EditStep::Kind> kind) {
+void NameStep(QAction* item, bool redo, std::optional<EditStep::Kind> kind) {
     item->setEnabled(kind.has_value());
-    item->setText(kind ? verb + QLatin1Char(' ') + StepName(*kind) : verb);
+    item->setText(StepCaption(redo, kind));
 }
 
 } // namespace
 
 void TPagrindineForm::UpdateEditMenu() {
-    NameStep(MenuUndo, QStringLiteral("Undo"), editing_->history().UndoKind());
-    NameStep(MenuRedo, QStringLiteral("Redo"), editing_->history().RedoKind());
+    NameStep(MenuUndo, false, editing_->history().UndoKind());
+    NameStep(MenuRedo, true, editing_->history().RedoKind());
 }
 
 void TPagrindineForm::MenuGenerateMazeClick() {

@@ -32,9 +32,11 @@ void BackgroundSearch::Start(const Grid& map, std::int32_t regionX, std::int32_t
                 search->results.push_back(PathFinder::Run(search->map, regionX, regionY, request,
                                                           record ? &search->recording : nullptr));
         } catch (const std::length_error&) {
-            search->error = "The maze has too many cells to search.";
+            search->error =
+                QT_TRANSLATE_NOOP("BackgroundSearch", "The maze has too many cells to search.");
         } catch (const std::bad_alloc&) {
-            search->error = "There is not enough memory for this search.";
+            search->error = QT_TRANSLATE_NOOP("BackgroundSearch",
+                                              "There is not enough memory for this search.");
         }
         return search;
     };
@@ -62,6 +64,10 @@ void BackgroundSearch::Cancel() {
     connect(watcher_, &QFutureWatcherBase::finished, watcher_, &QObject::deleteLater);
     watcher_->setParent(nullptr);
     watcher_ = nullptr;
+}
+
+QString BackgroundSearch::ErrorText(const FinishedSearch& search) {
+    return tr(search.error.c_str());
 }
 
 bool BackgroundSearch::Wait(int milliseconds) {

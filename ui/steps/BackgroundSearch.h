@@ -23,7 +23,8 @@ struct FinishedSearch {
     std::vector<SearchResult> results;
     // The record of a single search, when asked for.
     Recording recording;
-    // Why it could not run (a maze too large, memory); empty when it ran.
+    // Why it could not run (a maze too large, memory), in the program's
+    // source language; empty when it ran.
     std::string error;
 };
 
@@ -46,6 +47,8 @@ class BackgroundSearch : public QObject {
     // Waits until the search under way has finished and been reported;
     // false after `milliseconds` without.
     bool Wait(int milliseconds);
+    // Why `search` could not run, in the user's language.
+    static QString ErrorText(const FinishedSearch& search);
 
   signals:
     void finished(std::shared_ptr<FinishedSearch> search);

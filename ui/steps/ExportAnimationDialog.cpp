@@ -22,20 +22,18 @@ ExportAnimationDialog::ExportAnimationDialog(std::shared_ptr<const Recording> re
     : QDialog(parent), recording_(std::move(recording)), wall_(wall), pathway_(pathway) {
     setupUi(this);
     const int steps = std::max(1, RecordedSteps(*recording_, wall_, pathway_, 1).stepCount());
-    AllStepsRadio->setText(QStringLiteral("&All steps (%1)").arg(steps));
+    AllStepsRadio->setText(tr("&All steps (%1)").arg(steps));
     FirstSpin->setRange(1, steps);
     LastSpin->setRange(1, steps);
     FirstSpin->setValue(std::clamp(current + 1, 1, steps));
     LastSpin->setValue(steps);
     for (const int speed : kSpeeds)
-        SpeedCombo->addItem(speed == 1 ? QStringLiteral("1 step per second")
-                                       : QStringLiteral("%1 steps per second").arg(speed),
-                            speed);
+        SpeedCombo->addItem(tr("%n step(s) per second", nullptr, speed), speed);
     SpeedCombo->setCurrentIndex(kDefaultSpeed);
     const ExportAnimation::Options defaults;
     CellSpin->setRange(ExportAnimation::kSmallestCell, ExportAnimation::kLargestCell);
     CellSpin->setValue(defaults.cell);
-    ButtonBox->button(QDialogButtonBox::Save)->setText(QStringLiteral("&Export\u2026"));
+    ButtonBox->button(QDialogButtonBox::Save)->setText(tr("&Export\u2026"));
     UpdateSize();
 
     // Typing in a range chooses it; the range keeps first before last.
@@ -71,7 +69,7 @@ ExportAnimation::Options ExportAnimationDialog::options() const {
 void ExportAnimationDialog::UpdateSize() {
     const ExportAnimation frames(*recording_, wall_, pathway_, options());
     const QSize size = frames.frameSize();
-    QString text = QStringLiteral("Frames of %1 x %2 pixels").arg(size.width()).arg(size.height());
+    QString text = tr("Frames of %1 x %2 pixels").arg(size.width()).arg(size.height());
     // A large maze or a long search is told how it is kept to a size.
     const QString limits = frames.Limits();
     if (!limits.isEmpty())
@@ -81,9 +79,8 @@ void ExportAnimationDialog::UpdateSize() {
 
 AnimationWriter::Result ExportAnimationDialog::Export(const QString& path) {
     ExportAnimation frames(*recording_, wall_, pathway_, options());
-    QProgressDialog progress(QStringLiteral("Writing %1\u2026").arg(QDir::toNativeSeparators(path)),
-                             QStringLiteral("Cancel"), 0, 2 * std::max(1, frames.frameCount()),
-                             this);
+    QProgressDialog progress(tr("Writing %1\u2026").arg(QDir::toNativeSeparators(path)),
+                             tr("Cancel"), 0, 2 * std::max(1, frames.frameCount()), this);
     progress.setWindowTitle(windowTitle());
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
@@ -108,19 +105,18 @@ AnimationWriter::Result ExportAnimationDialog::Export(const QString& path) {
         accept();
         break;
     case AnimationWriter::Outcome::Cancelled:
-        StatusLabel->setText(QStringLiteral("The export was cancelled: no file was written."));
+        StatusLabel->setText(tr("The export was cancelled: no file was written."));
         break;
     case AnimationWriter::Outcome::Failed:
-        StatusLabel->setText(
-            QStringLiteral("The animation could not be written: %1").arg(result.error));
+        StatusLabel->setText(tr("The animation could not be written: %1").arg(result.error));
         break;
     }
     return result;
 }
 
 void ExportAnimationDialog::SaveClick() {
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export animation"), QString(),
-                                                QStringLiteral("GIF animations (*.gif)"));
+    QString path = QFileDialog::getSaveFileName(this, tr("Export animation"), QString(),
+                                                tr("GIF animations (*.gif)"));
     if (path.isEmpty())
         return;
     if (!path.endsWith(QStringLiteral(".gif"), Qt::CaseInsensitive))

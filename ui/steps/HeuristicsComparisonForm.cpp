@@ -15,19 +15,29 @@
 namespace {
 
 // Two lines each, so that all the columns fit beside each other.
-const QStringList kColumns{
-    QStringLiteral("Search"),
-    QStringLiteral("Distance\nordering"),
-    QStringLiteral("Loop\nelimination"),
-    QStringLiteral("Found"),
-    QStringLiteral("Length before\nelimination"),
-    QStringLiteral("Length after\nelimination"),
-    QStringLiteral("Shortest"),
-    QStringLiteral("Cells\nexpanded"),
-    QStringLiteral("Largest\nfrontier"),
-    QStringLiteral("Shortest\npossible"),
+const char* const kColumns[] = {
+    QT_TRANSLATE_NOOP("HeuristicsComparisonForm", "Search"),
+    QT_TRANSLATE_NOOP("HeuristicsComparisonForm", "Distance\nordering"),
+    QT_TRANSLATE_NOOP("HeuristicsComparisonForm", "Loop\nelimination"),
+    QT_TRANSLATE_NOOP("HeuristicsComparisonForm", "Found"),
+    QT_TRANSLATE_NOOP("HeuristicsComparisonForm", "Length before\nelimination"),
+    QT_TRANSLATE_NOOP("HeuristicsComparisonForm", "Length after\nelimination"),
+    QT_TRANSLATE_NOOP("HeuristicsComparisonForm", "Shortest"),
+    QT_TRANSLATE_NOOP("HeuristicsComparisonForm", "Cells\nexpanded"),
+    QT_TRANSLATE_NOOP("HeuristicsComparisonForm", "Largest\nfrontier"),
+    QT_TRANSLATE_NOOP("HeuristicsComparisonForm", "Shortest\npossible"),
 };
-const QString kCurrentSettings = QStringLiteral("current settings");
+
+QStringList ColumnTitles() {
+    QStringList titles;
+    for (const char* title : kColumns)
+        titles << HeuristicsComparisonForm::tr(title);
+    return titles;
+}
+
+QString CurrentSettings() {
+    return HeuristicsComparisonForm::tr("current settings");
+}
 
 } // namespace
 
@@ -35,22 +45,23 @@ HeuristicsComparisonForm::HeuristicsComparisonForm(const MazeModel& maze, QWidge
     : QWidget(parent, Qt::Window), maze_(maze), runs_(new BackgroundSearch(this)) {
     setupUi(this);
     connect(runs_, &BackgroundSearch::finished, this, &HeuristicsComparisonForm::RunsFinished);
-    RunsTable->setColumnCount(static_cast<int>(kColumns.size()));
-    RunsTable->setHorizontalHeaderLabels(kColumns);
+    const QStringList columns = ColumnTitles();
+    RunsTable->setColumnCount(static_cast<int>(columns.size()));
+    RunsTable->setHorizontalHeaderLabels(columns);
     RunsTable->setRowCount(kRows);
-    RegionCombo->addItem(QStringLiteral("Search region"), static_cast<int>(Region::Search));
-    RegionCombo->addItem(QStringLiteral("Whole maze"), static_cast<int>(Region::Whole));
+    RegionCombo->addItem(tr("Search region"), static_cast<int>(Region::Search));
+    RegionCombo->addItem(tr("Whole maze"), static_cast<int>(Region::Whole));
     RunsTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     RunsTable->horizontalHeader()->setStretchLastSection(true);
     RunsTable->horizontalHeaderItem(1)->setToolTip(
-        QStringLiteral("Distance ordering is \u201cUse apriori knowledge about final destination "
-                       "point\u201d in Options > Program settings."));
+        tr("Distance ordering is \u201cUse apriori knowledge about final destination "
+           "point\u201d in Options > Program settings."));
     RunsTable->horizontalHeaderItem(2)->setToolTip(
-        QStringLiteral("Loop elimination is \u201cUse elimination of small loops in the "
-                       "path\u201d in Options > Program settings."));
+        tr("Loop elimination is \u201cUse elimination of small loops in the "
+           "path\u201d in Options > Program settings."));
     // The whole table shows at every size of the window: no scroll bars.
     RunsTable->verticalHeader()->setMinimumWidth(
-        RunsTable->fontMetrics().horizontalAdvance(kCurrentSettings) + 16);
+        RunsTable->fontMetrics().horizontalAdvance(CurrentSettings()) + 16);
     RunsTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     RunsTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FitTable();
@@ -63,8 +74,7 @@ HeuristicsComparisonForm::HeuristicsComparisonForm(const MazeModel& maze, QWidge
     connect(escape, &QShortcut::activated, this, &QWidget::close);
     SetAnnouncedText(
         *SummaryLabel,
-        QStringLiteral(
-            "No search yet: run one in the main window (Mode > Orvanta), then compare."));
+        tr("No search yet: run one in the main window (Mode > Orvanta), then compare."));
     OpenButton->setEnabled(false);
     RefreshButton->setEnabled(false);
 }
@@ -131,7 +141,7 @@ void HeuristicsComparisonForm::RunsFinished(const std::shared_ptr<FinishedSearch
         ShowResults();
     UpdateSummary();
     if (!runs->error.empty())
-        SetAnnouncedText(*SummaryLabel, QString::fromStdString(runs->error));
+        SetAnnouncedText(*SummaryLabel, BackgroundSearch::ErrorText(*runs));
 }
 
 void HeuristicsComparisonForm::ShowResults() {
@@ -144,21 +154,21 @@ void HeuristicsComparisonForm::ShowResults() {
         };
         // Only the depth-first search has the two settings.
         const auto onOff = [&](bool on) {
-            return depthFirst ? (on ? QStringLiteral("on") : QStringLiteral("off")) : QString();
+            return depthFirst ? (on ? tr("on") : tr("off")) : QString();
         };
         const QStringList cells{
             ReplayDescription::Name(run.algorithm),
             onOff(run.distanceOrder),
             onOff(run.loopElimination),
-            r.found    ? QStringLiteral("yes")
-            : r.circle ? QStringLiteral("no: walks in a circle")
-                       : QStringLiteral("no"),
+            r.found    ? tr("yes")
+            : r.circle ? tr("no: walks in a circle")
+                       : tr("no"),
             number(r.lengthBefore),
             number(r.length()),
-            r.found ? (r.shortest() ? QStringLiteral("yes") : QStringLiteral("no")) : QString(),
+            r.found ? (r.shortest() ? tr("yes") : tr("no")) : QString(),
             QString::number(r.expanded),
             QString::number(r.largestFrontier),
-            r.shortestLength ? QString::number(*r.shortestLength) : QStringLiteral("no path"),
+            r.shortestLength ? QString::number(*r.shortestLength) : tr("no path"),
         };
         for (int column = 0; column < cells.size(); ++column)
             RunsTable->setItem(row, column, new QTableWidgetItem(cells[column]));
@@ -188,7 +198,7 @@ void HeuristicsComparisonForm::MarkCurrentSettings() {
             }
         }
         if (QTableWidgetItem* header = RunsTable->verticalHeaderItem(row))
-            header->setText(row == current ? kCurrentSettings : QString());
+            header->setText(row == current ? CurrentSettings() : QString());
     }
     FitTable();
 }
@@ -210,25 +220,22 @@ void HeuristicsComparisonForm::UpdateSummary() {
     const QString start = StepDescription::CellName(start_.x, start_.y);
     const QString destination = StepDescription::CellName(destination_.x, destination_.y);
     if (runs_->busy()) {
-        SetAnnouncedText(*SummaryLabel,
-                         QStringLiteral("Searching from %1 to %2 over the whole maze\u2026")
-                             .arg(start, destination));
-    } else if (!runnable_) {
-        SetAnnouncedText(*SummaryLabel,
-                         QStringLiteral("The start %1 or the destination %2 is no longer a "
-                                        "pathway of the maze: choose them "
-                                        "again in the main window.")
-                             .arg(start, destination));
-    } else if (ranMap_ == maze_.Zemelapis) {
         SetAnnouncedText(
             *SummaryLabel,
-            QStringLiteral("From %1 to %2 on the current maze.").arg(start, destination));
-    } else {
+            tr("Searching from %1 to %2 over the whole maze\u2026").arg(start, destination));
+    } else if (!runnable_) {
+        SetAnnouncedText(*SummaryLabel, tr("The start %1 or the destination %2 is no longer a "
+                                           "pathway of the maze: choose them "
+                                           "again in the main window.")
+                                            .arg(start, destination));
+    } else if (ranMap_ == maze_.Zemelapis) {
         SetAnnouncedText(*SummaryLabel,
-                         QStringLiteral("From %1 to %2 on an earlier maze: the maze has "
-                                        "changed since. Run again to compare on the "
-                                        "current maze.")
-                             .arg(start, destination));
+                         tr("From %1 to %2 on the current maze.").arg(start, destination));
+    } else {
+        SetAnnouncedText(*SummaryLabel, tr("From %1 to %2 on an earlier maze: the maze has "
+                                           "changed since. Run again to compare on the "
+                                           "current maze.")
+                                            .arg(start, destination));
     }
 }
 

@@ -46,20 +46,19 @@ PrintHandoutDialog::PrintHandoutDialog(std::shared_ptr<const Recording> recordin
                                   "each new round or meeting, the end"));
     // A long search needs a large N to fit in a handout.
     NthSpin->setMaximum(std::max(NthSpin->maximum(), stepCount_));
-    PaperCombo->addItem(QStringLiteral("A4"), static_cast<int>(QPageSize::A4));
-    PaperCombo->addItem(QStringLiteral("Letter"), static_cast<int>(QPageSize::Letter));
+    PaperCombo->addItem(tr("A4"), static_cast<int>(QPageSize::A4));
+    PaperCombo->addItem(tr("Letter"), static_cast<int>(QPageSize::Letter));
     // Letter where the locale measures in inches.
     if (QLocale().measurementSystem() == QLocale::ImperialUSSystem)
         PaperCombo->setCurrentIndex(1);
     for (const Layout& layout : kLayouts)
-        PerPageCombo->addItem(QStringLiteral("%1 (%2 across, %3 down)")
+        PerPageCombo->addItem(tr("%1 (%2 across, %3 down)")
                                   .arg(layout.columns * layout.rows)
                                   .arg(layout.columns)
                                   .arg(layout.rows));
     PerPageCombo->setCurrentIndex(kDefaultLayout);
-    ButtonBox->button(QDialogButtonBox::Save)->setText(QStringLiteral("&Save PDF\u2026"));
-    printButton_ =
-        ButtonBox->addButton(QStringLiteral("&Print\u2026"), QDialogButtonBox::ActionRole);
+    ButtonBox->button(QDialogButtonBox::Save)->setText(tr("&Save PDF\u2026"));
+    printButton_ = ButtonBox->addButton(tr("&Print\u2026"), QDialogButtonBox::ActionRole);
     UpdateSummary();
 
     connect(NthSpin, &QSpinBox::valueChanged, this, [this] {
@@ -126,11 +125,9 @@ void PrintHandoutDialog::UpdateSummary() {
                                   .arg(kMostSteps));
         return;
     }
-    SummaryLabel->setText(QStringLiteral("%1 %2 on %3 %4")
-                              .arg(steps)
-                              .arg(steps == 1 ? QStringLiteral("step") : QStringLiteral("steps"))
-                              .arg(pages)
-                              .arg(pages == 1 ? QStringLiteral("page") : QStringLiteral("pages")));
+    // "%1 on %2": the steps' count on the pages' count, each in its plural form.
+    SummaryLabel->setText(
+        tr("%1 on %2").arg(tr("%n step(s)", nullptr, steps), tr("%n page(s)", nullptr, pages)));
 }
 
 HandoutWriter::Result PrintHandoutDialog::SavePdf(const QString& path) {
@@ -141,15 +138,14 @@ HandoutWriter::Result PrintHandoutDialog::SavePdf(const QString& path) {
         StatusLabel->clear();
         accept();
     } else {
-        StatusLabel->setText(
-            QStringLiteral("The handout could not be saved: %1").arg(result.error));
+        StatusLabel->setText(tr("The handout could not be saved: %1").arg(result.error));
     }
     return result;
 }
 
 void PrintHandoutDialog::SaveClick() {
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save the handout"), QString(),
-                                                QStringLiteral("PDF documents (*.pdf)"));
+    QString path = QFileDialog::getSaveFileName(this, tr("Save the handout"), QString(),
+                                                tr("PDF documents (*.pdf)"));
     if (path.isEmpty())
         return;
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QCoreApplication>
+
 #include "model/search/Algorithm.h"
 
 #include <QString>
@@ -13,6 +15,8 @@ struct SearchSettings;
 // The inspector's words for any search's replay, in that search's own
 // terms: a queue, an open set, a stack, a hand on the wall.
 class ReplayDescription {
+    Q_DECLARE_TR_FUNCTIONS(ReplayDescription)
+
   public:
     // "A*", "Breadth-first", ...: the names the choice of search lists.
     static QString Name(Algorithm algorithm);

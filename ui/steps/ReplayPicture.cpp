@@ -166,37 +166,37 @@ std::vector<LegendEntry> LegendEntries(Algorithm algorithm) {
         switch (algorithm) {
         case Algorithm::DepthFirst:
         case Algorithm::IterativeDeepening:
-            return QStringLiteral("on the stack");
+            return ReplayPicture::tr("on the stack");
         case Algorithm::AStar:
         case Algorithm::GreedyBestFirst:
-            return QStringLiteral("in the open set");
+            return ReplayPicture::tr("in the open set");
         default:
-            return QStringLiteral("in the queue");
+            return ReplayPicture::tr("in the queue");
         }
     }();
     std::vector<Entry> entries;
     if (algorithm == Algorithm::WallFollower) {
-        entries.push_back({kVisited, QStringLiteral("stood on")});
-        entries.push_back({Qt::white, QStringLiteral("where it stands, facing the wedge"), 1});
-        entries.push_back({kPath, QStringLiteral("its walk to the destination"), 2});
+        entries.push_back({kVisited, ReplayPicture::tr("stood on")});
+        entries.push_back({Qt::white, ReplayPicture::tr("where it stands, facing the wedge"), 1});
+        entries.push_back({kPath, ReplayPicture::tr("its walk to the destination"), 2});
     } else if (algorithm == Algorithm::Bidirectional) {
-        entries.push_back({kFrontier, QStringLiteral("in the start's queue")});
-        entries.push_back({kClosed, QStringLiteral("taken by the start's side")});
-        entries.push_back({kFrontierBack, QStringLiteral("in the destination's queue")});
-        entries.push_back({kClosedBack, QStringLiteral("taken by the destination's side")});
-        entries.push_back({Qt::white, QStringLiteral("current cell"), 1});
-        entries.push_back({kMeeting, QStringLiteral("where the sides met"), 1});
-        entries.push_back({kPath, QStringLiteral("path found"), 2});
+        entries.push_back({kFrontier, ReplayPicture::tr("in the start's queue")});
+        entries.push_back({kClosed, ReplayPicture::tr("taken by the start's side")});
+        entries.push_back({kFrontierBack, ReplayPicture::tr("in the destination's queue")});
+        entries.push_back({kClosedBack, ReplayPicture::tr("taken by the destination's side")});
+        entries.push_back({Qt::white, ReplayPicture::tr("current cell"), 1});
+        entries.push_back({kMeeting, ReplayPicture::tr("where the sides met"), 1});
+        entries.push_back({kPath, ReplayPicture::tr("path found"), 2});
     } else {
         const bool stack =
             algorithm == Algorithm::DepthFirst || algorithm == Algorithm::IterativeDeepening;
         entries.push_back({kFrontier, frontier});
         entries.push_back(
-            {kClosed, stack ? QStringLiteral("entered and left") : QStringLiteral("taken")});
-        entries.push_back({Qt::white, QStringLiteral("current cell"), 1});
+            {kClosed, stack ? ReplayPicture::tr("entered and left") : ReplayPicture::tr("taken")});
+        entries.push_back({Qt::white, ReplayPicture::tr("current cell"), 1});
         if (algorithm == Algorithm::DepthFirst)
-            entries.push_back({kBefore, QStringLiteral("path found, before elimination"), 3});
-        entries.push_back({kPath, QStringLiteral("path found"), 2});
+            entries.push_back({kBefore, ReplayPicture::tr("path found, before elimination"), 3});
+        entries.push_back({kPath, ReplayPicture::tr("path found"), 2});
     }
     return entries;
 }
@@ -205,16 +205,16 @@ std::vector<LegendEntry> LegendEntries(Algorithm algorithm) {
 QString LegendValues(Algorithm algorithm) {
     switch (algorithm) {
     case Algorithm::AStar:
-        return QStringLiteral("numbers: g+h above f");
+        return ReplayPicture::tr("numbers: g+h above f");
     case Algorithm::GreedyBestFirst:
-        return QStringLiteral("numbers: distance to the destination");
+        return ReplayPicture::tr("numbers: distance to the destination");
     case Algorithm::WallFollower:
         return {};
     case Algorithm::DepthFirst:
     case Algorithm::IterativeDeepening:
-        return QStringLiteral("numbers: depth");
+        return ReplayPicture::tr("numbers: depth");
     default:
-        return QStringLiteral("numbers: distance from its end");
+        return ReplayPicture::tr("numbers: distance from its end");
     }
 }
 

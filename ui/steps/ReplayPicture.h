@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QCoreApplication>
+
 #include "model/Cell.h"
 #include "model/search/Algorithm.h"
 
@@ -25,6 +27,8 @@ class Replay;
 // distance or depth, A*'s g + h and f, greedy's distance. Mazes larger than
 // the picture are drawn a pixel per cell and scaled down to fit.
 class ReplayPicture {
+    Q_DECLARE_TR_FUNCTIONS(ReplayPicture)
+
   public:
     ReplayPicture();
 

@@ -28,11 +28,17 @@ constexpr int kFrontierShown = 500;
 
 // The widest lines the panel shows, so that it is wide enough for them at
 // any step and never changes its width.
-const char* const kWidestPanelLines[] = {
-    "Directions at (20,13), nearest the destination first:",
-    "4. right (22.36): outside the search region",
-    "The path is 294 steps longer than it has to be.",
-};
+// In the translation shown, built of the texts the panel shows.
+QStringList WidestPanelLines() {
+    return {
+        StepDescription::tr("Directions at %1, nearest the destination first:")
+            .arg(QStringLiteral("(20,13)")),
+        QStringLiteral("4. %1 (22.36): %2")
+            .arg(StepDescription::tr("right"), StepDescription::tr("outside the search region")),
+        StepDescription::tr("The path is %1 longer than it has to be.")
+            .arg(StepDescription::tr("%n step(s)", nullptr, 294)),
+    };
+}
 
 } // namespace
 
@@ -42,18 +48,16 @@ SearchStepsForm::SearchStepsForm(const MazeModel& maze, const MazePicture& pictu
     setupUi(this);
     for (const Algorithm algorithm : kAlgorithms)
         AlgorithmCombo->addItem(ReplayDescription::Name(algorithm), static_cast<int>(algorithm));
-    RegionCombo->addItem(QStringLiteral("Search region"), static_cast<int>(Region::Search));
-    RegionCombo->addItem(QStringLiteral("Whole maze"), static_cast<int>(Region::Whole));
+    RegionCombo->addItem(tr("Search region"), static_cast<int>(Region::Search));
+    RegionCombo->addItem(tr("Whole maze"), static_cast<int>(Region::Whole));
     for (const int speed : kSpeeds)
-        SpeedCombo->addItem(speed == 1 ? QStringLiteral("1 step per second")
-                                       : QStringLiteral("%1 steps per second").arg(speed),
-                            speed);
+        SpeedCombo->addItem(tr("%n step(s) per second", nullptr, speed), speed);
     SpeedCombo->setCurrentIndex(kDefaultSpeed);
     SpeedChange();
-    SettingsLabel->setToolTip(QStringLiteral(
-        "The settings of Options > Program settings that this search ran with: distance "
-        "ordering is \u201cUse apriori knowledge about final destination point\u201d, loop "
-        "elimination \u201cUse elimination of small loops in the path\u201d."));
+    SettingsLabel->setToolTip(
+        tr("The settings of Options > Program settings that this search ran with: distance "
+           "ordering is \u201cUse apriori knowledge about final destination point\u201d, loop "
+           "elimination \u201cUse elimination of small loops in the path\u201d."));
     // Enter presses the focused button, since Space plays wherever the focus is.
     for (QPushButton* button : findChildren<QPushButton*>())
         button->setAutoDefault(true);
@@ -194,13 +198,13 @@ void SearchStepsForm::PictureReleased(QPoint point) {
         return;
     const Cell cell = EndPlacement::Landing(maze_.Zemelapis, *dropped, CellSide());
     if (!(end == 1 ? MoveEnds(cell, destination_) : MoveEnds(start_, cell)))
-        SetAnnouncedText(
-            *NoteLabel,
-            QStringLiteral("%1 is no pathway: the %2 stays at %3.")
-                .arg(StepDescription::CellName(cell.x, cell.y),
-                     end == 1 ? QStringLiteral("start") : QStringLiteral("destination"),
-                     end == 1 ? StepDescription::CellName(start_.x, start_.y)
-                              : StepDescription::CellName(destination_.x, destination_.y)));
+        SetAnnouncedText(*NoteLabel,
+                         (end == 1 ? tr("%1 is no pathway: the start stays at %2.")
+                                   : tr("%1 is no pathway: the destination stays at %2."))
+                             .arg(StepDescription::CellName(cell.x, cell.y),
+                                  end == 1
+                                      ? StepDescription::CellName(start_.x, start_.y)
+                                      : StepDescription::CellName(destination_.x, destination_.y)));
 }
 
 void SearchStepsForm::Nudge(bool destination, int direction) {
@@ -253,7 +257,7 @@ void SearchStepsForm::Rerun() {
 }
 
 void SearchStepsForm::BusyChanged(bool busy) {
-    SetAnnouncedText(*BusyLabel, busy ? QStringLiteral("Searching\u2026") : QString());
+    SetAnnouncedText(*BusyLabel, busy ? tr("Searching\u2026") : QString());
     if (busy)
         setCursor(Qt::BusyCursor);
     else
@@ -273,7 +277,7 @@ void SearchStepsForm::SearchFinished(const std::shared_ptr<FinishedSearch>& sear
         depthFirst_ = static_cast<SearchReplay*>(replay_.get());
     ShowReplay();
     if (!search->error.empty())
-        SetAnnouncedText(*NoteLabel, QString::fromStdString(search->error));
+        SetAnnouncedText(*NoteLabel, BackgroundSearch::ErrorText(*search));
     SetPlaying(wasPlaying && replay_ && !replay_->atEnd());
 }
 
@@ -292,7 +296,7 @@ void SearchStepsForm::ShowReplay() {
         settings = ReplayDescription::Settings(chosen());
     // The ends of the search shown: the main window's, or those moved here.
     if (!record_.empty() && !settings.isEmpty())
-        settings = QStringLiteral("%1, from %2 to %3.")
+        settings = tr("%1, from %2 to %3.")
                        .arg(settings, StepDescription::CellName(start_.x, start_.y),
                             StepDescription::CellName(destination_.x, destination_.y));
     SetAnnouncedText(*SettingsLabel, settings);
@@ -331,21 +335,18 @@ void SearchStepsForm::ShowStep(int index) {
     Redraw();
     if (stepCount() == 0) {
         if (recording_->stopped() && !depthFirst_ && !record_.empty()) {
-            SetAnnouncedText(
-                *StepLabel,
-                QStringLiteral("This search took more than %L1 steps: too many to keep for "
-                               "stepping through. Its result and counts:")
-                    .arg(TimelineRecorder::kStepLimit));
-            SetAnnouncedText(*CountsLabel,
-                             QStringLiteral("Cells expanded: %1\nCells added: %2\nLargest "
-                                            "frontier: %3")
-                                 .arg(result_.expanded)
-                                 .arg(result_.added)
-                                 .arg(result_.largestFrontier));
+            SetAnnouncedText(*StepLabel,
+                             tr("This search took more than %L1 steps: too many to keep for "
+                                "stepping through. Its result and counts:")
+                                 .arg(TimelineRecorder::kStepLimit));
+            SetAnnouncedText(*CountsLabel, tr("Cells expanded: %1\nCells added: %2\nLargest "
+                                              "frontier: %3")
+                                               .arg(result_.expanded)
+                                               .arg(result_.added)
+                                               .arg(result_.largestFrontier));
             SetAnnouncedText(*ResultLabel, ReplayDescription::Result(result_, chosen()));
         } else {
-            SetAnnouncedText(*StepLabel,
-                             QStringLiteral("No search yet. Choose Mode > Orvanta, click a start "
+            SetAnnouncedText(*StepLabel, tr("No search yet. Choose Mode > Orvanta, click a start "
                                             "cell and a destination cell; the search then shows "
                                             "here step by step."));
             SetAnnouncedText(*CountsLabel, QString());
@@ -399,8 +400,8 @@ void SearchStepsForm::ShowAnyStep() {
 void SearchStepsForm::LayOutPanel() {
     const QFontMetrics metrics(font());
     int width = 0;
-    for (const char* line : kWidestPanelLines)
-        width = std::max(width, metrics.horizontalAdvance(QLatin1String(line)));
+    for (const QString& line : WidestPanelLines())
+        width = std::max(width, metrics.horizontalAdvance(line));
     width += metrics.averageCharWidth();
     Panel->setFixedWidth(width);
     const auto reserve = [&](QLabel* label, int lines) {
@@ -464,8 +465,8 @@ void SearchStepsForm::UpdateNote() {
         earlier = !depthFirst_->record().SameMaze(maze_);
     else if (replay_)
         earlier = searchedMap_ != maze_.Zemelapis;
-    SetAnnouncedText(*NoteLabel, earlier ? QStringLiteral("This is a search on an earlier maze: "
-                                                          "the maze has changed since.")
+    SetAnnouncedText(*NoteLabel, earlier ? tr("This is a search on an earlier maze: "
+                                              "the maze has changed since.")
                                          : QString());
 }
 
@@ -487,17 +488,15 @@ bool SearchStepsForm::SavePicture(const QString& fileName) const {
 }
 
 void SearchStepsForm::SaveButtonClick() {
-    const QString fileName =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Save the inspector's picture"),
-                                     QString(), QStringLiteral("PNG pictures (*.png)"));
+    const QString fileName = QFileDialog::getSaveFileName(this, tr("Save the inspector's picture"),
+                                                          QString(), tr("PNG pictures (*.png)"));
     if (fileName.isEmpty())
         return;
     QString target = fileName;
-    if (!target.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
-        target += QStringLiteral(".png");
+    if (!target.endsWith(tr(".png"), Qt::CaseInsensitive))
+        target += tr(".png");
     if (!SavePicture(target))
-        SetAnnouncedText(*NoteLabel,
-                         QStringLiteral("The picture could not be saved to %1.").arg(target));
+        SetAnnouncedText(*NoteLabel, tr("The picture could not be saved to %1.").arg(target));
 }
 
 std::shared_ptr<const Recording> SearchStepsForm::shown() const {
@@ -522,8 +521,7 @@ void SearchStepsForm::ExportAnimationClick() {
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &ExportAnimationDialog::exported, this, [this](const QString& path) {
         SetAnnouncedText(
-            *NoteLabel,
-            QStringLiteral("The animation was written to %1.").arg(QDir::toNativeSeparators(path)));
+            *NoteLabel, tr("The animation was written to %1.").arg(QDir::toNativeSeparators(path)));
     });
     dialog->open();
 }
@@ -536,9 +534,9 @@ void SearchStepsForm::PrintHandoutClick() {
     const bool own = recording->depthFirst();
     const int columns = own ? recording->depthFirst()->columns : recording->timeline()->columns;
     const int rows = own ? recording->depthFirst()->rows : recording->timeline()->rows;
-    auto* dialog = new PrintHandoutDialog(
-        recording, QStringLiteral("Maze of %1 x %2 cells").arg(columns).arg(rows),
-        mazePicture_.SienosBitmap, mazePicture_.TakoBitmap, this);
+    auto* dialog =
+        new PrintHandoutDialog(recording, tr("Maze of %1 x %2 cells").arg(columns).arg(rows),
+                               mazePicture_.SienosBitmap, mazePicture_.TakoBitmap, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
 }
@@ -557,7 +555,7 @@ void SearchStepsForm::SetPlaying(bool on) {
     else
         playTimer_->stop();
     // The button says what pressing it will do.
-    PlayButton->setText(on ? QStringLiteral("Pause") : QStringLiteral("Play"));
+    PlayButton->setText(on ? tr("Pause") : tr("Play"));
     PlayButton->setAccessibleName(PlayButton->text());
 }
 

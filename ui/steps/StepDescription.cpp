@@ -4,24 +4,26 @@
 #include "model/SearchReplay.h"
 #include "model/SearchSummary.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <array>
 
 namespace {
 
-const char* const kDirectionNames[] = {"left", "up", "right", "down"};
+const char* const kDirectionNames[] = {
+    QT_TRANSLATE_NOOP("StepDescription", "left"), QT_TRANSLATE_NOOP("StepDescription", "up"),
+    QT_TRANSLATE_NOOP("StepDescription", "right"), QT_TRANSLATE_NOOP("StepDescription", "down")};
 // The direction table: left, up, right, down.
 constexpr std::array<int, 4> kDx{-1, 0, 1, 0};
 constexpr std::array<int, 4> kDy{0, -1, 0, 1};
 
-QString Counted(int count, const char* one, const char* many) {
-    return count == 1 ? QStringLiteral("1 %1").arg(QLatin1String(one))
-                      : QStringLiteral("%1 %2").arg(count).arg(QLatin1String(many));
+QString Steps(int count) {
+    return StepDescription::tr("%n step(s)", nullptr, count);
 }
 
-QString Steps(int count) {
-    return Counted(count, "step", "steps");
+QString Cells(int count) {
+    return StepDescription::tr("%n cell(s)", nullptr, count);
 }
 
 QString Distance(double distance) {
@@ -46,22 +48,22 @@ QString Push(const SearchReplay& replay) {
     const SearchRecord& record = replay.record();
     const SearchStep& step = replay.step();
     if (step.parent < 0)
-        return QStringLiteral("push %1").arg(Name(step.cell));
+        return StepDescription::tr("push %1").arg(Name(step.cell));
     const SearchNode& parent = record.nodes[step.parent];
     const int direction = parent.order[step.rank];
-    QString text =
-        QStringLiteral("from %1 try %2: push %3")
-            .arg(Name(parent.cell), QLatin1String(kDirectionNames[direction]), Name(step.cell));
+    QString text = StepDescription::tr("from %1 try %2: push %3")
+                       .arg(Name(parent.cell), StepDescription::tr(kDirectionNames[direction]),
+                            Name(step.cell));
     if (record.apriori)
-        text += QStringLiteral(", distance %1").arg(Distance(parent.distance[direction]));
+        text += StepDescription::tr(", distance %1").arg(Distance(parent.distance[direction]));
     int more = 0;
     for (int rank = step.rank + 1; rank < 4; ++rank)
         more += Open(replay, Neighbour(parent.cell, parent.order[rank]));
     return text +
            (more == 0
-                ? QStringLiteral("; no more directions to try at %1").arg(Name(parent.cell))
-                : QStringLiteral("; %1 to try at %2")
-                      .arg(Counted(more, "more direction", "more directions"), Name(parent.cell)));
+                ? StepDescription::tr("; no more directions to try at %1").arg(Name(parent.cell))
+                : StepDescription::tr("; %n more direction(s) to try at %1", nullptr, more)
+                      .arg(Name(parent.cell)));
 }
 
 QString What(const SearchReplay& replay) {
@@ -69,31 +71,32 @@ QString What(const SearchReplay& replay) {
     const SearchStep& step = replay.step();
     switch (step.kind) {
     case Kind::Start:
-        return QStringLiteral("start at %1, the only cell on the stack").arg(Name(step.cell));
+        return StepDescription::tr("start at %1, the only cell on the stack").arg(Name(step.cell));
     case Kind::Push:
         return Push(replay);
     case Kind::Backtrack:
-        return QStringLiteral("nothing more to try at %1: back to %2")
+        return StepDescription::tr("nothing more to try at %1: back to %2")
             .arg(Name(step.cell), Name(step.other));
     case Kind::Arrive:
-        return QStringLiteral("arrive at %1: the stack is the path, %2")
+        return StepDescription::tr("arrive at %1: the stack is the path, %2")
             .arg(Name(step.cell), Steps(step.depth));
     case Kind::NoPath:
-        return QStringLiteral("no path: every cell the start can reach has been tried, and the "
-                              "stack is empty");
+        return StepDescription::tr(
+            "no path: every cell the start can reach has been tried, and the "
+            "stack is empty");
     case Kind::Shortcut:
-        return QStringLiteral("loop elimination, pass %1: %2 is next to %3, so the %4 between "
-                              "them are cut out")
+        return StepDescription::tr("loop elimination, pass %1: %2 is next to %3, so the %4 between "
+                                   "them are cut out")
             .arg(step.pass)
-            .arg(Name(step.cell), Name(step.other),
-                 Counted(step.to - step.from - 1, "cell", "cells"));
+            .arg(Name(step.cell), Name(step.other), Cells(step.to - step.from - 1));
     case Kind::PassEnd:
         if (step.from == step.to)
-            return QStringLiteral("loop elimination, pass %1 finds no shortcut: the final path "
-                                  "has %2")
+            return StepDescription::tr(
+                       "loop elimination, pass %1 finds no shortcut: the final path "
+                       "has %2")
                 .arg(step.pass)
                 .arg(Steps(step.to));
-        return QStringLiteral("loop elimination, pass %1 ends: %2 become %3")
+        return StepDescription::tr("loop elimination, pass %1 ends: %2 become %3")
             .arg(step.pass)
             .arg(Steps(step.from))
             .arg(step.to);
@@ -107,18 +110,18 @@ QString Status(const SearchReplay& replay, std::int32_t node, int rank) {
     const SearchNode& at = record.nodes[node];
     const Cell next = Neighbour(at.cell, at.order[rank]);
     if (next.x < 0 || next.y < 0 || next.x >= record.columns || next.y >= record.rows)
-        return QStringLiteral("outside the grid");
+        return StepDescription::tr("outside the grid");
     if (!record.region.contains(next.x, next.y))
-        return QStringLiteral("outside the search region");
+        return StepDescription::tr("outside the search region");
     if (record.region[next.x][next.y] != 0)
-        return QStringLiteral("a wall");
+        return StepDescription::tr("a wall");
     for (std::int32_t i = 0; i <= replay.index(); ++i) {
         const SearchStep& step = record.steps[i];
         if (step.kind == SearchStep::Kind::Push && step.parent == node && step.rank == rank)
-            return QStringLiteral("tried, a dead end");
+            return StepDescription::tr("tried, a dead end");
     }
-    return replay.entered()[next.x][next.y] ? QStringLiteral("visited already")
-                                            : QStringLiteral("to try");
+    return replay.entered()[next.x][next.y] ? StepDescription::tr("visited already")
+                                            : StepDescription::tr("to try");
 }
 
 } // namespace
@@ -130,18 +133,19 @@ QString StepDescription::CellName(int x, int y) {
 QString StepDescription::Step(const SearchReplay& replay) {
     if (replay.record().empty())
         return {};
-    return QStringLiteral("Step %1 of %2: %3")
+    return StepDescription::tr("Step %1 of %2: %3")
         .arg(replay.index() + 1)
         .arg(replay.record().steps.size())
         .arg(What(replay));
 }
 
 QString StepDescription::Counts(const SearchReplay& replay) {
-    return QStringLiteral("Pushes: %1\nBacktracks: %2\nOn the stack: %3\nMost on the stack: %4")
+    return StepDescription::tr(
+               "Pushes: %1\nBacktracks: %2\nOn the stack: %3\nMost on the stack: %4")
         .arg(replay.pushes())
         .arg(replay.backtracks())
-        .arg(Counted(static_cast<int>(replay.stack().size()), "cell", "cells"))
-        .arg(Counted(replay.deepest() + 1, "cell", "cells"));
+        .arg(Cells(static_cast<int>(replay.stack().size())))
+        .arg(Cells(replay.deepest() + 1));
 }
 
 QString StepDescription::Directions(const SearchReplay& replay) {
@@ -152,12 +156,12 @@ QString StepDescription::Directions(const SearchReplay& replay) {
     const SearchNode& node = record.nodes[index];
     QStringList lines{
         record.apriori
-            ? QStringLiteral("Directions at %1, nearest the destination first:")
+            ? StepDescription::tr("Directions at %1, nearest the destination first:")
                   .arg(Name(node.cell))
-            : QStringLiteral("Directions at %1, in the fixed order:").arg(Name(node.cell))};
+            : StepDescription::tr("Directions at %1, in the fixed order:").arg(Name(node.cell))};
     for (int rank = 0; rank < 4; ++rank) {
         const int k = node.order[rank];
-        const QString direction = QLatin1String(kDirectionNames[k]);
+        const QString direction = StepDescription::tr(kDirectionNames[k]);
         lines << (record.apriori
                       ? QStringLiteral("%1. %2 (%3): %4")
                             .arg(rank + 1)
@@ -171,20 +175,24 @@ QString StepDescription::Directions(const SearchReplay& replay) {
 
 QString StepDescription::Result(const SearchSummary& summary, bool loops) {
     if (!summary.found)
-        return QStringLiteral("No path: the destination cannot be reached from the start.");
-    QString text = QStringLiteral("Path found: %1\n").arg(Steps(summary.before));
-    text += loops ? QStringLiteral("After loop elimination: %1\n").arg(Steps(summary.after))
-                  : QStringLiteral("Loop elimination off: it stays %1\n").arg(Steps(summary.after));
+        return StepDescription::tr("No path: the destination cannot be reached from the start.");
+    QString text = StepDescription::tr("Path found: %1\n").arg(Steps(summary.before));
+    text +=
+        loops
+            ? StepDescription::tr("After loop elimination: %1\n").arg(Steps(summary.after))
+            : StepDescription::tr("Loop elimination off: it stays %1\n").arg(Steps(summary.after));
     const int shortest = summary.shortest.value_or(summary.after);
-    text += QStringLiteral("Shortest possible: %1\n").arg(Steps(shortest));
+    text += StepDescription::tr("Shortest possible: %1\n").arg(Steps(shortest));
     if (summary.after <= shortest)
-        return text + QStringLiteral("The path is as short as it can be.");
-    return text + QStringLiteral("The path is %1 longer than it has to be.")
+        return text + StepDescription::tr("The path is as short as it can be.");
+    return text + StepDescription::tr("The path is %1 longer than it has to be.")
                       .arg(Steps(summary.after - shortest));
 }
 
 QString StepDescription::Settings(const SearchRecord& record) {
-    const auto onOff = [](bool on) { return on ? QStringLiteral("on") : QStringLiteral("off"); };
-    return QStringLiteral("Distance ordering %1, loop elimination %2")
+    const auto onOff = [](bool on) {
+        return on ? StepDescription::tr("on") : StepDescription::tr("off");
+    };
+    return StepDescription::tr("Distance ordering %1, loop elimination %2")
         .arg(onOff(record.apriori), onOff(record.loops));
 }

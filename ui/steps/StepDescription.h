@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QCoreApplication>
+
 #include <QString>
 
 class SearchRecord;
@@ -9,6 +11,8 @@ struct SearchSummary;
 
 // The inspector's words for a replayed search.
 class StepDescription {
+    Q_DECLARE_TR_FUNCTIONS(StepDescription)
+
   public:
     // "Step 38 of 120: backtrack from (5,3) to (4,3)"; a push names the cell
     // it comes from and the cell it enters.

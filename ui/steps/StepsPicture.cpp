@@ -404,9 +404,9 @@ QImage StepsPicture::Legend(int side, int width) const {
         };
     };
     const std::vector<std::pair<QString, QImage>> entries{
-        {QStringLiteral("on the stack, numbered"), swatch(trail, nothing)},
-        {QStringLiteral("entered and abandoned"), swatch(abandoned, nothing)},
-        {QStringLiteral("current cell"),
+        {StepsPicture::tr("on the stack, numbered"), swatch(trail, nothing)},
+        {StepsPicture::tr("entered and abandoned"), swatch(abandoned, nothing)},
+        {StepsPicture::tr("current cell"),
          swatch(pathway,
                 [&](const PixelCanvas& canvas) {
                     const QRect outer(side / 2, 0, side, side);
@@ -414,11 +414,11 @@ QImage StepsPicture::Legend(int side, int width) const {
                     canvas.Ring(outer.adjusted(style.ring, style.ring, -style.ring, -style.ring),
                                 style.ring, kOutlineLight.rgb());
                 })},
-        {QStringLiteral("path found, before elimination"),
+        {StepsPicture::tr("path found, before elimination"),
          swatch(pathway, line(style.before, kBefore.rgb(), style.beforeDash))},
-        {QStringLiteral("shortcut of the loop elimination"),
+        {StepsPicture::tr("shortcut of the loop elimination"),
          swatch(pathway, line(style.shortcut, kShortcut.rgb(), style.shortcutDash))},
-        {QStringLiteral("final path"), swatch(pathway, line(style.path, kPath.rgb(), 0))},
+        {StepsPicture::tr("final path"), swatch(pathway, line(style.path, kPath.rgb(), 0))},
     };
     const int row = side + 4;
     QImage legend(width, row * static_cast<int>(entries.size()), QImage::Format_ARGB32);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QCoreApplication>
+
 #include "model/SearchRecord.h"
 #include "ui/steps/PixelCanvas.h"
 
@@ -22,6 +24,8 @@ class SearchReplay;
 // elimination, the path as cut so far and each shortcut. Cells are squares
 // of whole pixels, so the picture stays crisp at any size.
 class StepsPicture {
+    Q_DECLARE_TR_FUNCTIONS(StepsPicture)
+
   public:
     StepsPicture();
 
