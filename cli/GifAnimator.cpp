@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cli/GifAnimator.h"
 
+#include "i18n/ProgramTranslations.h"
 #include "picture/MazePicture.h"
 #include "platform/Application.h"
 #include "ui/steps/ExportAnimation.h"
@@ -43,6 +44,10 @@ std::string Write(const CliAnimation& animation, std::string& notes) {
     QFont font = QGuiApplication::font();
     font.setFamilies({Application::Typeface()});
     QGuiApplication::setFont(font);
+    // The captions in the program's English, whatever the user's locale:
+    // the command line stays English.
+    ProgramTranslations english;
+    english.LoadLanguage(QStringLiteral("en"));
     // The textures the program starts with.
     MazePicture textures;
     textures.PakeistiLabirintoTeksturas();

@@ -9,7 +9,10 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 
 # What building and running the program needs.
-RUN_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libgif-dev)
+# qt6-l10n-tools and qt6-tools-dev: lupdate, lrelease and their CMake
+# package for the translations; qt6-translations-l10n: Qt's own catalogues.
+RUN_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libgif-dev
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 # What the tests, the benchmarks and the reliability checks need on top:
 # also the Windows cross build of the core run under wine, and the Debian
 # package's build and checks.

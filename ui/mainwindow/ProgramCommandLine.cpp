@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/mainwindow/ProgramCommandLine.h"
 
+#include "i18n/ProgramTranslations.h"
 #include "platform/Application.h"
 #include "ui/mainwindow/TPagrindineForm.h"
 
@@ -35,6 +36,7 @@ QString HelpText(const QCommandLineParser& parser) {
 struct Options {
     QCommandLineOption help;
     QCommandLineOption version;
+    QCommandLineOption language;
 };
 
 // The program's options and operand on `parser`. The help option is the
@@ -47,7 +49,15 @@ Options AddOptions(QCommandLineParser& parser) {
         {QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
         QCoreApplication::translate("main", "Displays help on commandline options."));
     parser.addOption(help);
-    const Options options{help, parser.addVersionOption()};
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption language(
+        QStringLiteral("language"),
+        QCoreApplication::translate("main", "Shows the program in the language <code> (%1) "
+                                            "instead of the user's own.")
+            .arg(ProgramTranslations::Languages().join(QStringLiteral(", "))),
+        QStringLiteral("code"));
+    parser.addOption(language);
+    const Options options{help, version, language};
     parser.addPositionalArgument(QStringLiteral("file"),
                                  QCoreApplication::translate("main", "Maze file to open."),
                                  QStringLiteral("[file]"));
@@ -91,8 +101,21 @@ ProgramCommandLine::Result ProgramCommandLine::Parse(const QStringList& argument
                    1);
     } else {
         result.mazeFile = parser.positionalArguments().value(0);
+        result.language = parser.value(options.language);
     }
     return result;
+}
+
+void ProgramCommandLine::UseLanguage(ProgramTranslations& translations, const QString& language) {
+    if (language.isEmpty()) {
+        translations.LoadForSystem();
+    } else if (!translations.LoadLanguage(language)) {
+        std::fputs(qPrintable(QStringLiteral("orvanta: there is no translation into \"%1\"; the "
+                                             "program goes on in English. Languages: %2.\n")
+                                  .arg(language, ProgramTranslations::Languages().join(
+                                                     QStringLiteral(", ")))),
+                   stderr);
+    }
 }
 
 void ProgramCommandLine::OpenOnStart(TPagrindineForm& window, const QString& file) {

@@ -7,15 +7,19 @@
 #include <functional>
 #include <optional>
 
+class ProgramTranslations;
 class TPagrindineForm;
 
-// The program's command line, in Qt's conventions: --help, --version and an
-// optional maze file to start with; and the exit status.
+// The program's command line, in Qt's conventions: --help, --version,
+// --language and an optional maze file to start with; and the exit status.
 class ProgramCommandLine {
   public:
     struct Result {
         // The maze file named, or an empty string.
         QString mazeFile;
+        // The language asked for with --language, or an empty string for
+        // the user's own.
+        QString language;
         // Set when the command line is answered already (--help, --version,
         // or arguments that do not fit, reported on standard error): the
         // program ends with this status without opening a window.
@@ -29,6 +33,11 @@ class ProgramCommandLine {
     static std::optional<int> AnswerBeforeStart(int argc, char** argv);
     // Reads `arguments`, the program's name first.
     static Result Parse(const QStringList& arguments);
+
+    // Installs the translations for `language`, or for the user's locale
+    // when it is empty. A language the program has no translation for is
+    // reported on standard error, and the program goes on in English.
+    static void UseLanguage(ProgramTranslations& translations, const QString& language);
 
     // Opens `file` in the main window as File > Open does once the event
     // loop runs: the same messages, and a file that is rejected leaves the

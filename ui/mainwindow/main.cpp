@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "i18n/ProgramTranslations.h"
 #include "platform/Application.h"
 #include "platform/MessageBoxNotifier.h"
 #include "ui/mainwindow/ProgramCommandLine.h"
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
         ProgramCommandLine::Parse(Application::arguments());
     if (commandLine.exitStatus)
         return *commandLine.exitStatus;
+    ProgramTranslations translations;
+    ProgramCommandLine::UseLanguage(translations, commandLine.language);
     MessageBoxNotifier notifier;
     std::optional<ProgramWindows> windows;
     return ProgramCommandLine::Run([&] {

@@ -1,0 +1,92 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>ExportAnimationDialog</name>
+    <message numerus="yes">
+        <location filename="../ui/steps/ExportAnimationDialog.cpp" line="+30"/>
+        <source>%n step(s) per second</source>
+        <translation>
+            <numerusform>%n step per second</numerusform>
+            <numerusform>%n steps per second</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PrintHandoutDialog</name>
+    <message numerus="yes">
+        <location filename="../ui/steps/PrintHandoutDialog.cpp" line="+117"/>
+        <source>%n step(s)</source>
+        <translation>
+            <numerusform>%n step</numerusform>
+            <numerusform>%n steps</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>%n page(s)</source>
+        <translation>
+            <numerusform>%n page</numerusform>
+            <numerusform>%n pages</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ReplayDescription</name>
+    <message numerus="yes">
+        <location filename="../ui/steps/ReplayDescription.cpp" line="+28"/>
+        <source>%n step(s)</source>
+        <translation>
+            <numerusform>%n step</numerusform>
+            <numerusform>%n steps</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n cell(s)</source>
+        <translation>
+            <numerusform>%n cell</numerusform>
+            <numerusform>%n cells</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SearchStepsForm</name>
+    <message numerus="yes">
+        <location filename="../ui/steps/SearchStepsForm.cpp" line="+54"/>
+        <source>%n step(s) per second</source>
+        <translation>
+            <numerusform>%n step per second</numerusform>
+            <numerusform>%n steps per second</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>StepDescription</name>
+    <message numerus="yes">
+        <location line="-15"/>
+        <location filename="../ui/steps/StepDescription.cpp" line="+22"/>
+        <source>%n step(s)</source>
+        <translation>
+            <numerusform>%n step</numerusform>
+            <numerusform>%n steps</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../ui/steps/StepDescription.cpp" line="+4"/>
+        <source>%n cell(s)</source>
+        <translation>
+            <numerusform>%n cell</numerusform>
+            <numerusform>%n cells</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+39"/>
+        <source>; %n more direction(s) to try at %1</source>
+        <translation>
+            <numerusform>; %n more direction to try at %1</numerusform>
+            <numerusform>; %n more directions to try at %1</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
