@@ -1,0 +1,170 @@
+// SPDX-License-Identifier: MIT
+#include "RecordingNotifier.h"
+#include "i18n/ProgramTranslations.h"
+#include "platform/Application.h"
+#include "ui/dialogs/TApieForma.h"
+#include "ui/dialogs/TNustatymaiForm.h"
+#include "ui/dialogs/TTeksturuForm.h"
+#include "ui/mainwindow/ExampleDialog.h"
+#include "ui/mainwindow/Examples.h"
+#include "ui/mainwindow/ExamplesMenu.h"
+#include "ui/mainwindow/GenerateMazeDialog.h"
+#include "ui/mainwindow/ProgramWindows.h"
+#include "ui/mainwindow/TPagrindineForm.h"
+#include "ui/steps/ExportAnimationDialog.h"
+#include "ui/steps/HeuristicsComparisonForm.h"
+#include "ui/steps/PrintHandoutDialog.h"
+#include "ui/steps/SearchStepsForm.h"
+#include "ui/steps/StepsTools.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The text a control shows, without its accelerator's "&".
+QString ShownText(const QWidget* widget) {
+    QString text;
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        text = label->text();
+    else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        text = button->text();
+    else if (const auto* group = qobject_cast<const QGroupBox*>(widget))
+        text = group->title();
+    return text.replace(QLatin1String("&&"), QLatin1String("\x01")).remove(QLatin1Char('&'));
+}
+
+// The room `widget`'s text needs: its lines' inked width and their height,
+// beside a check box's or radio button's indicator, inside a push button's
+// frame.
+QSize Needed(const QWidget& widget) {
+    const QFontMetrics metrics = widget.fontMetrics();
+    const QStringList lines = ShownText(&widget).split(QLatin1Char('\n'));
+    int width = 0;
+    for (const QString& line : lines)
+        width = std::max(width, metrics.boundingRect(line).width());
+    QSize needed(width, static_cast<int>(lines.size()) * metrics.height());
+    const QStyle* style = widget.style();
+    if (qobject_cast<const QCheckBox*>(&widget) || qobject_cast<const QRadioButton*>(&widget))
+        needed.rwidth() += style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &widget) +
+                           style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, &widget);
+    else if (qobject_cast<const QPushButton*>(&widget))
+        needed.rwidth() += 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &widget);
+    else if (const auto* label = qobject_cast<const QLabel*>(&widget); label && label->wordWrap())
+        needed = QSize(0, label->heightForWidth(label->width()));
+    return needed;
+}
+
+// What of `window`'s own texts is cut off or lies on another text: each
+// label, button and group box title with the room its text needs, and no
+// two of them that share a parent overlapping.
+QStringList Problems(const QWidget& window) {
+    QStringList problems;
+    QList<const QWidget*> texts;
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        if (widget->window() != &window || !widget->isVisibleTo(&window) ||
+            ShownText(widget).isEmpty())
+            continue;
+        texts << widget;
+        const QSize needed = Needed(*widget);
+        // The ink may reach one pixel past the text's advance, into the
+        // control's edge, and still reads whole.
+        if (needed.width() > widget->width() + 1 || needed.height() > widget->height())
+            problems << QStringLiteral("%1 \"%2\" needs %3 x %4, has %5 x %6")
+                            .arg(widget->objectName(), ShownText(widget))
+                            .arg(needed.width())
+                            .arg(needed.height())
+                            .arg(widget->width())
+                            .arg(widget->height());
+    }
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        for (qsizetype j = i + 1; j < texts.size(); ++j)
+            if (texts[i]->parentWidget() == texts[j]->parentWidget() &&
+                texts[i]->geometry().intersects(texts[j]->geometry()))
+                problems << QStringLiteral("%1 overlaps %2")
+                                .arg(texts[i]->objectName(), texts[j]->objectName());
+    return problems;
+}
+
+// Every window of the program in every language, at its designed size: the
+// main window and its dialogs, an example's window for each example, the
+// inspector on a search with its export and handout dialogs, and the
+// comparison.
+TEST(WindowFitTest, EveryWindowInEveryLanguageShowsItsTextsWhole) {
+    for (const QString& language : ProgramTranslations::Languages()) {
+        ProgramTranslations translations;
+        translations.LoadLanguage(language);
+        RecordingNotifier notifier;
+        QStringList errors;
+        Application::SetErrorReporter([&](const QString& message) { errors << message; });
+        ProgramWindows windows(notifier);
+        windows.BuildDialogs();
+        TPagrindineForm& main = *windows.PagrindineForm;
+        main.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+        std::vector<std::pair<QString, QWidget*>> shown{{"main", &main},
+                                                        {"about", windows.ApieForma},
+                                                        {"textures", windows.TeksturuForm},
+                                                        {"settings", windows.NustatymaiForm}};
+        for (int i = 1; i < 4; ++i)
+            shown[i].second->show();
+
+        const auto check = [&](const QString& name, QWidget& window) {
+            QApplication::processEvents();
+            const QStringList problems = Problems(window);
+            EXPECT_TRUE(problems.isEmpty())
+                << language.toStdString() << ", " << name.toStdString() << ":\n"
+                << problems.join(QLatin1Char('\n')).toStdString();
+        };
+        for (const auto& [name, window] : shown)
+            check(name, *window);
+        // The generate dialog is modal: checked while it runs.
+        QTimer::singleShot(0, [&] {
+            check(QStringLiteral("generate"), *main.generateMazeDialog);
+            main.generateMazeDialog->reject();
+        });
+        main.MenuGenerateMazeClick();
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window != &main)
+                window->hide();
+
+        ExamplesMenu& examples = windows.ExampleMazes->menu();
+        examples.Fill(ORVANTA_BUILD_DIR "/share/orvanta/examples", {});
+        ASSERT_GE(examples.actions().size(), 1);
+        for (QAction* example : examples.actions()) {
+            example->trigger();
+            check(QStringLiteral("example ") + example->text(), *windows.ExampleMazes->dialog());
+        }
+        windows.ExampleMazes->dialog()->hide();
+
+        // A dead end on the way: the inspector's longest texts.
+        windows.Tools->Inspect({0, 0}, {0, 3}, true, true);
+        SearchStepsForm& inspector = *windows.Tools->inspector();
+        ASSERT_TRUE(inspector.WaitForSearch(60000));
+        inspector.ShowStep(inspector.stepCount() / 2);
+        check(QStringLiteral("inspector"), inspector);
+        inspector.ExportAnimationButton->click();
+        check(QStringLiteral("export animation"), *inspector.findChild<ExportAnimationDialog*>());
+        inspector.findChild<ExportAnimationDialog*>()->hide();
+        inspector.PrintHandoutButton->click();
+        check(QStringLiteral("print handout"), *inspector.findChild<PrintHandoutDialog*>());
+        inspector.findChild<PrintHandoutDialog*>()->hide();
+        windows.Tools->Compare({0, 0}, {0, 3});
+        HeuristicsComparisonForm& comparison = *windows.Tools->comparison();
+        ASSERT_TRUE(comparison.WaitForRuns(60000));
+        check(QStringLiteral("comparison"), comparison);
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+        Application::SetErrorReporter(nullptr);
+    }
+    QLocale::setDefault(QLocale(QStringLiteral("en")));
+}
+
+} // namespace
