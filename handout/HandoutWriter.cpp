@@ -87,8 +87,10 @@ void PaintStep(QPainter& painter, const QRectF& area, const HandoutStep& step,
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(box);
         const double inset = smallLine / 3;
-        DrawText(painter, box.adjusted(inset, inset, -inset, -inset), small,
-                 QStringLiteral("%1. What comes next?").arg(step.number), Qt::darkGray);
+        DrawText(
+            painter, box.adjusted(inset, inset, -inset, -inset), small,
+            QCoreApplication::translate("HandoutWriter", "%1. What comes next?").arg(step.number),
+            Qt::darkGray);
     }
 }
 
@@ -110,7 +112,7 @@ void Paint(QPagedPaintDevice& device, const Handout& handout) {
     const double headerHeight = QFontMetricsF(headerFont, &device).lineSpacing() * 1.8;
     const double footerHeight = QFontMetricsF(footerFont, &device).lineSpacing() * 1.5;
     const QString header =
-        QStringLiteral("%1 \u2014 %2 \u2014 start %3, destination %4")
+        QCoreApplication::translate("HandoutWriter", "%1 \u2014 %2 \u2014 start %3, destination %4")
             .arg(handout.maze, handout.search, Cell(handout.start), Cell(handout.destination));
     const int columns = std::max(1, handout.columns);
     const int rows = std::max(1, handout.rows);

@@ -4,7 +4,7 @@
 <context>
     <name>ExportAnimationDialog</name>
     <message numerus="yes">
-        <location filename="../ui/steps/ExportAnimationDialog.cpp" line="+30"/>
+        <location filename="../ui/steps/ExportAnimationDialog.cpp" line="+31"/>
         <source>%n step(s) per second</source>
         <translation>
             <numerusform>%n step per second</numerusform>
@@ -15,7 +15,7 @@
 <context>
     <name>PrintHandoutDialog</name>
     <message numerus="yes">
-        <location filename="../ui/steps/PrintHandoutDialog.cpp" line="+117"/>
+        <location filename="../ui/steps/PrintHandoutDialog.cpp" line="+130"/>
         <source>%n step(s)</source>
         <translation>
             <numerusform>%n step</numerusform>

@@ -194,10 +194,28 @@
     </message>
 </context>
 <context>
+    <name>ExportAnimation</name>
+    <message>
+        <location filename="../ui/steps/ExportAnimation.cpp" line="+38"/>
+        <source>cells of %1 pixels, to keep the frames within %2 pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the maze scaled down to fit in %1 pixels, less than a pixel a cell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>a frame every %1 steps and the last step, to keep within %2 frames</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ExportAnimationDialog</name>
     <message>
         <location filename="../resources/ExportAnimationDialog.ui" line="+6"/>
-        <location filename="../ui/steps/ExportAnimationDialog.cpp" line="+111"/>
+        <location filename="../ui/steps/ExportAnimationDialog.cpp" line="+118"/>
         <source>Export animation</source>
         <translation type="unfinished"></translation>
     </message>
@@ -247,12 +265,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>Step &amp;text under the picture</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/steps/ExportAnimationDialog.cpp" line="-87"/>
+        <location filename="../ui/steps/ExportAnimationDialog.cpp" line="-93"/>
         <source>&amp;All steps (%1)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -271,12 +289,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Frames of %1 x %2 pixels</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
+        <source>: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Writing %1…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -298,6 +321,34 @@
     <message>
         <location line="+8"/>
         <source>GIF animations (*.gif)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FocusCell</name>
+    <message>
+        <location filename="../ui/mainwindow/FocusCell.cpp" line="+16"/>
+        <source>start and destination at column %1, row %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>start at column %1, row %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>destination at column %1, row %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>wall at column %1, row %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>pathway at column %1, row %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -362,12 +413,22 @@
 <context>
     <name>HandoutWriter</name>
     <message>
-        <location filename="../handout/HandoutWriter.cpp" line="+63"/>
+        <location filename="../handout/HandoutWriter.cpp" line="+64"/>
         <source>Step %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+28"/>
+        <source>%1. What comes next?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>%1 — %2 — start %3, destination %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Page %1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -578,6 +639,14 @@ possible</source>
     </message>
 </context>
 <context>
+    <name>MapEditing</name>
+    <message>
+        <location filename="../ui/mainwindow/MapEditing.cpp" line="+19"/>
+        <source>Arrow keys choose a cell; Space or Enter acts on it</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PrintHandoutDialog</name>
     <message>
         <location filename="../resources/PrintHandoutDialog.ui" line="+6"/>
@@ -620,7 +689,12 @@ possible</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/steps/PrintHandoutDialog.cpp" line="+49"/>
+        <location filename="../ui/steps/PrintHandoutDialog.cpp" line="+45"/>
+        <source>&amp;Key steps: the start, ten steps spread over the search, each new round or meeting, the end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>A4</source>
         <translation type="unfinished"></translation>
     </message>
@@ -645,7 +719,12 @@ possible</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+62"/>
+        <source>%1 steps: more than a handout holds (%2). Choose a larger N.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>%1 on %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -668,7 +747,7 @@ possible</source>
         </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>The handout could not be saved: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1809,11 +1888,21 @@ Depth limit: %1</source>
     </message>
     <message>
         <location line="+1"/>
-        <source>Save picture…</source>
+        <source>Sa&amp;ve picture…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
+        <source>E&amp;xport animation…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Print handout…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-2"/>
         <source>Save picture</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1824,11 +1913,6 @@ Depth limit: %1</source>
     </message>
     <message>
         <location line="+1"/>
-        <source>Export animation…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Export animation</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1839,11 +1923,6 @@ Depth limit: %1</source>
     </message>
     <message>
         <location line="+1"/>
-        <source>Print handout…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Print handout</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1895,7 +1974,7 @@ Depth limit: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+39"/>
         <source>%1, from %2 to %3.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1937,12 +2016,12 @@ Largest frontier: %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+25"/>
         <source>The animation was written to %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+14"/>
         <source>Maze of %1 x %2 cells</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1960,7 +2039,7 @@ Largest frontier: %3</source>
 <context>
     <name>StepDescription</name>
     <message>
-        <location line="-505"/>
+        <location line="-523"/>
         <location filename="../ui/steps/StepDescription.cpp" line="+159"/>
         <source>Directions at %1, nearest the destination first:</source>
         <translation type="unfinished"></translation>
@@ -2220,12 +2299,22 @@ Most on the stack: %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+16"/>
+        <source>Running creature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>Orvanta v.1.1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+19"/>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+66"/>
         <source>Email:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2259,26 +2348,28 @@ Most on the stack: %4</source>
     </message>
     <message>
         <location line="+13"/>
+        <location line="+13"/>
         <source>Movement speed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+34"/>
         <source>Min</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+13"/>
+        <location line="+26"/>
         <source>Animation speed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="-13"/>
         <source>Max</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+50"/>
         <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2287,12 +2378,17 @@ Most on the stack: %4</source>
     <name>TPagrindineForm</name>
     <message>
         <location filename="../resources/TPagrindineForm.ui" line="+14"/>
-        <location line="+117"/>
+        <location line="+120"/>
         <source>Orvanta </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-102"/>
+        <location line="-108"/>
+        <source>Maze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>File</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2343,7 +2439,7 @@ Most on the stack: %4</source>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../ui/mainwindow/TPagrindineForm.cpp" line="+237"/>
+        <location filename="../ui/mainwindow/TPagrindineForm.cpp" line="+243"/>
         <source>Undo</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2472,18 +2568,38 @@ Most on the stack: %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+16"/>
+        <source>Chosen pathway texture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Wall texture</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+16"/>
+        <source>Chosen wall texture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+16"/>
         <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/dialogs/TTeksturuForm.cpp" line="+53"/>
+        <source>Pathway texture %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wall texture %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

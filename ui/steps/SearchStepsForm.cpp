@@ -493,8 +493,8 @@ void SearchStepsForm::SaveButtonClick() {
     if (fileName.isEmpty())
         return;
     QString target = fileName;
-    if (!target.endsWith(tr(".png"), Qt::CaseInsensitive))
-        target += tr(".png");
+    if (!target.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
+        target += QStringLiteral(".png");
     if (!SavePicture(target))
         SetAnnouncedText(*NoteLabel, tr("The picture could not be saved to %1.").arg(target));
 }
