@@ -61,4 +61,7 @@ void ExampleDialog::Show(const Example& example) {
         tr("Start %1, destination %2, counted from the top left (0, 0). Search: %3.")
             .arg(CellName(example.start), CellName(example.destination),
                  SearchName(example.settings)));
+    // A longer text than the last example's, or a longer translation, gets
+    // the lines it needs: the window keeps no size from the example before.
+    adjustSize();
 }
