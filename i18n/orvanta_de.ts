@@ -6,12 +6,12 @@
     <message>
         <location filename="../ui/steps/BackgroundSearch.cpp" line="+36"/>
         <source>The maze has too many cells to search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Labyrinth hat zu viele Felder für eine Suche.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>There is not enough memory for this search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diese Suche reicht der Speicher nicht.</translation>
     </message>
 </context>
 <context>
@@ -19,54 +19,54 @@
     <message>
         <location filename="../resources/ExampleDialog.ui" line="+6"/>
         <source>Example</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiel</translation>
     </message>
     <message>
         <location filename="../ui/mainwindow/ExampleDialog.cpp" line="+22"/>
         <source>, distance ordering %1, loop elimination %2</source>
-        <translation type="unfinished"></translation>
+        <translation>, Abstandsordnung %1, Schleifenentfernung %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>an</translation>
     </message>
     <message>
         <location line="-1"/>
         <location line="+1"/>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>aus</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>, over the whole maze</source>
-        <translation type="unfinished"></translation>
+        <translation>, im ganzen Labyrinth</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Use the start and destination in the search &amp;inspector</source>
-        <translation type="unfinished"></translation>
+        <translation>Start und Ziel im Such&amp;inspektor verwenden</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Compare heuristics on them</source>
-        <translation type="unfinished"></translation>
+        <translation>Heuristiken damit &amp;vergleichen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Race searches on them</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wettrennen der Suchen damit starten</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Example: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiel: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Start %1, destination %2, counted from the top left (0, 0). Search: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Start %1, Ziel %2, gezählt von oben links (0, 0). Suche: %3.</translation>
     </message>
 </context>
 <context>
@@ -74,102 +74,102 @@
     <message>
         <location filename="../build/i18n/ExampleTexts.cpp" line="+2"/>
         <source>Snaking or straight</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlangenlinie oder geradeaus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The destination is 3 cells below the start on an empty map. With the distance ordering and the loop elimination off, the depth-first search tries left, up, right and down in that order and snakes 83 steps along the rows. Turn the distance ordering on and it goes straight down in 3 steps; turn the loop elimination alone on and it cuts the snake back to 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ziel liegt 3 Felder unter dem Start auf einer leeren Karte. Sind Abstandsordnung und Schleifenentfernung aus, versucht die Tiefensuche links, oben, rechts und unten in dieser Reihenfolge und schlängelt sich in 83 Schritten durch die Zeilen. Schalte die Abstandsordnung ein, und sie geht in 3 Schritten gerade nach unten; schalte nur die Schleifenentfernung ein, und sie kürzt die Schlangenlinie wieder auf 3.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A pocket in the way</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Tasche im Weg</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The pocket opens toward the start, and the destination lies behind its back wall. Greedy best-first runs straight in, fills the pocket and comes out with a 38-step path where 26 would do; the depth-first search with the distance ordering walks in too and wanders 44 steps before the loop elimination cuts its path to 26. A* looks at 114 cells to be sure of a shortest path, greedy best-first at 67.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tasche öffnet sich zum Start hin, und das Ziel liegt hinter ihrer Rückwand. Die gierige Bestensuche läuft geradewegs hinein, füllt die Tasche und kommt mit einem Weg von 38 Schritten heraus, wo 26 genügen würden; die Tiefensuche mit Abstandsordnung läuft auch hinein und irrt 44 Schritte umher, bevor die Schleifenentfernung ihren Weg auf 26 kürzt. A* sieht sich 114 Felder an, um sicher einen kürzesten Weg zu finden, die gierige Bestensuche nur 67.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The loop elimination at work</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schleifenentfernung bei der Arbeit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A field of rubble (Generate maze: random walls, 20 % density, seed 1274). The depth-first search with the distance ordering finds a path of 69 steps that keeps doubling back; the loop elimination cuts it to 35, about half, close to the shortest 33. Step through the end of the search to watch each pass cut its loops.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Trümmerfeld (Labyrinth erzeugen: zufällige Wände, 20 % Dichte, Startwert 1274). Die Tiefensuche mit Abstandsordnung findet einen Weg von 69 Schritten, der immer wieder zurückläuft; die Schleifenentfernung kürzt ihn auf 35, etwa die Hälfte, nahe am kürzesten Weg mit 33. Geh Schritt für Schritt durch das Ende der Suche und sieh zu, wie jeder Durchgang seine Schleifen herausschneidet.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No way in</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Weg hinein</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The destination stands in a room without a door. Every search has to look at all 240 cells it can reach before it may say that there is no path; the bidirectional search knows after 49, when the destination&apos;s side runs out of cells. Iterative deepening tries every depth again and again: 1,439,646 cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ziel steht in einem Raum ohne Tür. Jede Suche muss sich alle 240 Felder ansehen, die sie erreichen kann, bevor sie sagen darf, dass es keinen Weg gibt; die bidirektionale Suche weiß es schon nach 49, wenn der Zielseite die Felder ausgehen. Die iterative Tiefensuche probiert jede Tiefe wieder und wieder: 1.439.646 Felder.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Round and round the island</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer rund um die Insel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The wall follower starts with its left hand on the island and walks round it: after 26 moves it stands where it began, facing the same way, and gives up. A hand on walls that do not lead to the destination never gets there; every other search finds the 17-step path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wandfolger beginnt mit der linken Hand an der Insel und läuft um sie herum: Nach 26 Zügen steht er wieder dort, wo er angefangen hat, mit Blick in dieselbe Richtung, und gibt auf. Eine Hand an Wänden, die nicht zum Ziel führen, kommt nie dort an; jede andere Suche findet den Weg mit 17 Schritten.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Beyond the search region</source>
-        <translation type="unfinished"></translation>
+        <translation>Jenseits des Suchbereichs</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A maze of 61 x 41 cells (Generate maze: recursive backtracker, 10 % openings, seed 1) whose destination lies far outside the search region: there, no search can reach it. Search the whole maze: breadth-first finds the shortest path, 152 steps, after 1358 cells, while greedy best-first looks at only 304 cells and walks 172 steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Labyrinth aus 61 x 41 Feldern (Labyrinth erzeugen: rekursives Backtracking, 10 % Öffnungen, Startwert 1), dessen Ziel weit außerhalb des Suchbereichs liegt: Innerhalb des Suchbereichs kann keine Suche es erreichen. Sucht man im ganzen Labyrinth, findet die Breitensuche den kürzesten Weg, 152 Schritte, nach 1358 Feldern, während die gierige Bestensuche sich nur 304 Felder ansieht und 172 Schritte läuft.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A* aims, breadth-first floods</source>
-        <translation type="unfinished"></translation>
+        <translation>A* zielt, die Breitensuche flutet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A hall of pillars, with the destination straight across from the start. A* steps round the pillars toward the destination and takes 23 cells from its open set; breadth-first spreads in every direction and takes 243, more than ten times as many, for the same 22-step path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Halle voller Säulen, das Ziel genau gegenüber dem Start. A* geht um die Säulen herum auf das Ziel zu und nimmt 23 Felder aus seiner offenen Liste; die Breitensuche breitet sich in alle Richtungen aus und nimmt 243, mehr als zehnmal so viele, für denselben Weg von 22 Schritten.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The first way is not the shortest</source>
-        <translation type="unfinished"></translation>
+        <translation>Der erste Weg ist nicht der kürzeste</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A maze with loops (Generate maze: recursive backtracker, 15 % openings, seed 196). The depth-first search keeps to the first way that leads on: its path is 100 steps long where the shortest is 36, and its loops are too large for the loop elimination to cut. Compare breadth-first and A*.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Labyrinth mit Schleifen (Labyrinth erzeugen: rekursives Backtracking, 15 % Öffnungen, Startwert 196). Die Tiefensuche bleibt auf dem ersten Weg, der weiterführt: Ihr Weg ist 100 Schritte lang, wo der kürzeste 36 hat, und ihre Schleifen sind zu groß, als dass die Schleifenentfernung sie herausschneiden könnte. Vergleiche die Breitensuche und A*.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A hand on the wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Hand an der Wand</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A maze made by recursive division (seed 4): straight walls with one gap each. It has no loops, so a hand kept on the left wall always arrives, remembering nothing: the wall follower walks 232 moves, into every dead end on its left, for a path that is 52 steps at its shortest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Labyrinth aus rekursiver Teilung (Startwert 4): gerade Wände mit je einer Lücke. Es hat keine Schleifen, also kommt eine Hand, die immer an der linken Wand bleibt, stets an, ohne sich etwas zu merken: Der Wandfolger läuft 232 Züge, in jede Sackgasse zu seiner Linken, für einen Weg, der kürzestens 52 Schritte hat.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The price of forgetting</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Preis des Vergessens</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A maze without loops (Generate maze: randomized Prim, no openings, seed 1). Iterative deepening searches depth-first to a limit of 0, 1, 2, ... steps and starts again each time. It finds the shortest path of 40 steps as breadth-first does, but takes 2940 cells from its frontier to breadth-first&apos;s 147: the cost of keeping only the way it is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Labyrinth ohne Schleifen (Labyrinth erzeugen: zufälliges Prim-Verfahren, keine Öffnungen, Startwert 1). Die iterative Tiefensuche sucht in die Tiefe bis zu einer Grenze von 0, 1, 2, ... Schritten und fängt jedes Mal von vorn an. Sie findet wie die Breitensuche den kürzesten Weg mit 40 Schritten, nimmt aber 2940 Felder aus ihrem Rand, die Breitensuche nur 147: der Preis dafür, nur den Weg zu behalten, auf dem sie gerade ist.</translation>
     </message>
 </context>
 <context>
@@ -177,7 +177,7 @@
     <message>
         <location filename="../ui/mainwindow/Examples.cpp" line="+61"/>
         <source>The maze has changed since the example was opened: its start or destination is no longer a pathway. Open it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Labyrinth hat sich geändert, seit das Beispiel geöffnet wurde: Sein Start oder Ziel ist kein Gang mehr. Öffne das Beispiel noch einmal.</translation>
     </message>
 </context>
 <context>
@@ -185,17 +185,17 @@
     <message>
         <location filename="../ui/mainwindow/ExamplesMenu.cpp" line="+11"/>
         <source>E&amp;xamples</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei&amp;spiele</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Looked in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesucht in %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No examples found</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Beispiele gefunden</translation>
     </message>
 </context>
 <context>
@@ -203,17 +203,17 @@
     <message>
         <location filename="../ui/steps/ExportAnimation.cpp" line="+38"/>
         <source>cells of %1 pixels, to keep the frames within %2 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Felder mit %1 Pixeln, damit die Bilder höchstens %2 Pixel groß werden</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the maze scaled down to fit in %1 pixels, less than a pixel a cell</source>
-        <translation type="unfinished"></translation>
+        <translation>das Labyrinth auf %1 Pixel verkleinert, weniger als ein Pixel pro Feld</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>a frame every %1 steps and the last step, to keep within %2 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Bild alle %1 Schritte und eines beim letzten Schritt, damit es höchstens %2 Bilder werden</translation>
     </message>
 </context>
 <context>
@@ -222,110 +222,110 @@
         <location filename="../resources/ExportAnimationDialog.ui" line="+6"/>
         <location filename="../ui/steps/ExportAnimationDialog.cpp" line="+118"/>
         <source>Export animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animation exportieren</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritte</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;All steps</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle Schritte</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&amp;From step</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Von Schritt</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>First step</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster Schritt</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;to</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;bis</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Last step</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Schritt</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>S&amp;peed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem&amp;po</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&amp;Cell side</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Feldgröße</translation>
     </message>
     <message>
         <location line="+10"/>
         <source> pixels</source>
-        <translation type="unfinished"></translation>
+        <translation> Pixel</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Step &amp;text under the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt&amp;text unter dem Bild</translation>
     </message>
     <message>
         <location filename="../ui/steps/ExportAnimationDialog.cpp" line="-93"/>
         <source>&amp;All steps (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle Schritte (%1)</translation>
     </message>
     <message numerus="yes">
         <location line="+6"/>
         <source>%n step(s) per second</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Schritt pro Sekunde</numerusform>
+            <numerusform>%n Schritte pro Sekunde</numerusform>
         </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportieren…</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Frames of %1 x %2 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder mit %1 x %2 Pixeln</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Writing %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird geschrieben…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>The export was cancelled: no file was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Export wurde abgebrochen: Es wurde keine Datei geschrieben.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The animation could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Animation konnte nicht geschrieben werden: %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>GIF animations (*.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF-Animationen (*.gif)</translation>
     </message>
 </context>
 <context>
@@ -333,27 +333,27 @@
     <message>
         <location filename="../ui/mainwindow/FocusCell.cpp" line="+16"/>
         <source>start and destination at column %1, row %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Start und Ziel in Spalte %1, Zeile %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>start at column %1, row %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Start in Spalte %1, Zeile %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>destination at column %1, row %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel in Spalte %1, Zeile %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>wall at column %1, row %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Wand in Spalte %1, Zeile %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>pathway at column %1, row %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gang in Spalte %1, Zeile %2</translation>
     </message>
 </context>
 <context>
@@ -361,57 +361,57 @@
     <message>
         <location filename="../resources/GenerateMazeDialog.ui" line="+6"/>
         <source>Generate maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Labyrinth erzeugen</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&amp;Algorithm</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verfahren</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Recursive backtracker</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekursives Backtracking</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Randomized Prim</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufälliges Prim-Verfahren</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Random walls</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufällige Wände</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Recursive division</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekursive Teilung</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Extra &amp;openings (loops)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzliche &amp;Öffnungen (Schleifen)</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>&amp;Wall density</source>
-        <translation type="unfinished"></translation>
+        <translation>Wand&amp;dichte</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>&amp;Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spalten</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>&amp;Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zeilen</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>&amp;Seed</source>
-        <translation type="unfinished"></translation>
+        <translation>Start&amp;wert</translation>
     </message>
 </context>
 <context>
@@ -419,22 +419,22 @@
     <message>
         <location filename="../handout/HandoutWriter.cpp" line="+64"/>
         <source>Step %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt %1</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>%1. What comes next?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Was kommt als Nächstes?</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>%1 — %2 — start %3, destination %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2 — Start %3, Ziel %4</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 von %2</translation>
     </message>
 </context>
 <context>
@@ -442,62 +442,62 @@
     <message>
         <location filename="../resources/HeuristicsComparison.ui" line="+6"/>
         <source>Compare heuristics</source>
-        <translation type="unfinished"></translation>
+        <translation>Heuristiken vergleichen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>R&amp;egion:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bereich:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Where the searches may go</source>
-        <translation type="unfinished"></translation>
+        <translation>Wohin die Suchen gehen dürfen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Runs of every search</source>
-        <translation type="unfinished"></translation>
+        <translation>Läufe aller Suchen</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Enter or a double click opens the chosen run in the search inspector.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Eingabetaste oder ein Doppelklick öffnet den gewählten Lauf im Suchinspektor.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Open in the inspector</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Inspektor &amp;öffnen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Open in the inspector</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Inspektor öffnen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Open the chosen run in the search inspector</source>
-        <translation type="unfinished"></translation>
+        <translation>Den gewählten Lauf im Suchinspektor öffnen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Run again</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch einmal &amp;ausführen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Run again</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch einmal ausführen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Run every search again on the current maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Suchen noch einmal im aktuellen Labyrinth ausführen</translation>
     </message>
 </context>
 <context>
@@ -505,141 +505,148 @@
     <message>
         <location filename="../ui/steps/HeuristicsComparisonForm.cpp" line="+19"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Distance
 ordering</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstands-
+ordnung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Loop
 elimination</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleifen-
+entfernung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefunden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Length before
 elimination</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge vor der
+Entfernung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Length after
 elimination</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge nach der
+Entfernung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shortest</source>
-        <translation type="unfinished"></translation>
+        <translation>Kürzester</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cells
 expanded</source>
-        <translation type="unfinished"></translation>
+        <translation>Untersuchte
+Felder</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Largest
 frontier</source>
-        <translation type="unfinished"></translation>
+        <translation>Größter
+Rand</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shortest
 possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Kürzest
+möglich</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>current settings</source>
-        <translation type="unfinished"></translation>
+        <translation>aktuelle Einstellungen</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Search region</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchbereich</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Whole maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganzes Labyrinth</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Distance ordering is “Use apriori knowledge about final destination point” in Options &gt; Program settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstandsordnung ist „A-priori-Wissen über den Zielpunkt nutzen“ unter Optionen &gt; Programmeinstellungen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Loop elimination is “Use elimination of small loops in the path” in Options &gt; Program settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleifenentfernung ist „Kleine Schleifen im Weg entfernen“ unter Optionen &gt; Programmeinstellungen.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>No search yet: run one in the main window (Mode &gt; Orvanta), then compare.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Suche: Starte eine im Hauptfenster (Modus &gt; Orvanta) und vergleiche dann.</translation>
     </message>
     <message>
         <location line="+80"/>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>an</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>aus</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+5"/>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>ja</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>no: walks in a circle</source>
-        <translation type="unfinished"></translation>
+        <translation>nein: läuft im Kreis</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+3"/>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>nein</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>no path</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Weg</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>Searching from %1 to %2 over the whole maze…</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche von %1 nach %2 im ganzen Labyrinth…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The start %1 or the destination %2 is no longer a pathway of the maze: choose them again in the main window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Start %1 oder das Ziel %2 ist kein Gang des Labyrinths mehr: Wähle beide im Hauptfenster neu.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>From %1 to %2 on the current maze.</source>
-        <translation type="unfinished"></translation>
+        <translation>Von %1 nach %2 im aktuellen Labyrinth.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>From %1 to %2 on an earlier maze: the maze has changed since. Run again to compare on the current maze.</source>
-        <translation type="unfinished"></translation>
+        <translation>Von %1 nach %2 in einem früheren Labyrinth: Das Labyrinth hat sich seitdem geändert. Führe die Suchen noch einmal aus, um im aktuellen Labyrinth zu vergleichen.</translation>
     </message>
 </context>
 <context>
@@ -647,7 +654,7 @@ possible</source>
     <message>
         <location filename="../ui/mainwindow/MapEditing.cpp" line="+19"/>
         <source>Arrow keys choose a cell; Space or Enter acts on it</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfeiltasten wählen ein Feld; Leertaste oder Eingabetaste wirkt wie ein Klick darauf</translation>
     </message>
 </context>
 <context>
@@ -655,113 +662,113 @@ possible</source>
     <message>
         <location filename="../resources/PrintHandoutDialog.ui" line="+6"/>
         <source>Print handout</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsblatt drucken</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritte</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Key steps: the start, each dead end, the arrival, each pass of the loop elimination</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wichtige Schritte: der Start, jede Sackgasse, die Ankunft, jeder Durchgang der Schleifenentfernung</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&amp;Every Nth step, N =</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jeder N-te Schritt, N =</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>&amp;Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Papier</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Steps per p&amp;age</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritte pro Se&amp;ite</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&amp;Blank cells for the student to number, and a box for what comes next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leere Felder zum Durchnummerieren und ein Kasten für das, was als Nächstes kommt</translation>
     </message>
     <message>
         <location filename="../ui/steps/PrintHandoutDialog.cpp" line="+45"/>
         <source>&amp;Key steps: the start, ten steps spread over the search, each new round or meeting, the end</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wichtige Schritte: der Start, zehn über die Suche verteilte Schritte, jede neue Runde oder jedes Treffen, das Ende</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A4</source>
-        <translation type="unfinished"></translation>
+        <translation>A4</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Letter</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 (%2 across, %3 down)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 nebeneinander, %3 untereinander)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Save PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF &amp;speichern…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken…</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>%1 steps: more than a handout holds (%2). Choose a larger N.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Schritte: mehr, als ein Arbeitsblatt fasst (%2). Wähle ein größeres N.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 auf %2</translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>%n step(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Schritt</numerusform>
+            <numerusform>%n Schritte</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>%n page(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Seite</numerusform>
+            <numerusform>%n Seiten</numerusform>
         </translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The handout could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Arbeitsblatt konnte nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Save the handout</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsblatt speichern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PDF documents (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dokumente (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -769,97 +776,97 @@ possible</source>
     <message>
         <location filename="../platform/ProgramMessages.cpp" line="+10"/>
         <source>Please choose the starting position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte die Startposition wählen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please choose the final destination.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte den Zielpunkt wählen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The path to the destination does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keinen Weg zum Ziel.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error: path length exceeded 16384 (size of the memory array).</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Die Weglänge hat 16384 überschritten (Größe des Speicherfelds).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unable to start mail client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das E-Mail-Programm kann nicht gestartet werden.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unable to start web browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Webbrowser kann nicht gestartet werden.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error: maze file is corrupted. Number of the rows does not match Y size of the maze.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Die Labyrinthdatei ist beschädigt. Die Zahl der Zeilen passt nicht zur Y-Größe des Labyrinths.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error reading MAZE file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Lesen der Labyrinthdatei.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error: maze file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Die Labyrinthdatei ist leer.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The path length to the destination = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Weglänge bis zum Ziel = %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; ist keine gültige ganze Zahl</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Error: maze size %1 x %2 is not allowed: sizes may not be negative and a maze may have at most %3 cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Die Labyrinthgröße %1 x %2 ist nicht erlaubt: Größen dürfen nicht negativ sein, und ein Labyrinth darf höchstens %3 Felder haben.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Error: not enough memory for a maze of %1 x %2 cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Nicht genug Speicher für ein Labyrinth mit %1 x %2 Feldern.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error: not enough memory to read maze file &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Nicht genug Speicher, um die Labyrinthdatei &quot;%1&quot; zu lesen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot open file &quot;%1&quot;. Not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei &quot;%1&quot; kann nicht geöffnet werden. Keine normale Datei</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei &quot;%1&quot; kann nicht geöffnet werden. %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei &quot;%1&quot; kann nicht angelegt werden. %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot read file &quot;%1&quot;. It changed while it was read</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei &quot;%1&quot; kann nicht gelesen werden. Sie hat sich beim Lesen geändert</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error: maze file &quot;%1&quot; is too large (at most %2 bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Die Labyrinthdatei &quot;%1&quot; ist zu groß (höchstens %2 Bytes).</translation>
     </message>
 </context>
 <context>
@@ -867,240 +874,240 @@ possible</source>
     <message>
         <location filename="../ui/steps/Pseudocode.cpp" line="+18"/>
         <source>start at the start, alone on the stack</source>
-        <translation type="unfinished"></translation>
+        <translation>beim Start beginnen, allein auf dem Stapel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>while the stack is not empty:</source>
-        <translation type="unfinished"></translation>
+        <translation>solange der Stapel nicht leer ist:</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+55"/>
         <source>  if the top is the destination: arrive</source>
-        <translation type="unfinished"></translation>
+        <translation>  ist das oberste Feld das Ziel: ankommen</translation>
     </message>
     <message>
         <location line="-54"/>
         <source>  try the top&apos;s directions in their order</source>
-        <translation type="unfinished"></translation>
+        <translation>  die Richtungen des obersten Felds der Reihe nach versuchen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>  push the first neighbour not entered yet</source>
-        <translation type="unfinished"></translation>
+        <translation>  den ersten noch nicht betretenen Nachbarn auf den Stapel legen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>  nothing more to try: back to the cell below</source>
-        <translation type="unfinished"></translation>
+        <translation>  nichts mehr zu versuchen: zurück zum Feld darunter</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>no path: the stack is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Weg: der Stapel ist leer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>loop elimination: cut the cells between</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleifenentfernung: die Felder zwischen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>  two neighbours on the path</source>
-        <translation type="unfinished"></translation>
+        <translation>  zwei Nachbarn auf dem Weg herausschneiden</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>add the start to the queue, distance 0</source>
-        <translation type="unfinished"></translation>
+        <translation>den Start in die Warteschlange aufnehmen, Abstand 0</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>while the queue is not empty:</source>
-        <translation type="unfinished"></translation>
+        <translation>solange die Warteschlange nicht leer ist:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>  take the cell at the front</source>
-        <translation type="unfinished"></translation>
+        <translation>  das vorderste Feld nehmen</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+10"/>
         <location line="+11"/>
         <source>  if it is the destination: arrive</source>
-        <translation type="unfinished"></translation>
+        <translation>  ist es das Ziel: ankommen</translation>
     </message>
     <message>
         <location line="-20"/>
         <location line="+10"/>
         <location line="+11"/>
         <source>  for each neighbour left, up, right, down:</source>
-        <translation type="unfinished"></translation>
+        <translation>  für jeden Nachbarn links, oben, rechts, unten:</translation>
     </message>
     <message>
         <location line="-20"/>
         <location line="+21"/>
         <source>    a wall, added already or outside: refuse</source>
-        <translation type="unfinished"></translation>
+        <translation>    Wand, schon aufgenommen oder außerhalb: ablehnen</translation>
     </message>
     <message>
         <location line="-20"/>
         <source>    else add it to the back, distance + 1</source>
-        <translation type="unfinished"></translation>
+        <translation>    sonst hinten anstellen, Abstand + 1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no path: the queue is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Weg: die Warteschlange ist leer</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>add the start to the open set: g 0 + h = f</source>
-        <translation type="unfinished"></translation>
+        <translation>den Start in die offene Liste aufnehmen: g 0 + h = f</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+11"/>
         <source>while the open set is not empty:</source>
-        <translation type="unfinished"></translation>
+        <translation>solange die offene Liste nicht leer ist:</translation>
     </message>
     <message>
         <location line="-10"/>
         <source>  take the cell of least f (then h, oldest)</source>
-        <translation type="unfinished"></translation>
+        <translation>  das Feld mit dem kleinsten f nehmen (dann h, ältestes)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>    a wall, taken or outside: refuse</source>
-        <translation type="unfinished"></translation>
+        <translation>    Wand, schon genommen oder außerhalb: ablehnen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>    g + 1: add it, or update it if g is less</source>
-        <translation type="unfinished"></translation>
+        <translation>    g + 1: aufnehmen, oder aktualisieren, wenn g kleiner ist</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+11"/>
         <source>no path: the open set is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Weg: die offene Liste ist leer</translation>
     </message>
     <message>
         <location line="-8"/>
         <source>add the start to the open set: its distance</source>
-        <translation type="unfinished"></translation>
+        <translation>den Start in die offene Liste aufnehmen: sein Abstand</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>  take the cell nearest the destination</source>
-        <translation type="unfinished"></translation>
+        <translation>  das Feld nehmen, das dem Ziel am nächsten ist</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>    else add it with its distance</source>
-        <translation type="unfinished"></translation>
+        <translation>    sonst mit seinem Abstand aufnehmen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>add each end to its own side&apos;s queue</source>
-        <translation type="unfinished"></translation>
+        <translation>jedes Ende in die Warteschlange seiner Seite aufnehmen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>while both queues hold cells:</source>
-        <translation type="unfinished"></translation>
+        <translation>solange beide Warteschlangen Felder enthalten:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>  take a whole layer of one side, start&apos;s first</source>
-        <translation type="unfinished"></translation>
+        <translation>  eine ganze Schicht einer Seite nehmen, die Startseite zuerst</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>  add each neighbour that side has not reached</source>
-        <translation type="unfinished"></translation>
+        <translation>  jeden Nachbarn aufnehmen, den diese Seite nicht erreicht hat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>  reached by the other side: the sides meet</source>
-        <translation type="unfinished"></translation>
+        <translation>  von der anderen Seite erreicht: die Seiten treffen sich</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>  after the layer: arrive via the best meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>  nach der Schicht: über den besten Treffpunkt ankommen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>no path: a queue is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Weg: eine Warteschlange ist leer</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>for limit 0, 1, 2, ...: a new round</source>
-        <translation type="unfinished"></translation>
+        <translation>für Grenze 0, 1, 2, ...: eine neue Runde</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>  start at the start, alone on the stack</source>
-        <translation type="unfinished"></translation>
+        <translation>  beim Start beginnen, allein auf dem Stapel</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>  under the limit: push a neighbour not entered</source>
-        <translation type="unfinished"></translation>
+        <translation>  unter der Grenze: einen nicht betretenen Nachbarn auf den Stapel legen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>    (or entered deeper before this round)</source>
-        <translation type="unfinished"></translation>
+        <translation>    (oder einen, der in dieser Runde schon tiefer betreten wurde)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>  else: back to the cell below</source>
-        <translation type="unfinished"></translation>
+        <translation>  sonst: zurück zum Feld darunter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>  stack empty: next round if the limit cut any</source>
-        <translation type="unfinished"></translation>
+        <translation>  Stapel leer: nächste Runde, wenn die Grenze etwas abgeschnitten hat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no path: a round cut nothing off</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Weg: eine Runde hat nichts abgeschnitten</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>stand on the start facing right</source>
-        <translation type="unfinished"></translation>
+        <translation>auf dem Start stehen, Blick nach rechts</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>until at the destination (then arrive):</source>
-        <translation type="unfinished"></translation>
+        <translation>bis zum Ziel (dann ankommen):</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>  turn left if it can, else go straight,</source>
-        <translation type="unfinished"></translation>
+        <translation>  links abbiegen, wenn möglich, sonst geradeaus gehen,</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>  else turn right, else turn back;</source>
-        <translation type="unfinished"></translation>
+        <translation>  sonst rechts abbiegen, sonst umkehren;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>  move one cell</source>
-        <translation type="unfinished"></translation>
+        <translation>  ein Feld weitergehen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>  back on a cell facing the same way: circle</source>
-        <translation type="unfinished"></translation>
+        <translation>  wieder auf einem Feld mit demselben Blick: Kreis</translation>
     </message>
 </context>
 <context>
@@ -1108,107 +1115,107 @@ possible</source>
     <message>
         <location filename="../resources/RaceAnimationDialog.ui" line="+5"/>
         <source>Export the race as an animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Wettrennen als Animation exportieren</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Race steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Rennschritte</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;All steps</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle Schritte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;From step</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Von Schritt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First step</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster Schritt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;to</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;bis</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last step</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Schritt</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>S&amp;peed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem&amp;po</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Cell side</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Feldgröße</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> pixels</source>
-        <translation type="unfinished"></translation>
+        <translation> Pixel</translation>
     </message>
     <message>
         <location filename="../ui/race/RaceAnimationDialog.cpp" line="+24"/>
         <source>&amp;All steps (0 to %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle Schritte (0 bis %1)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>1 step per second</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Schritt pro Sekunde</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 steps per second</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Schritte pro Sekunde</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportieren…</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Frames of %1 x %2 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder mit %1 x %2 Pixeln</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Writing %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird geschrieben…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>The export was cancelled: no file was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Export wurde abgebrochen: Es wurde keine Datei geschrieben.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The animation could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Animation konnte nicht geschrieben werden: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Export animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animation exportieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>GIF animations (*.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF-Animationen (*.gif)</translation>
     </message>
 </context>
 <context>
@@ -1216,82 +1223,82 @@ possible</source>
     <message>
         <location filename="../resources/RacePane.ui" line="+12"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>The search this pane races</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Suche, die auf dieser Bahn läuft</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Distance ordering</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstandsordnung</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Depth-first: try the neighbours nearest the destination first</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefensuche: zuerst die Nachbarn versuchen, die dem Ziel am nächsten sind</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Loop elimination</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleifenentfernung</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Depth-first: cut the small loops out of the path found</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefensuche: die kleinen Schleifen aus dem gefundenen Weg herausschneiden</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Race pane picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild der Bahn</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Double-click (or Enter) to open this search in the search inspector at this step</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelklick (oder Eingabetaste) öffnet diese Suche bei diesem Schritt im Suchinspektor</translation>
     </message>
     <message>
         <location filename="../ui/race/RacePane.cpp" line="+59"/>
         <source>Searching…</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche läuft…</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Too many steps to keep for the race. Cells expanded: %L1, largest frontier: %L2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele Schritte, um sie für das Wettrennen aufzubewahren. Untersuchte Felder: %L1, größter Rand: %L2, %3</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>path of %L1 steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Weg mit %L1 Schritten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>no path</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Weg</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cells expanded: %L1 · frontier: %L2 now, %L3 at most</source>
-        <translation type="unfinished"></translation>
+        <translation>Untersuchte Felder: %L1 · Rand: jetzt %L2, höchstens %L3</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Path: %L1 steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Weg: %L1 Schritte</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No path</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Weg</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>done after %L1</source>
-        <translation type="unfinished"></translation>
+        <translation>fertig nach %L1</translation>
     </message>
 </context>
 <context>
@@ -1299,172 +1306,172 @@ possible</source>
     <message>
         <location filename="../resources/RaceSearches.ui" line="+6"/>
         <source>Race searches</source>
-        <translation type="unfinished"></translation>
+        <translation>Wettrennen der Suchen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Searches:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suchen:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Searches in the race</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen im Wettrennen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>How many searches race side by side</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Suchen nebeneinander um die Wette laufen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Region:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bereich:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Where every search may go</source>
-        <translation type="unfinished"></translation>
+        <translation>Wohin jede Suche gehen darf</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Legende</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Race step</source>
-        <translation type="unfinished"></translation>
+        <translation>Rennschritt</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Step of the race: one cell expanded by every search</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt des Wettrennens: Jede Suche untersucht ein Feld</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>|&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>|&lt;</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>First step</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster Schritt</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>First step (Home)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster Schritt (Pos1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Step back</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt zurück</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Step back (Left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt zurück (Pfeil links)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Play or pause (Space)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen oder anhalten (Leertaste)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Step forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt vor</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Step forward (Right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt vor (Pfeil rechts)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&gt;|</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;|</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Last step</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Schritt</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Last step (End)</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Schritt (Ende)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>S&amp;peed:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tempo:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Race steps per second when playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Rennschritte pro Sekunde beim Abspielen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild speichern…</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild speichern</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save the window&apos;s picture at this step as PNG (Ctrl+S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild des Fensters bei diesem Schritt als PNG speichern (Strg+S)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export animation…</source>
-        <translation type="unfinished"></translation>
+        <translation>Animation exportieren…</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animation exportieren</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Write the race as an animated GIF, for a slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Wettrennen als animiertes GIF speichern, für eine Präsentationsfolie</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Ranking</source>
-        <translation type="unfinished"></translation>
+        <translation>Rangliste</translation>
     </message>
 </context>
 <context>
@@ -1472,149 +1479,149 @@ possible</source>
     <message>
         <location filename="../ui/race/RaceSearchesForm.cpp" line="+38"/>
         <source>Search region</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchbereich</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Whole maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganzes Labyrinth</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>1 step per second</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Schritt pro Sekunde</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 steps per second</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Schritte pro Sekunde</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefunden</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Path length</source>
-        <translation type="unfinished"></translation>
+        <translation>Weglänge</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shortest</source>
-        <translation type="unfinished"></translation>
+        <translation>Kürzester</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cells expanded</source>
-        <translation type="unfinished"></translation>
+        <translation>Untersuchte Felder</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Largest frontier</source>
-        <translation type="unfinished"></translation>
+        <translation>Größter Rand</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Steps to finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritte bis zum Ende</translation>
     </message>
     <message>
         <location line="+141"/>
         <source>No start and destination yet. Choose Mode &gt; Orvanta and click a start cell and a destination cell (or open an example from File &gt; Examples); the race then runs on them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch kein Start und kein Ziel. Wähle Modus &gt; Orvanta und klicke auf ein Startfeld und ein Zielfeld (oder öffne ein Beispiel unter Datei &gt; Beispiele); das Wettrennen läuft dann zwischen ihnen.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>From (%1,%2) to (%3,%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Von (%1,%2) nach (%3,%4)</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Searching…</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche läuft…</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Step %L1 of %L2</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt %L1 von %L2</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>distance ordering</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstandsordnung</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>table order</source>
-        <translation type="unfinished"></translation>
+        <translation>feste Reihenfolge</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>loop elimination</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleifenentfernung</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>no loop elimination</source>
-        <translation type="unfinished"></translation>
+        <translation>ohne Schleifenentfernung</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The ranking shows once every search has finished (End jumps there).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Rangliste erscheint, sobald alle Suchen fertig sind (die Ende-Taste springt dorthin).</translation>
     </message>
     <message>
         <location line="+14"/>
         <location line="+2"/>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>ja</translation>
     </message>
     <message>
         <location line="-2"/>
         <location line="+2"/>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>nein</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>This race ran on an earlier maze: the maze has changed since. Search again in the main window to race on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Wettrennen lief in einem früheren Labyrinth: Das Labyrinth hat sich seitdem geändert. Suche im Hauptfenster noch einmal, um im aktuellen Labyrinth ein Wettrennen zu starten.</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Save the race&apos;s picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild des Wettrennens speichern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PNG pictures (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bilder (*.png)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The picture could not be saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild konnte nicht unter %1 gespeichert werden.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The animation was written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Animation wurde unter %1 gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -1622,377 +1629,380 @@ possible</source>
     <message>
         <location filename="../ui/steps/ReplayDescription.cpp" line="+14"/>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>links</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>up</source>
-        <translation type="unfinished"></translation>
+        <translation>oben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>rechts</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>down</source>
-        <translation type="unfinished"></translation>
+        <translation>unten</translation>
     </message>
     <message numerus="yes">
         <location line="+11"/>
         <source>%n step(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Schritt</numerusform>
+            <numerusform>%n Schritte</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>%n cell(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Feld</numerusform>
+            <numerusform>%n Felder</numerusform>
         </translation>
     </message>
     <message>
         <location line="+7"/>
         <source>g %1 + h %2 = f %3</source>
-        <translation type="unfinished"></translation>
+        <translation>g %1 + h %2 = f %3</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+7"/>
         <source>distance %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand %1</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>depth %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefe %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>the open set</source>
-        <translation type="unfinished"></translation>
+        <translation>die offene Liste</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the stack</source>
-        <translation type="unfinished"></translation>
+        <translation>der Stapel</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a queue</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Warteschlange</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>die Warteschlange</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>moves there</source>
-        <translation type="unfinished"></translation>
+        <translation>geht dorthin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>added</source>
-        <translation type="unfinished"></translation>
+        <translation>aufgenommen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>reached with a smaller g: updated</source>
-        <translation type="unfinished"></translation>
+        <translation>mit kleinerem g erreicht: aktualisiert</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>reached by the other side: the sides meet</source>
-        <translation type="unfinished"></translation>
+        <translation>von der anderen Seite erreicht: die Seiten treffen sich</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a wall</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Wand</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>entered already</source>
-        <translation type="unfinished"></translation>
+        <translation>schon betreten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>taken already</source>
-        <translation type="unfinished"></translation>
+        <translation>schon genommen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>in %1 already</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält es schon</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>outside the search region</source>
-        <translation type="unfinished"></translation>
+        <translation>außerhalb des Suchbereichs</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>outside the grid</source>
-        <translation type="unfinished"></translation>
+        <translation>außerhalb des Rasters</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>not tried</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht versucht</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>add %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aufnehmen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>update %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aktualisieren</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the other side has reached %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die andere Seite hat %1 erreicht</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>nothing new to add</source>
-        <translation type="unfinished"></translation>
+        <translation>nichts Neues aufzunehmen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the destination&apos;s side</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zielseite</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the start&apos;s side</source>
-        <translation type="unfinished"></translation>
+        <translation>die Startseite</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>turn left</source>
-        <translation type="unfinished"></translation>
+        <translation>links abbiegen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>go straight</source>
-        <translation type="unfinished"></translation>
+        <translation>geradeaus gehen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>turn right</source>
-        <translation type="unfinished"></translation>
+        <translation>rechts abbiegen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>turn back</source>
-        <translation type="unfinished"></translation>
+        <translation>umkehren</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>start at %1, the only cell on the stack</source>
-        <translation type="unfinished"></translation>
+        <translation>bei %1 beginnen, dem einzigen Feld auf dem Stapel</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>stand on the start %1 facing right, the left hand on the wall</source>
-        <translation type="unfinished"></translation>
+        <translation>auf dem Start %1 stehen, Blick nach rechts, die linke Hand an der Wand</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>add %1 to the queue of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in die Warteschlange für %2 aufnehmen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>add the start %1 to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>den Start %1 in %2 aufnehmen: %3</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 takes %2: %3; %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nimmt %2: %3; %4</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>take %1: %2; %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nehmen: %2; %3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>push %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 auf den Stapel legen, %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>try %1: push %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung %1: %2 auf den Stapel legen, %3</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>nothing more to try: the stack is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>nichts mehr zu versuchen: der Stapel ist leer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>nothing more to try: back to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nichts mehr zu versuchen: zurück zu %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a new round with depth limit %1: start at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>eine neue Runde mit Tiefengrenze %1: bei %2 beginnen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 and move to %2, now facing %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und auf %2 treten, Blick jetzt nach %3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>move</source>
-        <translation type="unfinished"></translation>
+        <translation>weitergehen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the sides meet</source>
-        <translation type="unfinished"></translation>
+        <translation>die Seiten treffen sich</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the sides meet: %1 is next to %2, which the other side reached</source>
-        <translation type="unfinished"></translation>
+        <translation>die Seiten treffen sich: %1 liegt neben %2, das die andere Seite erreicht hat</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>arrive at %1: the path has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>bei %1 ankommen: der Weg hat %2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>no path: a round cut nothing off</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Weg: eine Runde hat nichts abgeschnitten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>no path: the start is walled in</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Weg: der Start ist eingemauert</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>no path: %1 is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Weg: %1 ist leer</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>back on %1 facing the same way: it walks in a circle, and the destination is not on the walls it follows</source>
-        <translation type="unfinished"></translation>
+        <translation>wieder auf %1 mit demselben Blick: der Wandfolger läuft im Kreis, und das Ziel liegt nicht an den Wänden, denen er folgt</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>loop elimination: a shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleifenentfernung: eine Abkürzung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>loop elimination: %1 is next to %2, so the cells between them are cut out</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleifenentfernung: %1 liegt neben %2, also werden die Felder dazwischen herausgeschnitten</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>loop elimination: a pass ends, the path has %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleifenentfernung: ein Durchgang endet, der Weg hat %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Depth-first</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefensuche</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Breadth-first</source>
-        <translation type="unfinished"></translation>
+        <translation>Breitensuche</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A*</source>
-        <translation type="unfinished"></translation>
+        <translation>A*</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Greedy best-first</source>
-        <translation type="unfinished"></translation>
+        <translation>Gierige Bestensuche</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Bidirectional breadth-first</source>
-        <translation type="unfinished"></translation>
+        <translation>Bidirektionale Breitensuche</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Iterative deepening</source>
-        <translation type="unfinished"></translation>
+        <translation>Iterative Tiefensuche</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Wall follower (left hand)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wandfolger (linke Hand)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>an</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>aus</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>, distance ordering %1, loop elimination %2</source>
-        <translation type="unfinished"></translation>
+        <translation>, Abstandsordnung %1, Schleifenentfernung %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>, whole maze</source>
-        <translation type="unfinished"></translation>
+        <translation>, ganzes Labyrinth</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>, search region</source>
-        <translation type="unfinished"></translation>
+        <translation>, Suchbereich</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Step %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt %1 von %2: %3</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Moves: %1
 Cells stood on: %2
 Hand: left, on the wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Züge: %1
+Betretene Felder: %2
+Hand: links, an der Wand</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>
 Facing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Blickrichtung: %1</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2000,107 +2010,115 @@ Facing: %1</source>
 Cells added: %2
 In %3: %4
 Largest frontier: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Untersuchte Felder: %1
+Aufgenommene Felder: %2
+Inhalt (%3): %4
+Größter Rand: %5</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the queues</source>
-        <translation type="unfinished"></translation>
+        <translation>die Warteschlangen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>
 Depth limit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Tiefengrenze: %1</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Neighbours tried:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Versuchte Nachbarn:
+</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>S&amp;tack, top first (number: cell):</source>
-        <translation type="unfinished"></translation>
+        <translation>Sta&amp;pel, oberstes zuerst (Nummer: Feld):</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Queue, front first:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Warteschlange, vorderstes zuerst:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Queues, front first (start&apos;s side, then destination&apos;s):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Warteschlangen, vorderstes zuerst (Startseite, dann Zielseite):</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Open set, next taken first:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Offene Liste, in der Reihenfolge der Entnahme:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Open set, nearest the destination first:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Offene Liste, nach Nähe zum Ziel:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The wall follower keeps no frontier: only its hand and heading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wandfolger hat keinen Rand: nur seine Hand und seine Blickrichtung.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>  (destination&apos;s side)</source>
-        <translation type="unfinished"></translation>
+        <translation>  (Zielseite)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>  (start&apos;s side)</source>
-        <translation type="unfinished"></translation>
+        <translation>  (Startseite)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>... and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>... und %1 weitere</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>No path: the wall follower walks in a circle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Weg: Der Wandfolger läuft im Kreis.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No path: the destination cannot be reached from the start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Weg: Das Ziel ist vom Start aus nicht erreichbar.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Path found: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Weg gefunden: %1
+</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>After loop elimination: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Nach der Schleifenentfernung: %1
+</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Shortest possible: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Kürzester möglicher Weg: %1
+</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The path is as short as it can be.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Weg ist so kurz wie möglich.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The path is %1 longer than it has to be.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Weg ist %1 länger als nötig.</translation>
     </message>
 </context>
 <context>
@@ -2108,104 +2126,104 @@ Depth limit: %1</source>
     <message>
         <location filename="../ui/steps/ReplayPicture.cpp" line="+169"/>
         <source>on the stack</source>
-        <translation type="unfinished"></translation>
+        <translation>auf dem Stapel</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>in the open set</source>
-        <translation type="unfinished"></translation>
+        <translation>in der offenen Liste</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>in the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>in der Warteschlange</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>stood on</source>
-        <translation type="unfinished"></translation>
+        <translation>hier gestanden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>where it stands, facing the wedge</source>
-        <translation type="unfinished"></translation>
+        <translation>wo er steht, Blick zur Keilspitze</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>its walk to the destination</source>
-        <translation type="unfinished"></translation>
+        <translation>sein Weg zum Ziel</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>in the start&apos;s queue</source>
-        <translation type="unfinished"></translation>
+        <translation>in der Warteschlange der Startseite</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>taken by the start&apos;s side</source>
-        <translation type="unfinished"></translation>
+        <translation>von der Startseite genommen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>in the destination&apos;s queue</source>
-        <translation type="unfinished"></translation>
+        <translation>in der Warteschlange der Zielseite</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>taken by the destination&apos;s side</source>
-        <translation type="unfinished"></translation>
+        <translation>von der Zielseite genommen</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+9"/>
         <source>current cell</source>
-        <translation type="unfinished"></translation>
+        <translation>aktuelles Feld</translation>
     </message>
     <message>
         <location line="-8"/>
         <source>where the sides met</source>
-        <translation type="unfinished"></translation>
+        <translation>wo sich die Seiten trafen</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+10"/>
         <source>path found</source>
-        <translation type="unfinished"></translation>
+        <translation>gefundener Weg</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>entered and left</source>
-        <translation type="unfinished"></translation>
+        <translation>betreten und verlassen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>taken</source>
-        <translation type="unfinished"></translation>
+        <translation>genommen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>path found, before elimination</source>
-        <translation type="unfinished"></translation>
+        <translation>gefundener Weg, vor der Entfernung</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>numbers: g+h above f</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlen: g+h über f</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>numbers: distance to the destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlen: Abstand zum Ziel</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>numbers: depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlen: Tiefe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>numbers: distance from its end</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlen: Abstand vom eigenen Ende</translation>
     </message>
 </context>
 <context>
@@ -2213,237 +2231,237 @@ Depth limit: %1</source>
     <message>
         <location filename="../resources/SearchSteps.ui" line="+6"/>
         <source>Search inspector</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchinspektor</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Searc&amp;h:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suche:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>The search to inspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Suche, die untersucht werden soll</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Distance ordering</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abstandsordnung</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Distance ordering</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstandsordnung</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Depth-first: try the neighbours nearest the destination first</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefensuche: zuerst die Nachbarn versuchen, die dem Ziel am nächsten sind</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Loop &amp;elimination</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleifen&amp;entfernung</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Loop elimination</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleifenentfernung</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Depth-first: cut the small loops out of the path found</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefensuche: die kleinen Schleifen aus dem gefundenen Weg herausschneiden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Region:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bereich:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Where the search may go</source>
-        <translation type="unfinished"></translation>
+        <translation>Wohin die Suche gehen darf</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Search picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchbild</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Drag the creature or the carrot to search from another cell (or Ctrl+arrow keys for the creature, Ctrl+Shift+arrow keys for the carrot)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehe die Figur oder die Karotte, um von einem anderen Feld aus zu suchen (oder Strg+Pfeiltasten für die Figur, Strg+Umschalt+Pfeiltasten für die Karotte)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Pseudo&amp;code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pseudo&amp;code:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pseudocode</source>
-        <translation type="unfinished"></translation>
+        <translation>Pseudocode</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>The search&apos;s steps; the line the current step carries out is selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schritte der Suche; die Zeile, die der aktuelle Schritt ausführt, ist markiert</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>S&amp;tack, top first (number: cell):</source>
-        <translation type="unfinished"></translation>
+        <translation>Sta&amp;pel, oberstes zuerst (Nummer: Feld):</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stack, top first</source>
-        <translation type="unfinished"></translation>
+        <translation>Stapel, oberstes zuerst</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Legende</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Yellow cells, numbered: on the stack. Hatched dark grey cells: entered and abandoned. Black and white outline: the current cell. Blue long dashes: the path found, before elimination. Purple short dashes: a shortcut of the loop elimination. Solid orange line: the final path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelbe Felder, nummeriert: auf dem Stapel. Schraffierte dunkelgraue Felder: betreten und aufgegeben. Schwarz-weißer Umriss: das aktuelle Feld. Blaue lange Striche: der gefundene Weg, vor der Entfernung. Lila kurze Striche: eine Abkürzung der Schleifenentfernung. Durchgezogene orange Linie: der endgültige Weg.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Current step</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Schritt</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Step of the search</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt der Suche</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>First step</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster Schritt</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>First step (Home)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster Schritt (Pos1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Step back</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt zurück</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Step back (Left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt zurück (Pfeil links)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Play or pause (Space)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen oder anhalten (Leertaste)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Step forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt vor</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Step forward (Right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt vor (Pfeil rechts)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last step</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Schritt</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Last step (End)</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Schritt (Ende)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tempo:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Steps per second when playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritte pro Sekunde beim Abspielen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sa&amp;ve picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bil&amp;d speichern…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>E&amp;xport animation…</source>
-        <translation type="unfinished"></translation>
+        <translation>Animation e&amp;xportieren…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Print handout…</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsblatt d&amp;rucken…</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Save picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild speichern</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save the picture of this step as PNG (Ctrl+S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild dieses Schritts als PNG speichern (Strg+S)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animation exportieren</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Write the steps as an animated GIF, for a slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schritte als animiertes GIF speichern, für eine Präsentationsfolie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print handout</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsblatt drucken</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Chosen steps on paper or as a PDF, for the students</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Schritte auf Papier oder als PDF, für die Schüler</translation>
     </message>
 </context>
 <context>
@@ -2451,102 +2469,104 @@ Depth limit: %1</source>
     <message>
         <location filename="../ui/steps/SearchStepsForm.cpp" line="+51"/>
         <source>Search region</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchbereich</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Whole maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganzes Labyrinth</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n step(s) per second</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Schritt pro Sekunde</numerusform>
+            <numerusform>%n Schritte pro Sekunde</numerusform>
         </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The settings of Options &gt; Program settings that this search ran with: distance ordering is “Use apriori knowledge about final destination point”, loop elimination “Use elimination of small loops in the path”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen aus Optionen &gt; Programmeinstellungen, mit denen diese Suche lief: Abstandsordnung ist „A-priori-Wissen über den Zielpunkt nutzen“, Schleifenentfernung ist „Kleine Schleifen im Weg entfernen“.</translation>
     </message>
     <message>
         <location line="+144"/>
         <source>%1 is no pathway: the start stays at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Gang: Der Start bleibt auf %2.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 is no pathway: the destination stays at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Gang: Das Ziel bleibt auf %2.</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>Searching…</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche läuft…</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>%1, from %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, von %2 nach %3.</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>This search took more than %L1 steps: too many to keep for stepping through. Its result and counts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Suche brauchte mehr als %L1 Schritte: zu viele, um sie zum schrittweisen Durchgehen aufzubewahren. Ihr Ergebnis und ihre Zahlen:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cells expanded: %1
 Cells added: %2
 Largest frontier: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Untersuchte Felder: %1
+Aufgenommene Felder: %2
+Größter Rand: %3</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>No search yet. Choose Mode &gt; Orvanta, click a start cell and a destination cell; the search then shows here step by step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Suche. Wähle Modus &gt; Orvanta und klicke auf ein Startfeld und ein Zielfeld; die Suche erscheint dann hier Schritt für Schritt.</translation>
     </message>
     <message>
         <location line="+119"/>
         <source>This is a search on an earlier maze: the maze has changed since.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist eine Suche in einem früheren Labyrinth: Das Labyrinth hat sich seitdem geändert.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Save the inspector&apos;s picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild des Inspektors speichern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PNG pictures (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bilder (*.png)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The picture could not be saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild konnte nicht unter %1 gespeichert werden.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>The animation was written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Animation wurde unter %1 gespeichert.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Maze of %1 x %2 cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Labyrinth mit %1 x %2 Feldern</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen</translation>
     </message>
 </context>
 <context>
@@ -2555,150 +2575,150 @@ Largest frontier: %3</source>
         <location line="-524"/>
         <location filename="../ui/steps/StepDescription.cpp" line="+159"/>
         <source>Directions at %1, nearest the destination first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtungen bei %1, nach Nähe zum Ziel:</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../ui/steps/StepDescription.cpp" line="-143"/>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>rechts</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../ui/steps/StepDescription.cpp" line="+99"/>
         <source>outside the search region</source>
-        <translation type="unfinished"></translation>
+        <translation>außerhalb des Suchbereichs</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../ui/steps/StepDescription.cpp" line="+73"/>
         <source>The path is %1 longer than it has to be.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Weg ist %1 länger als nötig.</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <location filename="../ui/steps/StepDescription.cpp" line="-166"/>
         <source>%n step(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Schritt</numerusform>
+            <numerusform>%n Schritte</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../ui/steps/StepDescription.cpp" line="-7"/>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>links</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>up</source>
-        <translation type="unfinished"></translation>
+        <translation>oben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>down</source>
-        <translation type="unfinished"></translation>
+        <translation>unten</translation>
     </message>
     <message numerus="yes">
         <location line="+10"/>
         <source>%n cell(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Feld</numerusform>
+            <numerusform>%n Felder</numerusform>
         </translation>
     </message>
     <message>
         <location line="+25"/>
         <source>push %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 auf den Stapel legen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>from %1 try %2: push %3</source>
-        <translation type="unfinished"></translation>
+        <translation>von %1 aus Richtung %2: %3 auf den Stapel legen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>, distance %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, Abstand %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>; no more directions to try at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; bei %1 keine Richtung mehr zu versuchen</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>; %n more direction(s) to try at %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>; bei %1 noch %n Richtung zu versuchen</numerusform>
+            <numerusform>; bei %1 noch %n Richtungen zu versuchen</numerusform>
         </translation>
     </message>
     <message>
         <location line="+9"/>
         <source>start at %1, the only cell on the stack</source>
-        <translation type="unfinished"></translation>
+        <translation>bei %1 beginnen, dem einzigen Feld auf dem Stapel</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>nothing more to try at %1: back to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>bei %1 nichts mehr zu versuchen: zurück zu %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>arrive at %1: the stack is the path, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>bei %1 ankommen: der Stapel ist der Weg, %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>no path: every cell the start can reach has been tried, and the stack is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Weg: jedes Feld, das der Start erreichen kann, wurde versucht, und der Stapel ist leer</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>loop elimination, pass %1: %2 is next to %3, so the %4 between them are cut out</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleifenentfernung, Durchgang %1: %2 liegt neben %3, also fallen die Felder dazwischen weg: %4</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>loop elimination, pass %1 finds no shortcut: the final path has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleifenentfernung, Durchgang %1 findet keine Abkürzung: der endgültige Weg hat %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>loop elimination, pass %1 ends: %2 become %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleifenentfernung, Durchgang %1 endet: %2 werden zu %3</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>outside the grid</source>
-        <translation type="unfinished"></translation>
+        <translation>außerhalb des Rasters</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>a wall</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Wand</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>tried, a dead end</source>
-        <translation type="unfinished"></translation>
+        <translation>versucht, eine Sackgasse</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>visited already</source>
-        <translation type="unfinished"></translation>
+        <translation>schon besucht</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>to try</source>
-        <translation type="unfinished"></translation>
+        <translation>noch zu versuchen</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Step %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt %1 von %2: %3</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2706,61 +2726,68 @@ Largest frontier: %3</source>
 Backtracks: %2
 On the stack: %3
 Most on the stack: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf den Stapel gelegt: %1
+Rückschritte: %2
+Auf dem Stapel: %3
+Höchststand des Stapels: %4</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Directions at %1, in the fixed order:</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtungen bei %1, in fester Reihenfolge:</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>No path: the destination cannot be reached from the start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Weg: Das Ziel ist vom Start aus nicht erreichbar.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Path found: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Weg gefunden: %1
+</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>After loop elimination: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Nach der Schleifenentfernung: %1
+</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Loop elimination off: it stays %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Schleifenentfernung aus, daher unverändert: %1
+</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Shortest possible: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Kürzester möglicher Weg: %1
+</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The path is as short as it can be.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Weg ist so kurz wie möglich.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>an</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>aus</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Distance ordering %1, loop elimination %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstandsordnung %1, Schleifenentfernung %2</translation>
     </message>
 </context>
 <context>
@@ -2768,32 +2795,32 @@ Most on the stack: %4</source>
     <message>
         <location filename="../ui/steps/StepsPicture.cpp" line="+407"/>
         <source>on the stack, numbered</source>
-        <translation type="unfinished"></translation>
+        <translation>auf dem Stapel, nummeriert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>entered and abandoned</source>
-        <translation type="unfinished"></translation>
+        <translation>betreten und aufgegeben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>current cell</source>
-        <translation type="unfinished"></translation>
+        <translation>aktuelles Feld</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>path found, before elimination</source>
-        <translation type="unfinished"></translation>
+        <translation>gefundener Weg, vor der Entfernung</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>shortcut of the loop elimination</source>
-        <translation type="unfinished"></translation>
+        <translation>Abkürzung der Schleifenentfernung</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>final path</source>
-        <translation type="unfinished"></translation>
+        <translation>endgültiger Weg</translation>
     </message>
 </context>
 <context>
@@ -2801,42 +2828,42 @@ Most on the stack: %4</source>
     <message>
         <location filename="../resources/TApieForma.ui" line="+20"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Running creature</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufende Figur</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Orvanta v.1.1</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta v.1.1</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mail:</translation>
     </message>
     <message>
         <location filename="../ui/dialogs/TApieForma.cpp" line="+96"/>
         <source>Path finding algorithms are used for robotic navigation, route optimization and other applications.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algorithmen zur Wegfindung werden für die Navigation von Robotern, die Routenplanung und andere Anwendungen genutzt.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The program demonstrates Orvanta. It uses Depth-First Search algorithm with Backtracking and has two optional heuristic optimizations: Least Square Method for direction estimation at every search tree node and elimination of small loops.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm zeigt Orvanta. Es nutzt die Tiefensuche mit Backtracking und hat zwei zuschaltbare heuristische Verbesserungen: die Methode der kleinsten Quadrate zur Richtungsschätzung an jedem Knoten des Suchbaums und das Entfernen kleiner Schleifen.</translation>
     </message>
 </context>
 <context>
@@ -2844,44 +2871,44 @@ Most on the stack: %4</source>
     <message>
         <location filename="../resources/TNustatymaiForm.ui" line="+20"/>
         <source>Program settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmeinstellungen</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Use apriori knowledge about final destination point</source>
-        <translation type="unfinished"></translation>
+        <translation>A-priori-Wissen über den Zielpunkt nutzen</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Use elimination of small loops in the path</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleine Schleifen im Weg entfernen</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+13"/>
         <source>Movement speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lauftempo</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+26"/>
         <source>Animation speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Animationstempo</translation>
     </message>
     <message>
         <location line="-13"/>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -2890,179 +2917,179 @@ Most on the stack: %4</source>
         <location filename="../resources/TPagrindineForm.ui" line="+14"/>
         <location line="+121"/>
         <source>Orvanta </source>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta </translation>
     </message>
     <message>
         <location line="-109"/>
         <source>Maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Labyrinth</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeuge</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Save picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild speichern…</translation>
     </message>
     <message>
         <location line="+8"/>
         <location filename="../ui/mainwindow/TPagrindineForm.cpp" line="+243"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <location line="+8"/>
         <location filename="../ui/mainwindow/TPagrindineForm.cpp" line="+0"/>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Generate maze…</source>
-        <translation type="unfinished"></translation>
+        <translation>Labyrinth erzeugen…</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Map editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Karteneditor</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Program settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmeinstellungen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Texture settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Textureinstellungen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Search inspector</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchinspektor</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Compare heuristics</source>
-        <translation type="unfinished"></translation>
+        <translation>Heuristiken vergleichen</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Race searches…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wettrennen der Suchen…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Ctrl+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+R</translation>
     </message>
     <message>
         <location filename="../ui/mainwindow/TPagrindineForm.cpp" line="-177"/>
         <source>PNG images (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bilder (*.png)</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Maze TXT Files (*.txt);;Maze TXT Files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Labyrinth-TXT-Dateien (*.txt);;Labyrinth-TXT-Dateien (*.txt)</translation>
     </message>
     <message>
         <location line="+113"/>
         <source>Cannot write the picture to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild kann nicht unter %1 gespeichert werden</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Redo stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen: Strich</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Undo stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig: Strich</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Redo New</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen: Neu</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Undo New</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig: Neu</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Redo Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen: Öffnen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Undo Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig: Öffnen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Redo Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen: Erzeugen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Undo Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig: Erzeugen</translation>
     </message>
 </context>
 <context>
@@ -3070,57 +3097,57 @@ Most on the stack: %4</source>
     <message>
         <location filename="../resources/TTeksturuForm.ui" line="+20"/>
         <source>Texture settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Textureinstellungen</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Wand</translation>
     </message>
     <message>
         <location line="+122"/>
         <source>Pathway</source>
-        <translation type="unfinished"></translation>
+        <translation>Gang</translation>
     </message>
     <message>
         <location line="+131"/>
         <source>Pathway texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Gangtextur</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Chosen pathway texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählte Gangtextur</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Wall texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Wandtextur</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Chosen wall texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählte Wandtextur</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../ui/dialogs/TTeksturuForm.cpp" line="+53"/>
         <source>Pathway texture %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gangtextur %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Wall texture %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wandtextur %1</translation>
     </message>
 </context>
 <context>
@@ -3128,27 +3155,27 @@ Most on the stack: %4</source>
     <message>
         <location filename="../ui/mainwindow/ProgramCommandLine.cpp" line="+46"/>
         <source>Path finding in a grid maze: depth-first search with backtracking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wegfindung in einem Gitterlabyrinth: Tiefensuche mit Backtracking.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Displays help on commandline options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Hilfe zu den Befehlszeilenoptionen an.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Shows the program in the language &lt;code&gt; (%1) instead of the user&apos;s own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt das Programm in der Sprache &lt;code&gt; (%1) statt in der eigenen Sprache des Benutzers.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Maze file to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu öffnende Labyrinthdatei.</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Only one maze file can be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es kann nur eine Labyrinthdatei geöffnet werden.</translation>
     </message>
 </context>
 </TS>

@@ -6,12 +6,12 @@
     <message>
         <location filename="../ui/steps/BackgroundSearch.cpp" line="+36"/>
         <source>The maze has too many cells to search.</source>
-        <translation type="unfinished"></translation>
+        <translation>El laberinto tiene demasiadas casillas para buscar en él.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>There is not enough memory for this search.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay memoria suficiente para esta búsqueda.</translation>
     </message>
 </context>
 <context>
@@ -19,54 +19,54 @@
     <message>
         <location filename="../resources/ExampleDialog.ui" line="+6"/>
         <source>Example</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejemplo</translation>
     </message>
     <message>
         <location filename="../ui/mainwindow/ExampleDialog.cpp" line="+22"/>
         <source>, distance ordering %1, loop elimination %2</source>
-        <translation type="unfinished"></translation>
+        <translation>, orden por distancia: %1, eliminación de bucles: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>sí</translation>
     </message>
     <message>
         <location line="-1"/>
         <location line="+1"/>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>no</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>, over the whole maze</source>
-        <translation type="unfinished"></translation>
+        <translation>, en todo el laberinto</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Use the start and destination in the search &amp;inspector</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar el inicio y el destino en el &amp;inspector de búsqueda</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Compare heuristics on them</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Comparar las heurísticas con ellos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Race searches on them</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacer una ca&amp;rrera de búsquedas con ellos</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Example: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejemplo: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Start %1, destination %2, counted from the top left (0, 0). Search: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio %1, destino %2, contando desde arriba a la izquierda (0, 0). Búsqueda: %3.</translation>
     </message>
 </context>
 <context>
@@ -74,102 +74,102 @@
     <message>
         <location filename="../build/i18n/ExampleTexts.cpp" line="+2"/>
         <source>Snaking or straight</source>
-        <translation type="unfinished"></translation>
+        <translation>En zigzag o en línea recta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The destination is 3 cells below the start on an empty map. With the distance ordering and the loop elimination off, the depth-first search tries left, up, right and down in that order and snakes 83 steps along the rows. Turn the distance ordering on and it goes straight down in 3 steps; turn the loop elimination alone on and it cuts the snake back to 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>El destino está 3 casillas por debajo del inicio en un mapa vacío. Con el orden por distancia y la eliminación de bucles desactivados, la búsqueda en profundidad prueba izquierda, arriba, derecha y abajo en ese orden, y recorre las filas en zigzag durante 83 pasos. Activa el orden por distancia y baja en línea recta en 3 pasos; activa solo la eliminación de bucles y recorta el zigzag a 3.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A pocket in the way</source>
-        <translation type="unfinished"></translation>
+        <translation>Un hueco en el camino</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The pocket opens toward the start, and the destination lies behind its back wall. Greedy best-first runs straight in, fills the pocket and comes out with a 38-step path where 26 would do; the depth-first search with the distance ordering walks in too and wanders 44 steps before the loop elimination cuts its path to 26. A* looks at 114 cells to be sure of a shortest path, greedy best-first at 67.</source>
-        <translation type="unfinished"></translation>
+        <translation>El hueco se abre hacia el inicio, y el destino está detrás de su pared del fondo. La búsqueda voraz primero el mejor entra directamente, llena el hueco y sale con un camino de 38 pasos donde bastarían 26; la búsqueda en profundidad con el orden por distancia también entra y da vueltas durante 44 pasos antes de que la eliminación de bucles recorte su camino a 26. A* mira 114 casillas para asegurarse de que su camino es el más corto; la voraz primero el mejor, 67.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The loop elimination at work</source>
-        <translation type="unfinished"></translation>
+        <translation>La eliminación de bucles en acción</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A field of rubble (Generate maze: random walls, 20 % density, seed 1274). The depth-first search with the distance ordering finds a path of 69 steps that keeps doubling back; the loop elimination cuts it to 35, about half, close to the shortest 33. Step through the end of the search to watch each pass cut its loops.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un campo de escombros (Generar laberinto: paredes aleatorias, 20 % de densidad, semilla 1274). La búsqueda en profundidad con el orden por distancia encuentra un camino de 69 pasos que vuelve una y otra vez sobre sí mismo; la eliminación de bucles lo recorta a 35, más o menos la mitad, cerca del más corto, de 33. Avanza paso a paso por el final de la búsqueda para ver cómo cada pasada recorta sus bucles.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No way in</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin entrada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The destination stands in a room without a door. Every search has to look at all 240 cells it can reach before it may say that there is no path; the bidirectional search knows after 49, when the destination&apos;s side runs out of cells. Iterative deepening tries every depth again and again: 1,439,646 cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>El destino está en una habitación sin puerta. Todas las búsquedas tienen que mirar las 240 casillas a las que pueden llegar antes de poder decir que no hay camino; la búsqueda bidireccional lo sabe tras 49, cuando el lado del destino se queda sin casillas. La profundización iterativa prueba cada profundidad una y otra vez: 1&#xa0;439&#xa0;646 casillas.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Round and round the island</source>
-        <translation type="unfinished"></translation>
+        <translation>Vueltas y vueltas a la isla</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The wall follower starts with its left hand on the island and walks round it: after 26 moves it stands where it began, facing the same way, and gives up. A hand on walls that do not lead to the destination never gets there; every other search finds the 17-step path.</source>
-        <translation type="unfinished"></translation>
+        <translation>El seguidor de paredes empieza con la mano izquierda sobre la isla y la rodea: tras 26 movimientos está donde empezó, mirando hacia el mismo lado, y se rinde. Una mano sobre paredes que no llevan al destino nunca llega a él; todas las demás búsquedas encuentran el camino de 17 pasos.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Beyond the search region</source>
-        <translation type="unfinished"></translation>
+        <translation>Más allá de la zona de búsqueda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A maze of 61 x 41 cells (Generate maze: recursive backtracker, 10 % openings, seed 1) whose destination lies far outside the search region: there, no search can reach it. Search the whole maze: breadth-first finds the shortest path, 152 steps, after 1358 cells, while greedy best-first looks at only 304 cells and walks 172 steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un laberinto de 61 x 41 casillas (Generar laberinto: vuelta atrás recursiva, 10 % de aberturas, semilla 1) cuyo destino está muy fuera de la zona de búsqueda: dentro de ella, ninguna búsqueda puede llegar a él. Busca en todo el laberinto: la búsqueda en anchura encuentra el camino más corto, de 152 pasos, tras 1358 casillas, mientras que la voraz primero el mejor mira solo 304 casillas y anda 172 pasos.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A* aims, breadth-first floods</source>
-        <translation type="unfinished"></translation>
+        <translation>A* apunta, la búsqueda en anchura inunda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A hall of pillars, with the destination straight across from the start. A* steps round the pillars toward the destination and takes 23 cells from its open set; breadth-first spreads in every direction and takes 243, more than ten times as many, for the same 22-step path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una sala de columnas, con el destino justo enfrente del inicio. A* rodea las columnas en dirección al destino y saca 23 casillas de su conjunto abierto; la búsqueda en anchura se extiende en todas direcciones y saca 243, más de diez veces más, para el mismo camino de 22 pasos.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The first way is not the shortest</source>
-        <translation type="unfinished"></translation>
+        <translation>El primer camino no es el más corto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A maze with loops (Generate maze: recursive backtracker, 15 % openings, seed 196). The depth-first search keeps to the first way that leads on: its path is 100 steps long where the shortest is 36, and its loops are too large for the loop elimination to cut. Compare breadth-first and A*.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un laberinto con bucles (Generar laberinto: vuelta atrás recursiva, 15 % de aberturas, semilla 196). La búsqueda en profundidad se queda con el primer camino que le deja avanzar: su camino tiene 100 pasos cuando el más corto tiene 36, y sus bucles son demasiado grandes para que la eliminación de bucles los recorte. Compara la búsqueda en anchura y A*.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A hand on the wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Una mano en la pared</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A maze made by recursive division (seed 4): straight walls with one gap each. It has no loops, so a hand kept on the left wall always arrives, remembering nothing: the wall follower walks 232 moves, into every dead end on its left, for a path that is 52 steps at its shortest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un laberinto hecho por división recursiva (semilla 4): paredes rectas con una abertura cada una. No tiene bucles, así que una mano que se mantiene en la pared izquierda siempre llega, sin recordar nada: el seguidor de paredes da 232 movimientos, entrando en cada callejón sin salida a su izquierda, para un camino que en su forma más corta tiene 52 pasos.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The price of forgetting</source>
-        <translation type="unfinished"></translation>
+        <translation>El precio de olvidar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A maze without loops (Generate maze: randomized Prim, no openings, seed 1). Iterative deepening searches depth-first to a limit of 0, 1, 2, ... steps and starts again each time. It finds the shortest path of 40 steps as breadth-first does, but takes 2940 cells from its frontier to breadth-first&apos;s 147: the cost of keeping only the way it is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un laberinto sin bucles (Generar laberinto: Prim aleatorio, sin aberturas, semilla 1). La profundización iterativa busca en profundidad hasta un límite de 0, 1, 2, ... pasos y vuelve a empezar cada vez. Encuentra el camino más corto, de 40 pasos, igual que la búsqueda en anchura, pero saca 2940 casillas de su frontera frente a las 147 de la búsqueda en anchura: el coste de recordar solo el camino en el que está.</translation>
     </message>
 </context>
 <context>
@@ -177,7 +177,7 @@
     <message>
         <location filename="../ui/mainwindow/Examples.cpp" line="+61"/>
         <source>The maze has changed since the example was opened: its start or destination is no longer a pathway. Open it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El laberinto ha cambiado desde que se abrió el ejemplo: su inicio o su destino ya no es un pasillo. Vuelve a abrirlo.</translation>
     </message>
 </context>
 <context>
@@ -185,17 +185,17 @@
     <message>
         <location filename="../ui/mainwindow/ExamplesMenu.cpp" line="+11"/>
         <source>E&amp;xamples</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;jemplos</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Looked in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha buscado en %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No examples found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontraron ejemplos</translation>
     </message>
 </context>
 <context>
@@ -203,17 +203,17 @@
     <message>
         <location filename="../ui/steps/ExportAnimation.cpp" line="+38"/>
         <source>cells of %1 pixels, to keep the frames within %2 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>casillas de %1 píxeles, para que los fotogramas no pasen de %2 píxeles</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the maze scaled down to fit in %1 pixels, less than a pixel a cell</source>
-        <translation type="unfinished"></translation>
+        <translation>el laberinto reducido para caber en %1 píxeles, menos de un píxel por casilla</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>a frame every %1 steps and the last step, to keep within %2 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>un fotograma cada %1 pasos y el último paso, para no pasar de %2 fotogramas</translation>
     </message>
 </context>
 <context>
@@ -222,110 +222,110 @@
         <location filename="../resources/ExportAnimationDialog.ui" line="+6"/>
         <location filename="../ui/steps/ExportAnimationDialog.cpp" line="+118"/>
         <source>Export animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar animación</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasos</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;All steps</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Todos los pasos</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&amp;From step</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desde el paso</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>First step</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer paso</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;to</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;hasta</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Last step</source>
-        <translation type="unfinished"></translation>
+        <translation>Último paso</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>S&amp;peed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Velocidad</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&amp;Cell side</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lado de casilla</translation>
     </message>
     <message>
         <location line="+10"/>
         <source> pixels</source>
-        <translation type="unfinished"></translation>
+        <translation> píxeles</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Step &amp;text under the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Te&amp;xto del paso bajo la imagen</translation>
     </message>
     <message>
         <location filename="../ui/steps/ExportAnimationDialog.cpp" line="-93"/>
         <source>&amp;All steps (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Todos los pasos (%1)</translation>
     </message>
     <message numerus="yes">
         <location line="+6"/>
         <source>%n step(s) per second</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n paso por segundo</numerusform>
+            <numerusform>%n pasos por segundo</numerusform>
         </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar…</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Frames of %1 x %2 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotogramas de %1 x %2 píxeles</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Writing %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribiendo %1…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>The export was cancelled: no file was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se canceló la exportación: no se escribió ningún archivo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The animation could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir la animación: %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>GIF animations (*.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Animaciones GIF (*.gif)</translation>
     </message>
 </context>
 <context>
@@ -333,27 +333,27 @@
     <message>
         <location filename="../ui/mainwindow/FocusCell.cpp" line="+16"/>
         <source>start and destination at column %1, row %2</source>
-        <translation type="unfinished"></translation>
+        <translation>inicio y destino en la columna %1, fila %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>start at column %1, row %2</source>
-        <translation type="unfinished"></translation>
+        <translation>inicio en la columna %1, fila %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>destination at column %1, row %2</source>
-        <translation type="unfinished"></translation>
+        <translation>destino en la columna %1, fila %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>wall at column %1, row %2</source>
-        <translation type="unfinished"></translation>
+        <translation>pared en la columna %1, fila %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>pathway at column %1, row %2</source>
-        <translation type="unfinished"></translation>
+        <translation>pasillo en la columna %1, fila %2</translation>
     </message>
 </context>
 <context>
@@ -361,57 +361,57 @@
     <message>
         <location filename="../resources/GenerateMazeDialog.ui" line="+6"/>
         <source>Generate maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar laberinto</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&amp;Algorithm</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Algoritmo</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Recursive backtracker</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelta atrás recursiva</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Randomized Prim</source>
-        <translation type="unfinished"></translation>
+        <translation>Prim aleatorio</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Random walls</source>
-        <translation type="unfinished"></translation>
+        <translation>Paredes aleatorias</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Recursive division</source>
-        <translation type="unfinished"></translation>
+        <translation>División recursiva</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Extra &amp;openings (loops)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aberturas e&amp;xtra (bucles)</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>&amp;Wall density</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad de &amp;paredes</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>&amp;Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Columnas</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>&amp;Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Filas</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>&amp;Seed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Semilla</translation>
     </message>
 </context>
 <context>
@@ -419,22 +419,22 @@
     <message>
         <location filename="../handout/HandoutWriter.cpp" line="+64"/>
         <source>Step %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso %1</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>%1. What comes next?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. ¿Qué viene después?</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>%1 — %2 — start %3, destination %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2 — inicio %3, destino %4</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1 de %2</translation>
     </message>
 </context>
 <context>
@@ -442,62 +442,62 @@
     <message>
         <location filename="../resources/HeuristicsComparison.ui" line="+6"/>
         <source>Compare heuristics</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar heurísticas</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>R&amp;egion:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zona:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Where the searches may go</source>
-        <translation type="unfinished"></translation>
+        <translation>Por dónde pueden ir las búsquedas</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Runs of every search</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecuciones de cada búsqueda</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Enter or a double click opens the chosen run in the search inspector.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intro o un doble clic abre la ejecución elegida en el inspector de búsqueda.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Open in the inspector</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir en el inspector</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Open in the inspector</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir en el inspector</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Open the chosen run in the search inspector</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la ejecución elegida en el inspector de búsqueda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Run again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volver a ejecutar</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Run again</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a ejecutar</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Run every search again on the current maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a ejecutar todas las búsquedas en el laberinto actual</translation>
     </message>
 </context>
 <context>
@@ -505,141 +505,148 @@
     <message>
         <location filename="../ui/steps/HeuristicsComparisonForm.cpp" line="+19"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Distance
 ordering</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden por
+distancia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Loop
 elimination</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminación
+de bucles</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Encontrado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Length before
 elimination</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud antes
+de eliminar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Length after
 elimination</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud tras
+eliminar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shortest</source>
-        <translation type="unfinished"></translation>
+        <translation>El más corto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cells
 expanded</source>
-        <translation type="unfinished"></translation>
+        <translation>Casillas
+expandidas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Largest
 frontier</source>
-        <translation type="unfinished"></translation>
+        <translation>Frontera
+máxima</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shortest
 possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Más corto
+posible</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>current settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ajustes actuales</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Search region</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona de búsqueda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Whole maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo el laberinto</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Distance ordering is “Use apriori knowledge about final destination point” in Options &gt; Program settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>El orden por distancia es «Usar conocimiento previo del punto de destino» en Opciones &gt; Ajustes del programa.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Loop elimination is “Use elimination of small loops in the path” in Options &gt; Program settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>La eliminación de bucles es «Eliminar los bucles pequeños del camino» en Opciones &gt; Ajustes del programa.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>No search yet: run one in the main window (Mode &gt; Orvanta), then compare.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay ninguna búsqueda: haz una en la ventana principal (Modo &gt; Orvanta) y luego compara.</translation>
     </message>
     <message>
         <location line="+80"/>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>sí</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>no</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+5"/>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>sí</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>no: walks in a circle</source>
-        <translation type="unfinished"></translation>
+        <translation>no: camina en círculo</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+3"/>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>no</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>no path</source>
-        <translation type="unfinished"></translation>
+        <translation>sin camino</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>Searching from %1 to %2 over the whole maze…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando de %1 a %2 en todo el laberinto…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The start %1 or the destination %2 is no longer a pathway of the maze: choose them again in the main window.</source>
-        <translation type="unfinished"></translation>
+        <translation>El inicio %1 o el destino %2 ya no es un pasillo del laberinto: vuelve a elegirlos en la ventana principal.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>From %1 to %2 on the current maze.</source>
-        <translation type="unfinished"></translation>
+        <translation>De %1 a %2 en el laberinto actual.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>From %1 to %2 on an earlier maze: the maze has changed since. Run again to compare on the current maze.</source>
-        <translation type="unfinished"></translation>
+        <translation>De %1 a %2 en un laberinto anterior: el laberinto ha cambiado desde entonces. Vuelve a ejecutar para comparar en el laberinto actual.</translation>
     </message>
 </context>
 <context>
@@ -647,7 +654,7 @@ possible</source>
     <message>
         <location filename="../ui/mainwindow/MapEditing.cpp" line="+19"/>
         <source>Arrow keys choose a cell; Space or Enter acts on it</source>
-        <translation type="unfinished"></translation>
+        <translation>Las flechas eligen una casilla; Espacio o Intro actúa sobre ella</translation>
     </message>
 </context>
 <context>
@@ -655,113 +662,113 @@ possible</source>
     <message>
         <location filename="../resources/PrintHandoutDialog.ui" line="+6"/>
         <source>Print handout</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir ficha</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasos</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Key steps: the start, each dead end, the arrival, each pass of the loop elimination</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pasos clave: el inicio, cada callejón sin salida, la llegada, cada pasada de la eliminación de bucles</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&amp;Every Nth step, N =</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Un paso de cada N, N =</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>&amp;Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;apel</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Steps per p&amp;age</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasos por &amp;hoja</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&amp;Blank cells for the student to number, and a box for what comes next</source>
-        <translation type="unfinished"></translation>
+        <translation>Casillas en &amp;blanco para que el alumno las numere, y un recuadro para lo que viene después</translation>
     </message>
     <message>
         <location filename="../ui/steps/PrintHandoutDialog.cpp" line="+45"/>
         <source>&amp;Key steps: the start, ten steps spread over the search, each new round or meeting, the end</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pasos clave: el inicio, diez pasos repartidos por la búsqueda, cada ronda nueva o encuentro, el final</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A4</source>
-        <translation type="unfinished"></translation>
+        <translation>A4</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Carta</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 (%2 across, %3 down)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 de ancho, %3 de alto)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Save PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar PDF…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir…</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>%1 steps: more than a handout holds (%2). Choose a larger N.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pasos: más de los que caben en una ficha (%2). Elige un N mayor.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2</translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>%n step(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n paso</numerusform>
+            <numerusform>%n pasos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>%n page(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n página</numerusform>
+            <numerusform>%n páginas</numerusform>
         </translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The handout could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la ficha: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Save the handout</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar la ficha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PDF documents (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentos PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -769,97 +776,97 @@ possible</source>
     <message>
         <location filename="../platform/ProgramMessages.cpp" line="+10"/>
         <source>Please choose the starting position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige la posición de inicio.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please choose the final destination.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige el destino final.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The path to the destination does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe ningún camino hasta el destino.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error: path length exceeded 16384 (size of the memory array).</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: la longitud del camino superó 16384 (el tamaño de la tabla en memoria).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unable to start mail client.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el programa de correo.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unable to start web browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el navegador web.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error: maze file is corrupted. Number of the rows does not match Y size of the maze.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: el archivo del laberinto está dañado. El número de filas no coincide con el tamaño Y del laberinto.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error reading MAZE file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al leer el archivo del LABERINTO.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error: maze file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: el archivo del laberinto está vacío.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The path length to the destination = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La longitud del camino hasta el destino = %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; no es un número entero válido</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Error: maze size %1 x %2 is not allowed: sizes may not be negative and a maze may have at most %3 cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: no se permite un laberinto de %1 x %2: los tamaños no pueden ser negativos y un laberinto puede tener como máximo %3 casillas.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Error: not enough memory for a maze of %1 x %2 cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: no hay memoria suficiente para un laberinto de %1 x %2 casillas.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error: not enough memory to read maze file &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: no hay memoria suficiente para leer el archivo de laberinto &quot;%1&quot;.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot open file &quot;%1&quot;. Not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo &quot;%1&quot;. No es un archivo normal</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear el archivo &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot read file &quot;%1&quot;. It changed while it was read</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo &quot;%1&quot;. Cambió mientras se leía</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error: maze file &quot;%1&quot; is too large (at most %2 bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: el archivo de laberinto &quot;%1&quot; es demasiado grande (como máximo %2 bytes).</translation>
     </message>
 </context>
 <context>
@@ -867,240 +874,240 @@ possible</source>
     <message>
         <location filename="../ui/steps/Pseudocode.cpp" line="+18"/>
         <source>start at the start, alone on the stack</source>
-        <translation type="unfinished"></translation>
+        <translation>empezar en el inicio, solo en la pila</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>while the stack is not empty:</source>
-        <translation type="unfinished"></translation>
+        <translation>mientras la pila no esté vacía:</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+55"/>
         <source>  if the top is the destination: arrive</source>
-        <translation type="unfinished"></translation>
+        <translation>  si la cima es el destino: llegar</translation>
     </message>
     <message>
         <location line="-54"/>
         <source>  try the top&apos;s directions in their order</source>
-        <translation type="unfinished"></translation>
+        <translation>  probar las direcciones de la cima en su orden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>  push the first neighbour not entered yet</source>
-        <translation type="unfinished"></translation>
+        <translation>  apilar el primer vecino aún no visitado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>  nothing more to try: back to the cell below</source>
-        <translation type="unfinished"></translation>
+        <translation>  nada más que probar: volver a la casilla de debajo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>no path: the stack is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>sin camino: la pila está vacía</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>loop elimination: cut the cells between</source>
-        <translation type="unfinished"></translation>
+        <translation>eliminación de bucles: quitar las casillas entre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>  two neighbours on the path</source>
-        <translation type="unfinished"></translation>
+        <translation>  dos vecinos del camino</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>add the start to the queue, distance 0</source>
-        <translation type="unfinished"></translation>
+        <translation>añadir el inicio a la cola, distancia 0</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>while the queue is not empty:</source>
-        <translation type="unfinished"></translation>
+        <translation>mientras la cola no esté vacía:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>  take the cell at the front</source>
-        <translation type="unfinished"></translation>
+        <translation>  tomar la casilla del principio</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+10"/>
         <location line="+11"/>
         <source>  if it is the destination: arrive</source>
-        <translation type="unfinished"></translation>
+        <translation>  si es el destino: llegar</translation>
     </message>
     <message>
         <location line="-20"/>
         <location line="+10"/>
         <location line="+11"/>
         <source>  for each neighbour left, up, right, down:</source>
-        <translation type="unfinished"></translation>
+        <translation>  para cada vecino izquierda, arriba, derecha, abajo:</translation>
     </message>
     <message>
         <location line="-20"/>
         <location line="+21"/>
         <source>    a wall, added already or outside: refuse</source>
-        <translation type="unfinished"></translation>
+        <translation>    pared, ya añadido o fuera: rechazar</translation>
     </message>
     <message>
         <location line="-20"/>
         <source>    else add it to the back, distance + 1</source>
-        <translation type="unfinished"></translation>
+        <translation>    si no, añadirlo al final, distancia + 1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no path: the queue is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>sin camino: la cola está vacía</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>add the start to the open set: g 0 + h = f</source>
-        <translation type="unfinished"></translation>
+        <translation>añadir el inicio al conjunto abierto: g 0 + h = f</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+11"/>
         <source>while the open set is not empty:</source>
-        <translation type="unfinished"></translation>
+        <translation>mientras el conjunto abierto no esté vacío:</translation>
     </message>
     <message>
         <location line="-10"/>
         <source>  take the cell of least f (then h, oldest)</source>
-        <translation type="unfinished"></translation>
+        <translation>  tomar la casilla de menor f (luego h, la más antigua)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>    a wall, taken or outside: refuse</source>
-        <translation type="unfinished"></translation>
+        <translation>    pared, ya tomado o fuera: rechazar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>    g + 1: add it, or update it if g is less</source>
-        <translation type="unfinished"></translation>
+        <translation>    g + 1: añadirlo, o actualizarlo si g es menor</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+11"/>
         <source>no path: the open set is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>sin camino: el conjunto abierto está vacío</translation>
     </message>
     <message>
         <location line="-8"/>
         <source>add the start to the open set: its distance</source>
-        <translation type="unfinished"></translation>
+        <translation>añadir el inicio al conjunto abierto: su distancia</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>  take the cell nearest the destination</source>
-        <translation type="unfinished"></translation>
+        <translation>  tomar la casilla más cercana al destino</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>    else add it with its distance</source>
-        <translation type="unfinished"></translation>
+        <translation>    si no, añadirlo con su distancia</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>add each end to its own side&apos;s queue</source>
-        <translation type="unfinished"></translation>
+        <translation>poner cada extremo en la cola de su lado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>while both queues hold cells:</source>
-        <translation type="unfinished"></translation>
+        <translation>mientras las dos colas tengan casillas:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>  take a whole layer of one side, start&apos;s first</source>
-        <translation type="unfinished"></translation>
+        <translation>  tomar una capa entera de un lado, primero el del inicio</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>  add each neighbour that side has not reached</source>
-        <translation type="unfinished"></translation>
+        <translation>  añadir cada vecino al que ese lado no ha llegado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>  reached by the other side: the sides meet</source>
-        <translation type="unfinished"></translation>
+        <translation>  alcanzado por el otro lado: los lados se encuentran</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>  after the layer: arrive via the best meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>  tras la capa: llegar por el mejor encuentro</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>no path: a queue is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>sin camino: una cola está vacía</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>for limit 0, 1, 2, ...: a new round</source>
-        <translation type="unfinished"></translation>
+        <translation>para el límite 0, 1, 2, ...: una ronda nueva</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>  start at the start, alone on the stack</source>
-        <translation type="unfinished"></translation>
+        <translation>  empezar en el inicio, solo en la pila</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>  under the limit: push a neighbour not entered</source>
-        <translation type="unfinished"></translation>
+        <translation>  bajo el límite: apilar un vecino no visitado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>    (or entered deeper before this round)</source>
-        <translation type="unfinished"></translation>
+        <translation>    (o visitado antes en esta ronda a más profundidad)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>  else: back to the cell below</source>
-        <translation type="unfinished"></translation>
+        <translation>  si no: volver a la casilla de debajo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>  stack empty: next round if the limit cut any</source>
-        <translation type="unfinished"></translation>
+        <translation>  pila vacía: otra ronda si el límite cortó algo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no path: a round cut nothing off</source>
-        <translation type="unfinished"></translation>
+        <translation>sin camino: una ronda no cortó nada</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>stand on the start facing right</source>
-        <translation type="unfinished"></translation>
+        <translation>situarse en el inicio mirando a la derecha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>until at the destination (then arrive):</source>
-        <translation type="unfinished"></translation>
+        <translation>hasta estar en el destino (entonces llegar):</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>  turn left if it can, else go straight,</source>
-        <translation type="unfinished"></translation>
+        <translation>  girar a la izquierda si puede, si no seguir recto,</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>  else turn right, else turn back;</source>
-        <translation type="unfinished"></translation>
+        <translation>  si no girar a la derecha, si no dar media vuelta;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>  move one cell</source>
-        <translation type="unfinished"></translation>
+        <translation>  avanzar una casilla</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>  back on a cell facing the same way: circle</source>
-        <translation type="unfinished"></translation>
+        <translation>  de nuevo en una casilla mirando igual: círculo</translation>
     </message>
 </context>
 <context>
@@ -1108,107 +1115,107 @@ possible</source>
     <message>
         <location filename="../resources/RaceAnimationDialog.ui" line="+5"/>
         <source>Export the race as an animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar la carrera como animación</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Race steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasos de la carrera</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;All steps</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Todos los pasos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;From step</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desde el paso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First step</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer paso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;to</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;hasta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last step</source>
-        <translation type="unfinished"></translation>
+        <translation>Último paso</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>S&amp;peed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Velocidad</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Cell side</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lado de casilla</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> pixels</source>
-        <translation type="unfinished"></translation>
+        <translation> píxeles</translation>
     </message>
     <message>
         <location filename="../ui/race/RaceAnimationDialog.cpp" line="+24"/>
         <source>&amp;All steps (0 to %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Todos los pasos (0 a %1)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>1 step per second</source>
-        <translation type="unfinished"></translation>
+        <translation>1 paso por segundo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 steps per second</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pasos por segundo</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar…</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Frames of %1 x %2 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotogramas de %1 x %2 píxeles</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Writing %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribiendo %1…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>The export was cancelled: no file was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se canceló la exportación: no se escribió ningún archivo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The animation could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir la animación: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Export animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar animación</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>GIF animations (*.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Animaciones GIF (*.gif)</translation>
     </message>
 </context>
 <context>
@@ -1216,82 +1223,82 @@ possible</source>
     <message>
         <location filename="../resources/RacePane.ui" line="+12"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>The search this pane races</source>
-        <translation type="unfinished"></translation>
+        <translation>La búsqueda que corre en este panel</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Distance ordering</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden por distancia</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Depth-first: try the neighbours nearest the destination first</source>
-        <translation type="unfinished"></translation>
+        <translation>En profundidad: probar primero los vecinos más cercanos al destino</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Loop elimination</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminación de bucles</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Depth-first: cut the small loops out of the path found</source>
-        <translation type="unfinished"></translation>
+        <translation>En profundidad: quitar los bucles pequeños del camino encontrado</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Race pane picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen del panel de carrera</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Double-click (or Enter) to open this search in the search inspector at this step</source>
-        <translation type="unfinished"></translation>
+        <translation>Doble clic (o Intro) para abrir esta búsqueda en el inspector de búsqueda en este paso</translation>
     </message>
     <message>
         <location filename="../ui/race/RacePane.cpp" line="+59"/>
         <source>Searching…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando…</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Too many steps to keep for the race. Cells expanded: %L1, largest frontier: %L2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiados pasos para guardarlos en la carrera. Casillas expandidas: %L1, frontera máxima: %L2, %3</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>path of %L1 steps</source>
-        <translation type="unfinished"></translation>
+        <translation>camino de %L1 pasos</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>no path</source>
-        <translation type="unfinished"></translation>
+        <translation>sin camino</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cells expanded: %L1 · frontier: %L2 now, %L3 at most</source>
-        <translation type="unfinished"></translation>
+        <translation>Casillas expandidas: %L1 · frontera: %L2 ahora, %L3 como máximo</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Path: %L1 steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Camino: %L1 pasos</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No path</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin camino</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>done after %L1</source>
-        <translation type="unfinished"></translation>
+        <translation>terminada tras %L1</translation>
     </message>
 </context>
 <context>
@@ -1299,172 +1306,172 @@ possible</source>
     <message>
         <location filename="../resources/RaceSearches.ui" line="+6"/>
         <source>Race searches</source>
-        <translation type="unfinished"></translation>
+        <translation>Carrera de búsquedas</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Searches:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Búsquedas:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Searches in the race</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsquedas en la carrera</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>How many searches race side by side</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántas búsquedas compiten una al lado de otra</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Region:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zona:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Where every search may go</source>
-        <translation type="unfinished"></translation>
+        <translation>Por dónde puede ir cada búsqueda</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyenda</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Race step</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso de la carrera</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Step of the race: one cell expanded by every search</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso de la carrera: cada búsqueda expande una casilla</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>|&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>|&lt;</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>First step</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer paso</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>First step (Home)</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer paso (Inicio)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Step back</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso atrás</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Step back (Left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso atrás (flecha izquierda)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Play or pause (Space)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir o pausar (Espacio)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Step forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso adelante</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Step forward (Right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso adelante (flecha derecha)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&gt;|</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;|</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Last step</source>
-        <translation type="unfinished"></translation>
+        <translation>Último paso</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Last step (End)</source>
-        <translation type="unfinished"></translation>
+        <translation>Último paso (Fin)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>S&amp;peed:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Velocidad:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Race steps per second when playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasos de la carrera por segundo al reproducir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar imagen…</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar imagen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save the window&apos;s picture at this step as PNG (Ctrl+S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar la imagen de la ventana en este paso como PNG (Ctrl+S)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export animation…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar animación…</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar animación</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Write the race as an animated GIF, for a slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir la carrera como GIF animado, para una diapositiva</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Ranking</source>
-        <translation type="unfinished"></translation>
+        <translation>Clasificación</translation>
     </message>
 </context>
 <context>
@@ -1472,149 +1479,149 @@ possible</source>
     <message>
         <location filename="../ui/race/RaceSearchesForm.cpp" line="+38"/>
         <source>Search region</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona de búsqueda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Whole maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo el laberinto</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>1 step per second</source>
-        <translation type="unfinished"></translation>
+        <translation>1 paso por segundo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 steps per second</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pasos por segundo</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Encontrado</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Path length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud del camino</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shortest</source>
-        <translation type="unfinished"></translation>
+        <translation>El más corto</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cells expanded</source>
-        <translation type="unfinished"></translation>
+        <translation>Casillas expandidas</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Largest frontier</source>
-        <translation type="unfinished"></translation>
+        <translation>Frontera máxima</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Steps to finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasos hasta terminar</translation>
     </message>
     <message>
         <location line="+141"/>
         <source>No start and destination yet. Choose Mode &gt; Orvanta and click a start cell and a destination cell (or open an example from File &gt; Examples); the race then runs on them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay inicio ni destino. Elige Modo &gt; Orvanta y haz clic en una casilla de inicio y en una casilla de destino (o abre un ejemplo desde Archivo &gt; Ejemplos); luego la carrera se hace con ellos.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>From (%1,%2) to (%3,%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>De (%1,%2) a (%3,%4)</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Searching…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando…</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Step %L1 of %L2</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso %L1 de %L2</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>distance ordering</source>
-        <translation type="unfinished"></translation>
+        <translation>orden por distancia</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>table order</source>
-        <translation type="unfinished"></translation>
+        <translation>orden de la tabla</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>loop elimination</source>
-        <translation type="unfinished"></translation>
+        <translation>eliminación de bucles</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>no loop elimination</source>
-        <translation type="unfinished"></translation>
+        <translation>sin eliminación de bucles</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The ranking shows once every search has finished (End jumps there).</source>
-        <translation type="unfinished"></translation>
+        <translation>La clasificación aparece cuando todas las búsquedas han terminado (Fin salta hasta allí).</translation>
     </message>
     <message>
         <location line="+14"/>
         <location line="+2"/>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>sí</translation>
     </message>
     <message>
         <location line="-2"/>
         <location line="+2"/>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>no</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>This race ran on an earlier maze: the maze has changed since. Search again in the main window to race on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta carrera se hizo en un laberinto anterior: el laberinto ha cambiado desde entonces. Vuelve a buscar en la ventana principal para hacer la carrera en él.</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Save the race&apos;s picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar la imagen de la carrera</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PNG pictures (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes PNG (*.png)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The picture could not be saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la imagen en %1.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The animation was written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La animación se escribió en %1.</translation>
     </message>
 </context>
 <context>
@@ -1622,377 +1629,380 @@ possible</source>
     <message>
         <location filename="../ui/steps/ReplayDescription.cpp" line="+14"/>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>izquierda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>up</source>
-        <translation type="unfinished"></translation>
+        <translation>arriba</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>derecha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>down</source>
-        <translation type="unfinished"></translation>
+        <translation>abajo</translation>
     </message>
     <message numerus="yes">
         <location line="+11"/>
         <source>%n step(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n paso</numerusform>
+            <numerusform>%n pasos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>%n cell(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n casilla</numerusform>
+            <numerusform>%n casillas</numerusform>
         </translation>
     </message>
     <message>
         <location line="+7"/>
         <source>g %1 + h %2 = f %3</source>
-        <translation type="unfinished"></translation>
+        <translation>g %1 + h %2 = f %3</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+7"/>
         <source>distance %1</source>
-        <translation type="unfinished"></translation>
+        <translation>distancia %1</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>depth %1</source>
-        <translation type="unfinished"></translation>
+        <translation>profundidad %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>the open set</source>
-        <translation type="unfinished"></translation>
+        <translation>el conjunto abierto</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the stack</source>
-        <translation type="unfinished"></translation>
+        <translation>la pila</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a queue</source>
-        <translation type="unfinished"></translation>
+        <translation>una cola</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>la cola</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>moves there</source>
-        <translation type="unfinished"></translation>
+        <translation>va allí</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>added</source>
-        <translation type="unfinished"></translation>
+        <translation>añadida</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>reached with a smaller g: updated</source>
-        <translation type="unfinished"></translation>
+        <translation>alcanzada con una g menor: actualizada</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>reached by the other side: the sides meet</source>
-        <translation type="unfinished"></translation>
+        <translation>alcanzada por el otro lado: los lados se encuentran</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a wall</source>
-        <translation type="unfinished"></translation>
+        <translation>una pared</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>entered already</source>
-        <translation type="unfinished"></translation>
+        <translation>ya visitada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>taken already</source>
-        <translation type="unfinished"></translation>
+        <translation>ya tomada</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>in %1 already</source>
-        <translation type="unfinished"></translation>
+        <translation>ya está en %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>outside the search region</source>
-        <translation type="unfinished"></translation>
+        <translation>fuera de la zona de búsqueda</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>outside the grid</source>
-        <translation type="unfinished"></translation>
+        <translation>fuera de la cuadrícula</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>not tried</source>
-        <translation type="unfinished"></translation>
+        <translation>sin probar</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>add %1</source>
-        <translation type="unfinished"></translation>
+        <translation>añadir %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>update %1</source>
-        <translation type="unfinished"></translation>
+        <translation>actualizar %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the other side has reached %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el otro lado ya ha llegado a %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>nothing new to add</source>
-        <translation type="unfinished"></translation>
+        <translation>nada nuevo que añadir</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the destination&apos;s side</source>
-        <translation type="unfinished"></translation>
+        <translation>el lado del destino</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the start&apos;s side</source>
-        <translation type="unfinished"></translation>
+        <translation>el lado del inicio</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>turn left</source>
-        <translation type="unfinished"></translation>
+        <translation>girar a la izquierda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>go straight</source>
-        <translation type="unfinished"></translation>
+        <translation>seguir recto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>turn right</source>
-        <translation type="unfinished"></translation>
+        <translation>girar a la derecha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>turn back</source>
-        <translation type="unfinished"></translation>
+        <translation>dar media vuelta</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>start at %1, the only cell on the stack</source>
-        <translation type="unfinished"></translation>
+        <translation>empezar en %1, la única casilla de la pila</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>stand on the start %1 facing right, the left hand on the wall</source>
-        <translation type="unfinished"></translation>
+        <translation>situarse en el inicio %1 mirando a la derecha, con la mano izquierda en la pared</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>add %1 to the queue of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2: añadir %1 a su cola</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>add the start %1 to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>poner el inicio %1 en %2: %3</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 takes %2: %3; %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 toma %2: %3; %4</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>take %1: %2; %3</source>
-        <translation type="unfinished"></translation>
+        <translation>tomar %1: %2; %3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>push %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>apilar %1, %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>try %1: push %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>probar hacia %1: apilar %2, %3</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>nothing more to try: the stack is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>nada más que probar: la pila está vacía</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>nothing more to try: back to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nada más que probar: volver a %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a new round with depth limit %1: start at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>una ronda nueva con límite de profundidad %1: empezar en %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 and move to %2, now facing %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 y pasar a %2, ahora mirando hacia %3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>move</source>
-        <translation type="unfinished"></translation>
+        <translation>avanzar</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the sides meet</source>
-        <translation type="unfinished"></translation>
+        <translation>los lados se encuentran</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the sides meet: %1 is next to %2, which the other side reached</source>
-        <translation type="unfinished"></translation>
+        <translation>los lados se encuentran: %1 está junto a %2, a la que ya llegó el otro lado</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>arrive at %1: the path has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>llegar a %1: el camino tiene %2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>no path: a round cut nothing off</source>
-        <translation type="unfinished"></translation>
+        <translation>sin camino: una ronda no cortó nada</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>no path: the start is walled in</source>
-        <translation type="unfinished"></translation>
+        <translation>sin camino: el inicio está rodeado de paredes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>no path: %1 is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>sin camino: no queda nada en %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>back on %1 facing the same way: it walks in a circle, and the destination is not on the walls it follows</source>
-        <translation type="unfinished"></translation>
+        <translation>de nuevo en %1 mirando hacia el mismo lado: camina en círculo, y el destino no está junto a las paredes que sigue</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>loop elimination: a shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>eliminación de bucles: un atajo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>loop elimination: %1 is next to %2, so the cells between them are cut out</source>
-        <translation type="unfinished"></translation>
+        <translation>eliminación de bucles: %1 está junto a %2, así que se quitan las casillas que hay entre ellas</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>loop elimination: a pass ends, the path has %1</source>
-        <translation type="unfinished"></translation>
+        <translation>eliminación de bucles: termina una pasada, el camino tiene %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Depth-first</source>
-        <translation type="unfinished"></translation>
+        <translation>En profundidad</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Breadth-first</source>
-        <translation type="unfinished"></translation>
+        <translation>En anchura</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A*</source>
-        <translation type="unfinished"></translation>
+        <translation>A*</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Greedy best-first</source>
-        <translation type="unfinished"></translation>
+        <translation>Voraz primero el mejor</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Bidirectional breadth-first</source>
-        <translation type="unfinished"></translation>
+        <translation>En anchura bidireccional</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Iterative deepening</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundización iterativa</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Wall follower (left hand)</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguidor de paredes (mano izquierda)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>sí</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>no</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>, distance ordering %1, loop elimination %2</source>
-        <translation type="unfinished"></translation>
+        <translation>, orden por distancia: %1, eliminación de bucles: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>, whole maze</source>
-        <translation type="unfinished"></translation>
+        <translation>, todo el laberinto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>, search region</source>
-        <translation type="unfinished"></translation>
+        <translation>, zona de búsqueda</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Step %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso %1 de %2: %3</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Moves: %1
 Cells stood on: %2
 Hand: left, on the wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimientos: %1
+Casillas pisadas: %2
+Mano: izquierda, en la pared</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>
 Facing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Mirando hacia: %1</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2000,107 +2010,115 @@ Facing: %1</source>
 Cells added: %2
 In %3: %4
 Largest frontier: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Casillas expandidas: %1
+Casillas añadidas: %2
+En %3: %4
+Frontera máxima: %5</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the queues</source>
-        <translation type="unfinished"></translation>
+        <translation>las colas</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>
 Depth limit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Límite de profundidad: %1</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Neighbours tried:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Vecinos probados:
+</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>S&amp;tack, top first (number: cell):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pila, la cima primero (número: casilla):</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Queue, front first:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cola, el principio primero:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Queues, front first (start&apos;s side, then destination&apos;s):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Colas, el principio primero (lado del inicio, luego el del destino):</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Open set, next taken first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjunto &amp;abierto, el próximo en salir primero:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Open set, nearest the destination first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjunto &amp;abierto, el más cercano al destino primero:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The wall follower keeps no frontier: only its hand and heading.</source>
-        <translation type="unfinished"></translation>
+        <translation>El seguidor de paredes no guarda frontera: solo su mano y su dirección.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>  (destination&apos;s side)</source>
-        <translation type="unfinished"></translation>
+        <translation>  (lado del destino)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>  (start&apos;s side)</source>
-        <translation type="unfinished"></translation>
+        <translation>  (lado del inicio)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>... and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>... y %1 más</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>No path: the wall follower walks in a circle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin camino: el seguidor de paredes camina en círculo.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No path: the destination cannot be reached from the start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin camino: desde el inicio no se puede llegar al destino.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Path found: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Camino encontrado: %1
+</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>After loop elimination: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Tras eliminar bucles: %1
+</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Shortest possible: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>El más corto posible: %1
+</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The path is as short as it can be.</source>
-        <translation type="unfinished"></translation>
+        <translation>El camino es el más corto posible.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The path is %1 longer than it has to be.</source>
-        <translation type="unfinished"></translation>
+        <translation>El camino tiene %1 más de lo necesario.</translation>
     </message>
 </context>
 <context>
@@ -2108,104 +2126,104 @@ Depth limit: %1</source>
     <message>
         <location filename="../ui/steps/ReplayPicture.cpp" line="+169"/>
         <source>on the stack</source>
-        <translation type="unfinished"></translation>
+        <translation>en la pila</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>in the open set</source>
-        <translation type="unfinished"></translation>
+        <translation>en el conjunto abierto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>in the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>en la cola</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>stood on</source>
-        <translation type="unfinished"></translation>
+        <translation>pisadas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>where it stands, facing the wedge</source>
-        <translation type="unfinished"></translation>
+        <translation>donde está, mirando hacia la cuña</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>its walk to the destination</source>
-        <translation type="unfinished"></translation>
+        <translation>su recorrido hasta el destino</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>in the start&apos;s queue</source>
-        <translation type="unfinished"></translation>
+        <translation>en la cola del inicio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>taken by the start&apos;s side</source>
-        <translation type="unfinished"></translation>
+        <translation>tomadas por el lado del inicio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>in the destination&apos;s queue</source>
-        <translation type="unfinished"></translation>
+        <translation>en la cola del destino</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>taken by the destination&apos;s side</source>
-        <translation type="unfinished"></translation>
+        <translation>tomadas por el lado del destino</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+9"/>
         <source>current cell</source>
-        <translation type="unfinished"></translation>
+        <translation>casilla actual</translation>
     </message>
     <message>
         <location line="-8"/>
         <source>where the sides met</source>
-        <translation type="unfinished"></translation>
+        <translation>donde se encontraron los lados</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+10"/>
         <source>path found</source>
-        <translation type="unfinished"></translation>
+        <translation>camino encontrado</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>entered and left</source>
-        <translation type="unfinished"></translation>
+        <translation>visitadas y abandonadas</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>taken</source>
-        <translation type="unfinished"></translation>
+        <translation>tomadas</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>path found, before elimination</source>
-        <translation type="unfinished"></translation>
+        <translation>camino encontrado, antes de eliminar</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>numbers: g+h above f</source>
-        <translation type="unfinished"></translation>
+        <translation>números: g+h sobre f</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>numbers: distance to the destination</source>
-        <translation type="unfinished"></translation>
+        <translation>números: distancia al destino</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>numbers: depth</source>
-        <translation type="unfinished"></translation>
+        <translation>números: profundidad</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>numbers: distance from its end</source>
-        <translation type="unfinished"></translation>
+        <translation>números: distancia desde su extremo</translation>
     </message>
 </context>
 <context>
@@ -2213,237 +2231,237 @@ Depth limit: %1</source>
     <message>
         <location filename="../resources/SearchSteps.ui" line="+6"/>
         <source>Search inspector</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspector de búsqueda</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Searc&amp;h:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Búsqueda:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>The search to inspect</source>
-        <translation type="unfinished"></translation>
+        <translation>La búsqueda que se va a inspeccionar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Distance ordering</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Orden por distancia</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Distance ordering</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden por distancia</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Depth-first: try the neighbours nearest the destination first</source>
-        <translation type="unfinished"></translation>
+        <translation>En profundidad: probar primero los vecinos más cercanos al destino</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Loop &amp;elimination</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminación de bucles</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Loop elimination</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminación de bucles</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Depth-first: cut the small loops out of the path found</source>
-        <translation type="unfinished"></translation>
+        <translation>En profundidad: quitar los bucles pequeños del camino encontrado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Region:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zona:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Where the search may go</source>
-        <translation type="unfinished"></translation>
+        <translation>Por dónde puede ir la búsqueda</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Search picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen de la búsqueda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Drag the creature or the carrot to search from another cell (or Ctrl+arrow keys for the creature, Ctrl+Shift+arrow keys for the carrot)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastra la criatura o la zanahoria para buscar desde otra casilla (o Ctrl+flechas para la criatura, Ctrl+Mayús+flechas para la zanahoria)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Pseudo&amp;code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pseudocó&amp;digo:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pseudocode</source>
-        <translation type="unfinished"></translation>
+        <translation>Pseudocódigo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>The search&apos;s steps; the line the current step carries out is selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Los pasos de la búsqueda; está seleccionada la línea que realiza el paso actual</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>S&amp;tack, top first (number: cell):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pila, la cima primero (número: casilla):</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stack, top first</source>
-        <translation type="unfinished"></translation>
+        <translation>Pila, la cima primero</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyenda</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Yellow cells, numbered: on the stack. Hatched dark grey cells: entered and abandoned. Black and white outline: the current cell. Blue long dashes: the path found, before elimination. Purple short dashes: a shortcut of the loop elimination. Solid orange line: the final path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Casillas amarillas con número: en la pila. Casillas rayadas en gris oscuro: visitadas y abandonadas. Borde blanco y negro: la casilla actual. Rayas azules largas: el camino encontrado, antes de eliminar bucles. Rayas moradas cortas: un atajo de la eliminación de bucles. Línea naranja continua: el camino final.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Current step</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso actual</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Step of the search</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso de la búsqueda</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>First step</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer paso</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>First step (Home)</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer paso (Inicio)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Step back</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso atrás</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Step back (Left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso atrás (flecha izquierda)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Play or pause (Space)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir o pausar (Espacio)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Step forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso adelante</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Step forward (Right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso adelante (flecha derecha)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last step</source>
-        <translation type="unfinished"></translation>
+        <translation>Último paso</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Last step (End)</source>
-        <translation type="unfinished"></translation>
+        <translation>Último paso (Fin)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Velocidad:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Steps per second when playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasos por segundo al reproducir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sa&amp;ve picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar &amp;imagen…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>E&amp;xport animation…</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportar animación…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Print handout…</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir &amp;ficha…</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Save picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar imagen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save the picture of this step as PNG (Ctrl+S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar la imagen de este paso como PNG (Ctrl+S)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar animación</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Write the steps as an animated GIF, for a slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir los pasos como un GIF animado, para una presentación</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print handout</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir ficha</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Chosen steps on paper or as a PDF, for the students</source>
-        <translation type="unfinished"></translation>
+        <translation>Los pasos elegidos en papel o en PDF, para los alumnos</translation>
     </message>
 </context>
 <context>
@@ -2451,102 +2469,104 @@ Depth limit: %1</source>
     <message>
         <location filename="../ui/steps/SearchStepsForm.cpp" line="+51"/>
         <source>Search region</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona de búsqueda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Whole maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo el laberinto</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n step(s) per second</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n paso por segundo</numerusform>
+            <numerusform>%n pasos por segundo</numerusform>
         </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The settings of Options &gt; Program settings that this search ran with: distance ordering is “Use apriori knowledge about final destination point”, loop elimination “Use elimination of small loops in the path”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los ajustes de Opciones &gt; Ajustes del programa con los que se hizo esta búsqueda: el orden por distancia es «Usar conocimiento previo del punto de destino», la eliminación de bucles, «Eliminar los bucles pequeños del camino».</translation>
     </message>
     <message>
         <location line="+144"/>
         <source>%1 is no pathway: the start stays at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un pasillo: el inicio sigue en %2.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 is no pathway: the destination stays at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un pasillo: el destino sigue en %2.</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>Searching…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando…</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>%1, from %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, de %2 a %3.</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>This search took more than %L1 steps: too many to keep for stepping through. Its result and counts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta búsqueda dio más de %L1 pasos: demasiados para guardarlos y recorrerlos paso a paso. Su resultado y sus cuentas:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cells expanded: %1
 Cells added: %2
 Largest frontier: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Casillas expandidas: %1
+Casillas añadidas: %2
+Frontera máxima: %3</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>No search yet. Choose Mode &gt; Orvanta, click a start cell and a destination cell; the search then shows here step by step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay ninguna búsqueda. Elige Modo &gt; Orvanta y haz clic en una casilla de inicio y en una de destino; después la búsqueda se verá aquí paso a paso.</translation>
     </message>
     <message>
         <location line="+119"/>
         <source>This is a search on an earlier maze: the maze has changed since.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta es una búsqueda en un laberinto anterior: el laberinto ha cambiado desde entonces.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Save the inspector&apos;s picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar la imagen del inspector</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PNG pictures (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes PNG (*.png)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The picture could not be saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la imagen en %1.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>The animation was written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La animación se escribió en %1.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Maze of %1 x %2 cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Laberinto de %1 x %2 casillas</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir</translation>
     </message>
 </context>
 <context>
@@ -2555,150 +2575,150 @@ Largest frontier: %3</source>
         <location line="-524"/>
         <location filename="../ui/steps/StepDescription.cpp" line="+159"/>
         <source>Directions at %1, nearest the destination first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Direcciones en %1, la más cercana al destino primero:</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../ui/steps/StepDescription.cpp" line="-143"/>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>derecha</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../ui/steps/StepDescription.cpp" line="+99"/>
         <source>outside the search region</source>
-        <translation type="unfinished"></translation>
+        <translation>fuera de la zona de búsqueda</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../ui/steps/StepDescription.cpp" line="+73"/>
         <source>The path is %1 longer than it has to be.</source>
-        <translation type="unfinished"></translation>
+        <translation>El camino tiene %1 más de lo necesario.</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <location filename="../ui/steps/StepDescription.cpp" line="-166"/>
         <source>%n step(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n paso</numerusform>
+            <numerusform>%n pasos</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../ui/steps/StepDescription.cpp" line="-7"/>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>izquierda</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>up</source>
-        <translation type="unfinished"></translation>
+        <translation>arriba</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>down</source>
-        <translation type="unfinished"></translation>
+        <translation>abajo</translation>
     </message>
     <message numerus="yes">
         <location line="+10"/>
         <source>%n cell(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n casilla</numerusform>
+            <numerusform>%n casillas</numerusform>
         </translation>
     </message>
     <message>
         <location line="+25"/>
         <source>push %1</source>
-        <translation type="unfinished"></translation>
+        <translation>apilar %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>from %1 try %2: push %3</source>
-        <translation type="unfinished"></translation>
+        <translation>desde %1 probar hacia %2: apilar %3</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>, distance %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, distancia %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>; no more directions to try at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; no quedan direcciones que probar en %1</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>; %n more direction(s) to try at %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>; queda %n dirección que probar en %1</numerusform>
+            <numerusform>; quedan %n direcciones que probar en %1</numerusform>
         </translation>
     </message>
     <message>
         <location line="+9"/>
         <source>start at %1, the only cell on the stack</source>
-        <translation type="unfinished"></translation>
+        <translation>empezar en %1, la única casilla de la pila</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>nothing more to try at %1: back to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nada más que probar en %1: volver a %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>arrive at %1: the stack is the path, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>llegar a %1: la pila es el camino, %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>no path: every cell the start can reach has been tried, and the stack is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>sin camino: se han probado todas las casillas a las que se llega desde el inicio, y la pila está vacía</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>loop elimination, pass %1: %2 is next to %3, so the %4 between them are cut out</source>
-        <translation type="unfinished"></translation>
+        <translation>eliminación de bucles, pasada %1: %2 está junto a %3, así que se quitan las casillas que hay entre ellas (%4)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>loop elimination, pass %1 finds no shortcut: the final path has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>eliminación de bucles, la pasada %1 no encuentra ningún atajo: el camino final tiene %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>loop elimination, pass %1 ends: %2 become %3</source>
-        <translation type="unfinished"></translation>
+        <translation>eliminación de bucles, termina la pasada %1: de %2 a %3</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>outside the grid</source>
-        <translation type="unfinished"></translation>
+        <translation>fuera de la cuadrícula</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>a wall</source>
-        <translation type="unfinished"></translation>
+        <translation>una pared</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>tried, a dead end</source>
-        <translation type="unfinished"></translation>
+        <translation>probada, un callejón sin salida</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>visited already</source>
-        <translation type="unfinished"></translation>
+        <translation>ya visitada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>to try</source>
-        <translation type="unfinished"></translation>
+        <translation>por probar</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Step %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso %1 de %2: %3</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2706,61 +2726,68 @@ Largest frontier: %3</source>
 Backtracks: %2
 On the stack: %3
 Most on the stack: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Apilados: %1
+Retrocesos: %2
+En la pila: %3
+Máximo en la pila: %4</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Directions at %1, in the fixed order:</source>
-        <translation type="unfinished"></translation>
+        <translation>Direcciones en %1, en el orden fijo:</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>No path: the destination cannot be reached from the start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin camino: desde el inicio no se puede llegar al destino.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Path found: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Camino encontrado: %1
+</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>After loop elimination: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Tras eliminar bucles: %1
+</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Loop elimination off: it stays %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminación de bucles desactivada: sigue con %1
+</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Shortest possible: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>El más corto posible: %1
+</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The path is as short as it can be.</source>
-        <translation type="unfinished"></translation>
+        <translation>El camino es el más corto posible.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>sí</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>no</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Distance ordering %1, loop elimination %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden por distancia: %1, eliminación de bucles: %2</translation>
     </message>
 </context>
 <context>
@@ -2768,32 +2795,32 @@ Most on the stack: %4</source>
     <message>
         <location filename="../ui/steps/StepsPicture.cpp" line="+407"/>
         <source>on the stack, numbered</source>
-        <translation type="unfinished"></translation>
+        <translation>en la pila, con número</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>entered and abandoned</source>
-        <translation type="unfinished"></translation>
+        <translation>visitadas y abandonadas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>current cell</source>
-        <translation type="unfinished"></translation>
+        <translation>casilla actual</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>path found, before elimination</source>
-        <translation type="unfinished"></translation>
+        <translation>camino encontrado, antes de eliminar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>shortcut of the loop elimination</source>
-        <translation type="unfinished"></translation>
+        <translation>atajo de la eliminación de bucles</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>final path</source>
-        <translation type="unfinished"></translation>
+        <translation>camino final</translation>
     </message>
 </context>
 <context>
@@ -2801,42 +2828,42 @@ Most on the stack: %4</source>
     <message>
         <location filename="../resources/TApieForma.ui" line="+20"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Running creature</source>
-        <translation type="unfinished"></translation>
+        <translation>Criatura que corre</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Orvanta v.1.1</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta v.1.1</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>Email:</translation>
     </message>
     <message>
         <location filename="../ui/dialogs/TApieForma.cpp" line="+96"/>
         <source>Path finding algorithms are used for robotic navigation, route optimization and other applications.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los algoritmos de búsqueda de caminos se usan en la navegación de robots, la optimización de rutas y otras aplicaciones.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The program demonstrates Orvanta. It uses Depth-First Search algorithm with Backtracking and has two optional heuristic optimizations: Least Square Method for direction estimation at every search tree node and elimination of small loops.</source>
-        <translation type="unfinished"></translation>
+        <translation>El programa es una demostración de Orvanta. Usa el algoritmo de búsqueda en profundidad con vuelta atrás y tiene dos optimizaciones heurísticas opcionales: el método de mínimos cuadrados para estimar la dirección en cada nodo del árbol de búsqueda y la eliminación de bucles pequeños.</translation>
     </message>
 </context>
 <context>
@@ -2844,44 +2871,44 @@ Most on the stack: %4</source>
     <message>
         <location filename="../resources/TNustatymaiForm.ui" line="+20"/>
         <source>Program settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes del programa</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Use apriori knowledge about final destination point</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar conocimiento previo del punto de destino</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Use elimination of small loops in the path</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar los bucles pequeños del camino</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+13"/>
         <source>Movement speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vel. al andar</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+26"/>
         <source>Animation speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vel. de animación</translation>
     </message>
     <message>
         <location line="-13"/>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -2890,179 +2917,179 @@ Most on the stack: %4</source>
         <location filename="../resources/TPagrindineForm.ui" line="+14"/>
         <location line="+121"/>
         <source>Orvanta </source>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta </translation>
     </message>
     <message>
         <location line="-109"/>
         <source>Maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Laberinto</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edición</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Save picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar imagen…</translation>
     </message>
     <message>
         <location line="+8"/>
         <location filename="../ui/mainwindow/TPagrindineForm.cpp" line="+243"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <location line="+8"/>
         <location filename="../ui/mainwindow/TPagrindineForm.cpp" line="+0"/>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Generate maze…</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar laberinto…</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Map editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de mapa</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Program settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes del programa</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Texture settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de texturas</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Search inspector</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspector de búsqueda</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Compare heuristics</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar heurísticas</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Race searches…</source>
-        <translation type="unfinished"></translation>
+        <translation>Carrera de búsquedas…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Ctrl+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+R</translation>
     </message>
     <message>
         <location filename="../ui/mainwindow/TPagrindineForm.cpp" line="-177"/>
         <source>PNG images (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes PNG (*.png)</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Maze TXT Files (*.txt);;Maze TXT Files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos TXT de laberinto (*.txt);;Archivos TXT de laberinto (*.txt)</translation>
     </message>
     <message>
         <location line="+113"/>
         <source>Cannot write the picture to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir la imagen en %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Redo stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer trazo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Undo stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer trazo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Redo New</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer Nuevo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Undo New</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer Nuevo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Redo Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer Abrir</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Undo Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer Abrir</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Redo Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer Generar</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Undo Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer Generar</translation>
     </message>
 </context>
 <context>
@@ -3070,57 +3097,57 @@ Most on the stack: %4</source>
     <message>
         <location filename="../resources/TTeksturuForm.ui" line="+20"/>
         <source>Texture settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de texturas</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Pared</translation>
     </message>
     <message>
         <location line="+122"/>
         <source>Pathway</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasillo</translation>
     </message>
     <message>
         <location line="+131"/>
         <source>Pathway texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Textura de pasillo</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Chosen pathway texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Textura de pasillo elegida</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Wall texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Textura de pared</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Chosen wall texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Textura de pared elegida</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <location filename="../ui/dialogs/TTeksturuForm.cpp" line="+53"/>
         <source>Pathway texture %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Textura de pasillo %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Wall texture %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Textura de pared %1</translation>
     </message>
 </context>
 <context>
@@ -3128,27 +3155,27 @@ Most on the stack: %4</source>
     <message>
         <location filename="../ui/mainwindow/ProgramCommandLine.cpp" line="+46"/>
         <source>Path finding in a grid maze: depth-first search with backtracking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda de caminos en un laberinto de casillas: búsqueda en profundidad con vuelta atrás.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Displays help on commandline options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la ayuda sobre las opciones de la línea de órdenes.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Shows the program in the language &lt;code&gt; (%1) instead of the user&apos;s own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra el programa en el idioma &lt;code&gt; (%1) en lugar del idioma del usuario.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Maze file to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de laberinto que se va a abrir.</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Only one maze file can be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se puede abrir un archivo de laberinto.</translation>
     </message>
 </context>
 </TS>
