@@ -23,28 +23,6 @@
     </message>
     <message>
         <location filename="../ui/mainwindow/ExampleDialog.cpp" line="+22"/>
-        <source>, distance ordering %1, loop elimination %2</source>
-        <translation>, Abstandsordnung %1, Schleifenentfernung %2</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>on</source>
-        <translation>an</translation>
-    </message>
-    <message>
-        <location line="-1"/>
-        <location line="+1"/>
-        <source>off</source>
-        <translation>aus</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>, over the whole maze</source>
-        <translation>, im ganzen Labyrinth</translation>
-    </message>
-    <message>
-        <location line="+11"/>
         <source>Use the start and destination in the search &amp;inspector</source>
         <translation>Start und Ziel im Such&amp;inspektor verwenden</translation>
     </message>
@@ -1167,15 +1145,13 @@ möglich</translation>
         <source>&amp;All steps (0 to %1)</source>
         <translation>&amp;Alle Schritte (0 bis %1)</translation>
     </message>
-    <message>
-        <location line="+7"/>
-        <source>1 step per second</source>
-        <translation>1 Schritt pro Sekunde</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>%1 steps per second</source>
-        <translation>%1 Schritte pro Sekunde</translation>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>%n step(s) per second</source>
+        <translation>
+            <numerusform>%n Schritt pro Sekunde</numerusform>
+            <numerusform>%n Schritte pro Sekunde</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1272,33 +1248,42 @@ möglich</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>path of %L1 steps</source>
-        <translation>Weg mit %L1 Schritten</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>no path</source>
         <translation>kein Weg</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>path of %Ln step(s)</source>
+        <translation>
+            <numerusform>Weg mit %Ln Schritt</numerusform>
+            <numerusform>Weg mit %Ln Schritten</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cells expanded: %L1 · frontier: %L2 now, %L3 at most</source>
         <translation>Untersuchte Felder: %L1 · Rand: jetzt %L2, höchstens %L3</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+7"/>
-        <source>Path: %L1 steps</source>
-        <translation>Weg: %L1 Schritte</translation>
+        <source>Path: %Ln step(s)</source>
+        <translation>
+            <numerusform>Weg: %Ln Schritt</numerusform>
+            <numerusform>Weg: %Ln Schritte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>done after %Ln</source>
+        <translation>
+            <numerusform>fertig nach %Ln Rennschritt</numerusform>
+            <numerusform>fertig nach %Ln Rennschritten</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-3"/>
         <source>No path</source>
         <translation>Kein Weg</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>done after %L1</source>
-        <translation>fertig nach %L1</translation>
     </message>
 </context>
 <context>
@@ -1486,15 +1471,13 @@ möglich</translation>
         <source>Whole maze</source>
         <translation>Ganzes Labyrinth</translation>
     </message>
-    <message>
-        <location line="+3"/>
-        <source>1 step per second</source>
-        <translation>1 Schritt pro Sekunde</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>%1 steps per second</source>
-        <translation>%1 Schritte pro Sekunde</translation>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n step(s) per second</source>
+        <translation>
+            <numerusform>%n Schritt pro Sekunde</numerusform>
+            <numerusform>%n Schritte pro Sekunde</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1627,7 +1610,7 @@ möglich</translation>
 <context>
     <name>ReplayDescription</name>
     <message>
-        <location filename="../ui/steps/ReplayDescription.cpp" line="+14"/>
+        <location filename="../ui/steps/ReplayDescription.cpp" line="+15"/>
         <source>left</source>
         <translation>links</translation>
     </message>
@@ -1960,31 +1943,36 @@ möglich</translation>
     </message>
     <message>
         <location line="+9"/>
-        <source>on</source>
-        <translation>an</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>off</source>
-        <translation>aus</translation>
+        <source>%1, distance ordering off, loop elimination off</source>
+        <translation>%1, Abstandsordnung aus, Schleifenentfernung aus</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>, distance ordering %1, loop elimination %2</source>
-        <translation>, Abstandsordnung %1, Schleifenentfernung %2</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>, whole maze</source>
-        <translation>, ganzes Labyrinth</translation>
+        <source>%1, distance ordering off, loop elimination on</source>
+        <translation>%1, Abstandsordnung aus, Schleifenentfernung an</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>, search region</source>
-        <translation>, Suchbereich</translation>
+        <source>%1, distance ordering on, loop elimination off</source>
+        <translation>%1, Abstandsordnung an, Schleifenentfernung aus</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
+        <source>%1, distance ordering on, loop elimination on</source>
+        <translation>%1, Abstandsordnung an, Schleifenentfernung an</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1, whole maze</source>
+        <translation>%1, ganzes Labyrinth</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, search region</source>
+        <translation>%1, Suchbereich</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Step %1 of %2: %3</source>
         <translation>Schritt %1 von %2: %3</translation>
     </message>
@@ -2573,7 +2561,7 @@ Größter Rand: %3</translation>
     <name>StepDescription</name>
     <message>
         <location line="-524"/>
-        <location filename="../ui/steps/StepDescription.cpp" line="+159"/>
+        <location filename="../ui/steps/StepDescription.cpp" line="+160"/>
         <source>Directions at %1, nearest the destination first:</source>
         <translation>Richtungen bei %1, nach Nähe zum Ziel:</translation>
     </message>
@@ -3030,11 +3018,6 @@ Höchststand des Stapels: %4</translation>
         <location line="+11"/>
         <source>Race searches…</source>
         <translation>Wettrennen der Suchen…</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Ctrl+R</source>
-        <translation>Ctrl+R</translation>
     </message>
     <message>
         <location filename="../ui/mainwindow/TPagrindineForm.cpp" line="-177"/>

@@ -32,9 +32,58 @@
     </message>
 </context>
 <context>
+    <name>RaceAnimationDialog</name>
+    <message numerus="yes">
+        <location filename="../ui/race/RaceAnimationDialog.cpp" line="+30"/>
+        <source>%n step(s) per second</source>
+        <translation>
+            <numerusform>%n step per second</numerusform>
+            <numerusform>%n steps per second</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RacePane</name>
+    <message numerus="yes">
+        <location filename="../ui/race/RacePane.cpp" line="+112"/>
+        <source>path of %Ln step(s)</source>
+        <translation>
+            <numerusform>path of %Ln step</numerusform>
+            <numerusform>path of %Ln steps</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+10"/>
+        <source>Path: %Ln step(s)</source>
+        <translation>
+            <numerusform>Path: %Ln step</numerusform>
+            <numerusform>Path: %Ln steps</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>done after %Ln</source>
+        <translation>
+            <numerusform>done after %Ln</numerusform>
+            <numerusform>done after %Ln</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RaceSearchesForm</name>
+    <message numerus="yes">
+        <location filename="../ui/race/RaceSearchesForm.cpp" line="+41"/>
+        <source>%n step(s) per second</source>
+        <translation>
+            <numerusform>%n step per second</numerusform>
+            <numerusform>%n steps per second</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ReplayDescription</name>
     <message numerus="yes">
-        <location filename="../ui/steps/ReplayDescription.cpp" line="+28"/>
+        <location filename="../ui/steps/ReplayDescription.cpp" line="+29"/>
         <source>%n step(s)</source>
         <translation>
             <numerusform>%n step</numerusform>
@@ -65,7 +114,7 @@
     <name>StepDescription</name>
     <message numerus="yes">
         <location line="-15"/>
-        <location filename="../ui/steps/StepDescription.cpp" line="+22"/>
+        <location filename="../ui/steps/StepDescription.cpp" line="+23"/>
         <source>%n step(s)</source>
         <translation>
             <numerusform>%n step</numerusform>

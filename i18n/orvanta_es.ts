@@ -23,28 +23,6 @@
     </message>
     <message>
         <location filename="../ui/mainwindow/ExampleDialog.cpp" line="+22"/>
-        <source>, distance ordering %1, loop elimination %2</source>
-        <translation>, orden por distancia: %1, eliminación de bucles: %2</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>on</source>
-        <translation>sí</translation>
-    </message>
-    <message>
-        <location line="-1"/>
-        <location line="+1"/>
-        <source>off</source>
-        <translation>no</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>, over the whole maze</source>
-        <translation>, en todo el laberinto</translation>
-    </message>
-    <message>
-        <location line="+11"/>
         <source>Use the start and destination in the search &amp;inspector</source>
         <translation>Usar el inicio y el destino en el &amp;inspector de búsqueda</translation>
     </message>
@@ -1167,15 +1145,13 @@ posible</translation>
         <source>&amp;All steps (0 to %1)</source>
         <translation>&amp;Todos los pasos (0 a %1)</translation>
     </message>
-    <message>
-        <location line="+7"/>
-        <source>1 step per second</source>
-        <translation>1 paso por segundo</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>%1 steps per second</source>
-        <translation>%1 pasos por segundo</translation>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>%n step(s) per second</source>
+        <translation>
+            <numerusform>%n paso por segundo</numerusform>
+            <numerusform>%n pasos por segundo</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1272,33 +1248,42 @@ posible</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>path of %L1 steps</source>
-        <translation>camino de %L1 pasos</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>no path</source>
         <translation>sin camino</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>path of %Ln step(s)</source>
+        <translation>
+            <numerusform>camino de %Ln paso</numerusform>
+            <numerusform>camino de %Ln pasos</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cells expanded: %L1 · frontier: %L2 now, %L3 at most</source>
         <translation>Casillas expandidas: %L1 · frontera: %L2 ahora, %L3 como máximo</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+7"/>
-        <source>Path: %L1 steps</source>
-        <translation>Camino: %L1 pasos</translation>
+        <source>Path: %Ln step(s)</source>
+        <translation>
+            <numerusform>Camino: %Ln paso</numerusform>
+            <numerusform>Camino: %Ln pasos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>done after %Ln</source>
+        <translation>
+            <numerusform>terminada tras %Ln paso</numerusform>
+            <numerusform>terminada tras %Ln pasos</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-3"/>
         <source>No path</source>
         <translation>Sin camino</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>done after %L1</source>
-        <translation>terminada tras %L1</translation>
     </message>
 </context>
 <context>
@@ -1486,15 +1471,13 @@ posible</translation>
         <source>Whole maze</source>
         <translation>Todo el laberinto</translation>
     </message>
-    <message>
-        <location line="+3"/>
-        <source>1 step per second</source>
-        <translation>1 paso por segundo</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>%1 steps per second</source>
-        <translation>%1 pasos por segundo</translation>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n step(s) per second</source>
+        <translation>
+            <numerusform>%n paso por segundo</numerusform>
+            <numerusform>%n pasos por segundo</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1627,7 +1610,7 @@ posible</translation>
 <context>
     <name>ReplayDescription</name>
     <message>
-        <location filename="../ui/steps/ReplayDescription.cpp" line="+14"/>
+        <location filename="../ui/steps/ReplayDescription.cpp" line="+15"/>
         <source>left</source>
         <translation>izquierda</translation>
     </message>
@@ -1960,31 +1943,36 @@ posible</translation>
     </message>
     <message>
         <location line="+9"/>
-        <source>on</source>
-        <translation>sí</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>off</source>
-        <translation>no</translation>
+        <source>%1, distance ordering off, loop elimination off</source>
+        <translation>%1, sin orden por distancia, sin eliminación de bucles</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>, distance ordering %1, loop elimination %2</source>
-        <translation>, orden por distancia: %1, eliminación de bucles: %2</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>, whole maze</source>
-        <translation>, todo el laberinto</translation>
+        <source>%1, distance ordering off, loop elimination on</source>
+        <translation>%1, sin orden por distancia, con eliminación de bucles</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>, search region</source>
-        <translation>, zona de búsqueda</translation>
+        <source>%1, distance ordering on, loop elimination off</source>
+        <translation>%1, con orden por distancia, sin eliminación de bucles</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
+        <source>%1, distance ordering on, loop elimination on</source>
+        <translation>%1, con orden por distancia, con eliminación de bucles</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1, whole maze</source>
+        <translation>%1, todo el laberinto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, search region</source>
+        <translation>%1, zona de búsqueda</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Step %1 of %2: %3</source>
         <translation>Paso %1 de %2: %3</translation>
     </message>
@@ -2573,7 +2561,7 @@ Frontera máxima: %3</translation>
     <name>StepDescription</name>
     <message>
         <location line="-524"/>
-        <location filename="../ui/steps/StepDescription.cpp" line="+159"/>
+        <location filename="../ui/steps/StepDescription.cpp" line="+160"/>
         <source>Directions at %1, nearest the destination first:</source>
         <translation>Direcciones en %1, la más cercana al destino primero:</translation>
     </message>
@@ -3030,11 +3018,6 @@ Máximo en la pila: %4</translation>
         <location line="+11"/>
         <source>Race searches…</source>
         <translation>Carrera de búsquedas…</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Ctrl+R</source>
-        <translation>Ctrl+R</translation>
     </message>
     <message>
         <location filename="../ui/mainwindow/TPagrindineForm.cpp" line="-177"/>

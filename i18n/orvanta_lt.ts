@@ -23,28 +23,6 @@
     </message>
     <message>
         <location filename="../ui/mainwindow/ExampleDialog.cpp" line="+22"/>
-        <source>, distance ordering %1, loop elimination %2</source>
-        <translation>, rikiavimas pagal atstumą %1, kilpų šalinimas %2</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>on</source>
-        <translation>įjungtas</translation>
-    </message>
-    <message>
-        <location line="-1"/>
-        <location line="+1"/>
-        <source>off</source>
-        <translation>išjungtas</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>, over the whole maze</source>
-        <translation>, visame labirinte</translation>
-    </message>
-    <message>
-        <location line="+11"/>
         <source>Use the start and destination in the search &amp;inspector</source>
         <translation>Naudoti pradžią ir tikslą paieškos &amp;inspektoriuje</translation>
     </message>
@@ -1170,15 +1148,14 @@ galimas</translation>
         <source>&amp;All steps (0 to %1)</source>
         <translation>&amp;Visi žingsniai (nuo 0 iki %1)</translation>
     </message>
-    <message>
-        <location line="+7"/>
-        <source>1 step per second</source>
-        <translation>Žingsnių per sekundę: 1</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>%1 steps per second</source>
-        <translation>Žingsnių per sekundę: %1</translation>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>%n step(s) per second</source>
+        <translation>
+            <numerusform>%n žingsnis per sekundę</numerusform>
+            <numerusform>%n žingsniai per sekundę</numerusform>
+            <numerusform>%n žingsnių per sekundę</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1275,33 +1252,45 @@ galimas</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>path of %L1 steps</source>
-        <translation>kelio ilgis žingsniais: %L1</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>no path</source>
         <translation>kelio nėra</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>path of %Ln step(s)</source>
+        <translation>
+            <numerusform>kelias iš %Ln žingsnio</numerusform>
+            <numerusform>kelias iš %Ln žingsnių</numerusform>
+            <numerusform>kelias iš %Ln žingsnių</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cells expanded: %L1 · frontier: %L2 now, %L3 at most</source>
         <translation>Išplėsta langelių: %L1 · frontas: dabar %L2, daugiausia %L3</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+7"/>
-        <source>Path: %L1 steps</source>
-        <translation>Kelio ilgis žingsniais: %L1</translation>
+        <source>Path: %Ln step(s)</source>
+        <translation>
+            <numerusform>Kelias: %Ln žingsnis</numerusform>
+            <numerusform>Kelias: %Ln žingsniai</numerusform>
+            <numerusform>Kelias: %Ln žingsnių</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>done after %Ln</source>
+        <translation>
+            <numerusform>baigė po %Ln žingsnio</numerusform>
+            <numerusform>baigė po %Ln žingsnių</numerusform>
+            <numerusform>baigė po %Ln žingsnių</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-3"/>
         <source>No path</source>
         <translation>Kelio nėra</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>done after %L1</source>
-        <translation>baigė, prireikė žingsnių: %L1</translation>
     </message>
 </context>
 <context>
@@ -1489,15 +1478,14 @@ galimas</translation>
         <source>Whole maze</source>
         <translation>Visas labirintas</translation>
     </message>
-    <message>
-        <location line="+3"/>
-        <source>1 step per second</source>
-        <translation>Žingsnių per sekundę: 1</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>%1 steps per second</source>
-        <translation>Žingsnių per sekundę: %1</translation>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n step(s) per second</source>
+        <translation>
+            <numerusform>%n žingsnis per sekundę</numerusform>
+            <numerusform>%n žingsniai per sekundę</numerusform>
+            <numerusform>%n žingsnių per sekundę</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1630,7 +1618,7 @@ galimas</translation>
 <context>
     <name>ReplayDescription</name>
     <message>
-        <location filename="../ui/steps/ReplayDescription.cpp" line="+14"/>
+        <location filename="../ui/steps/ReplayDescription.cpp" line="+15"/>
         <source>left</source>
         <translation>kairėn</translation>
     </message>
@@ -1965,31 +1953,36 @@ galimas</translation>
     </message>
     <message>
         <location line="+9"/>
-        <source>on</source>
-        <translation>įjungtas</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>off</source>
-        <translation>išjungtas</translation>
+        <source>%1, distance ordering off, loop elimination off</source>
+        <translation>%1, rikiavimas pagal atstumą išjungtas, kilpų šalinimas išjungtas</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>, distance ordering %1, loop elimination %2</source>
-        <translation>, rikiavimas pagal atstumą %1, kilpų šalinimas %2</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>, whole maze</source>
-        <translation>, visas labirintas</translation>
+        <source>%1, distance ordering off, loop elimination on</source>
+        <translation>%1, rikiavimas pagal atstumą išjungtas, kilpų šalinimas įjungtas</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>, search region</source>
-        <translation>, paieškos sritis</translation>
+        <source>%1, distance ordering on, loop elimination off</source>
+        <translation>%1, rikiavimas pagal atstumą įjungtas, kilpų šalinimas išjungtas</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
+        <source>%1, distance ordering on, loop elimination on</source>
+        <translation>%1, rikiavimas pagal atstumą įjungtas, kilpų šalinimas įjungtas</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1, whole maze</source>
+        <translation>%1, visas labirintas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, search region</source>
+        <translation>%1, paieškos sritis</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Step %1 of %2: %3</source>
         <translation>Žingsnis %1 iš %2: %3</translation>
     </message>
@@ -2579,7 +2572,7 @@ Didžiausias frontas: %3</translation>
     <name>StepDescription</name>
     <message>
         <location line="-524"/>
-        <location filename="../ui/steps/StepDescription.cpp" line="+159"/>
+        <location filename="../ui/steps/StepDescription.cpp" line="+160"/>
         <source>Directions at %1, nearest the destination first:</source>
         <translation>Kryptys ties %1, artimiausia tikslui pirma:</translation>
     </message>
@@ -3039,11 +3032,6 @@ Daugiausia dėkle: %4</translation>
         <location line="+11"/>
         <source>Race searches…</source>
         <translation>Paieškų lenktynės…</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Ctrl+R</source>
-        <translation>Ctrl+R</translation>
     </message>
     <message>
         <location filename="../ui/mainwindow/TPagrindineForm.cpp" line="-177"/>

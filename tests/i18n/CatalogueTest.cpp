@@ -17,6 +17,7 @@ struct Entry {
     // The translation, or each of its plural forms.
     QStringList forms;
     bool unfinished = false;
+    bool plural = false;
 };
 
 std::vector<Entry> ReadCatalogue(const QString& path) {
@@ -31,14 +32,19 @@ std::vector<Entry> ReadCatalogue(const QString& path) {
         if (xml.name() == QLatin1String("name")) {
             context = xml.readElementText();
         } else if (xml.name() == QLatin1String("message")) {
-            entries.push_back({context, {}, {}, false});
+            entries.push_back(
+                {context,
+                 {},
+                 {},
+                 false,
+                 xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes")});
         } else if (xml.name() == QLatin1String("source")) {
             entries.back().source = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
             const QStringView type = xml.attributes().value(QLatin1String("type"));
             entries.back().unfinished = type == QLatin1String("unfinished");
             // Without plural forms the translation is its own text.
-            if (entries.back().source.contains(QLatin1String("%n")))
+            if (entries.back().plural)
                 continue;
             entries.back().forms << xml.readElementText();
         } else if (xml.name() == QLatin1String("numerusform")) {

@@ -11,6 +11,9 @@
 #include "ui/mainwindow/GenerateMazeDialog.h"
 #include "ui/mainwindow/ProgramWindows.h"
 #include "ui/mainwindow/TPagrindineForm.h"
+#include "ui/race/RaceAnimationDialog.h"
+#include "ui/race/RaceSearches.h"
+#include "ui/race/RaceSearchesForm.h"
 #include "ui/steps/ExportAnimationDialog.h"
 #include "ui/steps/HeuristicsComparisonForm.h"
 #include "ui/steps/PrintHandoutDialog.h"
@@ -96,8 +99,8 @@ QStringList Problems(const QWidget& window) {
 
 // Every window of the program in every language, at its designed size: the
 // main window and its dialogs, an example's window for each example, the
-// inspector on a search with its export and handout dialogs, and the
-// comparison.
+// inspector on a search with its export and handout dialogs, the
+// comparison, and the race with its export dialog.
 TEST(WindowFitTest, EveryWindowInEveryLanguageShowsItsTextsWhole) {
     for (const QString& language : ProgramTranslations::Languages()) {
         ProgramTranslations translations;
@@ -161,6 +164,17 @@ TEST(WindowFitTest, EveryWindowInEveryLanguageShowsItsTextsWhole) {
         HeuristicsComparisonForm& comparison = *windows.Tools->comparison();
         ASSERT_TRUE(comparison.WaitForRuns(60000));
         check(QStringLiteral("comparison"), comparison);
+        // The race mid-way and at its end, where the ranking shows.
+        ASSERT_TRUE(windows.Race->Race({0, 0}, {0, 3}));
+        RaceSearchesForm& race = *windows.Race->form();
+        ASSERT_TRUE(race.WaitForRace(60000));
+        race.ShowTime(2);
+        check(QStringLiteral("race"), race);
+        race.ShowTime(std::numeric_limits<int>::max());
+        check(QStringLiteral("race at its end"), race);
+        race.ExportAnimationButton->click();
+        check(QStringLiteral("race animation"), *race.findChild<RaceAnimationDialog*>());
+        race.findChild<RaceAnimationDialog*>()->hide();
         EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
         Application::SetErrorReporter(nullptr);
     }

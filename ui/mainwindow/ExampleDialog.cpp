@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/mainwindow/ExampleDialog.h"
 
-#include "model/search/Algorithm.h"
+#include "ui/steps/ReplayDescription.h"
 
 #include <QCoreApplication>
 #include <QPushButton>
@@ -10,21 +10,6 @@ namespace {
 
 QString CellName(Cell cell) {
     return QStringLiteral("(%1, %2)").arg(cell.x).arg(cell.y);
-}
-
-// "breadth-first" or "depth-first, distance ordering off, loop elimination
-// on", and where when not the search region.
-QString SearchName(const SearchSettings& settings) {
-    QString name = QString::fromLatin1(NameOf(settings.algorithm).data(),
-                                       static_cast<qsizetype>(NameOf(settings.algorithm).size()));
-    if (settings.algorithm == Algorithm::DepthFirst)
-        name +=
-            ExampleDialog::tr(", distance ordering %1, loop elimination %2")
-                .arg(settings.distanceOrder ? ExampleDialog::tr("on") : ExampleDialog::tr("off"),
-                     settings.loopElimination ? ExampleDialog::tr("on") : ExampleDialog::tr("off"));
-    if (settings.region == Region::Whole)
-        name += ExampleDialog::tr(", over the whole maze");
-    return name;
 }
 
 } // namespace
@@ -60,7 +45,7 @@ void ExampleDialog::Show(const Example& example) {
     CellsLabel->setText(
         tr("Start %1, destination %2, counted from the top left (0, 0). Search: %3.")
             .arg(CellName(example.start), CellName(example.destination),
-                 SearchName(example.settings)));
+                 ReplayDescription::Settings(example.settings)));
     // A longer text than the last example's, or a longer translation, gets
     // the lines it needs: the window keeps no size from the example before.
     adjustSize();

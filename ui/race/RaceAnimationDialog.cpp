@@ -27,8 +27,7 @@ RaceAnimationDialog::RaceAnimationDialog(RaceSearchesForm& race, QWidget* parent
     FirstSpin->setValue(race.time());
     LastSpin->setValue(length);
     for (const int speed : kSpeeds)
-        SpeedCombo->addItem(
-            speed == 1 ? tr("1 step per second") : tr("%1 steps per second").arg(speed), speed);
+        SpeedCombo->addItem(tr("%n step(s) per second", nullptr, speed), speed);
     SpeedCombo->setCurrentIndex(kDefaultSpeed);
     CellSpin->setRange(RaceAnimation::kSmallestCell, RaceAnimation::kLargestCell);
     CellSpin->setValue(RaceAnimation::Options().cell);

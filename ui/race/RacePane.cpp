@@ -109,7 +109,9 @@ QString RacePane::Counts(bool done, int units) const {
                   "%L2, %3")
             .arg(result_.expanded)
             .arg(result_.largestFrontier)
-            .arg(result_.found ? tr("path of %L1 steps").arg(result_.length()) : tr("no path"));
+            .arg(result_.found
+                     ? tr("path of %Ln step(s)", nullptr, static_cast<int>(result_.length()))
+                     : tr("no path"));
     }
     const SearchCounts counts = replay_->counts();
     QString text = tr("Cells expanded: %L1 \u00b7 frontier: %L2 now, %L3 at most")
@@ -119,12 +121,12 @@ QString RacePane::Counts(bool done, int units) const {
     const std::vector<Cell> path = replay_->path();
     QString second;
     if (!path.empty())
-        second = tr("Path: %L1 steps").arg(static_cast<int>(path.size()) - 1);
+        second = tr("Path: %Ln step(s)", nullptr, static_cast<int>(path.size()) - 1);
     else if (done)
         second = tr("No path");
     if (done)
         second += (second.isEmpty() ? QString() : QStringLiteral(" \u00b7 ")) +
-                  tr("done after %L1").arg(units);
+                  tr("done after %Ln", nullptr, units);
     return second.isEmpty() ? text : text + QLatin1Char('\n') + second;
 }
 

@@ -38,8 +38,7 @@ RaceSearchesForm::RaceSearchesForm(const MazeModel& maze, const MazePicture& pic
     RegionCombo->addItem(tr("Search region"), static_cast<int>(Region::Search));
     RegionCombo->addItem(tr("Whole maze"), static_cast<int>(Region::Whole));
     for (const int speed : kSpeeds)
-        SpeedCombo->addItem(
-            speed == 1 ? tr("1 step per second") : tr("%1 steps per second").arg(speed), speed);
+        SpeedCombo->addItem(tr("%n step(s) per second", nullptr, speed), speed);
     SpeedCombo->setCurrentIndex(kDefaultSpeed);
     playTimer_->setInterval(1000 / kSpeeds[kDefaultSpeed]);
     const QStringList columns = {tr("Search"),         tr("Found"),          tr("Path length"),

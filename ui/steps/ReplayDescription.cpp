@@ -6,6 +6,7 @@
 #include "ui/steps/StepDescription.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <vector>
 
@@ -38,7 +39,7 @@ QString Values(Algorithm algorithm, const CellValue& v) {
     case Algorithm::AStar:
         return ReplayDescription::tr("g %1 + h %2 = f %3").arg(v.depth).arg(v.h).arg(v.depth + v.h);
     case Algorithm::GreedyBestFirst:
-        return ReplayDescription::tr("distance %1").arg(v.distance, 0, 'f', 2);
+        return ReplayDescription::tr("distance %1").arg(QLocale().toString(v.distance, 'f', 2));
     case Algorithm::DepthFirst:
     case Algorithm::IterativeDeepening:
         return ReplayDescription::tr("depth %1").arg(v.depth);
@@ -254,16 +255,22 @@ QString ReplayDescription::Name(Algorithm algorithm) {
 }
 
 QString ReplayDescription::Settings(const SearchSettings& settings) {
+    // Whole phrases, so that a translator never has to fit "on" or "off"
+    // to a word it does not see.
+    static const char* const kDepthFirst[2][2] = {
+        {QT_TRANSLATE_NOOP("ReplayDescription", "%1, distance ordering off, loop elimination off"),
+         QT_TRANSLATE_NOOP("ReplayDescription", "%1, distance ordering off, loop elimination on")},
+        {QT_TRANSLATE_NOOP("ReplayDescription", "%1, distance ordering on, loop elimination off"),
+         QT_TRANSLATE_NOOP("ReplayDescription", "%1, distance ordering on, loop elimination on")},
+    };
     QString text = Name(settings.algorithm);
-    if (settings.algorithm == Algorithm::DepthFirst) {
-        const auto onOff = [](bool on) {
-            return on ? ReplayDescription::tr("on") : ReplayDescription::tr("off");
-        };
-        text += ReplayDescription::tr(", distance ordering %1, loop elimination %2")
-                    .arg(onOff(settings.distanceOrder), onOff(settings.loopElimination));
-    }
-    return text + (settings.region == Region::Whole ? ReplayDescription::tr(", whole maze")
-                                                    : ReplayDescription::tr(", search region"));
+    if (settings.algorithm == Algorithm::DepthFirst)
+        text = ReplayDescription::tr(
+                   kDepthFirst[settings.distanceOrder ? 1 : 0][settings.loopElimination ? 1 : 0])
+                   .arg(text);
+    return (settings.region == Region::Whole ? ReplayDescription::tr("%1, whole maze")
+                                             : ReplayDescription::tr("%1, search region"))
+        .arg(text);
 }
 
 QString ReplayDescription::Step(const Replay& replay) {

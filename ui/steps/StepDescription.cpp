@@ -5,6 +5,7 @@
 #include "model/SearchSummary.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QStringList>
 
 #include <array>
@@ -27,7 +28,7 @@ QString Cells(int count) {
 }
 
 QString Distance(double distance) {
-    return QString::number(distance, 'f', 2);
+    return QLocale().toString(distance, 'f', 2);
 }
 
 QString Name(Cell c) {

@@ -58,7 +58,7 @@ TEST_F(ExamplesTest, AnExampleOpensAsOpenDoesAndSaysWhatToTry) {
     EXPECT_TRUE(dialog->TextLabel->text().startsWith("The destination is 3 cells below"));
     EXPECT_EQ(dialog->CellsLabel->text(),
               "Start (0, 0), destination (0, 3), counted from the top left (0, 0). Search: "
-              "depth-first, distance ordering off, loop elimination off.");
+              "Depth-first, distance ordering off, loop elimination off, search region.");
     w().MenuUndo->trigger();
     EXPECT_EQ(w().maze().Zemelapis, before);
 }
