@@ -3,6 +3,7 @@
 
 #include "model/search/Replay.h"
 #include "ui/steps/SpriteFrame.h"
+#include "ui/steps/TileRows.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -227,31 +228,132 @@ void ReplayPicture::SetTextures(const QImage& wall, const QImage& pathway) {
     // In the picture's own format, so that a tile is copied, not converted.
     wall_ = wall.convertToFormat(QImage::Format_RGB32);
     pathway_ = pathway.convertToFormat(QImage::Format_RGB32);
-    base_ = QImage();
+    bufferSide_ = 0; // tiles made again from these
     values_.clear();
 }
 
-const QImage& ReplayPicture::Base(const Grid& area, int side) {
-    if (!base_.isNull() && baseSide_ == side && base_.width() == columns_ * side &&
-        base_.height() == rows_ * side && baseArea_ == area)
-        return base_;
-    baseArea_ = area;
-    baseSide_ = side;
-    base_ = QImage(columns_ * side, rows_ * side, QImage::Format_RGB32);
-    const QImage wall = wall_.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    const QImage pathway =
-        pathway_.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    QPainter painter(&base_);
-    for (int x = 0; x < columns_; ++x) {
-        for (int y = 0; y < rows_; ++y) {
-            const QRect box(x * side, y * side, side, side);
-            if (!area.contains(x, y))
-                painter.fillRect(box, kOutside);
-            else
-                painter.drawImage(box.topLeft(), area[x][y] ? wall : pathway);
+void ReplayPicture::ForgetLooks() {
+    std::fill(tile_.begin(), tile_.end(), -1);
+}
+
+int ReplayPicture::TileOf(const Look& look, Algorithm algorithm, int side) {
+    QStringList lines;
+    if (look.mark != CellMark::Unseen && side >= kTextSide)
+        lines = ValueText(algorithm, {look.depth, look.h, look.distance});
+    const QString key = QString::number(look.kind) + QLatin1Char(':') +
+                        QString::number(static_cast<int>(look.mark)) + QLatin1Char(':') +
+                        lines.join(QLatin1Char('\n'));
+    if (const auto known = tileIndex_.constFind(key); known != tileIndex_.constEnd())
+        return *known;
+    QImage tile(side, side, QImage::Format_RGB32);
+    if (look.kind == 0)
+        tile.fill(kOutside);
+    else
+        tile = look.kind == 1 ? wallTile_ : pathwayTile_;
+    if (look.mark != CellMark::Unseen) {
+        BlendRect(tile, tile.rect(), BlendTableOf(Overlay(look.mark)));
+        const QImage& value = Value(lines, side);
+        if (!value.isNull()) {
+            QPainter painter(&tile);
+            painter.drawImage(0, 0, value);
         }
     }
-    return base_;
+    tiles_.push_back(tile);
+    const auto index = static_cast<std::int32_t>(tiles_.size() - 1);
+    tileIndex_.insert(key, index);
+    return index;
+}
+
+void ReplayPicture::Cover(const QRectF& box) {
+    if (covered_.empty() || bufferSide_ <= 0)
+        return;
+    // Antialiased edges reach a pixel beyond the shape.
+    const QRectF wide = box.adjusted(-2, -2, 2, 2);
+    const int left = std::max(0, static_cast<int>(std::floor(wide.left() / bufferSide_)));
+    const int top = std::max(0, static_cast<int>(std::floor(wide.top() / bufferSide_)));
+    const int right =
+        std::min(columns_ - 1, static_cast<int>(std::floor(wide.right() / bufferSide_)));
+    const int bottom =
+        std::min(rows_ - 1, static_cast<int>(std::floor(wide.bottom() / bufferSide_)));
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x)
+            covered_[static_cast<std::size_t>(y * columns_ + x)] = 1;
+}
+
+void ReplayPicture::CoverLine(const QPolygonF& line, double width) {
+    for (qsizetype i = 0; i + 1 < line.size(); ++i)
+        Cover(QRectF(line[i], line[i + 1]).normalized().adjusted(-width, -width, width, width));
+    if (line.size() == 1)
+        Cover(QRectF(line[0], line[0]).adjusted(-width, -width, width, width));
+}
+
+void ReplayPicture::RenderTextured(const Replay& replay, int side) {
+    const Grid& area = replay.area();
+    const Algorithm algorithm = replay.settings().algorithm;
+    const auto cells = static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_);
+    if (bufferSide_ != side) {
+        tiles_.clear();
+        tileIndex_.clear();
+        wallTile_ = wall_.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        pathwayTile_ = pathway_.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    }
+    if (algorithm != bufferAlgorithm_) {
+        // The same values read differently: other numbers in the tiles.
+        tiles_.clear();
+        tileIndex_.clear();
+    }
+    if (bufferSide_ != side || algorithm != bufferAlgorithm_ || looks_.size() != cells ||
+        buffer_.width() != columns_ * side || buffer_.height() != rows_ * side ||
+        !(bufferArea_ == area)) {
+        bufferSide_ = side;
+        bufferAlgorithm_ = algorithm;
+        bufferArea_ = area;
+        looks_.assign(cells, Look{});
+        tile_.assign(cells, -1);
+        covered_.assign(cells, 0);
+        buffer_ = QImage(columns_ * side, rows_ * side, QImage::Format_RGB32);
+    }
+    buffer_.setDevicePixelRatio(1.0);
+    const MarkGrid& marks = replay.marks();
+    const PixelCanvas canvas(buffer_);
+    std::vector<TileSource> run;
+    for (int y = 0; y < rows_; ++y) {
+        // Each run of cells to draw in this row is laid in one go.
+        int first = 0;
+        run.clear();
+        for (int x = 0; x <= columns_; ++x) {
+            const std::size_t at = static_cast<std::size_t>(y * columns_ + x);
+            bool draw = false;
+            if (x < columns_) {
+                Look look;
+                look.kind = !area.contains(x, y) ? 0 : area[x][y] ? 1 : 2;
+                look.mark = marks.at({x, y});
+                if (look.mark != CellMark::Unseen) {
+                    const CellValue value = replay.value({x, y});
+                    look.depth = value.depth;
+                    look.h = value.h;
+                    look.distance = value.distance;
+                }
+                if (tile_[at] < 0 || !(looks_[at] == look)) {
+                    looks_[at] = look;
+                    tile_[at] = TileOf(look, algorithm, side);
+                    draw = true;
+                }
+                draw = draw || covered_[at];
+                covered_[at] = 0;
+            }
+            if (draw) {
+                if (run.empty())
+                    first = x;
+                run.push_back({tiles_[static_cast<std::size_t>(tile_[at])].constBits()});
+            } else if (!run.empty()) {
+                PixelCanvas from = canvas;
+                from.bits += static_cast<qsizetype>(first) * side * 4;
+                LayTileRow(from, y, side, run);
+                run.clear();
+            }
+        }
+    }
 }
 
 const QImage& ReplayPicture::Value(const QStringList& lines, int side) {
@@ -296,7 +398,6 @@ QImage ReplayPicture::Render(const Replay& replay, QSize size, qreal ratio) {
     if (columns_ <= 0 || rows_ <= 0 || size.isEmpty())
         return {};
     const int side = std::min(size.width() / columns_, size.height() / rows_);
-    const Algorithm algorithm = replay.settings().algorithm;
 
     QImage image;
     const bool textured = side >= kTextureSide && !wall_.isNull();
@@ -322,33 +423,15 @@ QImage ReplayPicture::Render(const Replay& replay, QSize size, qreal ratio) {
         }
     } else {
         cell_ = side;
-        image = Base(area, side).copy();
-        // Overlays blended by hand: a QPainter call per cell costs more than
-        // the pixels it writes (BM_RaceStep).
-        std::vector<std::pair<QRect, QImage>> values;
-        std::array<std::optional<BlendTable>, 6> tables;
-        for (int x = 0; x < columns_; ++x) {
-            for (int y = 0; y < rows_; ++y) {
-                const CellMark mark = marks.at({x, y});
-                if (mark == CellMark::Unseen)
-                    continue;
-                const QRect box(x * side, y * side, side, side);
-                auto& table = tables[static_cast<std::size_t>(mark)];
-                if (!table)
-                    table = BlendTableOf(Overlay(mark));
-                BlendRect(image, box, *table);
-                if (side >= kTextSide)
-                    values.emplace_back(box,
-                                        Value(ValueText(algorithm, replay.value({x, y})), side));
-            }
-        }
-        QPainter painter(&image);
-        for (const auto& [box, value] : values)
-            if (!value.isNull())
-                painter.drawImage(box.topLeft(), value);
+        RenderTextured(replay, side);
     }
+    // Lines and sprites go over the textured picture kept, where the cells
+    // they cover are noted to be drawn again next time.
+    QImage& target = textured ? buffer_ : image;
+    if (!textured)
+        ForgetLooks();
 
-    QPainter painter(&image);
+    QPainter painter(&target);
     painter.setRenderHint(QPainter::Antialiasing);
     const double s = cell_;
     const double lineWidth = std::max(1.5, s / 5);
@@ -357,17 +440,23 @@ QImage ReplayPicture::Render(const Replay& replay, QSize size, qreal ratio) {
     if (!before.empty() && before != path) {
         QPen dashed(kBefore, std::max(1.0, s / 10), Qt::DashLine);
         painter.setPen(dashed);
-        painter.drawPolyline(Centres(before, s));
+        const QPolygonF line = Centres(before, s);
+        painter.drawPolyline(line);
+        CoverLine(line, dashed.widthF());
     }
     if (path.size() > 1) {
         painter.setPen(QPen(kPath, lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.drawPolyline(Centres(path, s));
+        const QPolygonF line = Centres(path, s);
+        painter.drawPolyline(line);
+        CoverLine(line, lineWidth);
     }
     const double ring = std::max(1.0, s / 12);
     const auto box = [s](Cell c) { return QRectF(c.x * s, c.y * s, s, s); };
     if (const auto met = replay.meeting()) {
         Ring(painter, box(met->first), kMeeting, ring);
         Ring(painter, box(met->second), kMeeting, ring);
+        Cover(box(met->first));
+        Cover(box(met->second));
     }
 
     const auto sprite = [&](const QImage& picture, Cell c, QColor flat) {
@@ -375,8 +464,9 @@ QImage ReplayPicture::Render(const Replay& replay, QSize size, qreal ratio) {
             const double scale = s / 30.0;
             const QSizeF shown(picture.width() * scale, picture.height() * scale);
             // Taller sprites stand on the cell, their tops above it.
-            painter.drawImage(QRectF(QPointF(c.x * s, (c.y + 1) * s - shown.height()), shown),
-                              picture);
+            const QRectF place(QPointF(c.x * s, (c.y + 1) * s - shown.height()), shown);
+            painter.drawImage(place, picture);
+            Cover(place);
         } else {
             painter.setPen(Qt::NoPen);
             painter.setBrush(flat);
@@ -389,6 +479,7 @@ QImage ReplayPicture::Render(const Replay& replay, QSize size, qreal ratio) {
 
     if (const auto current = replay.current()) {
         Ring(painter, box(*current), Qt::white, ring);
+        Cover(box(*current)); // the wedge too
         const int heading = replay.heading();
         if (heading >= 0 && s >= kTextureSide) {
             // The wall follower's heading: a wedge pointing the way it faces.
@@ -403,8 +494,8 @@ QImage ReplayPicture::Render(const Replay& replay, QSize size, qreal ratio) {
         }
     }
     painter.end();
-    image.setDevicePixelRatio(ratio);
-    return image;
+    target.setDevicePixelRatio(ratio);
+    return target;
 }
 
 QImage ReplayPicture::Legend(Algorithm algorithm, int side, int width) const {

@@ -5,15 +5,18 @@
 
 #include "model/Cell.h"
 #include "model/search/Algorithm.h"
+#include "model/search/StepCodes.h"
 
 #include "model/Grid.h"
 
 #include <QHash>
 #include <QImage>
 #include <QPoint>
+#include <QPolygonF>
 #include <QSize>
 #include <QStringList>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -53,12 +56,31 @@ class ReplayPicture {
     QImage Legend(const std::vector<Algorithm>& algorithms, int side, int width) const;
 
   private:
-    // The textured maze without overlays for `area` at cells of `side`
-    // pixels, drawn again only when either changes.
-    const QImage& Base(const Grid& area, int side);
+    // What decides a cell's picture under the lines and sprites: outside
+    // the area, wall or pathway; its mark; and its values.
+    struct Look {
+        std::uint8_t kind = 0;
+        CellMark mark = CellMark::Unseen;
+        std::int32_t depth = -1;
+        std::int32_t h = 0;
+        double distance = 0;
+        bool operator==(const Look&) const = default;
+    };
+
+    // The textured picture drawn into buffer_: only the cells whose look
+    // changed since the last one, or that its lines and sprites covered.
+    void RenderTextured(const Replay& replay, int side);
+    // Forgets every cell's look, so that the next picture draws them all.
+    void ForgetLooks();
+    // The index in tiles_ of the tile showing `look` on a cell of `side`.
+    int TileOf(const Look& look, Algorithm algorithm, int side);
     // A cell's value with its halo, transparent around, on a cell of `side`
     // pixels; the same numbers recur from step to step.
     const QImage& Value(const QStringList& lines, int side);
+    // Marks the cells that `box` (pixels) touches as drawn over.
+    void Cover(const QRectF& box);
+    // The same for each segment of `line` drawn `width` pixels wide.
+    void CoverLine(const QPolygonF& line, double width);
 
     QImage wall_;
     QImage pathway_;
@@ -67,9 +89,19 @@ class ReplayPicture {
     double cell_ = 0;
     int columns_ = 0;
     int rows_ = 0;
-    QImage base_;
-    Grid baseArea_;
-    int baseSide_ = 0;
     QHash<QString, QImage> values_;
     int valuesSide_ = 0;
+    // The textured picture kept between renders, for the layout below.
+    QImage buffer_;
+    Grid bufferArea_;
+    int bufferSide_ = 0;
+    Algorithm bufferAlgorithm_ = Algorithm::DepthFirst;
+    std::vector<Look> looks_;           // [y * columns_ + x]
+    std::vector<std::int32_t> tile_;    // [y * columns_ + x]: its tile; -1 to draw
+    std::vector<std::uint8_t> covered_; // [y * columns_ + x]: under a line or sprite
+    // Precomposed cell pictures for bufferSide_, by look's kind, mark and text.
+    std::vector<QImage> tiles_;
+    QHash<QString, std::int32_t> tileIndex_;
+    QImage wallTile_;
+    QImage pathwayTile_;
 };
