@@ -78,3 +78,32 @@ void PixelCanvas::Blend(const QImage& sprite, int left, int top) const {
         }
     }
 }
+
+namespace {
+
+// `pixel` times `alpha` / 255, rounded as QPainter's raster engine rounds
+// it (two channels a multiply), so that a layer laid here gives the pixels
+// of drawing its shapes straight onto the picture.
+QRgb PainterScaled(QRgb pixel, std::uint32_t alpha) {
+    std::uint32_t redBlue = (pixel & 0xff00ff) * alpha;
+    redBlue = ((redBlue + ((redBlue >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+    std::uint32_t alphaGreen = ((pixel >> 8) & 0xff00ff) * alpha;
+    alphaGreen = (alphaGreen + ((alphaGreen >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+    return alphaGreen | redBlue;
+}
+
+} // namespace
+
+void PixelCanvas::Blend(const QImage& layer, const QRect& part) const {
+    const QRect clipped =
+        part & QRect(0, 0, std::min(width, layer.width()), std::min(height, layer.height()));
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
+        QRgb* to = line(y);
+        for (int x = clipped.left(); x <= clipped.right(); ++x) {
+            const QRgb p = from[x];
+            if (p != 0) // most of a line's layer is clear
+                to[x] = p + PainterScaled(to[x], 255 - qAlpha(p));
+        }
+    }
+}

@@ -264,27 +264,60 @@ int ReplayPicture::TileOf(const Look& look, Algorithm algorithm, int side) {
     return index;
 }
 
-void ReplayPicture::Cover(const QRectF& box) {
-    if (covered_.empty() || bufferSide_ <= 0)
-        return;
+QRect ReplayPicture::CellsUnder(const QRectF& box) const {
     // Antialiased edges reach a pixel beyond the shape.
     const QRectF wide = box.adjusted(-2, -2, 2, 2);
-    const int left = std::max(0, static_cast<int>(std::floor(wide.left() / bufferSide_)));
-    const int top = std::max(0, static_cast<int>(std::floor(wide.top() / bufferSide_)));
-    const int right =
-        std::min(columns_ - 1, static_cast<int>(std::floor(wide.right() / bufferSide_)));
-    const int bottom =
-        std::min(rows_ - 1, static_cast<int>(std::floor(wide.bottom() / bufferSide_)));
-    for (int y = top; y <= bottom; ++y)
-        for (int x = left; x <= right; ++x)
+    const auto cell = [this](double pixels) {
+        return static_cast<int>(std::floor(pixels / bufferSide_));
+    };
+    return QRect(QPoint(std::max(0, cell(wide.left())), std::max(0, cell(wide.top()))),
+                 QPoint(std::min(columns_ - 1, cell(wide.right())),
+                        std::min(rows_ - 1, cell(wide.bottom()))));
+}
+
+void ReplayPicture::Cover(const QRectF& box) {
+    if (covered_.size() != static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_))
+        return; // a flat picture keeps nothing
+    const QRect cells = CellsUnder(box);
+    for (int y = cells.top(); y <= cells.bottom(); ++y)
+        for (int x = cells.left(); x <= cells.right(); ++x)
             covered_[static_cast<std::size_t>(y * columns_ + x)] = 1;
 }
 
-void ReplayPicture::CoverLine(const QPolygonF& line, double width) {
-    for (qsizetype i = 0; i + 1 < line.size(); ++i)
-        Cover(QRectF(line[i], line[i + 1]).normalized().adjusted(-width, -width, width, width));
-    if (line.size() == 1)
-        Cover(QRectF(line[0], line[0]).adjusted(-width, -width, width, width));
+void ReplayPicture::LayLine(LineLayer& layer, const std::vector<Cell>& cells, const QPen& pen) {
+    const int side = bufferSide_;
+    if (layer.cells != cells || layer.side != side || layer.size != buffer_.size()) {
+        layer.cells = cells;
+        layer.side = side;
+        layer.size = buffer_.size();
+        layer.picture = QImage(layer.size, QImage::Format_ARGB32_Premultiplied);
+        layer.picture.fill(Qt::transparent);
+        QPainter painter(&layer.picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(pen);
+        const QPolygonF line = Centres(cells, side);
+        painter.drawPolyline(line);
+        const double width = pen.widthF();
+        layer.covered.clear();
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            const QRect under = CellsUnder(QRectF(line[i], line[std::min(i + 1, line.size() - 1)])
+                                               .normalized()
+                                               .adjusted(-width, -width, width, width));
+            for (int y = under.top(); y <= under.bottom(); ++y)
+                for (int x = under.left(); x <= under.right(); ++x)
+                    layer.covered.push_back(static_cast<std::size_t>(y * columns_ + x));
+        }
+        std::sort(layer.covered.begin(), layer.covered.end());
+        layer.covered.erase(std::unique(layer.covered.begin(), layer.covered.end()),
+                            layer.covered.end());
+    }
+    const PixelCanvas canvas(buffer_);
+    for (const std::size_t at : layer.covered) {
+        covered_[at] = 1;
+        const int x = static_cast<int>(at % static_cast<std::size_t>(columns_));
+        const int y = static_cast<int>(at / static_cast<std::size_t>(columns_));
+        canvas.Blend(layer.picture, QRect(x * side, y * side, side, side));
+    }
 }
 
 void ReplayPicture::RenderTextured(const Replay& replay, int side) {
@@ -437,19 +470,18 @@ QImage ReplayPicture::Render(const Replay& replay, QSize size, qreal ratio) {
     const double lineWidth = std::max(1.5, s / 5);
     const std::vector<Cell> path = replay.path();
     const std::vector<Cell>& before = replay.pathBefore();
-    if (!before.empty() && before != path) {
-        QPen dashed(kBefore, std::max(1.0, s / 10), Qt::DashLine);
-        painter.setPen(dashed);
-        const QPolygonF line = Centres(before, s);
-        painter.drawPolyline(line);
-        CoverLine(line, dashed.widthF());
-    }
-    if (path.size() > 1) {
-        painter.setPen(QPen(kPath, lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        const QPolygonF line = Centres(path, s);
-        painter.drawPolyline(line);
-        CoverLine(line, lineWidth);
-    }
+    const auto line = [&](LineLayer& layer, const std::vector<Cell>& cells, const QPen& pen) {
+        if (textured) {
+            LayLine(layer, cells, pen);
+        } else {
+            painter.setPen(pen);
+            painter.drawPolyline(Centres(cells, s));
+        }
+    };
+    if (!before.empty() && before != path)
+        line(before_, before, QPen(kBefore, std::max(1.0, s / 10), Qt::DashLine));
+    if (path.size() > 1)
+        line(path_, path, QPen(kPath, lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     const double ring = std::max(1.0, s / 12);
     const auto box = [s](Cell c) { return QRectF(c.x * s, c.y * s, s, s); };
     if (const auto met = replay.meeting()) {

@@ -11,6 +11,7 @@
 
 #include <QHash>
 #include <QImage>
+#include <QPen>
 #include <QPoint>
 #include <QPolygonF>
 #include <QSize>
@@ -79,8 +80,21 @@ class ReplayPicture {
     const QImage& Value(const QStringList& lines, int side);
     // Marks the cells that `box` (pixels) touches as drawn over.
     void Cover(const QRectF& box);
-    // The same for each segment of `line` drawn `width` pixels wide.
-    void CoverLine(const QPolygonF& line, double width);
+    // The cells (x, y to right, bottom) that `box` (pixels) touches.
+    QRect CellsUnder(const QRectF& box) const;
+
+    // A line drawn once into a transparent picture of its own, laid over
+    // the cells it covers until the line or the layout changes: stroking a
+    // long dashed line costs more than all the cells of a step.
+    struct LineLayer {
+        std::vector<Cell> cells;
+        int side = 0;
+        QSize size;
+        QImage picture;
+        std::vector<std::size_t> covered; // [y * columns_ + x]
+    };
+    // `cells`' centres joined with `pen` over buffer_, through `layer`.
+    void LayLine(LineLayer& layer, const std::vector<Cell>& cells, const QPen& pen);
 
     QImage wall_;
     QImage pathway_;
@@ -104,4 +118,6 @@ class ReplayPicture {
     QHash<QString, std::int32_t> tileIndex_;
     QImage wallTile_;
     QImage pathwayTile_;
+    LineLayer before_;
+    LineLayer path_;
 };
