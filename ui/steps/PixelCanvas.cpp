@@ -94,16 +94,17 @@ QRgb PainterScaled(QRgb pixel, std::uint32_t alpha) {
 
 } // namespace
 
-void PixelCanvas::Blend(const QImage& layer, const QRect& part) const {
-    const QRect clipped =
-        part & QRect(0, 0, std::min(width, layer.width()), std::min(height, layer.height()));
-    for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
-        const auto* from = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
-        QRgb* to = line(y);
-        for (int x = clipped.left(); x <= clipped.right(); ++x) {
-            const QRgb p = from[x];
-            if (p != 0) // most of a line's layer is clear
-                to[x] = p + PainterScaled(to[x], 255 - qAlpha(p));
+void PixelCanvas::Blend(const QImage& layer, const std::vector<Run>& runs) const {
+    const auto* const from = reinterpret_cast<const QRgb*>(layer.constBits());
+    auto* const to = reinterpret_cast<QRgb*>(bits);
+    for (const auto& [first, count] : runs) {
+        for (std::int32_t at = first; at < first + count; ++at) {
+            const QRgb p = from[at];
+            const std::uint32_t alpha = qAlpha(p);
+            if (alpha == 255)
+                to[at] = p;
+            else if (alpha > 0)
+                to[at] = p + PainterScaled(to[at], 255 - alpha);
         }
     }
 }

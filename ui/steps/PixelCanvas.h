@@ -41,7 +41,7 @@ struct PixelCanvas {
 
     // A premultiplied sprite with its top left at (left, top), clipped.
     void Blend(const QImage& sprite, int left, int top) const;
-    // The pixels of `part` of a premultiplied picture as large as this one,
-    // laid over the same place.
-    void Blend(const QImage& layer, const QRect& part) const;
+    // The `runs` of a premultiplied picture of this one's size, laid over
+    // the same pixels.
+    void Blend(const QImage& layer, const std::vector<Run>& runs) const;
 };

@@ -236,7 +236,25 @@ void ReplayPicture::ForgetLooks() {
     std::fill(tile_.begin(), tile_.end(), -1);
 }
 
+std::size_t ReplayPicture::LookHash::operator()(const Look& look) const {
+    std::size_t seed = std::hash<double>()(look.distance);
+    for (const std::size_t part :
+         {std::size_t{look.kind}, static_cast<std::size_t>(look.mark),
+          static_cast<std::size_t>(look.depth), static_cast<std::size_t>(look.h)})
+        seed = seed * 1000003 ^ part;
+    return seed;
+}
+
 int ReplayPicture::TileOf(const Look& look, Algorithm algorithm, int side) {
+    if (const auto known = lookTiles_.find(look); known != lookTiles_.end())
+        return known->second;
+    // Looks that differ in values the search does not show share a tile.
+    const std::int32_t index = MakeTile(look, algorithm, side);
+    lookTiles_.emplace(look, index);
+    return index;
+}
+
+std::int32_t ReplayPicture::MakeTile(const Look& look, Algorithm algorithm, int side) {
     QStringList lines;
     if (look.mark != CellMark::Unseen && side >= kTextSide)
         lines = ValueText(algorithm, {look.depth, look.h, look.distance});
@@ -307,17 +325,25 @@ void ReplayPicture::LayLine(LineLayer& layer, const std::vector<Cell>& cells, co
                 for (int x = under.left(); x <= under.right(); ++x)
                     layer.covered.push_back(static_cast<std::size_t>(y * columns_ + x));
         }
+        layer.runs.clear();
+        for (int y = 0; y < layer.size.height(); ++y) {
+            const auto* pixels = reinterpret_cast<const QRgb*>(layer.picture.constScanLine(y));
+            for (int x = 0; x < layer.size.width();) {
+                int end = x;
+                while (end < layer.size.width() && pixels[end] != 0)
+                    ++end;
+                if (end > x)
+                    layer.runs.push_back({y * layer.size.width() + x, end - x});
+                x = end + 1;
+            }
+        }
         std::sort(layer.covered.begin(), layer.covered.end());
         layer.covered.erase(std::unique(layer.covered.begin(), layer.covered.end()),
                             layer.covered.end());
     }
-    const PixelCanvas canvas(buffer_);
-    for (const std::size_t at : layer.covered) {
+    for (const std::size_t at : layer.covered)
         covered_[at] = 1;
-        const int x = static_cast<int>(at % static_cast<std::size_t>(columns_));
-        const int y = static_cast<int>(at / static_cast<std::size_t>(columns_));
-        canvas.Blend(layer.picture, QRect(x * side, y * side, side, side));
-    }
+    PixelCanvas(buffer_).Blend(layer.picture, layer.runs);
 }
 
 void ReplayPicture::RenderTextured(const Replay& replay, int side) {
@@ -327,6 +353,7 @@ void ReplayPicture::RenderTextured(const Replay& replay, int side) {
     if (bufferSide_ != side) {
         tiles_.clear();
         tileIndex_.clear();
+        lookTiles_.clear();
         wallTile_ = wall_.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         pathwayTile_ = pathway_.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     }
@@ -334,6 +361,7 @@ void ReplayPicture::RenderTextured(const Replay& replay, int side) {
         // The same values read differently: other numbers in the tiles.
         tiles_.clear();
         tileIndex_.clear();
+        lookTiles_.clear();
     }
     if (bufferSide_ != side || algorithm != bufferAlgorithm_ || looks_.size() != cells ||
         buffer_.width() != columns_ * side || buffer_.height() != rows_ * side ||

@@ -8,6 +8,7 @@
 #include "model/search/StepCodes.h"
 
 #include "model/Grid.h"
+#include "ui/steps/PixelCanvas.h"
 
 #include <QHash>
 #include <QImage>
@@ -19,6 +20,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 class Replay;
@@ -67,6 +69,9 @@ class ReplayPicture {
         double distance = 0;
         bool operator==(const Look&) const = default;
     };
+    struct LookHash {
+        std::size_t operator()(const Look& look) const;
+    };
 
     // The textured picture drawn into buffer_: only the cells whose look
     // changed since the last one, or that its lines and sprites covered.
@@ -75,6 +80,8 @@ class ReplayPicture {
     void ForgetLooks();
     // The index in tiles_ of the tile showing `look` on a cell of `side`.
     int TileOf(const Look& look, Algorithm algorithm, int side);
+    // The same, the tile made if no look with the same text had one.
+    std::int32_t MakeTile(const Look& look, Algorithm algorithm, int side);
     // A cell's value with its halo, transparent around, on a cell of `side`
     // pixels; the same numbers recur from step to step.
     const QImage& Value(const QStringList& lines, int side);
@@ -91,7 +98,8 @@ class ReplayPicture {
         int side = 0;
         QSize size;
         QImage picture;
-        std::vector<std::size_t> covered; // [y * columns_ + x]
+        std::vector<std::size_t> covered;   // [y * columns_ + x]
+        std::vector<PixelCanvas::Run> runs; // its pixels that are not clear
     };
     // `cells`' centres joined with `pen` over buffer_, through `layer`.
     void LayLine(LineLayer& layer, const std::vector<Cell>& cells, const QPen& pen);
@@ -116,6 +124,7 @@ class ReplayPicture {
     // Precomposed cell pictures for bufferSide_, by look's kind, mark and text.
     std::vector<QImage> tiles_;
     QHash<QString, std::int32_t> tileIndex_;
+    std::unordered_map<Look, std::int32_t, LookHash> lookTiles_; // the same, by look
     QImage wallTile_;
     QImage pathwayTile_;
     LineLayer before_;
