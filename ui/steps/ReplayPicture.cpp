@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -302,25 +303,20 @@ void ReplayPicture::Cover(const QRectF& box) {
             covered_[static_cast<std::size_t>(y * columns_ + x)] = 1;
 }
 
-void ReplayPicture::LayLine(LineLayer& layer, const std::vector<Cell>& cells, const QPen& pen) {
+void ReplayPicture::LayLayer(Layer& layer, const std::vector<Cell>& key,
+                             const std::function<std::vector<QRectF>(QPainter&)>& draw) {
     const int side = bufferSide_;
-    if (layer.cells != cells || layer.side != side || layer.size != buffer_.size()) {
-        layer.cells = cells;
+    if (layer.cells != key || layer.side != side || layer.size != buffer_.size()) {
+        layer.cells = key;
         layer.side = side;
         layer.size = buffer_.size();
         layer.picture = QImage(layer.size, QImage::Format_ARGB32_Premultiplied);
         layer.picture.fill(Qt::transparent);
         QPainter painter(&layer.picture);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(pen);
-        const QPolygonF line = Centres(cells, side);
-        painter.drawPolyline(line);
-        const double width = pen.widthF();
         layer.covered.clear();
-        for (qsizetype i = 0; i < line.size(); ++i) {
-            const QRect under = CellsUnder(QRectF(line[i], line[std::min(i + 1, line.size() - 1)])
-                                               .normalized()
-                                               .adjusted(-width, -width, width, width));
+        for (const QRectF& box : draw(painter)) {
+            const QRect under = CellsUnder(box);
             for (int y = under.top(); y <= under.bottom(); ++y)
                 for (int x = under.left(); x <= under.right(); ++x)
                     layer.covered.push_back(static_cast<std::size_t>(y * columns_ + x));
@@ -498,13 +494,23 @@ QImage ReplayPicture::Render(const Replay& replay, QSize size, qreal ratio) {
     const double lineWidth = std::max(1.5, s / 5);
     const std::vector<Cell> path = replay.path();
     const std::vector<Cell>& before = replay.pathBefore();
-    const auto line = [&](LineLayer& layer, const std::vector<Cell>& cells, const QPen& pen) {
-        if (textured) {
-            LayLine(layer, cells, pen);
-        } else {
-            painter.setPen(pen);
-            painter.drawPolyline(Centres(cells, s));
-        }
+    const auto line = [&](Layer& layer, const std::vector<Cell>& cells, const QPen& pen) {
+        const auto stroke = [&](QPainter& on) {
+            on.setPen(pen);
+            const QPolygonF centres = Centres(cells, s);
+            on.drawPolyline(centres);
+            std::vector<QRectF> boxes;
+            const double width = pen.widthF();
+            for (qsizetype i = 0; i < centres.size(); ++i)
+                boxes.push_back(QRectF(centres[i], centres[std::min(i + 1, centres.size() - 1)])
+                                    .normalized()
+                                    .adjusted(-width, -width, width, width));
+            return boxes;
+        };
+        if (textured)
+            LayLayer(layer, cells, stroke);
+        else
+            stroke(painter);
     };
     if (!before.empty() && before != path)
         line(before_, before, QPen(kBefore, std::max(1.0, s / 10), Qt::DashLine));
@@ -519,14 +525,20 @@ QImage ReplayPicture::Render(const Replay& replay, QSize size, qreal ratio) {
         Cover(box(met->second));
     }
 
-    const auto sprite = [&](const QImage& picture, Cell c, QColor flat) {
+    const auto sprite = [&](Layer& layer, const QImage& picture, Cell c, QColor flat) {
         if (s >= kTextureSide) {
             const double scale = s / 30.0;
             const QSizeF shown(picture.width() * scale, picture.height() * scale);
             // Taller sprites stand on the cell, their tops above it.
             const QRectF place(QPointF(c.x * s, (c.y + 1) * s - shown.height()), shown);
-            painter.drawImage(place, picture);
-            Cover(place);
+            const auto draw = [&](QPainter& on) {
+                on.drawImage(place, picture);
+                return std::vector<QRectF>{place};
+            };
+            if (textured)
+                LayLayer(layer, {c}, draw);
+            else
+                draw(painter);
         } else {
             painter.setPen(Qt::NoPen);
             painter.setBrush(flat);
@@ -534,8 +546,8 @@ QImage ReplayPicture::Render(const Replay& replay, QSize size, qreal ratio) {
             painter.drawEllipse(QPointF((c.x + 0.5) * s, (c.y + 0.5) * s), r, r);
         }
     };
-    sprite(carrot_, destination, kDestination);
-    sprite(creature_, start, kStart);
+    sprite(carrotLayer_, carrot_, destination, kDestination);
+    sprite(creatureLayer_, creature_, start, kStart);
 
     if (const auto current = replay.current()) {
         Ring(painter, box(*current), Qt::white, ring);

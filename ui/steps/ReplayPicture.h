@@ -19,10 +19,12 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <unordered_map>
 #include <vector>
 
+class QPainter;
 class Replay;
 
 // Draws any search's replay at its current step: the maze with the
@@ -90,10 +92,10 @@ class ReplayPicture {
     // The cells (x, y to right, bottom) that `box` (pixels) touches.
     QRect CellsUnder(const QRectF& box) const;
 
-    // A line drawn once into a transparent picture of its own, laid over
-    // the cells it covers until the line or the layout changes: stroking a
-    // long dashed line costs more than all the cells of a step.
-    struct LineLayer {
+    // A line or a sprite drawn once into a transparent picture of its own,
+    // laid over the cells it covers until it or the layout changes: stroking
+    // a long dashed line costs more than all the cells of a step.
+    struct Layer {
         std::vector<Cell> cells;
         int side = 0;
         QSize size;
@@ -101,8 +103,10 @@ class ReplayPicture {
         std::vector<std::size_t> covered;   // [y * columns_ + x]
         std::vector<PixelCanvas::Run> runs; // its pixels that are not clear
     };
-    // `cells`' centres joined with `pen` over buffer_, through `layer`.
-    void LayLine(LineLayer& layer, const std::vector<Cell>& cells, const QPen& pen);
+    // What `draw` draws (returning the boxes it drew in) laid over buffer_
+    // through `layer`, drawn again when `key` or the layout changes.
+    void LayLayer(Layer& layer, const std::vector<Cell>& key,
+                  const std::function<std::vector<QRectF>(QPainter&)>& draw);
 
     QImage wall_;
     QImage pathway_;
@@ -127,6 +131,8 @@ class ReplayPicture {
     std::unordered_map<Look, std::int32_t, LookHash> lookTiles_; // the same, by look
     QImage wallTile_;
     QImage pathwayTile_;
-    LineLayer before_;
-    LineLayer path_;
+    Layer before_;
+    Layer path_;
+    Layer carrotLayer_;
+    Layer creatureLayer_;
 };
