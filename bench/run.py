@@ -220,6 +220,10 @@ def main(build, others=()):
         step = each(picture_runs, f"BM_StepsPicture/{arg}")
         line(f"race step of four panes, {what} / inspector step", ratio(race, step), "x",
              "<= 4x", lambda r: r <= 4, detail=f" ({microseconds(race)} / {microseconds(step)})")
+        peer = each(picture_runs, f"BM_ReplayStep/{arg}")
+        line(f"race step of four panes, {what} / inspector step of one of its searches",
+             ratio(race, peer), "x", "<= 4x", lambda r: r <= 4,
+             detail=f" ({microseconds(race)} / {microseconds(peer)})")
     race_open = each(picture_runs, "BM_RaceOpen/iterations:3/real_time", field=wall_seconds)
     line("race of four opened, 512x512 whole maze", race_open, "s", "< 1 s",
          lambda s: s < 1, digits=3)
