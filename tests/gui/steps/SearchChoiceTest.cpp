@@ -4,6 +4,7 @@
 #include "model/search/PathFinder.h"
 #include "model/search/Recording.h"
 #include "model/search/Replay.h"
+#include "picture/MazePicture.h"
 #include "ui/steps/EndPlacement.h"
 #include "ui/steps/HeuristicsComparisonForm.h"
 #include "ui/steps/ReplayPicture.h"
@@ -336,6 +337,61 @@ TEST(ReplayPictureTest, LargeMazesAreScaledToFit) {
             EXPECT_EQ(picture.CellAt(QPoint(static_cast<int>(side * 100), 0)), (Cell{100, 0}));
         }
         EXPECT_EQ(picture.CellAt(QPoint(image.width() + 5, 0)), std::nullopt);
+    }
+}
+
+// One picture kept from render to render, which redraws only what changed,
+// shows every step as a picture drawn from nothing does: walking on, back,
+// jumping, changing searches and ends, sizes with and without numbers, and
+// a size too small for textures between them.
+TEST(ReplayPictureTest, AKeptPictureDrawsEachStepAsAFreshOne) {
+    const Grid map = GridFromPicture({
+        "......#",
+        ".####.#",
+        "......#",
+        "#.###..",
+        "....#..",
+    });
+    MazePicture textures;
+    textures.PakeistiLabirintoTeksturas();
+    ReplayPicture kept;
+    kept.SetTextures(textures.SienosBitmap, textures.TakoBitmap);
+    const struct {
+        Algorithm algorithm;
+        Cell start;
+        QSize size;
+    } cases[] = {
+        {Algorithm::DepthFirst, {0, 0}, {7 * 40, 5 * 40}},
+        {Algorithm::BreadthFirst, {0, 4}, {7 * 40, 5 * 40}},
+        {Algorithm::AStar, {0, 0}, {7 * 40, 5 * 40}},
+        {Algorithm::GreedyBestFirst, {2, 2}, {7 * 12, 5 * 12}},
+        {Algorithm::Bidirectional, {0, 0}, {7 * 40, 5 * 40}},
+        {Algorithm::IterativeDeepening, {0, 4}, {7 * 5, 5 * 5}},
+        {Algorithm::WallFollower, {0, 0}, {7 * 40, 5 * 40}},
+        {Algorithm::DepthFirst, {3, 0}, {7 * 20, 5 * 20}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.algorithm));
+        Recording recording;
+        SearchRequest request{c.start, {6, 4}, {c.algorithm, Region::Whole}};
+        request.settings.distanceOrder = false;
+        PathFinder::Run(map, 7, 5, request, &recording);
+        const auto replay = recording.MakeReplay();
+        ASSERT_TRUE(replay);
+        const std::int32_t last = replay->stepCount() - 1;
+        std::vector<std::int32_t> steps;
+        for (std::int32_t step = 0; step <= last; ++step)
+            steps.push_back(step);
+        for (std::int32_t step = last; step >= 0; step -= 3)
+            steps.push_back(step);
+        for (const std::int32_t step : {last, 0, last, last / 2})
+            steps.push_back(step);
+        for (const std::int32_t step : steps) {
+            replay->Seek(step);
+            ReplayPicture fresh;
+            fresh.SetTextures(textures.SienosBitmap, textures.TakoBitmap);
+            ASSERT_EQ(kept.Render(*replay, c.size), fresh.Render(*replay, c.size)) << step;
+        }
     }
 }
 
