@@ -92,19 +92,33 @@ QRgb PainterScaled(QRgb pixel, std::uint32_t alpha) {
     return alphaGreen | redBlue;
 }
 
+// Premultiplied `p` laid over `to` as QPainter lays it.
+void PainterOver(QRgb p, QRgb& to) {
+    const std::uint32_t alpha = qAlpha(p);
+    if (alpha == 255)
+        to = p;
+    else if (alpha > 0)
+        to = p + PainterScaled(to, 255 - alpha);
+}
+
 } // namespace
+
+void PixelCanvas::Stamp(const QImage& stamp, int left, int top) const {
+    const int x0 = std::max(0, -left);
+    const int x1 = std::min(stamp.width(), width - left);
+    for (int y = std::max(0, -top); y < std::min(stamp.height(), height - top); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(stamp.constScanLine(y));
+        QRgb* to = line(top + y) + left;
+        for (int x = x0; x < x1; ++x)
+            PainterOver(from[x], to[x]);
+    }
+}
 
 void PixelCanvas::Blend(const QImage& layer, const std::vector<Run>& runs) const {
     const auto* const from = reinterpret_cast<const QRgb*>(layer.constBits());
     auto* const to = reinterpret_cast<QRgb*>(bits);
     for (const auto& [first, count] : runs) {
-        for (std::int32_t at = first; at < first + count; ++at) {
-            const QRgb p = from[at];
-            const std::uint32_t alpha = qAlpha(p);
-            if (alpha == 255)
-                to[at] = p;
-            else if (alpha > 0)
-                to[at] = p + PainterScaled(to[at], 255 - alpha);
-        }
+        for (std::int32_t at = first; at < first + count; ++at)
+            PainterOver(from[at], to[at]);
     }
 }

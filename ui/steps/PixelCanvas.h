@@ -44,4 +44,7 @@ struct PixelCanvas {
     // The `runs` of a premultiplied picture of this one's size, laid over
     // the same pixels.
     void Blend(const QImage& layer, const std::vector<Run>& runs) const;
+    // A premultiplied stamp with its top left at (left, top), clipped, laid
+    // as QPainter lays it.
+    void Stamp(const QImage& stamp, int left, int top) const;
 };

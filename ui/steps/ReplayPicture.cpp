@@ -35,6 +35,8 @@ const QColor kDestination(213, 94, 0);
 
 // Textures and sprites below this side would be a blur: flat colours then.
 constexpr int kTextureSide = 8;
+// A ring's stamp reaches this far beyond its cell, for its blurred edge.
+constexpr int kRingMargin = 4;
 // Values are written into cells of at least this side.
 constexpr int kTextSide = 18;
 
@@ -342,6 +344,35 @@ void ReplayPicture::LayLayer(Layer& layer, const std::vector<Cell>& key,
     PixelCanvas(buffer_).Blend(layer.picture, layer.runs);
 }
 
+void ReplayPicture::LayRing(Cell c, QColor colour, double width) {
+    const int side = bufferSide_;
+    if (ringsSide_ != side) {
+        rings_.clear();
+        ringsSide_ = side;
+    }
+    auto stamps = rings_.find(colour.rgba());
+    if (stamps == rings_.end()) {
+        // The dark edge and the colour on it, each stamped as it is drawn.
+        std::array<QImage, 2> made;
+        for (std::size_t i = 0; i < 2; ++i) {
+            made[i] = QImage(side + 2 * kRingMargin, side + 2 * kRingMargin,
+                             QImage::Format_ARGB32_Premultiplied);
+            made[i].fill(Qt::transparent);
+            QPainter painter(&made[i]);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setBrush(Qt::NoBrush);
+            painter.setPen(i == 0 ? QPen(Qt::black, width + 2) : QPen(colour, width));
+            painter.drawRect(QRectF(kRingMargin, kRingMargin, side, side)
+                                 .adjusted(width, width, -width, -width));
+        }
+        stamps = rings_.insert(colour.rgba(), made);
+    }
+    const PixelCanvas canvas(buffer_);
+    for (const QImage& stamp : *stamps)
+        canvas.Stamp(stamp, c.x * side - kRingMargin, c.y * side - kRingMargin);
+    Cover(QRectF(c.x * side, c.y * side, side, side)); // and the wedge in it
+}
+
 void ReplayPicture::RenderTextured(const Replay& replay, int side) {
     const Grid& area = replay.area();
     const Algorithm algorithm = replay.settings().algorithm;
@@ -488,8 +519,17 @@ QImage ReplayPicture::Render(const Replay& replay, QSize size, qreal ratio) {
     if (!textured)
         ForgetLooks();
 
-    QPainter painter(&target);
-    painter.setRenderHint(QPainter::Antialiasing);
+    // Begun only for what is not laid from layers and stamps.
+    QPainter painter;
+    const auto paint = [&]() -> QPainter& {
+        if (!painter.isActive()) {
+            painter.begin(&target);
+            painter.setRenderHint(QPainter::Antialiasing);
+        }
+        return painter;
+    };
+    if (!textured)
+        paint();
     const double s = cell_;
     const double lineWidth = std::max(1.5, s / 5);
     const std::vector<Cell> path = replay.path();
@@ -518,11 +558,15 @@ QImage ReplayPicture::Render(const Replay& replay, QSize size, qreal ratio) {
         line(path_, path, QPen(kPath, lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     const double ring = std::max(1.0, s / 12);
     const auto box = [s](Cell c) { return QRectF(c.x * s, c.y * s, s, s); };
+    const auto ringAt = [&](Cell c, QColor colour) {
+        if (textured)
+            LayRing(c, colour, ring);
+        else
+            Ring(painter, box(c), colour, ring);
+    };
     if (const auto met = replay.meeting()) {
-        Ring(painter, box(met->first), kMeeting, ring);
-        Ring(painter, box(met->second), kMeeting, ring);
-        Cover(box(met->first));
-        Cover(box(met->second));
+        ringAt(met->first, kMeeting);
+        ringAt(met->second, kMeeting);
     }
 
     const auto sprite = [&](Layer& layer, const QImage& picture, Cell c, QColor flat) {
@@ -550,8 +594,7 @@ QImage ReplayPicture::Render(const Replay& replay, QSize size, qreal ratio) {
     sprite(creatureLayer_, creature_, start, kStart);
 
     if (const auto current = replay.current()) {
-        Ring(painter, box(*current), Qt::white, ring);
-        Cover(box(*current)); // the wedge too
+        ringAt(*current, Qt::white);
         const int heading = replay.heading();
         if (heading >= 0 && s >= kTextureSide) {
             // The wall follower's heading: a wedge pointing the way it faces.
@@ -560,12 +603,13 @@ QImage ReplayPicture::Render(const Replay& replay, QSize size, qreal ratio) {
             const QPointF across(-ahead.y(), ahead.x());
             const QPolygonF wedge{centre + ahead * (s * 0.4), centre + across * (s * 0.25),
                                   centre - across * (s * 0.25)};
-            painter.setPen(QPen(Qt::black, 1));
+            paint().setPen(QPen(Qt::black, 1));
             painter.setBrush(Qt::white);
             painter.drawPolygon(wedge);
         }
     }
-    painter.end();
+    if (painter.isActive())
+        painter.end();
     target.setDevicePixelRatio(ratio);
     return target;
 }

@@ -10,6 +10,7 @@
 #include "model/Grid.h"
 #include "ui/steps/PixelCanvas.h"
 
+#include <QColor>
 #include <QHash>
 #include <QImage>
 #include <QPen>
@@ -18,6 +19,7 @@
 #include <QSize>
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -89,6 +91,8 @@ class ReplayPicture {
     const QImage& Value(const QStringList& lines, int side);
     // Marks the cells that `box` (pixels) touches as drawn over.
     void Cover(const QRectF& box);
+    // The ring round cell `c`, `width` pixels wide, stamped on buffer_.
+    void LayRing(Cell c, QColor colour, double width);
     // The cells (x, y to right, bottom) that `box` (pixels) touches.
     QRect CellsUnder(const QRectF& box) const;
 
@@ -134,5 +138,8 @@ class ReplayPicture {
     Layer before_;
     Layer path_;
     Layer carrotLayer_;
+    // Ring stamps for cells of ringsSide_, by colour.
+    QHash<QRgb, std::array<QImage, 2>> rings_;
+    int ringsSide_ = 0;
     Layer creatureLayer_;
 };
