@@ -1247,12 +1247,12 @@ möglich</translation>
         <translation>Zu viele Schritte, um sie für das Wettrennen aufzubewahren. Untersuchte Felder: %L1, größter Rand: %L2, %3</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>no path</source>
         <translation>kein Weg</translation>
     </message>
     <message numerus="yes">
-        <location line="+0"/>
+        <location line="-1"/>
         <source>path of %Ln step(s)</source>
         <translation>
             <numerusform>Weg mit %Ln Schritt</numerusform>
@@ -1260,7 +1260,7 @@ möglich</translation>
         </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Cells expanded: %L1 · frontier: %L2 now, %L3 at most</source>
         <translation>Untersuchte Felder: %L1 · Rand: jetzt %L2, höchstens %L3</translation>
     </message>
@@ -1425,8 +1425,8 @@ möglich</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Save picture…</source>
-        <translation>Bild speichern…</translation>
+        <source>Sa&amp;ve picture…</source>
+        <translation>Bil&amp;d speichern…</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -1440,11 +1440,6 @@ möglich</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Export animation…</source>
-        <translation>Animation exportieren…</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Export animation</source>
         <translation>Animation exportieren</translation>
     </message>
@@ -1452,6 +1447,11 @@ möglich</translation>
         <location line="+0"/>
         <source>Write the race as an animated GIF, for a slide</source>
         <translation>Das Wettrennen als animiertes GIF speichern, für eine Präsentationsfolie</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>E&amp;xport animation…</source>
+        <translation>Animation e&amp;xportieren…</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1947,7 +1947,7 @@ möglich</translation>
         <translation>%1, Abstandsordnung aus, Schleifenentfernung aus</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>%1, distance ordering off, loop elimination on</source>
         <translation>%1, Abstandsordnung aus, Schleifenentfernung an</translation>
     </message>
@@ -2112,7 +2112,7 @@ Tiefengrenze: %1</translation>
 <context>
     <name>ReplayPicture</name>
     <message>
-        <location filename="../ui/steps/ReplayPicture.cpp" line="+169"/>
+        <location filename="../ui/steps/ReplayPicture.cpp" line="+173"/>
         <source>on the stack</source>
         <translation>auf dem Stapel</translation>
     </message>

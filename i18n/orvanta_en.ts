@@ -45,7 +45,7 @@
 <context>
     <name>RacePane</name>
     <message numerus="yes">
-        <location filename="../ui/race/RacePane.cpp" line="+112"/>
+        <location filename="../ui/race/RacePane.cpp" line="+113"/>
         <source>path of %Ln step(s)</source>
         <translation>
             <numerusform>path of %Ln step</numerusform>
@@ -53,7 +53,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Path: %Ln step(s)</source>
         <translation>
             <numerusform>Path: %Ln step</numerusform>

@@ -1247,12 +1247,12 @@ posible</translation>
         <translation>Demasiados pasos para guardarlos en la carrera. Casillas expandidas: %L1, frontera máxima: %L2, %3</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>no path</source>
         <translation>sin camino</translation>
     </message>
     <message numerus="yes">
-        <location line="+0"/>
+        <location line="-1"/>
         <source>path of %Ln step(s)</source>
         <translation>
             <numerusform>camino de %Ln paso</numerusform>
@@ -1260,7 +1260,7 @@ posible</translation>
         </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Cells expanded: %L1 · frontier: %L2 now, %L3 at most</source>
         <translation>Casillas expandidas: %L1 · frontera: %L2 ahora, %L3 como máximo</translation>
     </message>
@@ -1425,8 +1425,8 @@ posible</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Save picture…</source>
-        <translation>Guardar imagen…</translation>
+        <source>Sa&amp;ve picture…</source>
+        <translation>Guardar &amp;imagen…</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -1440,11 +1440,6 @@ posible</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Export animation…</source>
-        <translation>Exportar animación…</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Export animation</source>
         <translation>Exportar animación</translation>
     </message>
@@ -1452,6 +1447,11 @@ posible</translation>
         <location line="+0"/>
         <source>Write the race as an animated GIF, for a slide</source>
         <translation>Escribir la carrera como GIF animado, para una diapositiva</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>E&amp;xport animation…</source>
+        <translation>E&amp;xportar animación…</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1947,7 +1947,7 @@ posible</translation>
         <translation>%1, sin orden por distancia, sin eliminación de bucles</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>%1, distance ordering off, loop elimination on</source>
         <translation>%1, sin orden por distancia, con eliminación de bucles</translation>
     </message>
@@ -2112,7 +2112,7 @@ Límite de profundidad: %1</translation>
 <context>
     <name>ReplayPicture</name>
     <message>
-        <location filename="../ui/steps/ReplayPicture.cpp" line="+169"/>
+        <location filename="../ui/steps/ReplayPicture.cpp" line="+173"/>
         <source>on the stack</source>
         <translation>en la pila</translation>
     </message>

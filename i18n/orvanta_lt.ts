@@ -1251,12 +1251,12 @@ galimas</translation>
         <translation>Per daug žingsnių, kad juos būtų galima įsiminti lenktynėms. Išplėsta langelių: %L1, didžiausias frontas: %L2, %3</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>no path</source>
         <translation>kelio nėra</translation>
     </message>
     <message numerus="yes">
-        <location line="+0"/>
+        <location line="-1"/>
         <source>path of %Ln step(s)</source>
         <translation>
             <numerusform>kelias iš %Ln žingsnio</numerusform>
@@ -1265,7 +1265,7 @@ galimas</translation>
         </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Cells expanded: %L1 · frontier: %L2 now, %L3 at most</source>
         <translation>Išplėsta langelių: %L1 · frontas: dabar %L2, daugiausia %L3</translation>
     </message>
@@ -1432,8 +1432,8 @@ galimas</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Save picture…</source>
-        <translation>Įrašyti paveikslą…</translation>
+        <source>Sa&amp;ve picture…</source>
+        <translation>Įrašyti pa&amp;veikslą…</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -1447,11 +1447,6 @@ galimas</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Export animation…</source>
-        <translation>Eksportuoti animaciją…</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Export animation</source>
         <translation>Eksportuoti animaciją</translation>
     </message>
@@ -1459,6 +1454,11 @@ galimas</translation>
         <location line="+0"/>
         <source>Write the race as an animated GIF, for a slide</source>
         <translation>Įrašyti lenktynes kaip animuotą GIF, skaidrei</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>E&amp;xport animation…</source>
+        <translation>&amp;Eksportuoti animaciją…</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1957,7 +1957,7 @@ galimas</translation>
         <translation>%1, rikiavimas pagal atstumą išjungtas, kilpų šalinimas išjungtas</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>%1, distance ordering off, loop elimination on</source>
         <translation>%1, rikiavimas pagal atstumą išjungtas, kilpų šalinimas įjungtas</translation>
     </message>
@@ -2122,7 +2122,7 @@ Gylio riba: %1</translation>
 <context>
     <name>ReplayPicture</name>
     <message>
-        <location filename="../ui/steps/ReplayPicture.cpp" line="+169"/>
+        <location filename="../ui/steps/ReplayPicture.cpp" line="+173"/>
         <source>on the stack</source>
         <translation>dėkle</translation>
     </message>

@@ -53,6 +53,11 @@ WINDOWS = [
     ("Export animation", ["alt+x"], ["Escape"]),
     ("Print handout", ["alt+p"], ["Escape"]),
     ("Compare heuristics", ["ctrl+h"], None),
+    # The example's start and destination, raced.
+    ("Race searches", ["Example: Race searches on them", "space"], None),
+    # Its searches run first; the export waits for them.
+    ("Export the race as an animation", ["Race searches: Export animation", "alt+x"],
+     ["Escape"]),
 ]
 
 
@@ -105,6 +110,10 @@ def focus(top, name):
     found = pyatspi.findDescendant(top, lambda node: node is not None and node.name == name)
     if found is None:
         fail(f"no control named {name!r} in {top.name!r}")
+    # A window may still be busy (a search under way) with the control off.
+    deadline = time.time() + 10
+    while not found.getState().contains(pyatspi.STATE_ENABLED) and time.time() < deadline:
+        time.sleep(0.2)
     if not found.queryComponent().grabFocus():
         fail(f"{name!r} in {top.name!r} takes no focus")
     time.sleep(0.2)
