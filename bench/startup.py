@@ -30,7 +30,7 @@ def main(build, runs):
         env = dict(os.environ, DISPLAY=":" + display.readline().strip())
     env.pop("QT_QPA_PLATFORM", None)
     probe = os.path.join(build, "bench", "libfirst_paint_probe.so")
-    programs = {"orvanta": os.path.join(build, "ui", "orvanta"),
+    programs = {"orvanta": os.path.join(build, "bin", "orvanta"),
                 "minimal": os.path.join(build, "bench", "minimal_window")}
     results = {name: [] for name in programs}
     try:

@@ -7,4 +7,4 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 install_missing "${RUN_PACKAGES[@]}"
 build_program "$BUILD_DIR"
 [ -n "${ORVANTA_RUN_NO_EXEC:-}" ] && exit 0
-exec "$BUILD_DIR/ui/mainwindow/orvanta" "$@"
+exec "$BUILD_DIR/bin/orvanta" "$@"

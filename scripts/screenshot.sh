@@ -28,7 +28,7 @@ until [ -s "$work/display" ]; do sleep 0.1; done
 DISPLAY=":$(head -n 1 "$work/display")"
 export DISPLAY
 unset QT_QPA_PLATFORM
-"$BUILD_DIR/ui/mainwindow/orvanta" &
+"$BUILD_DIR/bin/orvanta" &
 pids=($! "${pids[@]}")
 
 wait_window() { # title regex: prints the window's id once it is shown

@@ -2,6 +2,7 @@
 #include "ui/mainwindow/Examples.h"
 #include "MainWindowFixture.h"
 #include "TextMaze.h"
+#include "examples/ExampleFolder.h"
 #include "ui/mainwindow/ExampleDialog.h"
 #include "ui/mainwindow/ExamplesMenu.h"
 #include "ui/race/RaceSearches.h"
@@ -11,8 +12,11 @@
 #include "ui/steps/StepsTools.h"
 
 #include <QPushButton>
+#include <filesystem>
 
 namespace {
+
+namespace fs = std::filesystem;
 
 class ExamplesTest : public MainWindowFixture {
   protected:
@@ -114,6 +118,13 @@ TEST(ExamplesMenuTest, WithoutExamplesItSaysWhereItLooked) {
     EXPECT_FALSE(menu.actions().front()->isEnabled());
     EXPECT_EQ(menu.actions().front()->toolTip(),
               "Looked in /nowhere/examples, /usr/share/orvanta/examples.");
+}
+
+// The program run from the build tree, as scripts/run.sh runs it, finds the
+// examples there as an installed one does beside it.
+TEST(ExamplesMenuTest, TheBuildTreesProgramFindsTheExamples) {
+    EXPECT_TRUE(fs::equivalent(ExampleFolder::Find(ORVANTA_PROGRAM_DIR),
+                               fs::path(ORVANTA_BUILD_DIR) / "share" / "orvanta" / "examples"));
 }
 
 } // namespace
