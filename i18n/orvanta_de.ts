@@ -1287,6 +1287,44 @@ möglich</translation>
     </message>
 </context>
 <context>
+    <name>RaceRanking</name>
+    <message>
+        <location filename="../ui/race/RaceRanking.cpp" line="+39"/>
+        <source>No search found a path: the destination cannot be reached from the start.</source>
+        <translation>Keine Suche hat einen Weg gefunden: Das Ziel ist vom Start aus nicht erreichbar.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 found a shortest path after %L2 cells</source>
+        <translation>%1 hat nach %L2 Feldern einen kürzesten Weg gefunden</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 found a path of %L2 steps after %L3 cells</source>
+        <translation>%1 hat nach %L3 Feldern einen Weg mit %L2 Schritten gefunden</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1. %2 found none after %L3 cells.</source>
+        <translation>%1. %2 hat nach %L3 Feldern keinen gefunden.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1. %2 needed %L3.</source>
+        <translation>%1. %2 brauchte %L3.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1. %2 needed only %L3 cells, but its path is %L4 steps longer.</source>
+        <translation>%1. %2 brauchte nur %L3 Felder, aber der gefundene Weg ist %L4 Schritte länger.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1. %2 did as well.</source>
+        <translation>%1. %2 war genauso gut.</translation>
+    </message>
+</context>
+<context>
     <name>RaceSearches</name>
     <message>
         <location filename="../resources/RaceSearches.ui" line="+6"/>

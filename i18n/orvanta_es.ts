@@ -1287,6 +1287,44 @@ posible</translation>
     </message>
 </context>
 <context>
+    <name>RaceRanking</name>
+    <message>
+        <location filename="../ui/race/RaceRanking.cpp" line="+39"/>
+        <source>No search found a path: the destination cannot be reached from the start.</source>
+        <translation>Ninguna búsqueda encontró un camino: el destino no se puede alcanzar desde el inicio.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 found a shortest path after %L2 cells</source>
+        <translation>%1 encontró un camino más corto tras %L2 casillas</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 found a path of %L2 steps after %L3 cells</source>
+        <translation>%1 encontró un camino de %L2 pasos tras %L3 casillas</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1. %2 found none after %L3 cells.</source>
+        <translation>%1. %2 no encontró ninguno tras %L3 casillas.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1. %2 needed %L3.</source>
+        <translation>%1. %2 necesitó %L3.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1. %2 needed only %L3 cells, but its path is %L4 steps longer.</source>
+        <translation>%1. %2 necesitó solo %L3 casillas, pero su camino tiene %L4 pasos más.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1. %2 did as well.</source>
+        <translation>%1. %2 lo hizo igual de bien.</translation>
+    </message>
+</context>
+<context>
     <name>RaceSearches</name>
     <message>
         <location filename="../resources/RaceSearches.ui" line="+6"/>

@@ -1294,6 +1294,44 @@ galimas</translation>
     </message>
 </context>
 <context>
+    <name>RaceRanking</name>
+    <message>
+        <location filename="../ui/race/RaceRanking.cpp" line="+39"/>
+        <source>No search found a path: the destination cannot be reached from the start.</source>
+        <translation>Nė viena paieška nerado kelio: iš pradžios tikslo pasiekti neįmanoma.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 found a shortest path after %L2 cells</source>
+        <translation>%1: rastas trumpiausias kelias, ištirta langelių: %L2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 found a path of %L2 steps after %L3 cells</source>
+        <translation>%1: rastas kelias (žingsnių: %L2), ištirta langelių: %L3</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1. %2 found none after %L3 cells.</source>
+        <translation>%1. %2: kelio nerasta, ištirta langelių: %L3.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1. %2 needed %L3.</source>
+        <translation>%1. %2: prireikė langelių: %L3.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1. %2 needed only %L3 cells, but its path is %L4 steps longer.</source>
+        <translation>%1. %2: ištirta tik langelių: %L3, bet kelias ilgesnis; perteklius – %L4.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1. %2 did as well.</source>
+        <translation>%1. %2 pasirodė taip pat gerai.</translation>
+    </message>
+</context>
+<context>
     <name>RaceSearches</name>
     <message>
         <location filename="../resources/RaceSearches.ui" line="+6"/>

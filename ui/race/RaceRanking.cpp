@@ -6,21 +6,6 @@
 #include <algorithm>
 #include <tuple>
 
-namespace {
-
-QString Tr(const char* text) {
-    return QCoreApplication::translate("RaceRanking", text);
-}
-
-// A name inside a sentence: "breadth-first", but "A*" as it is.
-QString Inside(const QString& name) {
-    if (name.size() > 1 && name[1].isLower())
-        return name.front().toLower() + name.mid(1);
-    return name;
-}
-
-} // namespace
-
 RaceRanking::Row RaceRanking::Of(int pane, const QString& name, const SearchResult& result,
                                  std::int32_t steps) {
     Row row;
@@ -51,30 +36,39 @@ QString RaceRanking::Sentence(const std::vector<Row>& ranked) {
         return QString();
     const Row& first = ranked.front();
     if (!first.found)
-        return Tr("No search found a path: the destination cannot be reached from the start.");
+        return QCoreApplication::translate(
+            "RaceRanking",
+            "No search found a path: the destination cannot be reached from the start.");
     QString text =
         first.shortest
-            ? Tr("%1 found a shortest path after %L2 cells").arg(first.name).arg(first.expanded)
-            : Tr("%1 found a path of %L2 steps after %L3 cells")
+            ? QCoreApplication::translate("RaceRanking", "%1 found a shortest path after %L2 cells")
+                  .arg(first.name)
+                  .arg(first.expanded)
+            : QCoreApplication::translate("RaceRanking",
+                                          "%1 found a path of %L2 steps after %L3 cells")
                   .arg(first.name)
                   .arg(first.length)
                   .arg(first.expanded);
     if (ranked.size() < 2)
         return text + QLatin1Char('.');
-    // The other search that expanded the most shows what the winner saved.
+    // The other search that expanded the most shows what the winner saved,
+    // in a sentence of its own that its name begins in any language.
     const Row& most =
         *std::max_element(ranked.begin() + 1, ranked.end(),
                           [](const Row& a, const Row& b) { return a.expanded < b.expanded; });
     if (!most.found)
-        return Tr("%1; %2 found none after %L3 cells.")
-            .arg(text, Inside(most.name))
+        return QCoreApplication::translate("RaceRanking", "%1. %2 found none after %L3 cells.")
+            .arg(text, most.name)
             .arg(most.expanded);
     if (most.expanded > first.expanded)
-        return Tr("%1; %2 needed %L3.").arg(text, Inside(most.name)).arg(most.expanded);
+        return QCoreApplication::translate("RaceRanking", "%1. %2 needed %L3.")
+            .arg(text, most.name)
+            .arg(most.expanded);
     if (most.length > first.length)
-        return Tr("%1; %2 needed only %L3 cells, but its path is %L4 steps longer.")
-            .arg(text, Inside(most.name))
+        return QCoreApplication::translate(
+                   "RaceRanking", "%1. %2 needed only %L3 cells, but its path is %L4 steps longer.")
+            .arg(text, most.name)
             .arg(most.expanded)
             .arg(most.length - first.length);
-    return Tr("%1; %2 did as well.").arg(text, Inside(most.name));
+    return QCoreApplication::translate("RaceRanking", "%1. %2 did as well.").arg(text, most.name);
 }

@@ -146,7 +146,7 @@ TEST_F(RaceSearchesTest, RankingAtTheEnd) {
                 << row << ", " << column;
     EXPECT_EQ(race.RankingLabel->text().toStdString(),
               "Depth-first (distance ordering, loop elimination) found a shortest path after 11 "
-              "cells; breadth-first needed 32.");
+              "cells. Breadth-first needed 32.");
 
     // Without a path, the ranking says so: the walled-in destination.
     w().maze().Zemelapis[5][2] = 1;
