@@ -67,11 +67,16 @@ void ProgramTranslations::Install(const QString& language) {
     }
     if (language == kEnglish)
         return;
-    auto qt = std::make_unique<QTranslator>();
-    if (qt->load(QStringLiteral("qtbase_") + language,
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(qt.get());
-        installed_.push_back(std::move(qt));
+    // Qt's own texts: its base module's catalogue, or for a language that
+    // has none (Lithuanian) the older catalogue of all of Qt.
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const QString& name : {QStringLiteral("qtbase_"), QStringLiteral("qt_")}) {
+        auto qt = std::make_unique<QTranslator>();
+        if (qt->load(name + language, folder)) {
+            QCoreApplication::installTranslator(qt.get());
+            installed_.push_back(std::move(qt));
+            break;
+        }
     }
 }
 

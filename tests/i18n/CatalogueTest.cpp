@@ -7,7 +7,9 @@
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -115,6 +117,25 @@ TEST(ProgramTranslationsTest, BuiltInLanguagesAndAnUnknownOne) {
     EXPECT_FALSE(translations.LoadLanguage(QStringLiteral("xx")));
     // English's plural forms stay.
     EXPECT_EQ(QCoreApplication::translate("StepDescription", "%n step(s)", nullptr, 1), "1 step");
+    QLocale::setDefault(QLocale(QStringLiteral("en")));
+}
+
+// Qt's own dialogs speak each language too, from Qt's catalogues
+// (Debian's qt6-translations-l10n): Lithuanian has only the older one of all
+// of Qt, which holds the file dialog's texts but not the newer standard
+// buttons'.
+TEST(ProgramTranslationsTest, QtsOwnTextsAreTranslated) {
+    const std::vector<std::array<const char*, 3>> cases{
+        {"de", "QPlatformTheme", "Cancel"},
+        {"es", "QPlatformTheme", "Cancel"},
+        {"lt", "QFileDialog", "&Open"},
+    };
+    for (const auto& [language, context, text] : cases) {
+        ProgramTranslations translations;
+        ASSERT_TRUE(translations.LoadLanguage(QString::fromLatin1(language)));
+        EXPECT_NE(QCoreApplication::translate(context, text), QString::fromLatin1(text))
+            << language;
+    }
     QLocale::setDefault(QLocale(QStringLiteral("en")));
 }
 
