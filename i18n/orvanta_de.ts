@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AnimationExport</name>
+    <message>
+        <location filename="../ui/steps/AnimationExport.cpp" line="+15"/>
+        <source>Export animation</source>
+        <translation>Animation exportieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GIF animations (*.gif)</source>
+        <translation>GIF-Animationen (*.gif)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Writing %1…</source>
+        <translation>%1 wird geschrieben…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The export was cancelled: no file was written.</source>
+        <translation>Der Export wurde abgebrochen: Es wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The animation could not be written: %1</source>
+        <translation>Die Animation konnte nicht geschrieben werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>BackgroundSearch</name>
     <message>
         <location filename="../ui/steps/BackgroundSearch.cpp" line="+36"/>
@@ -198,7 +231,6 @@
     <name>ExportAnimationDialog</name>
     <message>
         <location filename="../resources/ExportAnimationDialog.ui" line="+6"/>
-        <location filename="../ui/steps/ExportAnimationDialog.cpp" line="+118"/>
         <source>Export animation</source>
         <translation>Animation exportieren</translation>
     </message>
@@ -253,7 +285,7 @@
         <translation>Schritt&amp;text unter dem Bild</translation>
     </message>
     <message>
-        <location filename="../ui/steps/ExportAnimationDialog.cpp" line="-93"/>
+        <location filename="../ui/steps/ExportAnimationDialog.cpp" line="+23"/>
         <source>&amp;All steps (%1)</source>
         <translation>&amp;Alle Schritte (%1)</translation>
     </message>
@@ -279,31 +311,6 @@
         <location line="+4"/>
         <source>: %1</source>
         <translation>: %1</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Writing %1…</source>
-        <translation>%1 wird geschrieben…</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <location line="+25"/>
-        <source>The export was cancelled: no file was written.</source>
-        <translation>Der Export wurde abgebrochen: Es wurde keine Datei geschrieben.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The animation could not be written: %1</source>
-        <translation>Die Animation konnte nicht geschrieben werden: %1</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>GIF animations (*.gif)</source>
-        <translation>GIF-Animationen (*.gif)</translation>
     </message>
 </context>
 <context>
@@ -1141,7 +1148,7 @@ möglich</translation>
         <translation> Pixel</translation>
     </message>
     <message>
-        <location filename="../ui/race/RaceAnimationDialog.cpp" line="+24"/>
+        <location filename="../ui/race/RaceAnimationDialog.cpp" line="+22"/>
         <source>&amp;All steps (0 to %1)</source>
         <translation>&amp;Alle Schritte (0 bis %1)</translation>
     </message>
@@ -1162,36 +1169,6 @@ möglich</translation>
         <location line="+30"/>
         <source>Frames of %1 x %2 pixels</source>
         <translation>Bilder mit %1 x %2 Pixeln</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Writing %1…</source>
-        <translation>%1 wird geschrieben…</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <location line="+25"/>
-        <source>The export was cancelled: no file was written.</source>
-        <translation>Der Export wurde abgebrochen: Es wurde keine Datei geschrieben.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The animation could not be written: %1</source>
-        <translation>Die Animation konnte nicht geschrieben werden: %1</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Export animation</source>
-        <translation>Animation exportieren</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>GIF animations (*.gif)</source>
-        <translation>GIF-Animationen (*.gif)</translation>
     </message>
 </context>
 <context>

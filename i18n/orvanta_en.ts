@@ -4,7 +4,7 @@
 <context>
     <name>ExportAnimationDialog</name>
     <message numerus="yes">
-        <location filename="../ui/steps/ExportAnimationDialog.cpp" line="+31"/>
+        <location filename="../ui/steps/ExportAnimationDialog.cpp" line="+29"/>
         <source>%n step(s) per second</source>
         <translation>
             <numerusform>%n step per second</numerusform>
@@ -34,7 +34,7 @@
 <context>
     <name>RaceAnimationDialog</name>
     <message numerus="yes">
-        <location filename="../ui/race/RaceAnimationDialog.cpp" line="+30"/>
+        <location filename="../ui/race/RaceAnimationDialog.cpp" line="+28"/>
         <source>%n step(s) per second</source>
         <translation>
             <numerusform>%n step per second</numerusform>

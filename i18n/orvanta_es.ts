@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>AnimationExport</name>
+    <message>
+        <location filename="../ui/steps/AnimationExport.cpp" line="+15"/>
+        <source>Export animation</source>
+        <translation>Exportar animación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GIF animations (*.gif)</source>
+        <translation>Animaciones GIF (*.gif)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Writing %1…</source>
+        <translation>Escribiendo %1…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The export was cancelled: no file was written.</source>
+        <translation>Se canceló la exportación: no se escribió ningún archivo.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The animation could not be written: %1</source>
+        <translation>No se pudo escribir la animación: %1</translation>
+    </message>
+</context>
+<context>
     <name>BackgroundSearch</name>
     <message>
         <location filename="../ui/steps/BackgroundSearch.cpp" line="+36"/>
@@ -198,7 +231,6 @@
     <name>ExportAnimationDialog</name>
     <message>
         <location filename="../resources/ExportAnimationDialog.ui" line="+6"/>
-        <location filename="../ui/steps/ExportAnimationDialog.cpp" line="+118"/>
         <source>Export animation</source>
         <translation>Exportar animación</translation>
     </message>
@@ -253,7 +285,7 @@
         <translation>Te&amp;xto del paso bajo la imagen</translation>
     </message>
     <message>
-        <location filename="../ui/steps/ExportAnimationDialog.cpp" line="-93"/>
+        <location filename="../ui/steps/ExportAnimationDialog.cpp" line="+23"/>
         <source>&amp;All steps (%1)</source>
         <translation>&amp;Todos los pasos (%1)</translation>
     </message>
@@ -279,31 +311,6 @@
         <location line="+4"/>
         <source>: %1</source>
         <translation>: %1</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Writing %1…</source>
-        <translation>Escribiendo %1…</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <location line="+25"/>
-        <source>The export was cancelled: no file was written.</source>
-        <translation>Se canceló la exportación: no se escribió ningún archivo.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The animation could not be written: %1</source>
-        <translation>No se pudo escribir la animación: %1</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>GIF animations (*.gif)</source>
-        <translation>Animaciones GIF (*.gif)</translation>
     </message>
 </context>
 <context>
@@ -1141,7 +1148,7 @@ posible</translation>
         <translation> píxeles</translation>
     </message>
     <message>
-        <location filename="../ui/race/RaceAnimationDialog.cpp" line="+24"/>
+        <location filename="../ui/race/RaceAnimationDialog.cpp" line="+22"/>
         <source>&amp;All steps (0 to %1)</source>
         <translation>&amp;Todos los pasos (0 a %1)</translation>
     </message>
@@ -1162,36 +1169,6 @@ posible</translation>
         <location line="+30"/>
         <source>Frames of %1 x %2 pixels</source>
         <translation>Fotogramas de %1 x %2 píxeles</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Writing %1…</source>
-        <translation>Escribiendo %1…</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <location line="+25"/>
-        <source>The export was cancelled: no file was written.</source>
-        <translation>Se canceló la exportación: no se escribió ningún archivo.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The animation could not be written: %1</source>
-        <translation>No se pudo escribir la animación: %1</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Export animation</source>
-        <translation>Exportar animación</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>GIF animations (*.gif)</source>
-        <translation>Animaciones GIF (*.gif)</translation>
     </message>
 </context>
 <context>

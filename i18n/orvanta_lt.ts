@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="lt_LT">
 <context>
+    <name>AnimationExport</name>
+    <message>
+        <location filename="../ui/steps/AnimationExport.cpp" line="+15"/>
+        <source>Export animation</source>
+        <translation>Eksportuoti animaciją</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GIF animations (*.gif)</source>
+        <translation>GIF animacijos (*.gif)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Writing %1…</source>
+        <translation>Rašoma %1…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>Atsisakyti</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The export was cancelled: no file was written.</source>
+        <translation>Eksportavimas atšauktas: joks failas neįrašytas.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The animation could not be written: %1</source>
+        <translation>Animacijos nepavyko įrašyti: %1</translation>
+    </message>
+</context>
+<context>
     <name>BackgroundSearch</name>
     <message>
         <location filename="../ui/steps/BackgroundSearch.cpp" line="+36"/>
@@ -198,7 +231,6 @@
     <name>ExportAnimationDialog</name>
     <message>
         <location filename="../resources/ExportAnimationDialog.ui" line="+6"/>
-        <location filename="../ui/steps/ExportAnimationDialog.cpp" line="+118"/>
         <source>Export animation</source>
         <translation>Eksportuoti animaciją</translation>
     </message>
@@ -253,7 +285,7 @@
         <translation>Žingsnio &amp;tekstas po paveikslu</translation>
     </message>
     <message>
-        <location filename="../ui/steps/ExportAnimationDialog.cpp" line="-93"/>
+        <location filename="../ui/steps/ExportAnimationDialog.cpp" line="+23"/>
         <source>&amp;All steps (%1)</source>
         <translation>&amp;Visi žingsniai (%1)</translation>
     </message>
@@ -280,31 +312,6 @@
         <location line="+4"/>
         <source>: %1</source>
         <translation>: %1</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Writing %1…</source>
-        <translation>Rašoma %1…</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Cancel</source>
-        <translation>Atsisakyti</translation>
-    </message>
-    <message>
-        <location line="+25"/>
-        <source>The export was cancelled: no file was written.</source>
-        <translation>Eksportavimas atšauktas: joks failas neįrašytas.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The animation could not be written: %1</source>
-        <translation>Animacijos nepavyko įrašyti: %1</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>GIF animations (*.gif)</source>
-        <translation>GIF animacijos (*.gif)</translation>
     </message>
 </context>
 <context>
@@ -1144,7 +1151,7 @@ galimas</translation>
         <translation> px</translation>
     </message>
     <message>
-        <location filename="../ui/race/RaceAnimationDialog.cpp" line="+24"/>
+        <location filename="../ui/race/RaceAnimationDialog.cpp" line="+22"/>
         <source>&amp;All steps (0 to %1)</source>
         <translation>&amp;Visi žingsniai (nuo 0 iki %1)</translation>
     </message>
@@ -1166,36 +1173,6 @@ galimas</translation>
         <location line="+30"/>
         <source>Frames of %1 x %2 pixels</source>
         <translation>Kadrai %1 x %2 pikselių</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Writing %1…</source>
-        <translation>Rašoma %1…</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Cancel</source>
-        <translation>Atsisakyti</translation>
-    </message>
-    <message>
-        <location line="+25"/>
-        <source>The export was cancelled: no file was written.</source>
-        <translation>Eksportavimas atšauktas: joks failas neįrašytas.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The animation could not be written: %1</source>
-        <translation>Animacijos nepavyko įrašyti: %1</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Export animation</source>
-        <translation>Eksportuoti animaciją</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>GIF animations (*.gif)</source>
-        <translation>GIF animacijos (*.gif)</translation>
     </message>
 </context>
 <context>

@@ -2,11 +2,9 @@
 #include "ui/steps/ExportAnimationDialog.h"
 
 #include "animation/AnimationCaption.h"
+#include "ui/steps/AnimationExport.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileDialog>
-#include <QProgressDialog>
 #include <QPushButton>
 
 namespace {
@@ -79,47 +77,21 @@ void ExportAnimationDialog::UpdateSize() {
 
 AnimationWriter::Result ExportAnimationDialog::Export(const QString& path) {
     ExportAnimation frames(*recording_, wall_, pathway_, options());
-    QProgressDialog progress(tr("Writing %1\u2026").arg(QDir::toNativeSeparators(path)),
-                             tr("Cancel"), 0, 2 * std::max(1, frames.frameCount()), this);
-    progress.setWindowTitle(windowTitle());
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(500);
-    progress.setAutoClose(false);
-    progress.setAutoReset(false);
     ButtonBox->setEnabled(false);
-    const auto result = frames.Write(path, [&progress](int done, int total) {
-        progress.setMaximum(total);
-        progress.setValue(done);
-        // Once shown, the modal progress dialog lets its Cancel through;
-        // before, nothing the user does reaches the windows.
-        if (!progress.isVisible())
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        return !progress.wasCanceled();
-    });
-    progress.close();
+    const AnimationWriter::Result result = AnimationExport::Write(
+        this, path, frames.frameCount(),
+        [&](const AnimationWriter::Progress& progress) { return frames.Write(path, progress); });
     ButtonBox->setEnabled(true);
-    switch (result.outcome) {
-    case AnimationWriter::Outcome::Written:
-        StatusLabel->clear();
+    StatusLabel->setText(AnimationExport::Outcome(result));
+    if (result.outcome == AnimationWriter::Outcome::Written) {
         emit exported(path);
         accept();
-        break;
-    case AnimationWriter::Outcome::Cancelled:
-        StatusLabel->setText(tr("The export was cancelled: no file was written."));
-        break;
-    case AnimationWriter::Outcome::Failed:
-        StatusLabel->setText(tr("The animation could not be written: %1").arg(result.error));
-        break;
     }
     return result;
 }
 
 void ExportAnimationDialog::SaveClick() {
-    QString path = QFileDialog::getSaveFileName(this, tr("Export animation"), QString(),
-                                                tr("GIF animations (*.gif)"));
-    if (path.isEmpty())
-        return;
-    if (!path.endsWith(QStringLiteral(".gif"), Qt::CaseInsensitive))
-        path += QStringLiteral(".gif");
-    Export(path);
+    const QString path = AnimationExport::AskPath(this);
+    if (!path.isEmpty())
+        Export(path);
 }

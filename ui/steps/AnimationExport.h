@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "animation/AnimationWriter.h"
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// What Export animation… does alike in the inspector and in the race: asks
+// where to write, writes with a progress bar that can cancel, and words the
+// outcome.
+namespace AnimationExport {
+
+// The GIF file the user chooses, ".gif" added when missing; empty when the
+// dialog is cancelled.
+QString AskPath(QWidget* parent);
+
+// Writes through `write`, which is given the progress to report to, while a
+// window-modal progress dialog over `parent` (titled as it is) shows it and
+// offers to cancel; `frames` is the animation's frame count.
+AnimationWriter::Result
+Write(QWidget* parent, const QString& path, int frames,
+      const std::function<AnimationWriter::Result(const AnimationWriter::Progress&)>& write);
+
+// What the export came to, for the dialog's status line: empty when
+// written.
+QString Outcome(const AnimationWriter::Result& result);
+
+} // namespace AnimationExport
