@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLocale>
 #include <QShortcut>
 #include <QTimer>
 
@@ -281,6 +282,8 @@ QString RaceSearchesForm::PaneCounts(int index, int time) const {
 
 void RaceSearchesForm::UpdateRanking() {
     RankingTable->setRowCount(0);
+    // Until the end the panes take the table's room.
+    RankingTable->setVisible(time_ >= length());
     if (time_ < length()) {
         RankingLabel->setText(
             tr("The ranking shows once every search has finished (End jumps there)."));
@@ -296,14 +299,14 @@ void RaceSearchesForm::UpdateRanking() {
     RankingTable->setRowCount(static_cast<int>(rows.size()));
     for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
         const RaceRanking::Row& r = rows[static_cast<std::size_t>(row)];
-        const QString cells[] = {QStringLiteral("%1. %2").arg(row + 1).arg(r.name),
-                                 r.found ? tr("yes") : tr("no"),
-                                 r.found ? QString::number(r.length) : QStringLiteral("\u2013"),
-                                 r.found ? (r.shortest ? tr("yes") : tr("no"))
-                                         : QStringLiteral("\u2013"),
-                                 QString::number(r.expanded),
-                                 QString::number(r.largest),
-                                 r.steps < 0 ? QStringLiteral("\u2013") : QString::number(r.steps)};
+        const QString cells[] = {
+            QStringLiteral("%1. %2").arg(row + 1).arg(r.name),
+            r.found ? tr("yes") : tr("no"),
+            r.found ? QLocale().toString(r.length) : QStringLiteral("\u2013"),
+            r.found ? (r.shortest ? tr("yes") : tr("no")) : QStringLiteral("\u2013"),
+            QLocale().toString(r.expanded),
+            QLocale().toString(r.largest),
+            r.steps < 0 ? QStringLiteral("\u2013") : QLocale().toString(r.steps)};
         for (int column = 0; column < static_cast<int>(std::size(cells)); ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             if (column > 0)
