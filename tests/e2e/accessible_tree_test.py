@@ -171,7 +171,7 @@ def main(program, examples):
         cells = Listener("object:property-change:accessible-description")
         session.xdotool("windowfocus", "--sync", session.window)
         session.xdotool("key", "space", "Right", "Down")
-        cells.wait_for("pathway at column 2, row 2")
+        cells.wait_for("pathway at column 1, row 1")
 
         steps = Listener("object:property-change:accessible-name")
         for title, opening, closing in WINDOWS:

@@ -22,5 +22,5 @@ QString FocusCell::Describe(const MazeModel& maze, int x, int y) {
         text = tr("wall at column %1, row %2");
     else
         text = tr("pathway at column %1, row %2");
-    return text.arg(x + 1).arg(y + 1);
+    return text.arg(x).arg(y);
 }

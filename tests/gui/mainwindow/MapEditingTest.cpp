@@ -169,14 +169,14 @@ TEST_F(MapEditingTest, ScreenReadersReadTheFocusCell) {
         std::function<void()> act;
         QString heard;
     } steps[] = {
-        {key(Qt::Key_Space), "pathway at column 1, row 1"},
-        {key(Qt::Key_Right), "pathway at column 2, row 1"},
-        {key(Qt::Key_Right), "wall at column 3, row 1"},
-        {key(Qt::Key_Return), "pathway at column 3, row 1"},
-        {[&] { editing.MenuUndoClick(); }, "wall at column 3, row 1"},
-        {key(Qt::Key_Down), "pathway at column 3, row 2"},
-        {[&] { walking(), key(Qt::Key_Left)(); }, "start at column 2, row 2"},
-        {key(Qt::Key_Left), "destination at column 1, row 2"},
+        {key(Qt::Key_Space), "pathway at column 0, row 0"},
+        {key(Qt::Key_Right), "pathway at column 1, row 0"},
+        {key(Qt::Key_Right), "wall at column 2, row 0"},
+        {key(Qt::Key_Return), "pathway at column 2, row 0"},
+        {[&] { editing.MenuUndoClick(); }, "wall at column 2, row 0"},
+        {key(Qt::Key_Down), "pathway at column 2, row 1"},
+        {[&] { walking(), key(Qt::Key_Left)(); }, "start at column 1, row 1"},
+        {key(Qt::Key_Left), "destination at column 0, row 1"},
         {[&] { Down(15, 15); }, hint},
     };
     for (const auto& step : steps) {
