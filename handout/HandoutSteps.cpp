@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "handout/HandoutSteps.h"
 
-#include "model/search/Replay.h"
-
 #include <algorithm>
 
 namespace HandoutSteps {
@@ -76,18 +74,6 @@ std::vector<std::int32_t> KeySteps(const std::vector<StepKind>& kinds, std::int3
     std::sort(steps.begin(), steps.end());
     steps.erase(std::unique(steps.begin(), steps.end()), steps.end());
     return steps;
-}
-
-std::vector<StepKind> KindsOf(Replay& replay) {
-    const std::int32_t was = replay.index();
-    std::vector<StepKind> kinds;
-    kinds.reserve(static_cast<std::size_t>(replay.stepCount()));
-    for (std::int32_t step = 0; step < replay.stepCount(); ++step) {
-        replay.Seek(step);
-        kinds.push_back(replay.kind());
-    }
-    replay.Seek(was);
-    return kinds;
 }
 
 } // namespace HandoutSteps

@@ -6,8 +6,6 @@
 #include <cstdint>
 #include <vector>
 
-class Replay;
-
 // Which steps of a recorded search a handout shows, as step indices in
 // increasing order.
 namespace HandoutSteps {
@@ -25,8 +23,5 @@ std::vector<std::int32_t> EveryNth(std::int32_t count, std::int32_t n);
 // search without backtracks gets up to ten of its takes or moves instead,
 // evenly spread.
 std::vector<std::int32_t> KeySteps(const std::vector<StepKind>& kinds, std::int32_t most = 1 << 30);
-
-// The kind of each step of `replay`, which is left at the step it was at.
-std::vector<StepKind> KindsOf(Replay& replay);
 
 } // namespace HandoutSteps

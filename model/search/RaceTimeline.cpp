@@ -1,28 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "model/search/RaceTimeline.h"
 
-#include "model/SearchReplay.h"
-#include "model/search/Recording.h"
-
 #include <algorithm>
 
 bool RaceTimeline::IsUnit(StepKind kind) {
     return kind == StepKind::Take || kind == StepKind::Push || kind == StepKind::Backtrack ||
            kind == StepKind::Move;
-}
-
-std::vector<StepKind> RaceTimeline::KindsOf(const Recording& recording) {
-    std::vector<StepKind> kinds;
-    if (const SearchRecord* record = recording.depthFirst()) {
-        kinds.reserve(record->steps.size());
-        for (const SearchStep& step : record->steps)
-            kinds.push_back(SearchReplay::KindOf(step.kind));
-    } else if (const TimelineRecord* record = recording.timeline()) {
-        kinds.reserve(record->steps.size());
-        for (const TimelineStep& step : record->steps)
-            kinds.push_back(step.kind);
-    }
-    return kinds;
 }
 
 int RaceTimeline::AddLane(const std::vector<StepKind>& kinds) {

@@ -7,8 +7,6 @@
 #include <cstdint>
 #include <vector>
 
-class Recording;
-
 // One timeline for several recorded searches, whose unit is one expansion:
 // a cell taken from the frontier, a depth-first push or backtrack, a move of
 // the wall follower. The other steps (the start, a new round, the meeting,
@@ -20,8 +18,6 @@ class RaceTimeline {
   public:
     // The kind of step that takes one unit of race time.
     static bool IsUnit(StepKind kind);
-    // The kinds of a recording's steps in their order; none without a record.
-    static std::vector<StepKind> KindsOf(const Recording& recording);
 
     void Clear() { lanes_.clear(); }
     // Adds a lane of steps of these kinds and returns its index.

@@ -2,10 +2,13 @@
 #pragma once
 
 #include "model/SearchRecord.h"
+#include "model/search/StepCodes.h"
 #include "model/search/TimelineRecord.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class Replay;
 
@@ -20,6 +23,11 @@ class Recording {
     bool stopped() const { return stopped_; }
     const SearchRecord* depthFirst() const { return depthFirst_ ? &*depthFirst_ : nullptr; }
     const TimelineRecord* timeline() const { return timeline_ ? &*timeline_ : nullptr; }
+
+    // The record's steps, none without one; and the kind of each, as a
+    // replay names it, read without replaying.
+    std::int32_t stepCount() const;
+    std::vector<StepKind> kinds() const;
 
     // A replay of the record at its first step, null without one; the
     // recording must outlive it.

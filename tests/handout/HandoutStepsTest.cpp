@@ -77,8 +77,7 @@ TEST(HandoutStepsTest, KeyStepsAreTheTurnsOfTheSearch) {
 }
 
 // On a recorded search: the key steps hold its start, its arrival and the
-// end of each loop elimination pass; reading the kinds leaves the replay
-// where it was.
+// end of each loop elimination pass.
 TEST(HandoutStepsTest, KeyStepsOfARecordedSearch) {
     const Grid maze = GridFromPicture({
         ".....",
@@ -90,11 +89,15 @@ TEST(HandoutStepsTest, KeyStepsOfARecordedSearch) {
     Recording recording;
     const SearchRequest request{{0, 0}, {2, 2}, {}};
     ASSERT_TRUE(PathFinder::Run(maze, 20, 13, request, &recording).found);
+    // The kinds read from the record are those the replay shows step by step.
     const auto replay = recording.MakeReplay();
-    replay->Seek(3);
-    const std::vector<StepKind> kinds = HandoutSteps::KindsOf(*replay);
-    EXPECT_EQ(replay->index(), 3);
+    const std::vector<StepKind> kinds = recording.kinds();
     ASSERT_EQ(static_cast<std::int32_t>(kinds.size()), replay->stepCount());
+    ASSERT_EQ(recording.stepCount(), replay->stepCount());
+    for (std::int32_t step = 0; step < replay->stepCount(); ++step) {
+        replay->Seek(step);
+        EXPECT_EQ(kinds[static_cast<std::size_t>(step)], replay->kind()) << step;
+    }
     const Steps steps = HandoutSteps::KeySteps(kinds);
     EXPECT_EQ(steps.front(), 0);
     EXPECT_EQ(steps.back(), replay->stepCount() - 1);

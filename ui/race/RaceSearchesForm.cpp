@@ -173,10 +173,7 @@ void RaceSearchesForm::Rerun() {
     SetPlaying(false);
     ready_ = false;
     timeline_.Clear();
-    for (QWidget* control : std::initializer_list<QWidget*>{StepSlider, FirstButton, BackButton,
-                                                            PlayButton, ForwardButton, LastButton,
-                                                            SaveButton, ExportAnimationButton})
-        control->setEnabled(false);
+    EnableTimeline(false);
     RankingTable->setRowCount(0);
     RankingLabel->clear();
     TimeLabel->clear();
@@ -202,6 +199,13 @@ void RaceSearchesForm::Rerun() {
                         {start_, destination_, settings(index)});
     UpdateLegend();
     UpdateBusy();
+}
+
+void RaceSearchesForm::EnableTimeline(bool on) {
+    for (QWidget* control : std::initializer_list<QWidget*>{StepSlider, FirstButton, BackButton,
+                                                            PlayButton, ForwardButton, LastButton,
+                                                            SaveButton, ExportAnimationButton})
+        control->setEnabled(on);
 }
 
 bool RaceSearchesForm::searching() const {
@@ -233,12 +237,9 @@ void RaceSearchesForm::PaneFinished() {
         return;
     timeline_.Clear();
     for (int index = 0; index < paneCount_; ++index)
-        timeline_.AddLane(RaceTimeline::KindsOf(pane(index).recording()));
+        timeline_.AddLane(pane(index).recording().kinds());
     ready_ = true;
-    for (QWidget* control : std::initializer_list<QWidget*>{StepSlider, FirstButton, BackButton,
-                                                            PlayButton, ForwardButton, LastButton,
-                                                            SaveButton, ExportAnimationButton})
-        control->setEnabled(true);
+    EnableTimeline(true);
     {
         const QSignalBlocker block(StepSlider);
         StepSlider->setRange(0, length());

@@ -84,6 +84,9 @@ class RaceSearchesForm : public QWidget, public Ui::RaceSearches {
 
   private:
     void Rerun();
+    // The timeline's controls, the picture's saving and the export: on
+    // once every search of the race has finished.
+    void EnableTimeline(bool on);
     void PaneFinished();
     void OpenPane(int index);
     void UpdateBusy();

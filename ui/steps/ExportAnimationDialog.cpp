@@ -2,6 +2,7 @@
 #include "ui/steps/ExportAnimationDialog.h"
 
 #include "animation/AnimationCaption.h"
+#include "model/search/Recording.h"
 #include "ui/steps/AnimationExport.h"
 
 #include <QCoreApplication>
@@ -19,7 +20,7 @@ ExportAnimationDialog::ExportAnimationDialog(std::shared_ptr<const Recording> re
                                              QWidget* parent)
     : QDialog(parent), recording_(std::move(recording)), wall_(wall), pathway_(pathway) {
     setupUi(this);
-    const int steps = std::max(1, RecordedSteps(*recording_, wall_, pathway_, 1).stepCount());
+    const int steps = std::max(1, recording_->stepCount());
     AllStepsRadio->setText(tr("&All steps (%1)").arg(steps));
     FirstSpin->setRange(1, steps);
     LastSpin->setRange(1, steps);

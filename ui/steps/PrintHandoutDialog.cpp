@@ -34,12 +34,8 @@ PrintHandoutDialog::PrintHandoutDialog(std::shared_ptr<const Recording> recordin
     : QDialog(parent), recording_(std::move(recording)), maze_(maze), wall_(wall),
       pathway_(pathway) {
     setupUi(this);
-    {
-        const std::unique_ptr<Replay> replay = recording_->MakeReplay();
-        stepCount_ = replay ? replay->stepCount() : 0;
-        if (replay)
-            keySteps_ = HandoutSteps::KeySteps(HandoutSteps::KindsOf(*replay), kMostKeySteps);
-    }
+    stepCount_ = recording_->stepCount();
+    keySteps_ = HandoutSteps::KeySteps(recording_->kinds(), kMostKeySteps);
     // The searches that never back out of a dead end show their progress.
     if (!recording_->depthFirst())
         KeyStepsRadio->setText(tr("&Key steps: the start, ten steps spread over the search, "

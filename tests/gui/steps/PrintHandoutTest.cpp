@@ -88,9 +88,9 @@ TEST_F(PrintHandoutTest, SavesTheChosenStepsAsAPdf) {
         ASSERT_TRUE(replay);
         const std::int32_t steps = replay->stepCount();
         ASSERT_GT(steps, 8);
-        const std::vector<std::int32_t> expected =
-            c.everyNth ? HandoutSteps::EveryNth(steps, c.n)
-                       : HandoutSteps::KeySteps(HandoutSteps::KindsOf(*replay));
+        const std::vector<std::int32_t> expected = c.everyNth
+                                                       ? HandoutSteps::EveryNth(steps, c.n)
+                                                       : HandoutSteps::KeySteps(recording->kinds());
         dialog = std::make_unique<PrintHandoutDialog>(recording, "dead-ends.txt",
                                                       textures.SienosBitmap, textures.TakoBitmap);
         PrintHandoutDialog& form = *dialog;

@@ -77,7 +77,7 @@ TEST(RaceTimelineTest, UnitsOfRecordedSearchesAreTheirExpansions) {
         Recording recording;
         const SearchResult result = PathFinder::Run(map, 20, 13, request, &recording);
         ASSERT_TRUE(result.found);
-        const std::vector<StepKind> kinds = RaceTimeline::KindsOf(recording);
+        const std::vector<StepKind> kinds = recording.kinds();
         ASSERT_FALSE(kinds.empty());
         RaceTimeline timeline;
         timeline.AddLane(kinds);
@@ -92,7 +92,7 @@ TEST(RaceTimelineTest, UnitsOfRecordedSearchesAreTheirExpansions) {
         EXPECT_EQ(timeline.units(0), expected);
         EXPECT_EQ(timeline.StepAt(0, timeline.length()), static_cast<int>(kinds.size()) - 1);
     }
-    EXPECT_TRUE(RaceTimeline::KindsOf(Recording()).empty());
+    EXPECT_TRUE(Recording().kinds().empty());
 }
 
 } // namespace
