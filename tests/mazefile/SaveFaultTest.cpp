@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Saves under faults: whatever happens part-way, the target holds exactly
-// its former text or exactly the new one, no temporary file is left, and
-// the error names the reason.
+// its former text or exactly the new one, no temporary file is left (but
+// the new text whole, by a kill in the instant between naming it and
+// renaming it over the target), and the error names the reason.
 #include "ChildProcess.h"
 #include "SmallFileSystem.h"
 #include "TempFolder.h"
@@ -173,7 +174,18 @@ TEST_F(SaveFaultTest, KilledAtAnyPointLeavesOldOrNewTextAndNothingElse) {
             offsets.insert(at);
 
         SCOPED_TRACE("killed after " + std::to_string(at) + " bytes");
-        EXPECT_EQ(Listing(folder), std::vector<std::string>{"maze.txt"});
+        std::vector<std::string> listing = Listing(folder);
+        // Linux names a file without a name only where no file stands, so
+        // over a file it is named beside it and renamed over it: a kill
+        // between those two calls leaves the whole new text beside the
+        // target, and nothing is lost.
+        if (listing.size() == 2 && at >= static_cast<long long>(text.size()) &&
+            listing[1].rfind("maze.txt.saving~", 0) == 0) {
+            EXPECT_EQ(Slurp(folder / listing[1]), text);
+            fs::remove(folder / listing[1]);
+            listing.pop_back();
+        }
+        EXPECT_EQ(listing, std::vector<std::string>{"maze.txt"});
         const std::string after = Slurp(target());
         if (after == kFormer)
             ++former;

@@ -96,22 +96,30 @@ TEST_F(RaceSearchesTest, PanesCountTheirExpansionsOnOneTimeline) {
 }
 
 // A pane that has finished holds its last step, the arrival, however far
-// the race moves on, and takes it up again when the race steps back.
+// the race moves on, and takes it up again when the race steps back. The
+// ranking table takes room from the panes at the race's end, so the picture
+// is compared before that, with the layout settled.
 TEST_F(RaceSearchesTest, FinishedPaneHoldsItsEnd) {
     Search(wall, {0, 2}, {6, 2});
     RaceSearchesForm& race = Open();
     const RacePane& greedy = race.pane(3);
     ASSERT_EQ(race.timeline().units(3), 12);
     race.ShowTime(12);
+    QCoreApplication::processEvents();
     const QImage end = greedy.View->image();
     const std::string counts = Counts(race, 3);
+    const int index = greedy.replay()->index();
     EXPECT_EQ(greedy.replay()->kind(), StepKind::Arrive);
     EXPECT_TRUE(greedy.replay()->atEnd());
+    QTest::keyClick(&race, Qt::Key_Right);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(race.time(), 13);
+    EXPECT_EQ(greedy.View->image(), end);
     for (const Qt::Key key : {Qt::Key_Right, Qt::Key_End}) {
         QTest::keyClick(&race, key);
-        EXPECT_GT(race.time(), 12);
+        EXPECT_GT(race.time(), 13);
         EXPECT_EQ(Counts(race, 3), counts);
-        EXPECT_EQ(greedy.View->image(), end);
+        EXPECT_EQ(greedy.replay()->index(), index);
         EXPECT_TRUE(greedy.replay()->atEnd());
     }
     race.ShowTime(12);
@@ -243,6 +251,10 @@ TEST_F(RaceSearchesTest, MainWindowBehavesTheSameWithTheRaceOpen) {
         if (open)
             w().MenuRaceSearches->trigger();
         Search(wall, {0, 2}, {6, 2});
+        // The race waits for its recordings in the event loop, where the
+        // walk's timer would move this first walk on by however long that
+        // took; stopped, the two runs start the second search alike.
+        w().Timer1->stop();
         if (open) {
             RaceSearchesForm& race = *windows->Race->form();
             EXPECT_TRUE(race.WaitForRace());
@@ -252,6 +264,9 @@ TEST_F(RaceSearchesTest, MainWindowBehavesTheSameWithTheRaceOpen) {
             race.Choose(1, wallFollower);
             EXPECT_TRUE(race.WaitForRace());
             QTest::keyClick(&race, Qt::Key_End);
+            // A few of the walk's ticks' worth in the event loop, the race
+            // open and at its end.
+            QTest::qWait(300);
         }
         Seen seen;
         w().MenuKelioRadimasLabirinte->trigger();
