@@ -285,7 +285,7 @@
         <translation>Schritt&amp;text unter dem Bild</translation>
     </message>
     <message>
-        <location filename="../ui/steps/ExportAnimationDialog.cpp" line="+23"/>
+        <location filename="../ui/steps/ExportAnimationDialog.cpp" line="+24"/>
         <source>&amp;All steps (%1)</source>
         <translation>&amp;Alle Schritte (%1)</translation>
     </message>
@@ -685,7 +685,7 @@ möglich</translation>
         <translation>&amp;Leere Felder zum Durchnummerieren und ein Kasten für das, was als Nächstes kommt</translation>
     </message>
     <message>
-        <location filename="../ui/steps/PrintHandoutDialog.cpp" line="+45"/>
+        <location filename="../ui/steps/PrintHandoutDialog.cpp" line="+41"/>
         <source>&amp;Key steps: the start, ten steps spread over the search, each new round or meeting, the end</source>
         <translation>&amp;Wichtige Schritte: der Start, zehn über die Suche verteilte Schritte, jede neue Runde oder jedes Treffen, das Ende</translation>
     </message>
@@ -1266,37 +1266,49 @@ möglich</translation>
 <context>
     <name>RaceRanking</name>
     <message>
-        <location filename="../ui/race/RaceRanking.cpp" line="+39"/>
+        <location filename="../ui/race/RaceRanking.cpp" line="+49"/>
         <source>No search found a path: the destination cannot be reached from the start.</source>
         <translation>Keine Suche hat einen Weg gefunden: Das Ziel ist vom Start aus nicht erreichbar.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+5"/>
-        <source>%1 found a shortest path after %L2 cells</source>
-        <translation>%1 hat nach %L2 Feldern einen kürzesten Weg gefunden</translation>
+        <source>%1 found a shortest path after %Ln cell(s)</source>
+        <translation>
+            <numerusform>%1 hat nach %Ln Feld einen kürzesten Weg gefunden</numerusform>
+            <numerusform>%1 hat nach %Ln Feldern einen kürzesten Weg gefunden</numerusform>
+        </translation>
     </message>
-    <message>
-        <location line="+3"/>
-        <source>%1 found a path of %L2 steps after %L3 cells</source>
-        <translation>%1 hat nach %L3 Feldern einen Weg mit %L2 Schritten gefunden</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>%1. %2 found none after %L3 cells.</source>
-        <translation>%1. %2 hat nach %L3 Feldern keinen gefunden.</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <location line="+4"/>
+        <source>%1 found a path of %L2 steps after %Ln cell(s)</source>
+        <translation>
+            <numerusform>%1 hat nach %Ln Feld einen Weg mit %L2 Schritten gefunden</numerusform>
+            <numerusform>%1 hat nach %Ln Feldern einen Weg mit %L2 Schritten gefunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+13"/>
+        <source>%1. %2 found none after %Ln cell(s).</source>
+        <translation>
+            <numerusform>%1. %2 hat nach %Ln Feld keinen gefunden.</numerusform>
+            <numerusform>%1. %2 hat nach %Ln Feldern keinen gefunden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>%1. %2 needed only %Ln cell(s), but its path is %L3 steps longer.</source>
+        <translation>
+            <numerusform>%1. %2 brauchte nur %Ln Feld, aber der gefundene Weg ist %L3 Schritte länger.</numerusform>
+            <numerusform>%1. %2 brauchte nur %Ln Felder, aber der gefundene Weg ist %L3 Schritte länger.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="-4"/>
         <source>%1. %2 needed %L3.</source>
         <translation>%1. %2 brauchte %L3.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>%1. %2 needed only %L3 cells, but its path is %L4 steps longer.</source>
-        <translation>%1. %2 brauchte nur %L3 Felder, aber der gefundene Weg ist %L4 Schritte länger.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>%1. %2 did as well.</source>
         <translation>%1. %2 war genauso gut.</translation>
     </message>
@@ -1477,7 +1489,7 @@ möglich</translation>
 <context>
     <name>RaceSearchesForm</name>
     <message>
-        <location filename="../ui/race/RaceSearchesForm.cpp" line="+38"/>
+        <location filename="../ui/race/RaceSearchesForm.cpp" line="+39"/>
         <source>Search region</source>
         <translation>Suchbereich</translation>
     </message>
@@ -1530,7 +1542,7 @@ möglich</translation>
         <translation>Schritte bis zum Ende</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+138"/>
         <source>No start and destination yet. Choose Mode &gt; Orvanta and click a start cell and a destination cell (or open an example from File &gt; Examples); the race then runs on them.</source>
         <translation>Noch kein Start und kein Ziel. Wähle Modus &gt; Orvanta und klicke auf ein Startfeld und ein Zielfeld (oder öffne ein Beispiel unter Datei &gt; Beispiele); das Wettrennen läuft dann zwischen ihnen.</translation>
     </message>
@@ -1540,12 +1552,12 @@ möglich</translation>
         <translation>Von (%1,%2) nach (%3,%4)</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+36"/>
         <source>Searching…</source>
         <translation>Suche läuft…</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+36"/>
         <source>Step %L1 of %L2</source>
         <translation>Schritt %L1 von %L2</translation>
     </message>
@@ -1570,12 +1582,12 @@ möglich</translation>
         <translation>ohne Schleifenentfernung</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>The ranking shows once every search has finished (End jumps there).</source>
         <translation>Die Rangliste erscheint, sobald alle Suchen fertig sind (die Ende-Taste springt dorthin).</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <location line="+2"/>
         <source>yes</source>
         <translation>ja</translation>
@@ -1587,7 +1599,7 @@ möglich</translation>
         <translation>nein</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+47"/>
         <source>This race ran on an earlier maze: the maze has changed since. Search again in the main window to race on it.</source>
         <translation>Dieses Wettrennen lief in einem früheren Labyrinth: Das Labyrinth hat sich seitdem geändert. Suche im Hauptfenster noch einmal, um im aktuellen Labyrinth ein Wettrennen zu starten.</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>ExportAnimationDialog</name>
     <message numerus="yes">
-        <location filename="../ui/steps/ExportAnimationDialog.cpp" line="+29"/>
+        <location filename="../ui/steps/ExportAnimationDialog.cpp" line="+30"/>
         <source>%n step(s) per second</source>
         <translation>
             <numerusform>%n step per second</numerusform>
@@ -15,7 +15,7 @@
 <context>
     <name>PrintHandoutDialog</name>
     <message numerus="yes">
-        <location filename="../ui/steps/PrintHandoutDialog.cpp" line="+130"/>
+        <location filename="../ui/steps/PrintHandoutDialog.cpp" line="+126"/>
         <source>%n step(s)</source>
         <translation>
             <numerusform>%n step</numerusform>
@@ -70,9 +70,44 @@
     </message>
 </context>
 <context>
+    <name>RaceRanking</name>
+    <message numerus="yes">
+        <location filename="../ui/race/RaceRanking.cpp" line="+54"/>
+        <source>%1 found a shortest path after %Ln cell(s)</source>
+        <translation>
+            <numerusform>%1 found a shortest path after %Ln cell</numerusform>
+            <numerusform>%1 found a shortest path after %Ln cells</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%1 found a path of %L2 steps after %Ln cell(s)</source>
+        <translation>
+            <numerusform>%1 found a path of %L2 steps after %Ln cell</numerusform>
+            <numerusform>%1 found a path of %L2 steps after %Ln cells</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+13"/>
+        <source>%1. %2 found none after %Ln cell(s).</source>
+        <translation>
+            <numerusform>%1. %2 found none after %Ln cell.</numerusform>
+            <numerusform>%1. %2 found none after %Ln cells.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>%1. %2 needed only %Ln cell(s), but its path is %L3 steps longer.</source>
+        <translation>
+            <numerusform>%1. %2 needed only %Ln cell, but its path is %L3 steps longer.</numerusform>
+            <numerusform>%1. %2 needed only %Ln cells, but its path is %L3 steps longer.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>RaceSearchesForm</name>
     <message numerus="yes">
-        <location filename="../ui/race/RaceSearchesForm.cpp" line="+41"/>
+        <location filename="../ui/race/RaceSearchesForm.cpp" line="+42"/>
         <source>%n step(s) per second</source>
         <translation>
             <numerusform>%n step per second</numerusform>

@@ -285,7 +285,7 @@
         <translation>Te&amp;xto del paso bajo la imagen</translation>
     </message>
     <message>
-        <location filename="../ui/steps/ExportAnimationDialog.cpp" line="+23"/>
+        <location filename="../ui/steps/ExportAnimationDialog.cpp" line="+24"/>
         <source>&amp;All steps (%1)</source>
         <translation>&amp;Todos los pasos (%1)</translation>
     </message>
@@ -685,7 +685,7 @@ posible</translation>
         <translation>Casillas en &amp;blanco para que el alumno las numere, y un recuadro para lo que viene después</translation>
     </message>
     <message>
-        <location filename="../ui/steps/PrintHandoutDialog.cpp" line="+45"/>
+        <location filename="../ui/steps/PrintHandoutDialog.cpp" line="+41"/>
         <source>&amp;Key steps: the start, ten steps spread over the search, each new round or meeting, the end</source>
         <translation>&amp;Pasos clave: el inicio, diez pasos repartidos por la búsqueda, cada ronda nueva o encuentro, el final</translation>
     </message>
@@ -1266,37 +1266,49 @@ posible</translation>
 <context>
     <name>RaceRanking</name>
     <message>
-        <location filename="../ui/race/RaceRanking.cpp" line="+39"/>
+        <location filename="../ui/race/RaceRanking.cpp" line="+49"/>
         <source>No search found a path: the destination cannot be reached from the start.</source>
         <translation>Ninguna búsqueda encontró un camino: el destino no se puede alcanzar desde el inicio.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+5"/>
-        <source>%1 found a shortest path after %L2 cells</source>
-        <translation>%1 encontró un camino más corto tras %L2 casillas</translation>
+        <source>%1 found a shortest path after %Ln cell(s)</source>
+        <translation>
+            <numerusform>%1 encontró un camino más corto tras %Ln casilla</numerusform>
+            <numerusform>%1 encontró un camino más corto tras %Ln casillas</numerusform>
+        </translation>
     </message>
-    <message>
-        <location line="+3"/>
-        <source>%1 found a path of %L2 steps after %L3 cells</source>
-        <translation>%1 encontró un camino de %L2 pasos tras %L3 casillas</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>%1. %2 found none after %L3 cells.</source>
-        <translation>%1. %2 no encontró ninguno tras %L3 casillas.</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <location line="+4"/>
+        <source>%1 found a path of %L2 steps after %Ln cell(s)</source>
+        <translation>
+            <numerusform>%1 encontró un camino de %L2 pasos tras %Ln casilla</numerusform>
+            <numerusform>%1 encontró un camino de %L2 pasos tras %Ln casillas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+13"/>
+        <source>%1. %2 found none after %Ln cell(s).</source>
+        <translation>
+            <numerusform>%1. %2 no encontró ninguno tras %Ln casilla.</numerusform>
+            <numerusform>%1. %2 no encontró ninguno tras %Ln casillas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>%1. %2 needed only %Ln cell(s), but its path is %L3 steps longer.</source>
+        <translation>
+            <numerusform>%1. %2 necesitó solo %Ln casilla, pero su camino tiene %L3 pasos más.</numerusform>
+            <numerusform>%1. %2 necesitó solo %Ln casillas, pero su camino tiene %L3 pasos más.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="-4"/>
         <source>%1. %2 needed %L3.</source>
         <translation>%1. %2 necesitó %L3.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>%1. %2 needed only %L3 cells, but its path is %L4 steps longer.</source>
-        <translation>%1. %2 necesitó solo %L3 casillas, pero su camino tiene %L4 pasos más.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>%1. %2 did as well.</source>
         <translation>%1. %2 lo hizo igual de bien.</translation>
     </message>
@@ -1477,7 +1489,7 @@ posible</translation>
 <context>
     <name>RaceSearchesForm</name>
     <message>
-        <location filename="../ui/race/RaceSearchesForm.cpp" line="+38"/>
+        <location filename="../ui/race/RaceSearchesForm.cpp" line="+39"/>
         <source>Search region</source>
         <translation>Zona de búsqueda</translation>
     </message>
@@ -1530,7 +1542,7 @@ posible</translation>
         <translation>Pasos hasta terminar</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+138"/>
         <source>No start and destination yet. Choose Mode &gt; Orvanta and click a start cell and a destination cell (or open an example from File &gt; Examples); the race then runs on them.</source>
         <translation>Aún no hay inicio ni destino. Elige Modo &gt; Orvanta y haz clic en una casilla de inicio y en una casilla de destino (o abre un ejemplo desde Archivo &gt; Ejemplos); luego la carrera se hace con ellos.</translation>
     </message>
@@ -1540,12 +1552,12 @@ posible</translation>
         <translation>De (%1,%2) a (%3,%4)</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+36"/>
         <source>Searching…</source>
         <translation>Buscando…</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+36"/>
         <source>Step %L1 of %L2</source>
         <translation>Paso %L1 de %L2</translation>
     </message>
@@ -1570,12 +1582,12 @@ posible</translation>
         <translation>sin eliminación de bucles</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>The ranking shows once every search has finished (End jumps there).</source>
         <translation>La clasificación aparece cuando todas las búsquedas han terminado (Fin salta hasta allí).</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <location line="+2"/>
         <source>yes</source>
         <translation>sí</translation>
@@ -1587,7 +1599,7 @@ posible</translation>
         <translation>no</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+47"/>
         <source>This race ran on an earlier maze: the maze has changed since. Search again in the main window to race on it.</source>
         <translation>Esta carrera se hizo en un laberinto anterior: el laberinto ha cambiado desde entonces. Vuelve a buscar en la ventana principal para hacer la carrera en él.</translation>
     </message>

@@ -285,7 +285,7 @@
         <translation>Žingsnio &amp;tekstas po paveikslu</translation>
     </message>
     <message>
-        <location filename="../ui/steps/ExportAnimationDialog.cpp" line="+23"/>
+        <location filename="../ui/steps/ExportAnimationDialog.cpp" line="+24"/>
         <source>&amp;All steps (%1)</source>
         <translation>&amp;Visi žingsniai (%1)</translation>
     </message>
@@ -686,7 +686,7 @@ galimas</translation>
         <translation>&amp;Tušti langeliai mokiniui sunumeruoti ir laukelis tam, kas bus toliau</translation>
     </message>
     <message>
-        <location filename="../ui/steps/PrintHandoutDialog.cpp" line="+45"/>
+        <location filename="../ui/steps/PrintHandoutDialog.cpp" line="+41"/>
         <source>&amp;Key steps: the start, ten steps spread over the search, each new round or meeting, the end</source>
         <translation>&amp;Svarbiausi žingsniai: pradžia, dešimt žingsnių per visą paiešką, kiekvienas naujas ratas ar susitikimas, pabaiga</translation>
     </message>
@@ -1273,37 +1273,53 @@ galimas</translation>
 <context>
     <name>RaceRanking</name>
     <message>
-        <location filename="../ui/race/RaceRanking.cpp" line="+39"/>
+        <location filename="../ui/race/RaceRanking.cpp" line="+49"/>
         <source>No search found a path: the destination cannot be reached from the start.</source>
         <translation>Nė viena paieška nerado kelio: iš pradžios tikslo pasiekti neįmanoma.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+5"/>
-        <source>%1 found a shortest path after %L2 cells</source>
-        <translation>%1: rastas trumpiausias kelias, ištirta langelių: %L2</translation>
+        <source>%1 found a shortest path after %Ln cell(s)</source>
+        <translation>
+            <numerusform>%1: rastas trumpiausias kelias, ištirta langelių: %Ln</numerusform>
+            <numerusform>%1: rastas trumpiausias kelias, ištirta langelių: %Ln</numerusform>
+            <numerusform>%1: rastas trumpiausias kelias, ištirta langelių: %Ln</numerusform>
+        </translation>
     </message>
-    <message>
-        <location line="+3"/>
-        <source>%1 found a path of %L2 steps after %L3 cells</source>
-        <translation>%1: rastas kelias (žingsnių: %L2), ištirta langelių: %L3</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>%1. %2 found none after %L3 cells.</source>
-        <translation>%1. %2: kelio nerasta, ištirta langelių: %L3.</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <location line="+4"/>
+        <source>%1 found a path of %L2 steps after %Ln cell(s)</source>
+        <translation>
+            <numerusform>%1: rastas kelias (žingsnių: %L2), ištirta langelių: %Ln</numerusform>
+            <numerusform>%1: rastas kelias (žingsnių: %L2), ištirta langelių: %Ln</numerusform>
+            <numerusform>%1: rastas kelias (žingsnių: %L2), ištirta langelių: %Ln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+13"/>
+        <source>%1. %2 found none after %Ln cell(s).</source>
+        <translation>
+            <numerusform>%1. %2: kelio nerasta, ištirta langelių: %Ln.</numerusform>
+            <numerusform>%1. %2: kelio nerasta, ištirta langelių: %Ln.</numerusform>
+            <numerusform>%1. %2: kelio nerasta, ištirta langelių: %Ln.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>%1. %2 needed only %Ln cell(s), but its path is %L3 steps longer.</source>
+        <translation>
+            <numerusform>%1. %2: ištirta tik langelių: %Ln, bet kelias ilgesnis; perteklius – %L3.</numerusform>
+            <numerusform>%1. %2: ištirta tik langelių: %Ln, bet kelias ilgesnis; perteklius – %L3.</numerusform>
+            <numerusform>%1. %2: ištirta tik langelių: %Ln, bet kelias ilgesnis; perteklius – %L3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="-4"/>
         <source>%1. %2 needed %L3.</source>
         <translation>%1. %2: prireikė langelių: %L3.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>%1. %2 needed only %L3 cells, but its path is %L4 steps longer.</source>
-        <translation>%1. %2: ištirta tik langelių: %L3, bet kelias ilgesnis; perteklius – %L4.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>%1. %2 did as well.</source>
         <translation>%1. %2 pasirodė taip pat gerai.</translation>
     </message>
@@ -1484,7 +1500,7 @@ galimas</translation>
 <context>
     <name>RaceSearchesForm</name>
     <message>
-        <location filename="../ui/race/RaceSearchesForm.cpp" line="+38"/>
+        <location filename="../ui/race/RaceSearchesForm.cpp" line="+39"/>
         <source>Search region</source>
         <translation>Paieškos sritis</translation>
     </message>
@@ -1538,7 +1554,7 @@ galimas</translation>
         <translation>Žingsnių iki pabaigos</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+138"/>
         <source>No start and destination yet. Choose Mode &gt; Orvanta and click a start cell and a destination cell (or open an example from File &gt; Examples); the race then runs on them.</source>
         <translation>Pradžios ir tikslo dar nėra. Pasirinkite Režimas &gt; Orvanta ir spustelėkite pradžios ir tikslo langelius (arba atverkite pavyzdį per Failas &gt; Pavyzdžiai); tada lenktynės vyks tarp jų.</translation>
     </message>
@@ -1548,12 +1564,12 @@ galimas</translation>
         <translation>Nuo (%1,%2) iki (%3,%4)</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+36"/>
         <source>Searching…</source>
         <translation>Ieškoma…</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+36"/>
         <source>Step %L1 of %L2</source>
         <translation>Žingsnis %L1 iš %L2</translation>
     </message>
@@ -1578,12 +1594,12 @@ galimas</translation>
         <translation>be kilpų šalinimo</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>The ranking shows once every search has finished (End jumps there).</source>
         <translation>Reitingas bus parodytas, kai visos paieškos baigs (klavišas End nušoka ten).</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <location line="+2"/>
         <source>yes</source>
         <translation>taip</translation>
@@ -1595,7 +1611,7 @@ galimas</translation>
         <translation>ne</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+47"/>
         <source>This race ran on an earlier maze: the maze has changed since. Search again in the main window to race on it.</source>
         <translation>Šios lenktynės vyko ankstesniame labirinte: nuo tada labirintas pasikeitė. Ieškokite iš naujo pagrindiniame lange, kad lenktynės vyktų jame.</translation>
     </message>

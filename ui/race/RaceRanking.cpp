@@ -31,6 +31,16 @@ std::vector<RaceRanking::Row> RaceRanking::Rank(std::vector<Row> rows) {
     return rows;
 }
 
+namespace {
+
+// A race text with `cells` as its plural count %Ln; a maze holds far fewer
+// cells than an int counts.
+QString Translate(const char* text, std::int64_t cells) {
+    return QCoreApplication::translate("RaceRanking", text, nullptr, static_cast<int>(cells));
+}
+
+} // namespace
+
 QString RaceRanking::Sentence(const std::vector<Row>& ranked) {
     if (ranked.empty())
         return QString();
@@ -41,14 +51,15 @@ QString RaceRanking::Sentence(const std::vector<Row>& ranked) {
             "No search found a path: the destination cannot be reached from the start.");
     QString text =
         first.shortest
-            ? QCoreApplication::translate("RaceRanking", "%1 found a shortest path after %L2 cells")
+            ? Translate(QT_TRANSLATE_N_NOOP("RaceRanking", "%1 found a shortest path after %Ln "
+                                                           "cell(s)"),
+                        first.expanded)
                   .arg(first.name)
-                  .arg(first.expanded)
-            : QCoreApplication::translate("RaceRanking",
-                                          "%1 found a path of %L2 steps after %L3 cells")
+            : Translate(QT_TRANSLATE_N_NOOP("RaceRanking",
+                                            "%1 found a path of %L2 steps after %Ln cell(s)"),
+                        first.expanded)
                   .arg(first.name)
-                  .arg(first.length)
-                  .arg(first.expanded);
+                  .arg(first.length);
     if (ranked.size() < 2)
         return text + QLatin1Char('.');
     // The other search that expanded the most shows what the winner saved,
@@ -57,18 +68,19 @@ QString RaceRanking::Sentence(const std::vector<Row>& ranked) {
         *std::max_element(ranked.begin() + 1, ranked.end(),
                           [](const Row& a, const Row& b) { return a.expanded < b.expanded; });
     if (!most.found)
-        return QCoreApplication::translate("RaceRanking", "%1. %2 found none after %L3 cells.")
-            .arg(text, most.name)
-            .arg(most.expanded);
+        return Translate(QT_TRANSLATE_N_NOOP("RaceRanking", "%1. %2 found none after %Ln cell(s)."),
+                         most.expanded)
+            .arg(text, most.name);
     if (most.expanded > first.expanded)
         return QCoreApplication::translate("RaceRanking", "%1. %2 needed %L3.")
             .arg(text, most.name)
             .arg(most.expanded);
     if (most.length > first.length)
-        return QCoreApplication::translate(
-                   "RaceRanking", "%1. %2 needed only %L3 cells, but its path is %L4 steps longer.")
+        return Translate(QT_TRANSLATE_N_NOOP(
+                             "RaceRanking",
+                             "%1. %2 needed only %Ln cell(s), but its path is %L3 steps longer."),
+                         most.expanded)
             .arg(text, most.name)
-            .arg(most.expanded)
             .arg(most.length - first.length);
     return QCoreApplication::translate("RaceRanking", "%1. %2 did as well.").arg(text, most.name);
 }

@@ -31,6 +31,6 @@ class RaceRanking {
     static std::vector<Row> Rank(std::vector<Row> rows);
     // What the ranking shows, in a sentence: the winner's path and cells
     // beside the search that expanded the most, e.g. "A* found a shortest
-    // path after 41 cells; breadth-first needed 212."
+    // path after 114 cells. Breadth-first needed 269."
     static QString Sentence(const std::vector<Row>& ranked);
 };
