@@ -1166,7 +1166,7 @@ möglich</translation>
         <translation>&amp;Exportieren…</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Frames of %1 x %2 pixels</source>
         <translation>Bilder mit %1 x %2 Pixeln</translation>
     </message>
@@ -1219,7 +1219,7 @@ möglich</translation>
         <translation>Suche läuft…</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+56"/>
         <source>Too many steps to keep for the race. Cells expanded: %L1, largest frontier: %L2, %3</source>
         <translation>Zu viele Schritte, um sie für das Wettrennen aufzubewahren. Untersuchte Felder: %L1, größter Rand: %L2, %3</translation>
     </message>
@@ -1582,7 +1582,7 @@ möglich</translation>
         <translation>ohne Schleifenentfernung</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+10"/>
         <source>The ranking shows once every search has finished (End jumps there).</source>
         <translation>Die Rangliste erscheint, sobald alle Suchen fertig sind (die Ende-Taste springt dorthin).</translation>
     </message>

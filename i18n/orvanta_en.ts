@@ -45,7 +45,7 @@
 <context>
     <name>RacePane</name>
     <message numerus="yes">
-        <location filename="../ui/race/RacePane.cpp" line="+113"/>
+        <location filename="../ui/race/RacePane.cpp" line="+120"/>
         <source>path of %Ln step(s)</source>
         <translation>
             <numerusform>path of %Ln step</numerusform>

@@ -1166,7 +1166,7 @@ posible</translation>
         <translation>&amp;Exportar…</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Frames of %1 x %2 pixels</source>
         <translation>Fotogramas de %1 x %2 píxeles</translation>
     </message>
@@ -1219,7 +1219,7 @@ posible</translation>
         <translation>Buscando…</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+56"/>
         <source>Too many steps to keep for the race. Cells expanded: %L1, largest frontier: %L2, %3</source>
         <translation>Demasiados pasos para guardarlos en la carrera. Casillas expandidas: %L1, frontera máxima: %L2, %3</translation>
     </message>
@@ -1582,7 +1582,7 @@ posible</translation>
         <translation>sin eliminación de bucles</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+10"/>
         <source>The ranking shows once every search has finished (End jumps there).</source>
         <translation>La clasificación aparece cuando todas las búsquedas han terminado (Fin salta hasta allí).</translation>
     </message>

@@ -1170,7 +1170,7 @@ galimas</translation>
         <translation>&amp;Eksportuoti…</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Frames of %1 x %2 pixels</source>
         <translation>Kadrai %1 x %2 pikselių</translation>
     </message>
@@ -1223,7 +1223,7 @@ galimas</translation>
         <translation>Ieškoma…</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+56"/>
         <source>Too many steps to keep for the race. Cells expanded: %L1, largest frontier: %L2, %3</source>
         <translation>Per daug žingsnių, kad juos būtų galima įsiminti lenktynėms. Išplėsta langelių: %L1, didžiausias frontas: %L2, %3</translation>
     </message>
@@ -1594,7 +1594,7 @@ galimas</translation>
         <translation>be kilpų šalinimo</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+10"/>
         <source>The ranking shows once every search has finished (End jumps there).</source>
         <translation>Reitingas bus parodytas, kai visos paieškos baigs (klavišas End nušoka ten).</translation>
     </message>

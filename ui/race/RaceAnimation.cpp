@@ -2,8 +2,6 @@
 #include "ui/race/RaceAnimation.h"
 
 #include "animation/AnimationCaption.h"
-#include "model/search/Replay.h"
-#include "ui/race/RacePane.h"
 #include "ui/race/RaceSearchesForm.h"
 
 #include <QPainter>
@@ -19,22 +17,41 @@ constexpr int kGap = 6;
 
 } // namespace
 
-RaceAnimation::RaceAnimation(RaceSearchesForm& race, const Options& options)
-    : race_(race), options_(options) {
-    const int length = race_.length();
-    first_ = std::clamp(options.first, 0, length);
-    last_ = options.last < 0 ? length : std::clamp(options.last, first_, length);
+RaceAnimation::RaceAnimation(const RaceSearchesForm& race) : timeline_(race.timeline()) {
+    lanes_.resize(static_cast<std::size_t>(race.paneCount()));
+    for (std::size_t index = 0; index < lanes_.size(); ++index) {
+        Lane& lane = lanes_[index];
+        lane.name = race.PaneName(static_cast<int>(index));
+        lane.shown = race.pane(static_cast<int>(index)).snapshot();
+        lane.replay = lane.shown.recording->MakeReplay();
+        lane.picture.SetTextures(lane.shown.wall, lane.shown.pathway);
+    }
+    SetOptions(options_);
+}
+
+RaceAnimation::RaceAnimation(const RaceSearchesForm& race, const Options& options)
+    : RaceAnimation(race) {
+    SetOptions(options);
+}
+
+RaceAnimation::~RaceAnimation() = default;
+
+void RaceAnimation::SetOptions(const Options& options) {
+    options_ = options;
+    first_ = std::clamp(options.first, 0, length());
+    last_ = options.last < 0 ? length() : std::clamp(options.last, first_, length());
 }
 
 int RaceAnimation::Columns() const {
-    return race_.paneCount() == 4 ? 2 : race_.paneCount();
+    const int panes = static_cast<int>(lanes_.size());
+    return panes == 4 ? 2 : panes;
 }
 
 QSize RaceAnimation::PictureSize() const {
     // Every pane searched the same area.
-    for (int index = 0; index < race_.paneCount(); ++index)
-        if (const Replay* replay = race_.pane(index).replay())
-            return QSize(replay->area().columns(), replay->area().rows()) * options_.cell;
+    for (const Lane& lane : lanes_)
+        if (lane.replay)
+            return QSize(lane.replay->area().columns(), lane.replay->area().rows()) * options_.cell;
     return QSize(20, 14) * options_.cell;
 }
 
@@ -43,7 +60,7 @@ QSize RaceAnimation::frameSize() const {
     const int tileHeight =
         picture.height() + AnimationCaption::StripHeight(picture.width(), kCaptionLines);
     const int columns = Columns();
-    const int rows = (race_.paneCount() + columns - 1) / columns;
+    const int rows = (static_cast<int>(lanes_.size()) + columns - 1) / columns;
     return {columns * picture.width() + (columns - 1) * kGap,
             rows * tileHeight + (rows - 1) * kGap};
 }
@@ -54,20 +71,23 @@ AnimationFrame RaceAnimation::Frame(int index) {
     QImage frame(frameSize(), QImage::Format_RGB32);
     frame.fill(Qt::white);
     QPainter painter(&frame);
-    const RaceTimeline& timeline = race_.timeline();
-    for (int pane = 0; pane < race_.paneCount(); ++pane) {
+    for (int pane = 0; pane < static_cast<int>(lanes_.size()); ++pane) {
+        Lane& lane = lanes_[static_cast<std::size_t>(pane)];
         QImage tile(picture, QImage::Format_RGB32);
         tile.fill(QColor(200, 200, 200));
-        const int step = timeline.StepAt(pane, time);
-        const QImage drawn = race_.pane(pane).Render(step, picture);
-        if (!drawn.isNull()) {
+        const bool drawn = lane.replay && lane.replay->stepCount() > 0;
+        if (drawn) {
+            lane.replay->Seek(timeline_.StepAt(pane, time));
+            const QImage shown = lane.picture.Render(*lane.replay, picture);
             QPainter onTile(&tile);
-            onTile.drawImage((picture.width() - drawn.width()) / 2,
-                             (picture.height() - drawn.height()) / 2, drawn);
+            onTile.drawImage((picture.width() - shown.width()) / 2,
+                             (picture.height() - shown.height()) / 2, shown);
         }
+        const QString counts = RacePane::Counts(
+            drawn ? lane.replay.get() : nullptr, *lane.shown.recording, lane.shown.result,
+            lane.shown.error, timeline_.DoneAt(pane, time), timeline_.units(pane));
         const QString caption = QStringLiteral("%1: %2").arg(
-            race_.PaneName(pane),
-            race_.PaneCounts(pane, time).replace(QLatin1Char('\n'), QStringLiteral(" \u00b7 ")));
+            lane.name, QString(counts).replace(QLatin1Char('\n'), QStringLiteral(" \u00b7 ")));
         const QImage captioned = AnimationCaption::Under(tile, caption, kCaptionLines);
         const int column = pane % Columns();
         const int row = pane / Columns();

@@ -2,14 +2,22 @@
 #pragma once
 
 #include "animation/AnimationWriter.h"
+#include "model/search/RaceTimeline.h"
+#include "model/search/Replay.h"
+#include "ui/race/RacePane.h"
+#include "ui/steps/ReplayPicture.h"
 
 #include <QSize>
+
+#include <memory>
+#include <vector>
 
 class RaceSearchesForm;
 
 // The race's steps as the frames of an animated GIF: the panes as the
 // window lays them out, each picture with its search's name and counts in a
-// caption strip under it.
+// caption strip under it. It keeps the race as it was when made, so that a
+// search or textures arriving meanwhile change nothing in the frames.
 class RaceAnimation {
   public:
     struct Options {
@@ -22,9 +30,15 @@ class RaceAnimation {
     static constexpr int kSmallestCell = 2;
     static constexpr int kLargestCell = 40;
 
-    // Frames of `race` as it has run; the race must stay as it is while
-    // they are made.
-    RaceAnimation(RaceSearchesForm& race, const Options& options);
+    // Frames of `race` as it has run, with the default options.
+    explicit RaceAnimation(const RaceSearchesForm& race);
+    RaceAnimation(const RaceSearchesForm& race, const Options& options);
+    ~RaceAnimation();
+
+    // The race's last step, as it was kept: steps run from 0.
+    int length() const { return timeline_.length(); }
+    // The range (clamped to the race), speed and cell size of the frames.
+    void SetOptions(const Options& options);
 
     int frameCount() const { return last_ - first_ + 1; }
     // The size of every frame.
@@ -36,11 +50,20 @@ class RaceAnimation {
                                   const AnimationWriter::Progress& progress = {});
 
   private:
+    // One pane of the race as it was, with its own replay and picture.
+    struct Lane {
+        QString name;
+        RacePane::Snapshot shown;
+        std::unique_ptr<Replay> replay;
+        ReplayPicture picture;
+    };
+
     // The picture of one pane within its tile, without the caption.
     QSize PictureSize() const;
     int Columns() const;
 
-    RaceSearchesForm& race_;
+    std::vector<Lane> lanes_;
+    RaceTimeline timeline_;
     Options options_;
     int first_ = 0;
     int last_ = 0;

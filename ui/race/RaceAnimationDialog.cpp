@@ -14,11 +14,11 @@ constexpr int kDefaultSpeed = 3; // 10 steps per second, as the race plays
 
 } // namespace
 
-RaceAnimationDialog::RaceAnimationDialog(RaceSearchesForm& race, QWidget* parent)
-    : QDialog(parent), race_(race) {
+RaceAnimationDialog::RaceAnimationDialog(const RaceSearchesForm& race, QWidget* parent)
+    : QDialog(parent), animation_(race) {
     setupUi(this);
     // Race steps are counted from 0, as the window counts them.
-    const int length = race.length();
+    const int length = animation_.length();
     AllStepsRadio->setText(tr("&All steps (0 to %1)").arg(length));
     FirstSpin->setRange(0, length);
     LastSpin->setRange(0, length);
@@ -58,16 +58,18 @@ RaceAnimation::Options RaceAnimationDialog::options() const {
 }
 
 void RaceAnimationDialog::UpdateSize() {
-    const QSize size = RaceAnimation(race_, options()).frameSize();
+    animation_.SetOptions(options());
+    const QSize size = animation_.frameSize();
     SizeLabel->setText(tr("Frames of %1 x %2 pixels").arg(size.width()).arg(size.height()));
 }
 
 AnimationWriter::Result RaceAnimationDialog::Export(const QString& path) {
-    RaceAnimation frames(race_, options());
+    animation_.SetOptions(options());
     ButtonBox->setEnabled(false);
     const AnimationWriter::Result result = AnimationExport::Write(
-        this, path, frames.frameCount(),
-        [&](const AnimationWriter::Progress& progress) { return frames.Write(path, progress); });
+        this, path, animation_.frameCount(), [&](const AnimationWriter::Progress& progress) {
+            return animation_.Write(path, progress);
+        });
     ButtonBox->setEnabled(true);
     StatusLabel->setText(AnimationExport::Outcome(result));
     if (result.outcome == AnimationWriter::Outcome::Written) {

@@ -13,8 +13,10 @@
 class RaceAnimationDialog : public QDialog, public Ui::RaceAnimationDialog {
     Q_OBJECT
   public:
-    // For the race as `race` shows it; a range starts at its current step.
-    explicit RaceAnimationDialog(RaceSearchesForm& race, QWidget* parent = nullptr);
+    // For the race as `race` shows it now, kept as it is: a search that
+    // arrives meanwhile changes nothing here. A range starts at the race's
+    // current step.
+    explicit RaceAnimationDialog(const RaceSearchesForm& race, QWidget* parent = nullptr);
 
     RaceAnimation::Options options() const;
     // Writes the animation to `path` with a progress dialog and says in the
@@ -29,5 +31,5 @@ class RaceAnimationDialog : public QDialog, public Ui::RaceAnimationDialog {
     void UpdateSize();
     void SaveClick();
 
-    RaceSearchesForm& race_;
+    RaceAnimation animation_;
 };

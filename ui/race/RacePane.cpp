@@ -70,7 +70,7 @@ bool RacePane::Wait(int milliseconds) {
 void RacePane::Clear(const QString& text) {
     search_->Cancel();
     replay_.reset();
-    recording_ = Recording();
+    recording_ = std::make_shared<Recording>();
     result_ = SearchResult();
     error_.clear();
     View->setImage(QImage());
@@ -79,15 +79,17 @@ void RacePane::Clear(const QString& text) {
 
 void RacePane::SearchFinished(const std::shared_ptr<FinishedSearch>& search) {
     replay_.reset();
-    recording_ = std::move(search->recording);
+    recording_ = std::make_shared<Recording>(std::move(search->recording));
     result_ = search->results.empty() ? SearchResult() : std::move(search->results.front());
     map_ = std::move(search->map);
     error_ = QString::fromStdString(search->error);
-    replay_ = recording_.MakeReplay();
+    replay_ = recording_->MakeReplay();
     emit finished();
 }
 
 void RacePane::SetTextures(const QImage& wall, const QImage& pathway) {
+    wall_ = wall;
+    pathway_ = pathway;
     picture_.SetTextures(wall, pathway);
     Redraw();
 }
@@ -96,29 +98,34 @@ void RacePane::ShowStep(int step, bool done, int units) {
     if (replay_ && replay_->stepCount() > 0)
         replay_->Seek(step);
     Redraw();
-    CountsLabel->setText(Counts(done, units));
+    CountsLabel->setText(Counts(replay_.get(), *recording_, result_, error_, done, units));
 }
 
-QString RacePane::Counts(bool done, int units) const {
-    if (!error_.isEmpty())
-        return error_;
-    if (!replay_ || replay_->stepCount() == 0) {
-        if (!recording_.stopped())
+RacePane::Snapshot RacePane::snapshot() const {
+    return {recording_, result_, error_, wall_, pathway_};
+}
+
+QString RacePane::Counts(const Replay* replay, const Recording& recording,
+                         const SearchResult& result, const QString& error, bool done, int units) {
+    if (!error.isEmpty())
+        return error;
+    if (!replay || replay->stepCount() == 0) {
+        if (!recording.stopped())
             return QString();
         return tr("Too many steps to keep for the race. Cells expanded: %L1, largest frontier: "
                   "%L2, %3")
-            .arg(result_.expanded)
-            .arg(result_.largestFrontier)
-            .arg(result_.found
-                     ? tr("path of %Ln step(s)", nullptr, static_cast<int>(result_.length()))
+            .arg(result.expanded)
+            .arg(result.largestFrontier)
+            .arg(result.found
+                     ? tr("path of %Ln step(s)", nullptr, static_cast<int>(result.length()))
                      : tr("no path"));
     }
-    const SearchCounts counts = replay_->counts();
+    const SearchCounts counts = replay->counts();
     QString text = tr("Cells expanded: %L1 \u00b7 frontier: %L2 now, %L3 at most")
                        .arg(counts.expanded)
                        .arg(counts.frontier)
                        .arg(counts.largest);
-    const std::vector<Cell> path = replay_->path();
+    const std::vector<Cell> path = replay->path();
     QString second;
     if (!path.empty())
         second = tr("Path: %Ln step(s)", nullptr, static_cast<int>(path.size()) - 1);
@@ -135,26 +142,6 @@ void RacePane::Redraw() {
     if (!replay_ || replay_->stepCount() == 0)
         return;
     View->setImage(picture_.Render(*replay_, View->devicePixelSize(), View->devicePixelRatioF()));
-}
-
-QString RacePane::CountsAt(int step, bool done, int units) const {
-    if (!replay_ || replay_->stepCount() == 0)
-        return Counts(done, units);
-    const int shown = replay_->index();
-    replay_->Seek(step);
-    QString text = Counts(done, units);
-    replay_->Seek(shown);
-    return text;
-}
-
-QImage RacePane::Render(int step, QSize size) {
-    if (!replay_ || replay_->stepCount() == 0)
-        return QImage();
-    const int shown = replay_->index();
-    replay_->Seek(step);
-    QImage image = picture_.Render(*replay_, size);
-    replay_->Seek(shown);
-    return image;
 }
 
 bool RacePane::eventFilter(QObject* watched, QEvent* event) {

@@ -42,7 +42,7 @@ class RacePane : public QFrame, public Ui::RacePane {
     void Clear(const QString& text);
 
     // What the last search found, kept and ran on; the request it ran.
-    const Recording& recording() const { return recording_; }
+    const Recording& recording() const { return *recording_; }
     const SearchResult& result() const { return result_; }
     const Grid& map() const { return map_; }
     const SearchRequest& request() const { return request_; }
@@ -55,11 +55,22 @@ class RacePane : public QFrame, public Ui::RacePane {
     // Shows replay step `step`, and once `done` that it finished after
     // `units` race steps.
     void ShowStep(int step, bool done, int units);
-    // The picture at `step` as large as fits in `size` pixels, and the
-    // counts under it, for the race's animation; the pane keeps showing its
-    // own step.
-    QImage Render(int step, QSize size);
-    QString CountsAt(int step, bool done, int units) const;
+
+    // What the pane shows, kept for the race's animation: a later search or
+    // other textures change nothing in it.
+    struct Snapshot {
+        std::shared_ptr<const Recording> recording;
+        SearchResult result;
+        QString error;
+        QImage wall;
+        QImage pathway;
+    };
+    Snapshot snapshot() const;
+    // The counts under a pane that shows `replay` (null without a record
+    // kept) of a search that found `result`, or could not run for `error`;
+    // once `done`, that it finished after `units` race steps.
+    static QString Counts(const Replay* replay, const Recording& recording,
+                          const SearchResult& result, const QString& error, bool done, int units);
 
   signals:
     // The user chose another search.
@@ -76,14 +87,16 @@ class RacePane : public QFrame, public Ui::RacePane {
     void SearchFinished(const std::shared_ptr<FinishedSearch>& search);
     void Redraw();
     void UpdateChecks();
-    QString Counts(bool done, int units) const;
 
     BackgroundSearch* search_;
-    Recording recording_;
+    // Shared with the race's animation, which may outlive the search.
+    std::shared_ptr<const Recording> recording_ = std::make_shared<Recording>();
     SearchResult result_;
     Grid map_;
     SearchRequest request_;
     QString error_;
     std::unique_ptr<Replay> replay_;
     ReplayPicture picture_;
+    QImage wall_;
+    QImage pathway_;
 };

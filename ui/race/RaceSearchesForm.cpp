@@ -275,12 +275,6 @@ QString RaceSearchesForm::PaneName(int index) const {
     return name;
 }
 
-QString RaceSearchesForm::PaneCounts(int index, int time) const {
-    time = std::clamp(time, 0, length());
-    return pane(index).CountsAt(timeline_.StepAt(index, time), timeline_.DoneAt(index, time),
-                                timeline_.units(index));
-}
-
 void RaceSearchesForm::UpdateRanking() {
     RankingTable->setRowCount(0);
     // Until the end the panes take the table's room.

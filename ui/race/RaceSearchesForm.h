@@ -71,8 +71,6 @@ class RaceSearchesForm : public QWidget, public Ui::RaceSearches {
     void MazeRedrawn();
     // A name for pane `index`'s search, its depth-first settings included.
     QString PaneName(int index) const;
-    // Pane `index`'s counts at race step `time`, as under its picture.
-    QString PaneCounts(int index, int time) const;
 
   signals:
     // Open pane `pane`'s search, as `request`, in the inspector at its

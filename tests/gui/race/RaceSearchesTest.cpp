@@ -4,6 +4,7 @@
 #include "TextMaze.h"
 #include "model/search/Replay.h"
 #include "ui/race/RaceAnimation.h"
+#include "ui/race/RaceAnimationDialog.h"
 #include "ui/race/RacePane.h"
 #include "ui/race/RaceSearchesForm.h"
 #include "ui/steps/SearchStepsForm.h"
@@ -326,6 +327,42 @@ TEST_F(RaceSearchesTest, ExportsTheRaceAsAnAnimation) {
     EXPECT_EQ(animation.Write(cancelled, [](int done, int) { return done < 5; }).outcome,
               AnimationWriter::Outcome::Cancelled);
     EXPECT_FALSE(QFile::exists(cancelled));
+}
+
+// Export animation writes the race it was opened on: a new search in the
+// main window, before the export or part-way through it, restarts the race
+// behind the dialog and changes nothing in the file.
+TEST_F(RaceSearchesTest, ExportKeepsTheRaceItWasOpenedOn) {
+    Search(wall, {0, 2}, {6, 2});
+    RaceSearchesForm& race = Open();
+    const QString before = folder + "/before.gif";
+    ASSERT_EQ(RaceAnimation(race).Write(before).outcome, AnimationWriter::Outcome::Written);
+    RaceAnimation animation(race);
+    RaceAnimationDialog dialog(race);
+
+    Search(wall, {0, 0}, {6, 4});
+    ASSERT_TRUE(race.WaitForRace());
+    ASSERT_EQ(race.start(), (Cell{0, 0}));
+    const QString opened = folder + "/opened.gif";
+    EXPECT_EQ(dialog.Export(opened).outcome, AnimationWriter::Outcome::Written);
+
+    const QString partWay = folder + "/part-way.gif";
+    const auto written = animation.Write(partWay, [&](int done, int) {
+        if (done == 5) {
+            Search(wall, {6, 4}, {0, 0});
+            EXPECT_TRUE(race.WaitForRace());
+        }
+        return true;
+    });
+    EXPECT_EQ(written.outcome, AnimationWriter::Outcome::Written) << written.error.toStdString();
+
+    const auto bytes = [](const QString& path) {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    };
+    EXPECT_EQ(bytes(opened), bytes(before));
+    EXPECT_EQ(bytes(partWay), bytes(before));
 }
 
 } // namespace
