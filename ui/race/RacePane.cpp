@@ -82,7 +82,7 @@ void RacePane::SearchFinished(const std::shared_ptr<FinishedSearch>& search) {
     recording_ = std::make_shared<Recording>(std::move(search->recording));
     result_ = search->results.empty() ? SearchResult() : std::move(search->results.front());
     map_ = std::move(search->map);
-    error_ = QString::fromStdString(search->error);
+    error_ = search->error.empty() ? QString() : BackgroundSearch::ErrorText(*search);
     replay_ = recording_->MakeReplay();
     emit finished();
 }
