@@ -1214,12 +1214,12 @@ möglich</translation>
         <translation>Doppelklick (oder Eingabetaste) öffnet diese Suche bei diesem Schritt im Suchinspektor</translation>
     </message>
     <message>
-        <location filename="../ui/race/RacePane.cpp" line="+59"/>
+        <location filename="../ui/race/RacePane.cpp" line="+61"/>
         <source>Searching…</source>
         <translation>Suche läuft…</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+55"/>
         <source>Too many steps to keep for the race. Cells expanded: %L1, largest frontier: %L2, %3</source>
         <translation>Zu viele Schritte, um sie für das Wettrennen aufzubewahren. Untersuchte Felder: %L1, größter Rand: %L2, %3</translation>
     </message>
@@ -1266,49 +1266,62 @@ möglich</translation>
 <context>
     <name>RaceRanking</name>
     <message>
-        <location filename="../ui/race/RaceRanking.cpp" line="+49"/>
+        <location filename="../ui/race/RaceRanking.cpp" line="+71"/>
         <source>No search found a path: the destination cannot be reached from the start.</source>
         <translation>Keine Suche hat einen Weg gefunden: Das Ziel ist vom Start aus nicht erreichbar.</translation>
     </message>
     <message numerus="yes">
-        <location line="+5"/>
-        <source>%1 found a shortest path after %Ln cell(s)</source>
+        <location line="-9"/>
+        <source>No search found a path, though the destination can be reached in %Ln step(s).</source>
         <translation>
-            <numerusform>%1 hat nach %Ln Feld einen kürzesten Weg gefunden</numerusform>
-            <numerusform>%1 hat nach %Ln Feldern einen kürzesten Weg gefunden</numerusform>
+            <numerusform>Keine Suche hat einen Weg gefunden, obwohl das Ziel in %Ln Schritt erreichbar ist.</numerusform>
+            <numerusform>Keine Suche hat einen Weg gefunden, obwohl das Ziel in %Ln Schritten erreichbar ist.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No search found a path: the destination cannot be reached from the start within the search region.</source>
+        <translation>Keine Suche hat einen Weg gefunden: Das Ziel ist vom Start aus innerhalb des Suchbereichs nicht erreichbar.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+11"/>
+        <source>%1 found a shortest path after %L2 cell(s)</source>
+        <translation>
+            <numerusform>%1 hat nach %L2 Feld einen kürzesten Weg gefunden</numerusform>
+            <numerusform>%1 hat nach %L2 Feldern einen kürzesten Weg gefunden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
-        <source>%1 found a path of %L2 steps after %Ln cell(s)</source>
+        <source>%1 found a path of %L2 steps after %L3 cell(s)</source>
         <translation>
-            <numerusform>%1 hat nach %Ln Feld einen Weg mit %L2 Schritten gefunden</numerusform>
-            <numerusform>%1 hat nach %Ln Feldern einen Weg mit %L2 Schritten gefunden</numerusform>
+            <numerusform>%1 hat nach %L3 Feld einen Weg mit %L2 Schritten gefunden</numerusform>
+            <numerusform>%1 hat nach %L3 Feldern einen Weg mit %L2 Schritten gefunden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+13"/>
-        <source>%1. %2 found none after %Ln cell(s).</source>
+        <location line="+14"/>
+        <source>%1. %2 found none after %L3 cell(s).</source>
         <translation>
-            <numerusform>%1. %2 hat nach %Ln Feld keinen gefunden.</numerusform>
-            <numerusform>%1. %2 hat nach %Ln Feldern keinen gefunden.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+8"/>
-        <source>%1. %2 needed only %Ln cell(s), but its path is %L3 steps longer.</source>
-        <translation>
-            <numerusform>%1. %2 brauchte nur %Ln Feld, aber der gefundene Weg ist %L3 Schritte länger.</numerusform>
-            <numerusform>%1. %2 brauchte nur %Ln Felder, aber der gefundene Weg ist %L3 Schritte länger.</numerusform>
+            <numerusform>%1. %2 hat nach %L3 Feld keinen gefunden.</numerusform>
+            <numerusform>%1. %2 hat nach %L3 Feldern keinen gefunden.</numerusform>
         </translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="+5"/>
         <source>%1. %2 needed %L3.</source>
         <translation>%1. %2 brauchte %L3.</translation>
     </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%1. %2 needed only %L3 cell(s), but its path is %L4 steps longer.</source>
+        <translation>
+            <numerusform>%1. %2 brauchte nur %L3 Feld, aber der gefundene Weg ist %L4 Schritte länger.</numerusform>
+            <numerusform>%1. %2 brauchte nur %L3 Felder, aber der gefundene Weg ist %L4 Schritte länger.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+10"/>
+        <location line="+7"/>
         <source>%1. %2 did as well.</source>
         <translation>%1. %2 war genauso gut.</translation>
     </message>
@@ -1542,7 +1555,7 @@ möglich</translation>
         <translation>Schritte bis zum Ende</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+139"/>
         <source>No start and destination yet. Choose Mode &gt; Orvanta and click a start cell and a destination cell (or open an example from File &gt; Examples); the race then runs on them.</source>
         <translation>Noch kein Start und kein Ziel. Wähle Modus &gt; Orvanta und klicke auf ein Startfeld und ein Zielfeld (oder öffne ein Beispiel unter Datei &gt; Beispiele); das Wettrennen läuft dann zwischen ihnen.</translation>
     </message>
@@ -1599,12 +1612,12 @@ möglich</translation>
         <translation>nein</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+46"/>
         <source>This race ran on an earlier maze: the maze has changed since. Search again in the main window to race on it.</source>
         <translation>Dieses Wettrennen lief in einem früheren Labyrinth: Das Labyrinth hat sich seitdem geändert. Suche im Hauptfenster noch einmal, um im aktuellen Labyrinth ein Wettrennen zu starten.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+52"/>
         <source>Pause</source>
         <translation>Pause</translation>
     </message>

@@ -45,7 +45,7 @@
 <context>
     <name>RacePane</name>
     <message numerus="yes">
-        <location filename="../ui/race/RacePane.cpp" line="+120"/>
+        <location filename="../ui/race/RacePane.cpp" line="+121"/>
         <source>path of %Ln step(s)</source>
         <translation>
             <numerusform>path of %Ln step</numerusform>
@@ -72,35 +72,43 @@
 <context>
     <name>RaceRanking</name>
     <message numerus="yes">
-        <location filename="../ui/race/RaceRanking.cpp" line="+54"/>
-        <source>%1 found a shortest path after %Ln cell(s)</source>
+        <location filename="../ui/race/RaceRanking.cpp" line="+62"/>
+        <source>No search found a path, though the destination can be reached in %Ln step(s).</source>
         <translation>
-            <numerusform>%1 found a shortest path after %Ln cell</numerusform>
-            <numerusform>%1 found a shortest path after %Ln cells</numerusform>
+            <numerusform>No search found a path, though the destination can be reached in %Ln step.</numerusform>
+            <numerusform>No search found a path, though the destination can be reached in %Ln steps.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+16"/>
+        <source>%1 found a shortest path after %L2 cell(s)</source>
+        <translation>
+            <numerusform>%1 found a shortest path after %L2 cell</numerusform>
+            <numerusform>%1 found a shortest path after %L2 cells</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
-        <source>%1 found a path of %L2 steps after %Ln cell(s)</source>
+        <source>%1 found a path of %L2 steps after %L3 cell(s)</source>
         <translation>
-            <numerusform>%1 found a path of %L2 steps after %Ln cell</numerusform>
-            <numerusform>%1 found a path of %L2 steps after %Ln cells</numerusform>
+            <numerusform>%1 found a path of %L2 steps after %L3 cell</numerusform>
+            <numerusform>%1 found a path of %L2 steps after %L3 cells</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+13"/>
-        <source>%1. %2 found none after %Ln cell(s).</source>
+        <location line="+14"/>
+        <source>%1. %2 found none after %L3 cell(s).</source>
         <translation>
-            <numerusform>%1. %2 found none after %Ln cell.</numerusform>
-            <numerusform>%1. %2 found none after %Ln cells.</numerusform>
+            <numerusform>%1. %2 found none after %L3 cell.</numerusform>
+            <numerusform>%1. %2 found none after %L3 cells.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+8"/>
-        <source>%1. %2 needed only %Ln cell(s), but its path is %L3 steps longer.</source>
+        <location line="+9"/>
+        <source>%1. %2 needed only %L3 cell(s), but its path is %L4 steps longer.</source>
         <translation>
-            <numerusform>%1. %2 needed only %Ln cell, but its path is %L3 steps longer.</numerusform>
-            <numerusform>%1. %2 needed only %Ln cells, but its path is %L3 steps longer.</numerusform>
+            <numerusform>%1. %2 needed only %L3 cell, but its path is %L4 steps longer.</numerusform>
+            <numerusform>%1. %2 needed only %L3 cells, but its path is %L4 steps longer.</numerusform>
         </translation>
     </message>
 </context>

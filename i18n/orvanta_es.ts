@@ -1214,12 +1214,12 @@ posible</translation>
         <translation>Doble clic (o Intro) para abrir esta búsqueda en el inspector de búsqueda en este paso</translation>
     </message>
     <message>
-        <location filename="../ui/race/RacePane.cpp" line="+59"/>
+        <location filename="../ui/race/RacePane.cpp" line="+61"/>
         <source>Searching…</source>
         <translation>Buscando…</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+55"/>
         <source>Too many steps to keep for the race. Cells expanded: %L1, largest frontier: %L2, %3</source>
         <translation>Demasiados pasos para guardarlos en la carrera. Casillas expandidas: %L1, frontera máxima: %L2, %3</translation>
     </message>
@@ -1266,49 +1266,62 @@ posible</translation>
 <context>
     <name>RaceRanking</name>
     <message>
-        <location filename="../ui/race/RaceRanking.cpp" line="+49"/>
+        <location filename="../ui/race/RaceRanking.cpp" line="+71"/>
         <source>No search found a path: the destination cannot be reached from the start.</source>
         <translation>Ninguna búsqueda encontró un camino: el destino no se puede alcanzar desde el inicio.</translation>
     </message>
     <message numerus="yes">
-        <location line="+5"/>
-        <source>%1 found a shortest path after %Ln cell(s)</source>
+        <location line="-9"/>
+        <source>No search found a path, though the destination can be reached in %Ln step(s).</source>
         <translation>
-            <numerusform>%1 encontró un camino más corto tras %Ln casilla</numerusform>
-            <numerusform>%1 encontró un camino más corto tras %Ln casillas</numerusform>
+            <numerusform>Ninguna búsqueda encontró un camino, aunque el destino se puede alcanzar en %Ln paso.</numerusform>
+            <numerusform>Ninguna búsqueda encontró un camino, aunque el destino se puede alcanzar en %Ln pasos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No search found a path: the destination cannot be reached from the start within the search region.</source>
+        <translation>Ninguna búsqueda encontró un camino: el destino no se puede alcanzar desde el inicio dentro de la zona de búsqueda.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+11"/>
+        <source>%1 found a shortest path after %L2 cell(s)</source>
+        <translation>
+            <numerusform>%1 encontró un camino más corto tras %L2 casilla</numerusform>
+            <numerusform>%1 encontró un camino más corto tras %L2 casillas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
-        <source>%1 found a path of %L2 steps after %Ln cell(s)</source>
+        <source>%1 found a path of %L2 steps after %L3 cell(s)</source>
         <translation>
-            <numerusform>%1 encontró un camino de %L2 pasos tras %Ln casilla</numerusform>
-            <numerusform>%1 encontró un camino de %L2 pasos tras %Ln casillas</numerusform>
+            <numerusform>%1 encontró un camino de %L2 pasos tras %L3 casilla</numerusform>
+            <numerusform>%1 encontró un camino de %L2 pasos tras %L3 casillas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+13"/>
-        <source>%1. %2 found none after %Ln cell(s).</source>
+        <location line="+14"/>
+        <source>%1. %2 found none after %L3 cell(s).</source>
         <translation>
-            <numerusform>%1. %2 no encontró ninguno tras %Ln casilla.</numerusform>
-            <numerusform>%1. %2 no encontró ninguno tras %Ln casillas.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+8"/>
-        <source>%1. %2 needed only %Ln cell(s), but its path is %L3 steps longer.</source>
-        <translation>
-            <numerusform>%1. %2 necesitó solo %Ln casilla, pero su camino tiene %L3 pasos más.</numerusform>
-            <numerusform>%1. %2 necesitó solo %Ln casillas, pero su camino tiene %L3 pasos más.</numerusform>
+            <numerusform>%1. %2 no encontró ninguno tras %L3 casilla.</numerusform>
+            <numerusform>%1. %2 no encontró ninguno tras %L3 casillas.</numerusform>
         </translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="+5"/>
         <source>%1. %2 needed %L3.</source>
         <translation>%1. %2 necesitó %L3.</translation>
     </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%1. %2 needed only %L3 cell(s), but its path is %L4 steps longer.</source>
+        <translation>
+            <numerusform>%1. %2 necesitó solo %L3 casilla, pero su camino tiene %L4 pasos más.</numerusform>
+            <numerusform>%1. %2 necesitó solo %L3 casillas, pero su camino tiene %L4 pasos más.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+10"/>
+        <location line="+7"/>
         <source>%1. %2 did as well.</source>
         <translation>%1. %2 lo hizo igual de bien.</translation>
     </message>
@@ -1542,7 +1555,7 @@ posible</translation>
         <translation>Pasos hasta terminar</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+139"/>
         <source>No start and destination yet. Choose Mode &gt; Orvanta and click a start cell and a destination cell (or open an example from File &gt; Examples); the race then runs on them.</source>
         <translation>Aún no hay inicio ni destino. Elige Modo &gt; Orvanta y haz clic en una casilla de inicio y en una casilla de destino (o abre un ejemplo desde Archivo &gt; Ejemplos); luego la carrera se hace con ellos.</translation>
     </message>
@@ -1599,12 +1612,12 @@ posible</translation>
         <translation>no</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+46"/>
         <source>This race ran on an earlier maze: the maze has changed since. Search again in the main window to race on it.</source>
         <translation>Esta carrera se hizo en un laberinto anterior: el laberinto ha cambiado desde entonces. Vuelve a buscar en la ventana principal para hacer la carrera en él.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+52"/>
         <source>Pause</source>
         <translation>Pausa</translation>
     </message>

@@ -1218,12 +1218,12 @@ galimas</translation>
         <translation>Dukart spustelėkite (arba paspauskite Enter), kad atvertumėte šią paiešką paieškos inspektoriuje ties šiuo žingsniu</translation>
     </message>
     <message>
-        <location filename="../ui/race/RacePane.cpp" line="+59"/>
+        <location filename="../ui/race/RacePane.cpp" line="+61"/>
         <source>Searching…</source>
         <translation>Ieškoma…</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+55"/>
         <source>Too many steps to keep for the race. Cells expanded: %L1, largest frontier: %L2, %3</source>
         <translation>Per daug žingsnių, kad juos būtų galima įsiminti lenktynėms. Išplėsta langelių: %L1, didžiausias frontas: %L2, %3</translation>
     </message>
@@ -1273,53 +1273,67 @@ galimas</translation>
 <context>
     <name>RaceRanking</name>
     <message>
-        <location filename="../ui/race/RaceRanking.cpp" line="+49"/>
+        <location filename="../ui/race/RaceRanking.cpp" line="+71"/>
         <source>No search found a path: the destination cannot be reached from the start.</source>
         <translation>Nė viena paieška nerado kelio: iš pradžios tikslo pasiekti neįmanoma.</translation>
     </message>
     <message numerus="yes">
-        <location line="+5"/>
-        <source>%1 found a shortest path after %Ln cell(s)</source>
+        <location line="-9"/>
+        <source>No search found a path, though the destination can be reached in %Ln step(s).</source>
         <translation>
-            <numerusform>%1: rastas trumpiausias kelias, ištirta langelių: %Ln</numerusform>
-            <numerusform>%1: rastas trumpiausias kelias, ištirta langelių: %Ln</numerusform>
-            <numerusform>%1: rastas trumpiausias kelias, ištirta langelių: %Ln</numerusform>
+            <numerusform>Nė viena paieška nerado kelio, nors tikslą galima pasiekti per %Ln žingsnį.</numerusform>
+            <numerusform>Nė viena paieška nerado kelio, nors tikslą galima pasiekti per %Ln žingsnius.</numerusform>
+            <numerusform>Nė viena paieška nerado kelio, nors tikslą galima pasiekti per %Ln žingsnių.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No search found a path: the destination cannot be reached from the start within the search region.</source>
+        <translation>Nė viena paieška nerado kelio: paieškos srityje iš pradžios tikslo pasiekti neįmanoma.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+11"/>
+        <source>%1 found a shortest path after %L2 cell(s)</source>
+        <translation>
+            <numerusform>%1: rastas trumpiausias kelias, ištirta langelių: %L2</numerusform>
+            <numerusform>%1: rastas trumpiausias kelias, ištirta langelių: %L2</numerusform>
+            <numerusform>%1: rastas trumpiausias kelias, ištirta langelių: %L2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
-        <source>%1 found a path of %L2 steps after %Ln cell(s)</source>
+        <source>%1 found a path of %L2 steps after %L3 cell(s)</source>
         <translation>
-            <numerusform>%1: rastas kelias (žingsnių: %L2), ištirta langelių: %Ln</numerusform>
-            <numerusform>%1: rastas kelias (žingsnių: %L2), ištirta langelių: %Ln</numerusform>
-            <numerusform>%1: rastas kelias (žingsnių: %L2), ištirta langelių: %Ln</numerusform>
+            <numerusform>%1: rastas kelias (žingsnių: %L2), ištirta langelių: %L3</numerusform>
+            <numerusform>%1: rastas kelias (žingsnių: %L2), ištirta langelių: %L3</numerusform>
+            <numerusform>%1: rastas kelias (žingsnių: %L2), ištirta langelių: %L3</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+13"/>
-        <source>%1. %2 found none after %Ln cell(s).</source>
+        <location line="+14"/>
+        <source>%1. %2 found none after %L3 cell(s).</source>
         <translation>
-            <numerusform>%1. %2: kelio nerasta, ištirta langelių: %Ln.</numerusform>
-            <numerusform>%1. %2: kelio nerasta, ištirta langelių: %Ln.</numerusform>
-            <numerusform>%1. %2: kelio nerasta, ištirta langelių: %Ln.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+8"/>
-        <source>%1. %2 needed only %Ln cell(s), but its path is %L3 steps longer.</source>
-        <translation>
-            <numerusform>%1. %2: ištirta tik langelių: %Ln, bet kelias ilgesnis; perteklius – %L3.</numerusform>
-            <numerusform>%1. %2: ištirta tik langelių: %Ln, bet kelias ilgesnis; perteklius – %L3.</numerusform>
-            <numerusform>%1. %2: ištirta tik langelių: %Ln, bet kelias ilgesnis; perteklius – %L3.</numerusform>
+            <numerusform>%1. %2: kelio nerasta, ištirta langelių: %L3.</numerusform>
+            <numerusform>%1. %2: kelio nerasta, ištirta langelių: %L3.</numerusform>
+            <numerusform>%1. %2: kelio nerasta, ištirta langelių: %L3.</numerusform>
         </translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="+5"/>
         <source>%1. %2 needed %L3.</source>
         <translation>%1. %2: prireikė langelių: %L3.</translation>
     </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%1. %2 needed only %L3 cell(s), but its path is %L4 steps longer.</source>
+        <translation>
+            <numerusform>%1. %2: ištirta tik langelių: %L3, bet kelias ilgesnis; perteklius – %L4.</numerusform>
+            <numerusform>%1. %2: ištirta tik langelių: %L3, bet kelias ilgesnis; perteklius – %L4.</numerusform>
+            <numerusform>%1. %2: ištirta tik langelių: %L3, bet kelias ilgesnis; perteklius – %L4.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+10"/>
+        <location line="+7"/>
         <source>%1. %2 did as well.</source>
         <translation>%1. %2 pasirodė taip pat gerai.</translation>
     </message>
@@ -1554,7 +1568,7 @@ galimas</translation>
         <translation>Žingsnių iki pabaigos</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+139"/>
         <source>No start and destination yet. Choose Mode &gt; Orvanta and click a start cell and a destination cell (or open an example from File &gt; Examples); the race then runs on them.</source>
         <translation>Pradžios ir tikslo dar nėra. Pasirinkite Režimas &gt; Orvanta ir spustelėkite pradžios ir tikslo langelius (arba atverkite pavyzdį per Failas &gt; Pavyzdžiai); tada lenktynės vyks tarp jų.</translation>
     </message>
@@ -1611,12 +1625,12 @@ galimas</translation>
         <translation>ne</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+46"/>
         <source>This race ran on an earlier maze: the maze has changed since. Search again in the main window to race on it.</source>
         <translation>Šios lenktynės vyko ankstesniame labirinte: nuo tada labirintas pasikeitė. Ieškokite iš naujo pagrindiniame lange, kad lenktynės vyktų jame.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+52"/>
         <source>Pause</source>
         <translation>Pristabdyti</translation>
     </message>

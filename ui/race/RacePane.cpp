@@ -12,6 +12,8 @@ RacePane::RacePane(QWidget* parent) : QFrame(parent), search_(new BackgroundSear
     for (const Algorithm algorithm : kAlgorithms)
         AlgorithmCombo->addItem(ReplayDescription::Name(algorithm), static_cast<int>(algorithm));
     View->installEventFilter(this);
+    DistanceOrderCheck->installEventFilter(this);
+    LoopEliminationCheck->installEventFilter(this);
     // The focus shows on the pane's frame, as the picture has none of its own.
     setForegroundRole(QPalette::Mid);
     connect(AlgorithmCombo, &QComboBox::currentIndexChanged, this, [this] {
@@ -81,7 +83,6 @@ void RacePane::SearchFinished(const std::shared_ptr<FinishedSearch>& search) {
     replay_.reset();
     recording_ = std::make_shared<Recording>(std::move(search->recording));
     result_ = search->results.empty() ? SearchResult() : std::move(search->results.front());
-    map_ = std::move(search->map);
     error_ = search->error.empty() ? QString() : BackgroundSearch::ErrorText(*search);
     replay_ = recording_->MakeReplay();
     emit finished();
@@ -145,6 +146,16 @@ void RacePane::Redraw() {
 }
 
 bool RacePane::eventFilter(QObject* watched, QEvent* event) {
+    // Space plays the race anywhere in its window, but a focused check box
+    // takes it, or nothing would tick it by keyboard.
+    if (event->type() == QEvent::ShortcutOverride &&
+        (watched == DistanceOrderCheck || watched == LoopEliminationCheck)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
+            event->accept();
+            return true;
+        }
+    }
     if (watched == View) {
         switch (event->type()) {
         case QEvent::MouseButtonDblClick:

@@ -41,10 +41,9 @@ class RacePane : public QFrame, public Ui::RacePane {
     // Shows no search, only `text`.
     void Clear(const QString& text);
 
-    // What the last search found, kept and ran on; the request it ran.
+    // What the last search found and kept; the request it ran.
     const Recording& recording() const { return *recording_; }
     const SearchResult& result() const { return result_; }
-    const Grid& map() const { return map_; }
     const SearchRequest& request() const { return request_; }
     // Why the search could not run; empty when it ran.
     const QString& error() const { return error_; }
@@ -92,7 +91,6 @@ class RacePane : public QFrame, public Ui::RacePane {
     // Shared with the race's animation, which may outlive the search.
     std::shared_ptr<const Recording> recording_ = std::make_shared<Recording>();
     SearchResult result_;
-    Grid map_;
     SearchRequest request_;
     QString error_;
     std::unique_ptr<Replay> replay_;

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cstdint>
 #include <tuple>
 
 RaceRanking::Row RaceRanking::Of(int pane, const QString& name, const SearchResult& result,
@@ -14,6 +15,7 @@ RaceRanking::Row RaceRanking::Of(int pane, const QString& name, const SearchResu
     row.found = result.found;
     row.length = result.length();
     row.shortest = result.shortest();
+    row.shortestLength = result.shortestLength.value_or(-1);
     row.expanded = result.expanded;
     row.largest = result.largestFrontier;
     row.steps = steps;
@@ -33,33 +35,56 @@ std::vector<RaceRanking::Row> RaceRanking::Rank(std::vector<Row> rows) {
 
 namespace {
 
-// A race text with `cells` as its plural count %Ln; a maze holds far fewer
-// cells than an int counts.
+// Qt picks a plural form by an int. A count past its range (the cells an
+// iterative deepening expands on a large maze can be) picks it by its last
+// nine digits above a billion, which every language's rules read alike.
+int PluralCount(std::int64_t count) {
+    constexpr std::int64_t kBillion = 1000000000;
+    return static_cast<int>(count <= INT32_MAX ? count : count % kBillion + kBillion);
+}
+
+// A race text whose plural form follows `cells`, which it shows itself.
 QString Translate(const char* text, std::int64_t cells) {
-    return QCoreApplication::translate("RaceRanking", text, nullptr, static_cast<int>(cells));
+    return QCoreApplication::translate("RaceRanking", text, nullptr, PluralCount(cells));
 }
 
 } // namespace
 
-QString RaceRanking::Sentence(const std::vector<Row>& ranked) {
+QString RaceRanking::Sentence(const std::vector<Row>& ranked, bool searchRegion) {
     if (ranked.empty())
         return QString();
     const Row& first = ranked.front();
-    if (!first.found)
-        return QCoreApplication::translate(
-            "RaceRanking",
-            "No search found a path: the destination cannot be reached from the start.");
+    if (!first.found) {
+        // Breadth-first's length tells whether any search could have found one.
+        const auto reachable = std::find_if(ranked.begin(), ranked.end(),
+                                            [](const Row& row) { return row.shortestLength >= 0; });
+        if (reachable != ranked.end())
+            return QCoreApplication::translate(
+                "RaceRanking",
+                "No search found a path, though the destination can be reached in %Ln step(s).",
+                nullptr, reachable->shortestLength);
+        return searchRegion
+                   ? QCoreApplication::translate("RaceRanking",
+                                                 "No search found a path: the destination cannot "
+                                                 "be reached from the start within the search "
+                                                 "region.")
+                   : QCoreApplication::translate("RaceRanking",
+                                                 "No search found a path: the destination cannot "
+                                                 "be reached from the start.");
+    }
     QString text =
         first.shortest
-            ? Translate(QT_TRANSLATE_N_NOOP("RaceRanking", "%1 found a shortest path after %Ln "
-                                                           "cell(s)"),
-                        first.expanded)
+            ? Translate(
+                  QT_TRANSLATE_N_NOOP("RaceRanking", "%1 found a shortest path after %L2 cell(s)"),
+                  first.expanded)
                   .arg(first.name)
+                  .arg(first.expanded)
             : Translate(QT_TRANSLATE_N_NOOP("RaceRanking",
-                                            "%1 found a path of %L2 steps after %Ln cell(s)"),
+                                            "%1 found a path of %L2 steps after %L3 cell(s)"),
                         first.expanded)
                   .arg(first.name)
-                  .arg(first.length);
+                  .arg(first.length)
+                  .arg(first.expanded);
     if (ranked.size() < 2)
         return text + QLatin1Char('.');
     // The other search that expanded the most shows what the winner saved,
@@ -68,9 +93,10 @@ QString RaceRanking::Sentence(const std::vector<Row>& ranked) {
         *std::max_element(ranked.begin() + 1, ranked.end(),
                           [](const Row& a, const Row& b) { return a.expanded < b.expanded; });
     if (!most.found)
-        return Translate(QT_TRANSLATE_N_NOOP("RaceRanking", "%1. %2 found none after %Ln cell(s)."),
+        return Translate(QT_TRANSLATE_N_NOOP("RaceRanking", "%1. %2 found none after %L3 cell(s)."),
                          most.expanded)
-            .arg(text, most.name);
+            .arg(text, most.name)
+            .arg(most.expanded);
     if (most.expanded > first.expanded)
         return QCoreApplication::translate("RaceRanking", "%1. %2 needed %L3.")
             .arg(text, most.name)
@@ -78,9 +104,10 @@ QString RaceRanking::Sentence(const std::vector<Row>& ranked) {
     if (most.length > first.length)
         return Translate(QT_TRANSLATE_N_NOOP(
                              "RaceRanking",
-                             "%1. %2 needed only %Ln cell(s), but its path is %L3 steps longer."),
+                             "%1. %2 needed only %L3 cell(s), but its path is %L4 steps longer."),
                          most.expanded)
             .arg(text, most.name)
+            .arg(most.expanded)
             .arg(most.length - first.length);
     return QCoreApplication::translate("RaceRanking", "%1. %2 did as well.").arg(text, most.name);
 }

@@ -19,6 +19,8 @@ class RaceRanking {
         bool found = false;
         std::int32_t length = 0;
         bool shortest = false;
+        // Steps of a shortest path, as breadth-first finds it; -1: none.
+        std::int32_t shortestLength = -1;
         std::int64_t expanded = 0;
         std::int64_t largest = 0;
         // Race steps to finish; -1 when its record was too long to keep.
@@ -31,6 +33,7 @@ class RaceRanking {
     static std::vector<Row> Rank(std::vector<Row> rows);
     // What the ranking shows, in a sentence: the winner's path and cells
     // beside the search that expanded the most, e.g. "A* found a shortest
-    // path after 114 cells. Breadth-first needed 269."
-    static QString Sentence(const std::vector<Row>& ranked);
+    // path after 114 cells. Breadth-first needed 269."; without a path,
+    // whether there was one to find (`searchRegion`: in the search region).
+    static QString Sentence(const std::vector<Row>& ranked, bool searchRegion = false);
 };

@@ -128,6 +128,7 @@ bool RaceSearchesForm::Race(Cell start, Cell destination) {
     hasEnds_ = true;
     start_ = start;
     destination_ = destination;
+    map_ = maze_.Zemelapis;
     time_ = 0;
     Rerun();
     return true;
@@ -195,7 +196,7 @@ void RaceSearchesForm::Rerun() {
                            .arg(destination_.y));
     NoteLabel->clear();
     for (int index = 0; index < paneCount_; ++index)
-        pane(index).Run(maze_.Zemelapis, maze_.PaieskosRibaX, maze_.PaieskosRibaY,
+        pane(index).Run(map_, maze_.PaieskosRibaX, maze_.PaieskosRibaY,
                         {start_, destination_, settings(index)});
     UpdateLegend();
     UpdateBusy();
@@ -309,7 +310,8 @@ void RaceSearchesForm::UpdateRanking() {
             RankingTable->setItem(row, column, item);
         }
     }
-    SetAnnouncedText(*RankingLabel, RaceRanking::Sentence(rows));
+    SetAnnouncedText(*RankingLabel,
+                     RaceRanking::Sentence(rows, settings(0).region == Region::Search));
 }
 
 void RaceSearchesForm::UpdateLegend() {
@@ -341,9 +343,7 @@ void RaceSearchesForm::UpdateTextures() {
 void RaceSearchesForm::UpdateNote() {
     if (!ready_)
         return;
-    bool earlier = false;
-    for (int index = 0; index < paneCount_; ++index)
-        earlier = earlier || pane(index).map() != maze_.Zemelapis;
+    const bool earlier = map_ != maze_.Zemelapis;
     SetAnnouncedText(*NoteLabel,
                      earlier ? tr("This race ran on an earlier maze: the maze has changed since. "
                                   "Search again in the main window to race on it.")
@@ -353,7 +353,7 @@ void RaceSearchesForm::UpdateNote() {
 void RaceSearchesForm::OpenPane(int index) {
     if (!ready_ || index >= paneCount_)
         return;
-    if (pane(index).map() != maze_.Zemelapis) {
+    if (map_ != maze_.Zemelapis) {
         UpdateNote();
         return;
     }
@@ -372,6 +372,11 @@ void RaceSearchesForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     UpdateTextures();
     UpdateNote();
+}
+
+void RaceSearchesForm::closeEvent(QCloseEvent* event) {
+    SetPlaying(false);
+    QWidget::closeEvent(event);
 }
 
 bool RaceSearchesForm::playing() const {

@@ -4,6 +4,7 @@
 #include "ui_RaceSearches.h"
 
 #include "model/Cell.h"
+#include "model/Grid.h"
 #include "model/search/RaceTimeline.h"
 #include "model/search/SearchSettings.h"
 #include "ui/steps/ReplayPicture.h"
@@ -79,6 +80,9 @@ class RaceSearchesForm : public QWidget, public Ui::RaceSearches {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    // A race closed stops playing, so that it shows where it was when opened
+    // again.
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void Rerun();
@@ -105,6 +109,9 @@ class RaceSearchesForm : public QWidget, public Ui::RaceSearches {
     bool hasEnds_ = false;
     Cell start_;
     Cell destination_;
+    // The maze as it was when the race was asked for: a change of the
+    // race's searches or region races on it again, until the next race.
+    Grid map_;
     RaceTimeline timeline_;
     int time_ = 0;
     // The race ran and every pane has its search.

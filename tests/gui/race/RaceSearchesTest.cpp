@@ -11,6 +11,7 @@
 #include "ui/steps/StepsTools.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QImageReader>
 #include <QTest>
@@ -166,7 +167,8 @@ TEST_F(RaceSearchesTest, RankingAtTheEnd) {
     QTest::keyClick(&race, Qt::Key_End);
     EXPECT_EQ(race.RankingTable->item(0, 1)->text(), "no");
     EXPECT_EQ(race.RankingLabel->text().toStdString(),
-              "No search found a path: the destination cannot be reached from the start.");
+              "No search found a path: the destination cannot be reached from the start within "
+              "the search region.");
 }
 
 // Double-click on a pane, or Enter on it, opens its search in the inspector
@@ -234,6 +236,42 @@ TEST_F(RaceSearchesTest, FollowsTheMainWindow) {
     w().maze().Zemelapis[2][2] = 1;
     w().PerpaisytiLabirinta();
     EXPECT_TRUE(race.NoteLabel->text().contains("the maze has changed since"));
+
+    // Racing again with another region or search stays on the maze raced
+    // on, until the next search: here a wall across the maze, the start
+    // walled in, would leave nothing to find.
+    for (int y = 0; y < 5; ++y)
+        w().maze().Zemelapis[3][y] = 1;
+    w().maze().Zemelapis[0][0] = 1;
+    w().PerpaisytiLabirinta();
+    race.SetRegion(Region::Whole);
+    ASSERT_TRUE(race.WaitForRace());
+    EXPECT_TRUE(race.NoteLabel->text().contains("the maze has changed since"));
+    QTest::keyClick(&race, Qt::Key_End);
+    for (int pane = 0; pane < race.paneCount(); ++pane)
+        EXPECT_EQ(race.RankingTable->item(pane, 1)->text(), "yes") << pane;
+}
+
+// By keyboard: Space plays the race from anywhere but a focused check box,
+// which it ticks; closing the window stops the race where it is.
+TEST_F(RaceSearchesTest, SpaceTicksACheckBoxAndPlaysElsewhere) {
+    Search(wall, {0, 2}, {6, 2});
+    RaceSearchesForm& race = Open();
+    race.activateWindow();
+    QCheckBox* const check = race.pane(0).LoopEliminationCheck;
+    const bool ticked = check->isChecked();
+    check->setFocus();
+    QTest::keyClick(check, Qt::Key_Space);
+    EXPECT_NE(check->isChecked(), ticked);
+    EXPECT_FALSE(race.playing());
+    ASSERT_TRUE(race.WaitForRace());
+
+    race.pane(0).View->setFocus();
+    QTest::keyClick(race.pane(0).View, Qt::Key_Space);
+    EXPECT_TRUE(race.playing());
+    QTest::keyClick(race.pane(0).View, Qt::Key_Escape);
+    EXPECT_FALSE(race.isVisible());
+    EXPECT_FALSE(race.playing());
 }
 
 // The main window's pictures, messages, timer, maze and settings are the
