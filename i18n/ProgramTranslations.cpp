@@ -78,6 +78,12 @@ void ProgramTranslations::Install(const QString& language) {
             break;
         }
     }
+    // The standard buttons that older catalogue no longer reaches.
+    auto buttons = std::make_unique<QTranslator>();
+    if (buttons->load(QStringLiteral("qtbase_") + language, kCatalogues + QStringLiteral("/qt"))) {
+        QCoreApplication::installTranslator(buttons.get());
+        installed_.push_back(std::move(buttons));
+    }
 }
 
 void ProgramTranslations::Remove() {

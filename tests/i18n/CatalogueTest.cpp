@@ -122,13 +122,13 @@ TEST(ProgramTranslationsTest, BuiltInLanguagesAndAnUnknownOne) {
 
 // Qt's own dialogs speak each language too, from Qt's catalogues
 // (Debian's qt6-translations-l10n): Lithuanian has only the older one of all
-// of Qt, which holds the file dialog's texts but not the newer standard
-// buttons'.
+// of Qt, which holds the file dialog's texts, and the program's own
+// catalogue of the newer standard buttons' texts.
 TEST(ProgramTranslationsTest, QtsOwnTextsAreTranslated) {
     const std::vector<std::array<const char*, 3>> cases{
-        {"de", "QPlatformTheme", "Cancel"},
-        {"es", "QPlatformTheme", "Cancel"},
-        {"lt", "QFileDialog", "&Open"},
+        {"de", "QPlatformTheme", "Cancel"}, {"es", "QPlatformTheme", "Cancel"},
+        {"lt", "QFileDialog", "&Open"},     {"lt", "QPlatformTheme", "Close"},
+        {"lt", "QPlatformTheme", "OK"},     {"lt", "QGnomeTheme", "&Cancel"},
     };
     for (const auto& [language, context, text] : cases) {
         ProgramTranslations translations;
