@@ -5,6 +5,7 @@
 
 #include "ui/dialogs/TApieForma.h"
 
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
@@ -73,6 +74,18 @@ TEST_F(AboutDialogTest, ShowingAnOpenDialogRestartsNothing) {
     Open();
     EXPECT_EQ(d().ApieKadras, 1);
     EXPECT_EQ(d().DescriptionMemo->toPlainText(), "edited");
+}
+
+// Tab leaves the memo for the dialog's next control, as Shift+Tab does,
+// and types no tab into the text.
+TEST_F(AboutDialogTest, TabLeavesTheMemo) {
+    Open();
+    QPlainTextEdit* memo = d().DescriptionMemo;
+    const QString text = memo->toPlainText();
+    memo->setFocus();
+    QTest::keyClick(memo, Qt::Key_Tab);
+    EXPECT_EQ(memo->toPlainText(), text);
+    EXPECT_NE(QApplication::focusWidget(), memo);
 }
 
 // At its designed size the memo shows four whole lines of the description.
