@@ -256,7 +256,7 @@
     </message>
     <message>
         <location line="+7"/>
-        <source>&amp;to</source>
+        <source>t&amp;o</source>
         <translation>&amp;bis</translation>
     </message>
     <message>
@@ -671,7 +671,7 @@ möglich</translation>
     </message>
     <message>
         <location line="+28"/>
-        <source>&amp;Paper</source>
+        <source>Pape&amp;r</source>
         <translation>&amp;Papier</translation>
     </message>
     <message>
@@ -2879,7 +2879,7 @@ Höchststand des Stapels: %4</translation>
         <translation>Beschreibung</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+69"/>
         <source>Email:</source>
         <translation>Mail:</translation>
     </message>
@@ -3120,7 +3120,7 @@ Höchststand des Stapels: %4</translation>
     <message>
         <location filename="../resources/TTeksturuForm.ui" line="+20"/>
         <source>Texture settings</source>
-        <translation>Textureinstellungen</translation>
+        <translation>Texturen</translation>
     </message>
     <message>
         <location line="+16"/>

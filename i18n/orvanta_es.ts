@@ -256,7 +256,7 @@
     </message>
     <message>
         <location line="+7"/>
-        <source>&amp;to</source>
+        <source>t&amp;o</source>
         <translation>&amp;hasta</translation>
     </message>
     <message>
@@ -671,7 +671,7 @@ posible</translation>
     </message>
     <message>
         <location line="+28"/>
-        <source>&amp;Paper</source>
+        <source>Pape&amp;r</source>
         <translation>P&amp;apel</translation>
     </message>
     <message>
@@ -2879,7 +2879,7 @@ Máximo en la pila: %4</translation>
         <translation>Descripción</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+69"/>
         <source>Email:</source>
         <translation>Email:</translation>
     </message>
@@ -3120,7 +3120,7 @@ Máximo en la pila: %4</translation>
     <message>
         <location filename="../resources/TTeksturuForm.ui" line="+20"/>
         <source>Texture settings</source>
-        <translation>Ajustes de texturas</translation>
+        <translation>Texturas</translation>
     </message>
     <message>
         <location line="+16"/>

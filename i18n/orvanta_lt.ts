@@ -256,7 +256,7 @@
     </message>
     <message>
         <location line="+7"/>
-        <source>&amp;to</source>
+        <source>t&amp;o</source>
         <translation>&amp;iki</translation>
     </message>
     <message>
@@ -672,7 +672,7 @@ galimas</translation>
     </message>
     <message>
         <location line="+28"/>
-        <source>&amp;Paper</source>
+        <source>Pape&amp;r</source>
         <translation>&amp;Popierius</translation>
     </message>
     <message>
@@ -1503,7 +1503,7 @@ galimas</translation>
     <message>
         <location line="+0"/>
         <source>E&amp;xport animation…</source>
-        <translation>&amp;Eksportuoti animaciją…</translation>
+        <translation>Eksp&amp;ortuoti animaciją…</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2469,7 +2469,7 @@ Gylio riba: %1</translation>
     <message>
         <location line="+1"/>
         <source>E&amp;xport animation…</source>
-        <translation>&amp;Eksportuoti animaciją…</translation>
+        <translation>Eksp&amp;ortuoti animaciją…</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2898,7 +2898,7 @@ Daugiausia dėkle: %4</translation>
         <translation>Aprašymas</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+69"/>
         <source>Email:</source>
         <translation>El. p.:</translation>
     </message>

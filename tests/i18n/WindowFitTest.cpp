@@ -23,6 +23,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -43,6 +44,21 @@ QString ShownText(const QWidget* widget) {
     else if (const auto* group = qobject_cast<const QGroupBox*>(widget))
         text = group->title();
     return text.replace(QLatin1String("&&"), QLatin1String("\x01")).remove(QLatin1Char('&'));
+}
+
+// The letter after a single "&" of a control's text, in lower case; none
+// without one.
+QChar Accelerator(const QWidget& widget) {
+    QString text;
+    if (const auto* label = qobject_cast<const QLabel*>(&widget))
+        text = label->text();
+    else if (const auto* button = qobject_cast<const QAbstractButton*>(&widget))
+        text = button->text();
+    else if (const auto* group = qobject_cast<const QGroupBox*>(&widget))
+        text = group->title();
+    text.replace(QLatin1String("&&"), QString());
+    const qsizetype at = text.indexOf(QLatin1Char('&'));
+    return at >= 0 && at + 1 < text.size() ? text.at(at + 1).toLower() : QChar();
 }
 
 // The room `widget`'s text needs: its lines' inked width and their height,
@@ -94,6 +110,18 @@ QStringList Problems(const QWidget& window) {
                 texts[i]->geometry().intersects(texts[j]->geometry()))
                 problems << QStringLiteral("%1 overlaps %2")
                                 .arg(texts[i]->objectName(), texts[j]->objectName());
+    // Alt and a letter reaches one control only.
+    QHash<QChar, QString> keys;
+    for (const QWidget* widget : texts) {
+        const QChar key = Accelerator(*widget);
+        if (key.isNull())
+            continue;
+        if (keys.contains(key))
+            problems << QStringLiteral("Alt+%1 on %2 and %3")
+                            .arg(key, keys.value(key), widget->objectName());
+        else
+            keys.insert(key, widget->objectName());
+    }
     return problems;
 }
 
@@ -154,6 +182,12 @@ TEST(WindowFitTest, EveryWindowInEveryLanguageShowsItsTextsWhole) {
         ASSERT_TRUE(inspector.WaitForSearch(60000));
         inspector.ShowStep(inspector.stepCount() / 2);
         check(QStringLiteral("inspector"), inspector);
+        // Its frontier's list is named for each search.
+        SearchSettings breadthFirst = inspector.chosen();
+        breadthFirst.algorithm = Algorithm::BreadthFirst;
+        inspector.Choose(breadthFirst);
+        ASSERT_TRUE(inspector.WaitForSearch(60000));
+        check(QStringLiteral("inspector, breadth-first"), inspector);
         inspector.ExportAnimationButton->click();
         check(QStringLiteral("export animation"), *inspector.findChild<ExportAnimationDialog*>());
         inspector.findChild<ExportAnimationDialog*>()->hide();
