@@ -314,6 +314,54 @@
     </message>
 </context>
 <context>
+    <name>FileErrors</name>
+    <message>
+        <location filename="../platform/ProgramMessages.cpp" line="+37"/>
+        <source>No such file or directory</source>
+        <translation>Datei oder Verzeichnis nicht gefunden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Permission denied</source>
+        <translation>Keine Berechtigung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Is a directory</source>
+        <translation>Ist ein Verzeichnis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not a directory</source>
+        <translation>Ist kein Verzeichnis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No space left on device</source>
+        <translation>Auf dem Gerät ist kein Speicherplatz mehr verfügbar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Read-only file system</source>
+        <translation>Das Dateisystem ist nur lesbar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>File too large</source>
+        <translation>Datei zu groß</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>File name too long</source>
+        <translation>Dateiname zu lang</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Input/output error</source>
+        <translation>Eingabe-/Ausgabefehler</translation>
+    </message>
+</context>
+<context>
     <name>FocusCell</name>
     <message>
         <location filename="../ui/mainwindow/FocusCell.cpp" line="+16"/>
@@ -759,7 +807,7 @@ möglich</translation>
 <context>
     <name>ProgramMessages</name>
     <message>
-        <location filename="../platform/ProgramMessages.cpp" line="+10"/>
+        <location filename="../platform/ProgramMessages.cpp" line="-35"/>
         <source>Please choose the starting position.</source>
         <translation>Bitte die Startposition wählen.</translation>
     </message>
@@ -804,7 +852,7 @@ möglich</translation>
         <translation>Fehler: Die Labyrinthdatei ist leer.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+37"/>
         <source>The path length to the destination = %1</source>
         <translation>Die Weglänge bis zum Ziel = %1</translation>
     </message>

@@ -314,6 +314,54 @@
     </message>
 </context>
 <context>
+    <name>FileErrors</name>
+    <message>
+        <location filename="../platform/ProgramMessages.cpp" line="+37"/>
+        <source>No such file or directory</source>
+        <translation>No existe el archivo o el directorio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Permission denied</source>
+        <translation>Permiso denegado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Is a directory</source>
+        <translation>Es un directorio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not a directory</source>
+        <translation>No es un directorio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No space left on device</source>
+        <translation>No queda espacio en el dispositivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Read-only file system</source>
+        <translation>Sistema de archivos de solo lectura</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>File too large</source>
+        <translation>Archivo demasiado grande</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>File name too long</source>
+        <translation>Nombre de archivo demasiado largo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Input/output error</source>
+        <translation>Error de entrada/salida</translation>
+    </message>
+</context>
+<context>
     <name>FocusCell</name>
     <message>
         <location filename="../ui/mainwindow/FocusCell.cpp" line="+16"/>
@@ -759,7 +807,7 @@ posible</translation>
 <context>
     <name>ProgramMessages</name>
     <message>
-        <location filename="../platform/ProgramMessages.cpp" line="+10"/>
+        <location filename="../platform/ProgramMessages.cpp" line="-35"/>
         <source>Please choose the starting position.</source>
         <translation>Elige la posición de inicio.</translation>
     </message>
@@ -804,7 +852,7 @@ posible</translation>
         <translation>Error: el archivo del laberinto está vacío.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+37"/>
         <source>The path length to the destination = %1</source>
         <translation>La longitud del camino hasta el destino = %1</translation>
     </message>

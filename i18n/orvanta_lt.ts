@@ -315,6 +315,54 @@
     </message>
 </context>
 <context>
+    <name>FileErrors</name>
+    <message>
+        <location filename="../platform/ProgramMessages.cpp" line="+37"/>
+        <source>No such file or directory</source>
+        <translation>Nėra tokio failo ar katalogo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Permission denied</source>
+        <translation>Leidimas nesuteiktas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Is a directory</source>
+        <translation>Tai katalogas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not a directory</source>
+        <translation>Tai ne katalogas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No space left on device</source>
+        <translation>Įrenginyje neliko vietos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Read-only file system</source>
+        <translation>Failų sistema tik skaitymui</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>File too large</source>
+        <translation>Failas per didelis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>File name too long</source>
+        <translation>Per ilgas failo vardas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Input/output error</source>
+        <translation>Įvesties/išvesties klaida</translation>
+    </message>
+</context>
+<context>
     <name>FocusCell</name>
     <message>
         <location filename="../ui/mainwindow/FocusCell.cpp" line="+16"/>
@@ -762,7 +810,7 @@ galimas</translation>
 <context>
     <name>ProgramMessages</name>
     <message>
-        <location filename="../platform/ProgramMessages.cpp" line="+10"/>
+        <location filename="../platform/ProgramMessages.cpp" line="-35"/>
         <source>Please choose the starting position.</source>
         <translation>Pasirinkite pradžios padėtį.</translation>
     </message>
@@ -807,7 +855,7 @@ galimas</translation>
         <translation>Klaida: labirinto failas tuščias.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+37"/>
         <source>The path length to the destination = %1</source>
         <translation>Kelio iki tikslo ilgis = %1</translation>
     </message>

@@ -26,7 +26,31 @@ const char* const kMessages[] = {
 struct Pattern {
     const char* pattern;
     const char* text;
+    // Its last value is the system's reason for a file error.
+    bool reason = false;
 };
+
+// The system's reasons for the file errors a user meets most, as the C
+// library words them in English: the core's messages carry them in the
+// system's language, which need not be the one the program speaks.
+const char* const kReasons[] = {
+    QT_TRANSLATE_NOOP("FileErrors", "No such file or directory"),
+    QT_TRANSLATE_NOOP("FileErrors", "Permission denied"),
+    QT_TRANSLATE_NOOP("FileErrors", "Is a directory"),
+    QT_TRANSLATE_NOOP("FileErrors", "Not a directory"),
+    QT_TRANSLATE_NOOP("FileErrors", "No space left on device"),
+    QT_TRANSLATE_NOOP("FileErrors", "Read-only file system"),
+    QT_TRANSLATE_NOOP("FileErrors", "File too large"),
+    QT_TRANSLATE_NOOP("FileErrors", "File name too long"),
+    QT_TRANSLATE_NOOP("FileErrors", "Input/output error"),
+};
+
+QString Reason(const QString& reason) {
+    for (const char* known : kReasons)
+        if (reason == QLatin1String(known))
+            return QCoreApplication::translate("FileErrors", known);
+    return reason;
+}
 
 const Pattern kPatterns[] = {
     {"The path length to the destination = (-?\\d+)",
@@ -45,9 +69,9 @@ const Pattern kPatterns[] = {
     {"Cannot open file \"(.*)\"\\. Not a regular file",
      QT_TRANSLATE_NOOP("ProgramMessages", "Cannot open file \"%1\". Not a regular file")},
     {"Cannot open file \"(.*)\"\\. (.*)",
-     QT_TRANSLATE_NOOP("ProgramMessages", "Cannot open file \"%1\". %2")},
+     QT_TRANSLATE_NOOP("ProgramMessages", "Cannot open file \"%1\". %2"), true},
     {"Cannot create file \"(.*)\"\\. (.*)",
-     QT_TRANSLATE_NOOP("ProgramMessages", "Cannot create file \"%1\". %2")},
+     QT_TRANSLATE_NOOP("ProgramMessages", "Cannot create file \"%1\". %2"), true},
     {"Cannot read file \"(.*)\"\\. It changed while it was read",
      QT_TRANSLATE_NOOP("ProgramMessages", "Cannot read file \"%1\". It changed while it was read")},
     {"Error: maze file \"(.*)\" is too large \\(at most (\\d+) bytes\\)\\.",
@@ -72,6 +96,8 @@ QString ProgramMessages::Translate(const QString& text) {
         // One value at a time would read a "%2" inside a file name as a
         // place for the next value: fill them all in one pass.
         QStringList values = match.capturedTexts().mid(1);
+        if (p.reason)
+            values.back() = Reason(values.back());
         switch (values.size()) {
         case 1:
             return translated.arg(values[0]);

@@ -18,6 +18,8 @@ namespace {
 class BracketTranslator : public QTranslator {
   public:
     QString translate(const char* context, const char* source, const char*, int) const override {
+        if (QLatin1String(context) == QLatin1String("FileErrors"))
+            return QLatin1Char('{') + QString::fromUtf8(source) + QLatin1Char('}');
         if (QLatin1String(context) != QLatin1String("ProgramMessages"))
             return {};
         return QLatin1Char('[') + QString::fromUtf8(source) + QLatin1Char(']');
@@ -37,7 +39,11 @@ TEST_F(ProgramMessagesTest, TheCoresMessagesAreTranslatedWithTheirValues) {
     namespace M = MazeFileMessages;
     const std::string path = "/mazes/a %2 b.txt";
     const QString file = QString::fromStdString(path);
-    const QString reason = QString::fromLocal8Bit(std::strerror(ENOENT));
+    // The C library's English reason is translated too; in another language
+    // it is shown as the system words it.
+    QString reason = QString::fromLocal8Bit(std::strerror(ENOENT));
+    if (reason == QLatin1String("No such file or directory"))
+        reason = QLatin1Char('{') + reason + QLatin1Char('}');
     const struct {
         std::string message;
         QString shown;
@@ -75,8 +81,10 @@ TEST_F(ProgramMessagesTest, TheCoresMessagesAreTranslatedWithTheirValues) {
         EXPECT_EQ(ProgramMessages::Translate(QString::fromStdString(c.message)), expected)
             << c.message;
     }
-    // Anything else is shown as it is.
+    // Anything else is shown as it is, a reason it does not know too.
     EXPECT_EQ(ProgramMessages::Translate("Something else."), "Something else.");
+    EXPECT_EQ(ProgramMessages::Translate("Cannot create file \"/a\". Disk quota exceeded"),
+              "[Cannot create file \"/a\". Disk quota exceeded]");
 }
 
 } // namespace
