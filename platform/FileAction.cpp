@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/FileAction.h"
 
+#include "platform/SaveFileName.h"
+
 #include <QApplication>
 
 FileAction::FileAction(QFileDialog::AcceptMode mode, QObject* parent)
@@ -15,6 +17,11 @@ void FileAction::Execute() {
 }
 
 std::optional<QString> FileAction::ChooseInDialog() {
+    if (mode_ == QFileDialog::AcceptSave && askBeforeReplacing_) {
+        const QString name =
+            AskSaveFileName(QApplication::activeWindow(), QString(), filter_, defaultSuffix_);
+        return name.isEmpty() ? std::nullopt : std::optional<QString>(name);
+    }
     QFileDialog dialog(QApplication::activeWindow());
     dialog.setAcceptMode(mode_);
     // A typed name need not exist, and replacing a file is not asked about.

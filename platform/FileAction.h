@@ -19,6 +19,9 @@ class FileAction : public QAction {
 
     void setFilter(const QString& filter) { filter_ = filter; }
     void setDefaultSuffix(const QString& suffix) { defaultSuffix_ = suffix; }
+    // A save dialog that asks before replacing a file, as AskSaveFileName
+    // does; by default it does not ask.
+    void setAskBeforeReplacing(bool ask) { askBeforeReplacing_ = ask; }
     // Replaces the dialog, for tests.
     void setChooser(Chooser chooser) { chooser_ = std::move(chooser); }
 
@@ -33,5 +36,6 @@ class FileAction : public QAction {
     QFileDialog::AcceptMode mode_;
     QString filter_;
     QString defaultSuffix_;
+    bool askBeforeReplacing_ = false;
     Chooser chooser_;
 };

@@ -65,6 +65,7 @@ TPagrindineForm::TPagrindineForm(Notifier& notifier, QWidget* parent)
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     SavePictureAction->setFilter(tr("PNG images (*.png)"));
     SavePictureAction->setDefaultSuffix(QStringLiteral("png"));
+    SavePictureAction->setAskBeforeReplacing(true);
 
     connect(MenuNaujas, &QAction::triggered, this, &TPagrindineForm::MenuNaujasClick);
     connect(MenuAtidaryti, &QAction::triggered, this, &TPagrindineForm::MenuAtidarytiClick);

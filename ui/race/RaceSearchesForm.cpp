@@ -3,6 +3,7 @@
 
 #include "model/MazeModel.h"
 #include "picture/MazePicture.h"
+#include "platform/SaveFileName.h"
 #include "platform/ScreenReader.h"
 #include "ui/race/RaceAnimationDialog.h"
 #include "ui/race/RacePane.h"
@@ -10,7 +11,6 @@
 #include "ui/steps/ReplayDescription.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QLocale>
 #include <QShortcut>
@@ -417,12 +417,10 @@ bool RaceSearchesForm::SavePicture(const QString& fileName) {
 
 void RaceSearchesForm::SaveButtonClick() {
     SetPlaying(false);
-    QString fileName = QFileDialog::getSaveFileName(this, tr("Save the race's picture"), QString(),
-                                                    tr("PNG pictures (*.png)"));
+    const QString fileName = AskSaveFileName(this, tr("Save the race's picture"),
+                                             tr("PNG pictures (*.png)"), QStringLiteral("png"));
     if (fileName.isEmpty())
         return;
-    if (!fileName.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
-        fileName += QStringLiteral(".png");
     if (!SavePicture(fileName))
         SetAnnouncedText(
             *NoteLabel,

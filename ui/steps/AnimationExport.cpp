@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "ui/steps/AnimationExport.h"
 
+#include "platform/SaveFileName.h"
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QProgressDialog>
 
 #include <algorithm>
@@ -11,12 +12,10 @@
 namespace AnimationExport {
 
 QString AskPath(QWidget* parent) {
-    QString path = QFileDialog::getSaveFileName(
-        parent, QCoreApplication::translate("AnimationExport", "Export animation"), QString(),
-        QCoreApplication::translate("AnimationExport", "GIF animations (*.gif)"));
-    if (!path.isEmpty() && !path.endsWith(QStringLiteral(".gif"), Qt::CaseInsensitive))
-        path += QStringLiteral(".gif");
-    return path;
+    return AskSaveFileName(parent,
+                           QCoreApplication::translate("AnimationExport", "Export animation"),
+                           QCoreApplication::translate("AnimationExport", "GIF animations (*.gif)"),
+                           QStringLiteral("gif"));
 }
 
 AnimationWriter::Result

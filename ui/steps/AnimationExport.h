@@ -14,8 +14,9 @@ class QWidget;
 // outcome.
 namespace AnimationExport {
 
-// The GIF file the user chooses, ".gif" added when missing; empty when the
-// dialog is cancelled.
+// The GIF file the user chooses, ".gif" added to a name without a suffix
+// before replacing a file is asked about; empty when the dialog is
+// cancelled.
 QString AskPath(QWidget* parent);
 
 // Writes through `write`, which is given the progress to report to, while a

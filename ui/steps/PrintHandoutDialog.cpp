@@ -3,10 +3,10 @@
 
 #include "handout/HandoutSteps.h"
 #include "model/search/Replay.h"
+#include "platform/SaveFileName.h"
 #include "ui/steps/RecordedSteps.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -140,13 +140,10 @@ HandoutWriter::Result PrintHandoutDialog::SavePdf(const QString& path) {
 }
 
 void PrintHandoutDialog::SaveClick() {
-    QString path = QFileDialog::getSaveFileName(this, tr("Save the handout"), QString(),
-                                                tr("PDF documents (*.pdf)"));
-    if (path.isEmpty())
-        return;
-    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-        path += QStringLiteral(".pdf");
-    SavePdf(path);
+    const QString path = AskSaveFileName(this, tr("Save the handout"), tr("PDF documents (*.pdf)"),
+                                         QStringLiteral("pdf"));
+    if (!path.isEmpty())
+        SavePdf(path);
 }
 
 void PrintHandoutDialog::PrintClick() {

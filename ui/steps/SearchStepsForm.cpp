@@ -4,6 +4,7 @@
 #include "model/MazeModel.h"
 #include "model/search/TimelineRecorder.h"
 #include "picture/MazePicture.h"
+#include "platform/SaveFileName.h"
 #include "platform/ScreenReader.h"
 #include "ui/steps/BackgroundSearch.h"
 #include "ui/steps/EndPlacement.h"
@@ -14,7 +15,6 @@
 #include "ui/steps/StepDescription.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QShortcut>
 #include <QTimer>
 
@@ -488,15 +488,12 @@ bool SearchStepsForm::SavePicture(const QString& fileName) const {
 }
 
 void SearchStepsForm::SaveButtonClick() {
-    const QString fileName = QFileDialog::getSaveFileName(this, tr("Save the inspector's picture"),
-                                                          QString(), tr("PNG pictures (*.png)"));
+    const QString fileName = AskSaveFileName(this, tr("Save the inspector's picture"),
+                                             tr("PNG pictures (*.png)"), QStringLiteral("png"));
     if (fileName.isEmpty())
         return;
-    QString target = fileName;
-    if (!target.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
-        target += QStringLiteral(".png");
-    if (!SavePicture(target))
-        SetAnnouncedText(*NoteLabel, tr("The picture could not be saved to %1.").arg(target));
+    if (!SavePicture(fileName))
+        SetAnnouncedText(*NoteLabel, tr("The picture could not be saved to %1.").arg(fileName));
 }
 
 std::shared_ptr<const Recording> SearchStepsForm::shown() const {
