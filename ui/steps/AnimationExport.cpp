@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/steps/AnimationExport.h"
 
+#include "platform/ProgramMessages.h"
 #include "platform/SaveFileName.h"
 
 #include <QCoreApplication>
@@ -53,7 +54,7 @@ QString Outcome(const AnimationWriter::Result& result) {
     case AnimationWriter::Outcome::Failed:
         return QCoreApplication::translate("AnimationExport",
                                            "The animation could not be written: %1")
-            .arg(result.error);
+            .arg(ProgramMessages::Translate(result.error));
     }
     return QString();
 }

@@ -3,6 +3,7 @@
 
 #include "handout/HandoutSteps.h"
 #include "model/search/Replay.h"
+#include "platform/ProgramMessages.h"
 #include "platform/SaveFileName.h"
 #include "ui/steps/RecordedSteps.h"
 
@@ -134,7 +135,8 @@ HandoutWriter::Result PrintHandoutDialog::SavePdf(const QString& path) {
         StatusLabel->clear();
         accept();
     } else {
-        StatusLabel->setText(tr("The handout could not be saved: %1").arg(result.error));
+        StatusLabel->setText(
+            tr("The handout could not be saved: %1").arg(ProgramMessages::Translate(result.error)));
     }
     return result;
 }

@@ -3,6 +3,7 @@
 #include "MainWindowFixture.h"
 #include "TextMaze.h"
 #include "animation/AnimationCaption.h"
+#include "i18n/ProgramTranslations.h"
 #include "mazefile/MazeFileWriter.h"
 #include "model/search/PathFinder.h"
 #include "model/search/Recording.h"
@@ -241,6 +242,17 @@ TEST_F(ExportAnimationTest, ACancelledOrFailedExportLeavesNoFileAndSaysSo) {
         << dialog.StatusLabel->text().toStdString();
     EXPECT_TRUE(dialog.StatusLabel->text().contains("No such file or directory"));
     EXPECT_TRUE(dialog.isVisible());
+
+    // The reason is in the user's language, as the rest of the sentence.
+    {
+        ProgramTranslations german;
+        ASSERT_TRUE(german.LoadLanguage(QStringLiteral("de")));
+        EXPECT_EQ(dialog.Export(missing).outcome, AnimationWriter::Outcome::Failed);
+    }
+    QLocale::setDefault(QLocale(QStringLiteral("en")));
+    EXPECT_TRUE(dialog.StatusLabel->text().contains("Die Datei \"" + missing +
+                                                    "\" kann nicht angelegt werden."))
+        << dialog.StatusLabel->text().toStdString();
 }
 
 // The inspector's buttons open the dialogs on its search, the range from the

@@ -4,6 +4,7 @@
 #include "RecordingNotifier.h"
 #include "TextMaze.h"
 #include "handout/HandoutSteps.h"
+#include "i18n/ProgramTranslations.h"
 #include "model/MazeModel.h"
 #include "model/RecordedSearch.h"
 #include "model/SearchReplay.h"
@@ -167,6 +168,16 @@ TEST_F(PrintHandoutTest, AFailedSaveSaysWhyAndLeavesNothing) {
     EXPECT_TRUE(form.StatusLabel->text().startsWith("The handout could not be saved: Cannot "))
         << form.StatusLabel->text().toStdString();
     EXPECT_TRUE(Listing(folder).empty());
+
+    // The reason is in the user's language, as the rest of the sentence.
+    {
+        ProgramTranslations german;
+        ASSERT_TRUE(german.LoadLanguage(QStringLiteral("de")));
+        form.SavePdf(QString::fromStdString((folder / "missing" / "handout.pdf").string()));
+    }
+    QLocale::setDefault(QLocale(QStringLiteral("en")));
+    EXPECT_TRUE(form.StatusLabel->text().contains("kann nicht angelegt werden."))
+        << form.StatusLabel->text().toStdString();
 }
 
 // A search too long for a handout of every step is refused with the reason,
