@@ -170,6 +170,9 @@ void Export(const QString& path, int count, const Frames& frames, const Progress
     if (count <= 0)
         throw std::invalid_argument("There are no frames to write.");
     const int total = 2 * count;
+    // Opened first: a target that cannot be written fails before any frame
+    // is drawn, and the file is discarded however the export ends.
+    ReplacingFile file(QFile::encodeName(path).toStdString());
 
     // The palette from every frame's colours, counting in each frame only
     // what differs from the one before.
@@ -208,7 +211,6 @@ void Export(const QString& path, int count, const Frames& frames, const Progress
     palette.Make(255);
     const int transparent = static_cast<int>(palette.entries().size());
 
-    ReplacingFile file(QFile::encodeName(path).toStdString());
     GifEncoder gif(file);
     gif.Begin(size, palette.entries(), transparent + 1);
     // The indices on the screen so far.

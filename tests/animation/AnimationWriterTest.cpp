@@ -214,6 +214,30 @@ TEST_F(AnimationWriterTest, AFailedExportSaysWhyAndLeavesNothing) {
     }
 }
 
+// A target that cannot be written fails at once, before a single frame is
+// drawn for the colours to be counted.
+TEST_F(AnimationWriterTest, ATargetThatCannotBeWrittenFailsBeforeAnyFrame) {
+    fs::create_directory(folder / "a folder");
+    for (const fs::path& target : {folder / "missing" / "out.gif", folder / "a folder"}) {
+        int drawn = 0;
+        int told = 0;
+        const auto result = AnimationWriter::Write(
+            QString::fromStdString(target.string()), 1000,
+            [&drawn](int) {
+                ++drawn;
+                return AnimationFrame{Board(8, 6, 0), 100};
+            },
+            [&told](int, int) {
+                ++told;
+                return true;
+            });
+        EXPECT_EQ(result.outcome, Outcome::Failed) << target;
+        EXPECT_EQ(drawn, 0) << target;
+        EXPECT_EQ(told, 0) << target;
+        EXPECT_EQ(Listing(folder), std::vector<std::string>{"a folder"});
+    }
+}
+
 // A disk that fills part way through: the export fails, and neither a
 // partial file nor a temporary one is left, nor the room they took.
 TEST_F(AnimationWriterTest, ADiskThatFillsLeavesNothing) {
