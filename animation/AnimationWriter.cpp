@@ -166,13 +166,13 @@ int Hundredths(int milliseconds) {
     return std::clamp((milliseconds + 5) / 10, 2, 0xffff);
 }
 
-void Export(const QString& path, int count, const Frames& frames, const Progress& progress) {
+void Export(const std::string& path, int count, const Frames& frames, const Progress& progress) {
     if (count <= 0)
         throw std::invalid_argument("There are no frames to write.");
     const int total = 2 * count;
     // Opened first: a target that cannot be written fails before any frame
     // is drawn, and the file is discarded however the export ends.
-    ReplacingFile file(QFile::encodeName(path).toStdString());
+    ReplacingFile file(path);
 
     // The palette from every frame's colours, counting in each frame only
     // what differs from the one before.
@@ -256,14 +256,18 @@ void Export(const QString& path, int count, const Frames& frames, const Progress
 } // namespace
 
 Result Write(const QString& path, int count, const Frames& frames, const Progress& progress) {
+    return Write(QFile::encodeName(path).toStdString(), count, frames, progress);
+}
+
+Result Write(const std::string& path, int count, const Frames& frames, const Progress& progress) {
     try {
         Export(path, count, frames, progress);
         return {};
     } catch (const Cancelled&) {
         return {Outcome::Cancelled, {}};
     } catch (const std::system_error& error) {
-        return {Outcome::Failed, QString::fromLocal8Bit(MazeFileMessages::CannotCreate(
-                                     QFile::encodeName(path).toStdString(), error.code().value()))};
+        return {Outcome::Failed,
+                QString::fromLocal8Bit(MazeFileMessages::CannotCreate(path, error.code().value()))};
     } catch (const std::exception& error) {
         return {Outcome::Failed, QString::fromLocal8Bit(error.what())};
     }

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 // One picture of an animation and how long it stays, in milliseconds.
@@ -41,6 +42,10 @@ using Progress = std::function<bool(int done, int total)>;
 // to the file at `path`. The frames must be of one size. Delays are kept in
 // hundredths of a second, at least 2 (players show shorter ones slower).
 Result Write(const QString& path, int count, const Frames& frames, const Progress& progress = {});
+// The same for a path in the file system's bytes, kept as they are: a name
+// that is not valid in the user's encoding still names its file.
+Result Write(const std::string& encodedPath, int count, const Frames& frames,
+             const Progress& progress = {});
 // The same for frames at hand.
 Result Write(const QString& path, const std::vector<AnimationFrame>& frames,
              const Progress& progress = {});

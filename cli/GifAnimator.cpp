@@ -6,7 +6,6 @@
 #include "platform/Application.h"
 #include "ui/steps/ExportAnimation.h"
 
-#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 
@@ -60,7 +59,9 @@ std::string Write(const CliAnimation& animation, std::string& notes) {
     ExportAnimation frames(*animation.recording, textures.SienosBitmap, textures.TakoBitmap,
                            options);
     notes = frames.Limits().toStdString();
-    const auto result = frames.Write(QFile::decodeName(animation.output.c_str()));
+    // The name's bytes as given: decoding would lose those not valid in
+    // the locale's encoding.
+    const auto result = frames.Write(animation.output);
     return result.outcome == AnimationWriter::Outcome::Written ? std::string()
                                                                : result.error.toStdString();
 }

@@ -4,6 +4,7 @@
 #include "animation/AnimationCaption.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 #include <algorithm>
 
@@ -63,6 +64,11 @@ AnimationFrame ExportAnimation::Frame(int index) {
 
 AnimationWriter::Result ExportAnimation::Write(const QString& path,
                                                const AnimationWriter::Progress& progress) {
+    return Write(QFile::encodeName(path).toStdString(), progress);
+}
+
+AnimationWriter::Result ExportAnimation::Write(const std::string& encodedPath,
+                                               const AnimationWriter::Progress& progress) {
     return AnimationWriter::Write(
-        path, frameCount(), [this](int index) { return Frame(index); }, progress);
+        encodedPath, frameCount(), [this](int index) { return Frame(index); }, progress);
 }

@@ -57,6 +57,9 @@ class ExportAnimation {
     // Writes the frames as a GIF to `path` (see AnimationWriter::Write).
     AnimationWriter::Result Write(const QString& path,
                                   const AnimationWriter::Progress& progress = {});
+    // The same to a path in the file system's bytes, as the command line gets it.
+    AnimationWriter::Result Write(const std::string& encodedPath,
+                                  const AnimationWriter::Progress& progress = {});
 
   private:
     RecordedSteps steps_;

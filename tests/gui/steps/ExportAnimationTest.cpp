@@ -19,6 +19,9 @@
 #include <QProgressDialog>
 #include <QTimer>
 
+#include <algorithm>
+#include <filesystem>
+
 namespace {
 
 // A dead end at (3, 0) that the search backs out of.
@@ -292,6 +295,26 @@ TEST_F(ExportAnimationTest, TheCommandLineSaysWhatItCannotWrite) {
     EXPECT_TRUE(error.startsWith("orvanta-cli: " + target + ": ")) << error.toStdString();
     EXPECT_TRUE(error.contains("No such file or directory")) << error.toStdString();
     EXPECT_FALSE(QFile::exists(target));
+}
+
+// A name that is not valid UTF-8 names the file written, byte for byte.
+TEST_F(ExportAnimationTest, TheCommandLineWritesUnderTheNameAsGiven) {
+    const QString maze = WriteFile(
+        "dead-end.txt", QByteArray::fromStdString(MazeFileWriter::Text(GridFromPicture(kDeadEnd))));
+    // QProcess's arguments are text: the shell makes the bytes.
+    QProcess cli;
+    cli.start(QStringLiteral("/bin/sh"),
+              {"-c", "exec \"$0\" animate \"$1\" --from 0,0 --to 0,2 \"$2/$(printf '\\377x.gif')\"",
+               QStringLiteral(ORVANTA_CLI), maze, folder});
+    ASSERT_TRUE(cli.waitForFinished(60000));
+    EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    const QByteArray name("\xffx.gif");
+    std::vector<QByteArray> names;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(QFile::encodeName(folder).toStdString()))
+        names.push_back(QByteArray::fromStdString(entry.path().filename().string()));
+    EXPECT_NE(std::find(names.begin(), names.end(), name), names.end());
+    EXPECT_EQ(names.size(), 2u);
 }
 
 // A whole maze too large for its cells is drawn with smaller ones, or
