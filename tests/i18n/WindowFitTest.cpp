@@ -177,7 +177,7 @@ TEST(WindowFitTest, EveryWindowInEveryLanguageShowsItsTextsWhole) {
         windows.ExampleMazes->dialog()->hide();
 
         // A dead end on the way: the inspector's longest texts.
-        windows.Tools->Inspect({0, 0}, {0, 3}, true, true);
+        windows.Tools->Inspect({{0, 0}, {0, 3}, {}});
         SearchStepsForm& inspector = *windows.Tools->inspector();
         ASSERT_TRUE(inspector.WaitForSearch(60000));
         inspector.ShowStep(inspector.stepCount() / 2);

@@ -34,12 +34,11 @@ void Examples::Open(const Example& example) {
         dialog_ = new ExampleDialog(&window_);
         connect(dialog_, &ExampleDialog::inspect, this, [this](const Example& chosen) {
             if (CellsUsable(chosen))
-                tools_.Inspect(chosen.start, chosen.destination, chosen.settings.distanceOrder,
-                               chosen.settings.loopElimination);
+                tools_.Inspect({chosen.start, chosen.destination, chosen.settings});
         });
         connect(dialog_, &ExampleDialog::compare, this, [this](const Example& chosen) {
             if (CellsUsable(chosen))
-                tools_.Compare(chosen.start, chosen.destination);
+                tools_.Compare(chosen.start, chosen.destination, chosen.settings.region);
         });
         connect(dialog_, &ExampleDialog::race, this, [this](const Example& chosen) {
             if (CellsUsable(chosen))

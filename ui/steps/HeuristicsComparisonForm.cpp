@@ -11,6 +11,7 @@
 
 #include <QHeaderView>
 #include <QShortcut>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -93,6 +94,11 @@ SearchSettings HeuristicsComparisonForm::settings(int row) const {
         settings.algorithm = kAlgorithms[static_cast<std::size_t>(row - 3)];
     }
     return settings;
+}
+
+void HeuristicsComparisonForm::ChooseRegion(Region region) {
+    const QSignalBlocker block(RegionCombo);
+    RegionCombo->setCurrentIndex(RegionCombo->findData(static_cast<int>(region)));
 }
 
 void HeuristicsComparisonForm::Refresh() {

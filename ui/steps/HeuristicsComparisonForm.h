@@ -29,6 +29,8 @@ class HeuristicsComparisonForm : public QWidget, public Ui::HeuristicsComparison
     // Runs every search from `start` to `destination` and fills the table;
     // says why not when either is no pathway of the map.
     void Run(Cell start, Cell destination);
+    // Compares in `region` from the next run on; nothing runs now.
+    void ChooseRegion(Region region);
     // Runs again from the start and destination of the last run.
     void Refresh();
     // Marks the row of the settings the program searches with now.

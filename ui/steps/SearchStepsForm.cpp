@@ -144,17 +144,27 @@ SearchSettings SearchStepsForm::chosen() const {
     return settings;
 }
 
+void SearchStepsForm::Load(const SearchRecord& record, const SearchSettings& settings) {
+    record_ = record;
+    start_ = record_.start;
+    destination_ = record_.destination;
+    // One run only: the search chosen before never starts on these ends.
+    SetChoice(settings);
+    Rerun();
+}
+
+void SearchStepsForm::SetChoice(const SearchSettings& settings) {
+    const QSignalBlocker blocks[] = {QSignalBlocker(AlgorithmCombo), QSignalBlocker(RegionCombo),
+                                     QSignalBlocker(DistanceOrderCheck),
+                                     QSignalBlocker(LoopEliminationCheck)};
+    AlgorithmCombo->setCurrentIndex(AlgorithmCombo->findData(static_cast<int>(settings.algorithm)));
+    RegionCombo->setCurrentIndex(RegionCombo->findData(static_cast<int>(settings.region)));
+    DistanceOrderCheck->setChecked(settings.distanceOrder);
+    LoopEliminationCheck->setChecked(settings.loopElimination);
+}
+
 void SearchStepsForm::Choose(const SearchSettings& settings) {
-    {
-        const QSignalBlocker blocks[] = {
-            QSignalBlocker(AlgorithmCombo), QSignalBlocker(RegionCombo),
-            QSignalBlocker(DistanceOrderCheck), QSignalBlocker(LoopEliminationCheck)};
-        AlgorithmCombo->setCurrentIndex(
-            AlgorithmCombo->findData(static_cast<int>(settings.algorithm)));
-        RegionCombo->setCurrentIndex(RegionCombo->findData(static_cast<int>(settings.region)));
-        DistanceOrderCheck->setChecked(settings.distanceOrder);
-        LoopEliminationCheck->setChecked(settings.loopElimination);
-    }
+    SetChoice(settings);
     Rerun();
 }
 

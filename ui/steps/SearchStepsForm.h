@@ -40,6 +40,10 @@ class SearchStepsForm : public QWidget, public Ui::SearchSteps {
     // as it ran; with another search chosen, runs that on its start and
     // destination instead.
     void Load(const SearchRecord& record);
+    // Shows `record` with the search `settings` chosen: the record itself
+    // when they are its own, else that search run on its start and
+    // destination.
+    void Load(const SearchRecord& record, const SearchSettings& settings);
     // The search chosen; the depth-first settings are those of the record
     // loaded until changed here.
     SearchSettings chosen() const;
@@ -86,6 +90,8 @@ class SearchStepsForm : public QWidget, public Ui::SearchSteps {
     void showEvent(QShowEvent* event) override;
 
   private:
+    // Sets the search chosen without running it.
+    void SetChoice(const SearchSettings& settings);
     // Shows the main window's record, or starts the chosen search.
     void Rerun();
     void SearchFinished(const std::shared_ptr<FinishedSearch>& search);

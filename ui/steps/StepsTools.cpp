@@ -54,13 +54,20 @@ void StepsTools::MenuHeuristicsComparisonClick() {
     BringToFront(*comparison_);
 }
 
-void StepsTools::Inspect(Cell start, Cell destination, bool apriori, bool loops) {
-    Inspector().Load(RecordedSearch::Run(maze_, start, destination, apriori, loops));
-    BringToFront(*inspector_);
+void StepsTools::Inspect(const SearchRequest& request) {
+    SearchStepsForm& inspector = Inspector();
+    // The depth-first record on these ends, with these heuristics, is the
+    // one the inspector keeps beside any other search chosen.
+    inspector.Load(RecordedSearch::Run(maze_, request.start, request.destination,
+                                       request.settings.distanceOrder,
+                                       request.settings.loopElimination),
+                   request.settings);
+    BringToFront(inspector);
 }
 
-void StepsTools::Compare(Cell start, Cell destination) {
-    Comparison().Run(start, destination);
+void StepsTools::Compare(Cell start, Cell destination, Region region) {
+    Comparison().ChooseRegion(region);
+    comparison_->Run(start, destination);
     BringToFront(*comparison_);
 }
 

@@ -31,12 +31,13 @@ class StepsTools : public QObject {
     void MazeRedrawn();
     // The settings dialog changed a search setting.
     void SearchSettingsChanged();
-    // The search from `start` to `destination`, both pathways of the map,
-    // with the given heuristics, shown in the inspector; the main window is
-    // not changed.
-    void Inspect(Cell start, Cell destination, bool apriori, bool loops);
-    // The comparison of heuristics from `start` to `destination`.
-    void Compare(Cell start, Cell destination);
+    // The search `request`, its ends pathways of the map, shown in the
+    // inspector with its algorithm, region and heuristics; the main window
+    // is not changed.
+    void Inspect(const SearchRequest& request);
+    // The comparison of heuristics from `start` to `destination` in
+    // `region`.
+    void Compare(Cell start, Cell destination, Region region = Region::Search);
     // The search `request` shown in the inspector at its step `step`, once
     // it has run there.
     void InspectStep(const SearchRequest& request, int step);

@@ -109,6 +109,50 @@ TEST_F(ExamplesTest, TheInspectorAndComparisonUseTheExamplesCells) {
     EXPECT_EQ(inspector->stepCount(), steps);
 }
 
+// The inspector runs the example's own search in its own region, whatever
+// search and region it showed before; the comparison compares in that
+// region.
+TEST_F(ExamplesTest, TheInspectorRunsTheExamplesSearchAndRegion) {
+    struct Case {
+        const char* title;
+        Algorithm algorithm;
+        Region region;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"A pocket in the way", Algorithm::GreedyBestFirst, Region::Search, "Path found: 38 steps"},
+        {"Beyond the search region", Algorithm::BreadthFirst, Region::Whole,
+         "Path found: 152 steps"},
+        {"Round and round the island", Algorithm::WallFollower, Region::Search, "No path"},
+        {"Snaking or straight", Algorithm::DepthFirst, Region::Search, "Path found: 83 steps"},
+    };
+    // An inspector left on another search and region.
+    windows->Tools->MenuSearchInspectorClick();
+    SearchStepsForm& inspector = *windows->Tools->inspector();
+    SearchSettings other;
+    other.algorithm = Algorithm::IterativeDeepening;
+    other.region = Region::Whole;
+    inspector.Choose(other);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        Choose(c.title);
+        windows->ExampleMazes->dialog()->inspectButton()->click();
+        ASSERT_TRUE(inspector.WaitForSearch());
+        EXPECT_EQ(inspector.chosen().algorithm, c.algorithm);
+        EXPECT_EQ(inspector.chosen().region, c.region);
+        EXPECT_EQ(inspector.start(), windows->ExampleMazes->dialog()->example().start);
+        inspector.ShowStep(inspector.stepCount() - 1);
+        EXPECT_TRUE(inspector.ResultLabel->text().startsWith(c.result))
+            << inspector.ResultLabel->text().toStdString();
+
+        windows->ExampleMazes->dialog()->compareButton()->click();
+        HeuristicsComparisonForm& comparison = *windows->Tools->comparison();
+        ASSERT_TRUE(comparison.WaitForRuns());
+        EXPECT_EQ(comparison.settings(0).region, c.region);
+        EXPECT_TRUE(comparison.result(HeuristicsComparisonForm::Row(true, true)).found);
+    }
+}
+
 // Without the examples, the submenu says so, and where it looked.
 TEST(ExamplesMenuTest, WithoutExamplesItSaysWhereItLooked) {
     ExamplesMenu menu;
