@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "examples/ExampleIndex.h"
 #include "mazefile/MazeFileReader.h"
+#include "model/MazeGenerator.h"
 #include "model/Notifier.h"
 #include "model/search/PathFinder.h"
 
@@ -97,6 +98,14 @@ const std::vector<Claim>& Claims() {
         {"loop-elimination.txt", Searching(A::BreadthFirst), 33, {}, {}, false, {"shortest 33"}},
 
         {"walled-in.txt", Searching(A::BreadthFirst), nothing, {}, 240, false, {"all 240 cells"}},
+        // Cells stood on, the start twice: 67 moves.
+        {"walled-in.txt",
+         Searching(A::WallFollower),
+         nothing,
+         {},
+         68,
+         true,
+         {"wall follower gives up after 67 moves"}},
         {"walled-in.txt", DepthFirst(true, true), nothing, {}, 240},
         {"walled-in.txt", Searching(A::AStar), nothing, {}, 240},
         {"walled-in.txt", Searching(A::GreedyBestFirst), nothing, {}, 240},
@@ -205,6 +214,47 @@ TEST(ExampleClaimsTest, TheCountsTheTextsGiveHold) {
         for (const std::string& words : claim.says)
             EXPECT_NE(example.text.find(Flowing(words)), std::string::npos)
                 << what << ": the text does not say \"" << words << "\"";
+    }
+}
+
+// A generated example's text says how to make it again, and that makes
+// exactly its maze: a missing setting (the dialog's 10 % openings) gives
+// another maze.
+TEST(ExampleClaimsTest, GeneratedMazesAreWhatTheirTextsSayMadeThem) {
+    using G = MazeGenerator::Algorithm;
+    struct Recipe {
+        std::string file;
+        MazeGenerator::Settings settings;
+        std::string says;
+    };
+    const auto made = [](G algorithm, std::int32_t columns, std::int32_t rows, std::uint64_t seed,
+                         int openings, int density = 30) {
+        MazeGenerator::Settings settings;
+        settings.algorithm = algorithm;
+        settings.columns = columns;
+        settings.rows = rows;
+        settings.seed = seed;
+        settings.openingsPercent = openings;
+        settings.wallDensityPercent = density;
+        return settings;
+    };
+    const Recipe recipes[] = {
+        {"loop-elimination.txt", made(G::RandomWalls, 21, 14, 1274, 0, 20),
+         "random walls, 20 % density, seed 1274"},
+        {"large-maze.txt", made(G::RecursiveBacktracker, 61, 41, 1, 10),
+         "61 x 41 cells (Generate maze: recursive backtracker, 10 % openings, seed 1)"},
+        {"long-detour.txt", made(G::RecursiveBacktracker, 21, 14, 196, 15),
+         "recursive backtracker, 15 % openings, seed 196"},
+        {"division-maze.txt", made(G::RecursiveDivision, 21, 14, 4, 0),
+         "recursive division (Generate maze: 21 x 14 cells, no openings, seed 4)"},
+        {"repeated-work.txt", made(G::RandomizedPrim, 21, 14, 1, 0),
+         "randomized Prim, no openings, seed 1"},
+    };
+    for (const Recipe& recipe : recipes) {
+        const Example& example = Named(recipe.file);
+        EXPECT_EQ(MazeGenerator::Generate(recipe.settings), MazeOf(example)) << recipe.file;
+        EXPECT_NE(example.text.find(recipe.says), std::string::npos)
+            << recipe.file << ": the text does not say \"" << recipe.says << "\"";
     }
 }
 
