@@ -9,6 +9,7 @@
 #include "ui/race/RaceSearches.h"
 #include "ui/steps/StepsTools.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 Examples::Examples(TPagrindineForm& window, StepsTools& tools, RaceSearches& race)
@@ -30,6 +31,7 @@ void Examples::Open(const Example& example) {
     disconnect(redrawn);
     if (!opened)
         return;
+    window_.NameMaze(QCoreApplication::translate("ExampleTexts", example.title.c_str()));
     if (!dialog_) {
         dialog_ = new ExampleDialog(&window_);
         connect(dialog_, &ExampleDialog::inspect, this, [this](const Example& chosen) {

@@ -126,12 +126,15 @@ void MapEditing::StepHistory(bool undo) {
     DescribeFocusCell();
 }
 
-void MapEditing::GenerateMaze(const MazeGenerator::Settings& settings) {
+bool MapEditing::GenerateMaze(const MazeGenerator::Settings& settings) {
+    bool generated = false;
     Application::RunReported([&] {
         Grid former = maze_.ReplaceMap(MazeGenerator::Generate(settings));
         emit mapEditorNeeded();
         RecordReplacedMap(EditStep::Kind::Generate, std::move(former));
         emit mapChanged();
         DescribeFocusCell();
+        generated = true;
     });
+    return generated;
 }

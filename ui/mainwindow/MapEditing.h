@@ -33,8 +33,8 @@ class MapEditing : public QObject {
     void RecordReplacedMap(EditStep::Kind kind, Grid former);
     // Replaces the map by a generated one in the map editor, as New does with
     // an empty one, as one undo step. A maze too large to allocate is
-    // reported and changes nothing.
-    void GenerateMaze(const MazeGenerator::Settings& settings);
+    // reported and changes nothing: false then.
+    bool GenerateMaze(const MazeGenerator::Settings& settings);
     // Undo and redo of one step, in the map editor.
     void MenuUndoClick();
     void MenuRedoClick();

@@ -37,6 +37,7 @@ ProgramWindows::ProgramWindows(Notifier& notifier)
                      &StepsTools::MenuHeuristicsComparisonClick);
     QObject::connect(window, &TPagrindineForm::searchRecorded, Tools, &StepsTools::SearchRecorded);
     QObject::connect(window, &TPagrindineForm::mazeRedrawn, Tools, &StepsTools::MazeRedrawn);
+    QObject::connect(window, &TPagrindineForm::mazeNamed, Tools, &StepsTools::MazeNamed);
     QObject::connect(window->MenuRaceSearches, &QAction::triggered, Race,
                      &RaceSearches::MenuRaceSearchesClick);
     QObject::connect(window, &TPagrindineForm::searchRecorded, Race, &RaceSearches::SearchRecorded);

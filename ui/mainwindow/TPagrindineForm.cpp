@@ -207,6 +207,7 @@ void TPagrindineForm::OpenMazeFile(const QString& fileName) {
         if (!map)
             return;
         editing_->RecordReplacedMap(EditStep::Kind::Open, maze_.ReplaceMap(std::move(*map)));
+        NameMaze(QFileInfo(fileName).fileName());
         PerpaisytiLabirinta();
         MenuKelioRadimasLabirinteClick();
         MenuKelioRadimasLabirinte->setChecked(true);
@@ -219,7 +220,17 @@ void TPagrindineForm::MenuIssaugotiClick() {
 
 void TPagrindineForm::FileSaveAs1Accept(const QString& fileName) {
     FailoVardas = ChangeFileExt(QFile::encodeName(fileName).toStdString(), ".txt");
-    RunFileCommand([this] { MazeFileWriter::Write(FailoVardas, maze_.Zemelapis); });
+    RunFileCommand([this] {
+        MazeFileWriter::Write(FailoVardas, maze_.Zemelapis);
+        NameMaze(QFileInfo(QFile::decodeName(FailoVardas.c_str())).fileName());
+    });
+}
+
+void TPagrindineForm::NameMaze(const QString& name) {
+    if (name == mazeName_)
+        return;
+    mazeName_ = name;
+    emit mazeNamed(mazeName_);
 }
 
 void TPagrindineForm::MenuIseitiClick() {
@@ -272,9 +283,12 @@ void TPagrindineForm::MenuGenerateMazeClick() {
         generateMazeDialog = new GenerateMazeDialog(this);
     generateMazeDialog->Prepare(maze_.DydisX, maze_.DydisY,
                                 QRandomGenerator::global()->bounded(1000000000U));
-    if (generateMazeDialog->exec() == QDialog::Accepted)
-        editing_->GenerateMaze(
-            generateMazeDialog->ChosenSettings(maze_.PaieskosRibaX, maze_.PaieskosRibaY));
+    if (generateMazeDialog->exec() != QDialog::Accepted)
+        return;
+    // A maze too large to make leaves the map, and so its name, as it was.
+    if (editing_->GenerateMaze(
+            generateMazeDialog->ChosenSettings(maze_.PaieskosRibaX, maze_.PaieskosRibaY)))
+        NameMaze({});
 }
 
 // --- Dialogs -----------------------------------------------------------------
@@ -317,8 +331,10 @@ void TPagrindineForm::EnterMapEditor() {
 void TPagrindineForm::MenuNaujasClick() {
     EnterMapEditor();
     // Grids that cannot be allocated are reported and change nothing.
-    Application::RunReported(
-        [this] { editing_->RecordReplacedMap(EditStep::Kind::New, IsvalytZemelapi()); });
+    Application::RunReported([this] {
+        editing_->RecordReplacedMap(EditStep::Kind::New, IsvalytZemelapi());
+        NameMaze({});
+    });
 }
 
 void TPagrindineForm::EkranasImageMouseDown(Qt::MouseButton, int X, int Y) {

@@ -63,6 +63,12 @@ class TPagrindineForm : public QMainWindow, public Ui::TPagrindineForm {
     // exists: one that cannot be opened is reported as a file that does not
     // read is.
     void OpenMazeFile(const QString& fileName);
+    // What the maze is called outside the main window (the handout's
+    // header): the file opened or saved last, or an example's title; empty
+    // after New or Generate.
+    const QString& mazeName() const { return mazeName_; }
+    // Calls the maze `name` from now on.
+    void NameMaze(const QString& name);
 
     // Event handlers.
     void FormCreate();
@@ -87,6 +93,8 @@ class TPagrindineForm : public QMainWindow, public Ui::TPagrindineForm {
     void searchRecorded(const SearchRecord& record);
     // The maze picture was composed anew from the map.
     void mazeRedrawn();
+    // The maze's name changed; empty when it has none.
+    void mazeNamed(const QString& name);
 
   public:
     QTimer* Timer1;
@@ -117,6 +125,7 @@ class TPagrindineForm : public QMainWindow, public Ui::TPagrindineForm {
     SearchRecorder recorder_;
     QActionGroup* modeGroup_;
     MapEditing* editing_ = nullptr;
+    QString mazeName_;
     QWidget* apieForma_ = nullptr;
     QWidget* teksturuForm_ = nullptr;
     QWidget* nustatymaiForm_ = nullptr;

@@ -541,9 +541,10 @@ void SearchStepsForm::PrintHandoutClick() {
     const bool own = recording->depthFirst();
     const int columns = own ? recording->depthFirst()->columns : recording->timeline()->columns;
     const int rows = own ? recording->depthFirst()->rows : recording->timeline()->rows;
-    auto* dialog =
-        new PrintHandoutDialog(recording, tr("Maze of %1 x %2 cells").arg(columns).arg(rows),
-                               mazePicture_.SienosBitmap, mazePicture_.TakoBitmap, this);
+    const QString maze =
+        mazeName_.isEmpty() ? tr("Maze of %1 x %2 cells").arg(columns).arg(rows) : mazeName_;
+    auto* dialog = new PrintHandoutDialog(recording, maze, mazePicture_.SienosBitmap,
+                                          mazePicture_.TakoBitmap, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
 }

@@ -76,6 +76,9 @@ class SearchStepsForm : public QWidget, public Ui::SearchSteps {
     QImage CurrentPicture() const { return View->image(); }
     // Writes the picture at the current step as PNG; false when it fails.
     bool SavePicture(const QString& fileName) const;
+    // The maze's name for the handout's header; empty for none, when the
+    // header gives its size instead.
+    void SetMazeName(const QString& name) { mazeName_ = name; }
     // The maze or textures may have changed: redraw and say whether the
     // record still shows the current maze.
     void MazeRedrawn();
@@ -124,6 +127,7 @@ class SearchStepsForm : public QWidget, public Ui::SearchSteps {
 
     const MazeModel& maze_;
     const MazePicture& mazePicture_;
+    QString mazeName_;
     // The main window's search, as the record loaded last.
     SearchRecord record_;
     // A search run here, and its result.

@@ -15,6 +15,7 @@ SearchStepsForm& StepsTools::Inspector() {
     if (!inspector_) {
         inspector_ = new SearchStepsForm(maze_, picture_, &owner_);
         inspector_->Load(last_);
+        inspector_->SetMazeName(mazeName_);
         // Ends moved in the inspector are compared too; the main window
         // keeps its own.
         connect(inspector_, &SearchStepsForm::endsMoved, this, [this](Cell start, Cell end) {
@@ -100,6 +101,12 @@ void StepsTools::MazeRedrawn() {
         inspector_->MazeRedrawn();
     if (comparison_)
         comparison_->UpdateSummary();
+}
+
+void StepsTools::MazeNamed(const QString& name) {
+    mazeName_ = name;
+    if (inspector_)
+        inspector_->SetMazeName(mazeName_);
 }
 
 void StepsTools::SearchSettingsChanged() {

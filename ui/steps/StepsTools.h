@@ -29,6 +29,8 @@ class StepsTools : public QObject {
     // The maze picture was composed anew: the maze or its textures may have
     // changed.
     void MazeRedrawn();
+    // The maze is called `name` now; empty when it has none.
+    void MazeNamed(const QString& name);
     // The settings dialog changed a search setting.
     void SearchSettingsChanged();
     // The search `request`, its ends pathways of the map, shown in the
@@ -54,6 +56,7 @@ class StepsTools : public QObject {
     const MazePicture& picture_;
     QWidget& owner_;
     SearchRecord last_;
+    QString mazeName_;
     SearchStepsForm* inspector_ = nullptr;
     HeuristicsComparisonForm* comparison_ = nullptr;
 };

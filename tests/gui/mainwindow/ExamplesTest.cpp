@@ -55,6 +55,8 @@ TEST_F(ExamplesTest, AnExampleOpensAsOpenDoesAndSaysWhatToTry) {
     Choose("Snaking or straight");
     EXPECT_EQ(std::pair(w().maze().DydisX, w().maze().DydisY), std::pair(32, 32));
     EXPECT_EQ(w().MenuUndo->text(), "Undo Open");
+    // Its title names the maze, as in the handout's header.
+    EXPECT_EQ(w().mazeName(), "Snaking or straight");
     ExampleDialog* dialog = windows->ExampleMazes->dialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());

@@ -6,6 +6,9 @@
 #include "ui/dialogs/TApieForma.h"
 #include "ui/dialogs/TNustatymaiForm.h"
 #include "ui/dialogs/TTeksturuForm.h"
+#include "ui/steps/PrintHandoutDialog.h"
+#include "ui/steps/SearchStepsForm.h"
+#include "ui/steps/StepsTools.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -230,6 +233,29 @@ TEST_F(MainWindowTest, SaveWritesTheMapUnderATxtNameAndTheWalkGoesOn) {
     EXPECT_TRUE(bytes.startsWith("32,32,\r\n1,0,0,"));
     EXPECT_TRUE(bytes.endsWith("0,0,1,\r\n"));
     EXPECT_EQ(bytes.size(), 8 + 32 * (64 + 2));
+}
+
+// The inspector's handout names the maze by the file opened or saved last;
+// after New it has no name and the header gives its size.
+TEST_F(MainWindowTest, TheHandoutNamesTheMazeByItsFile) {
+    const auto handoutMaze = [this] {
+        windows->Tools->MenuSearchInspectorClick();
+        SearchStepsForm& inspector = *windows->Tools->inspector();
+        inspector.PrintHandoutButton->click();
+        std::unique_ptr<PrintHandoutDialog> dialog(inspector.findChild<PrintHandoutDialog*>());
+        return dialog ? dialog->MakeHandout().maze.toStdString() : std::string("no dialog");
+    };
+    Choose(w().FileOpen1,
+           WriteFile(QStringLiteral("corridor.txt"), "3,2,\r\n0,0,0,\r\n0,1,0,\r\n"));
+    w().MenuAtidaryti->trigger();
+    PressCell(0, 0);
+    PressCell(2, 1);
+    EXPECT_EQ(handoutMaze(), "corridor.txt");
+    Choose(w().FileSaveAs1, QDir(folder).filePath(QStringLiteral("saved.dat")));
+    w().MenuIssaugoti->trigger();
+    EXPECT_EQ(handoutMaze(), "saved.txt");
+    w().MenuNaujas->trigger();
+    EXPECT_EQ(handoutMaze(), "Maze of 3 x 2 cells");
 }
 
 // Every window is centred on the primary screen by its outer size each time
