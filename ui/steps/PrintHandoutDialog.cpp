@@ -117,9 +117,15 @@ void PrintHandoutDialog::UpdateSummary() {
     ButtonBox->button(QDialogButtonBox::Save)->setEnabled(!tooMany);
     printButton_->setEnabled(!tooMany);
     if (tooMany) {
-        SummaryLabel->setText(tr("%1 steps: more than a handout holds (%2). Choose a larger N.")
-                                  .arg(steps)
-                                  .arg(kMostSteps));
+        // Key steps cannot be made fewer (iterative deepening keeps every
+        // round): every Nth step can.
+        SummaryLabel->setText(
+            (EveryNthRadio->isChecked()
+                 ? tr("%1 steps: more than a handout holds (%2). Choose a larger N.")
+                 : tr("%1 key steps: more than a handout holds (%2). Choose every Nth step "
+                      "instead."))
+                .arg(steps)
+                .arg(kMostSteps));
         return;
     }
     // "%1 on %2": the steps' count on the pages' count, each in its plural form.

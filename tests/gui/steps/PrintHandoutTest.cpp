@@ -206,4 +206,20 @@ TEST_F(PrintHandoutTest, LongSearchesAndLargeMazesKeepToTheLimits) {
               PrintHandoutDialog::kLargestPicture * 3 / 4);
 }
 
+// Iterative deepening keeps each round among its key steps: more rounds
+// than a handout holds are refused with advice that fits the key steps.
+TEST_F(PrintHandoutTest, TooManyKeyStepsSuggestEveryNthStep) {
+    Grid corridor(400, 1);
+    auto recording = std::make_shared<Recording>();
+    PathFinder::Run(corridor, 399, 0,
+                    {{0, 0}, {399, 0}, {Algorithm::IterativeDeepening, Region::Whole}},
+                    recording.get());
+    PrintHandoutDialog form(recording, "corridor.txt", textures.SienosBitmap, textures.TakoBitmap);
+    form.KeyStepsRadio->setChecked(true);
+    ASSERT_GT(form.ChosenSteps().size(), std::size_t{PrintHandoutDialog::kMostSteps});
+    EXPECT_FALSE(form.printButton()->isEnabled());
+    EXPECT_TRUE(form.SummaryLabel->text().endsWith("Choose every Nth step instead."))
+        << form.SummaryLabel->text().toStdString();
+}
+
 } // namespace
