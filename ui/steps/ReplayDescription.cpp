@@ -254,7 +254,7 @@ QString ReplayDescription::Name(Algorithm algorithm) {
     return {};
 }
 
-QString ReplayDescription::Settings(const SearchSettings& settings) {
+QString ReplayDescription::DepthFirstSettings(bool distanceOrder, bool loopElimination) {
     // Whole phrases, so that a translator never has to fit "on" or "off"
     // to a word it does not see.
     static const char* const kDepthFirst[2][2] = {
@@ -263,11 +263,14 @@ QString ReplayDescription::Settings(const SearchSettings& settings) {
         {QT_TRANSLATE_NOOP("ReplayDescription", "%1, distance ordering on, loop elimination off"),
          QT_TRANSLATE_NOOP("ReplayDescription", "%1, distance ordering on, loop elimination on")},
     };
-    QString text = Name(settings.algorithm);
-    if (settings.algorithm == Algorithm::DepthFirst)
-        text = ReplayDescription::tr(
-                   kDepthFirst[settings.distanceOrder ? 1 : 0][settings.loopElimination ? 1 : 0])
-                   .arg(text);
+    return ReplayDescription::tr(kDepthFirst[distanceOrder ? 1 : 0][loopElimination ? 1 : 0])
+        .arg(Name(Algorithm::DepthFirst));
+}
+
+QString ReplayDescription::Settings(const SearchSettings& settings) {
+    const QString text = settings.algorithm == Algorithm::DepthFirst
+                             ? DepthFirstSettings(settings.distanceOrder, settings.loopElimination)
+                             : Name(settings.algorithm);
     return (settings.region == Region::Whole ? ReplayDescription::tr("%1, whole maze")
                                              : ReplayDescription::tr("%1, search region"))
         .arg(text);

@@ -22,6 +22,8 @@ class ReplayDescription {
     static QString Name(Algorithm algorithm);
     // The search and, for the depth-first search, its two settings.
     static QString Settings(const SearchSettings& settings);
+    // "Depth-first, distance ordering on, loop elimination off".
+    static QString DepthFirstSettings(bool distanceOrder, bool loopElimination);
     // "Step 4 of 30: take (4,3): g 5 + h 7 = f 12; add (5,3) and (4,4)".
     static QString Step(const Replay& replay);
     // Cells expanded and added, the frontier now and at its largest; the

@@ -3,6 +3,7 @@
 
 #include "model/SearchReplay.h"
 #include "model/SearchSummary.h"
+#include "ui/steps/ReplayDescription.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -52,19 +53,26 @@ QString Push(const SearchReplay& replay) {
         return StepDescription::tr("push %1").arg(Name(step.cell));
     const SearchNode& parent = record.nodes[step.parent];
     const int direction = parent.order[step.rank];
-    QString text = StepDescription::tr("from %1 try %2: push %3")
-                       .arg(Name(parent.cell), StepDescription::tr(kDirectionNames[direction]),
-                            Name(step.cell));
-    if (record.apriori)
-        text += StepDescription::tr(", distance %1").arg(Distance(parent.distance[direction]));
     int more = 0;
     for (int rank = step.rank + 1; rank < 4; ++rank)
         more += Open(replay, Neighbour(parent.cell, parent.order[rank]));
-    return text +
-           (more == 0
-                ? StepDescription::tr("; no more directions to try at %1").arg(Name(parent.cell))
-                : StepDescription::tr("; %n more direction(s) to try at %1", nullptr, more)
-                      .arg(Name(parent.cell)));
+    // One whole sentence for each case, the parent's cell named twice.
+    QString text;
+    if (record.apriori)
+        text = more == 0 ? StepDescription::tr("from %1 try %2: push %3, distance %4; no more "
+                                               "directions to try at %1")
+                         : StepDescription::tr("from %1 try %2: push %3, distance %4; %n more "
+                                               "direction(s) to try at %1",
+                                               nullptr, more);
+    else
+        text =
+            more == 0
+                ? StepDescription::tr("from %1 try %2: push %3; no more directions to try at %1")
+                : StepDescription::tr("from %1 try %2: push %3; %n more direction(s) to try at %1",
+                                      nullptr, more);
+    text = text.arg(Name(parent.cell), StepDescription::tr(kDirectionNames[direction]),
+                    Name(step.cell));
+    return record.apriori ? text.arg(Distance(parent.distance[direction])) : text;
 }
 
 QString What(const SearchReplay& replay) {
@@ -191,9 +199,5 @@ QString StepDescription::Result(const SearchSummary& summary, bool loops) {
 }
 
 QString StepDescription::Settings(const SearchRecord& record) {
-    const auto onOff = [](bool on) {
-        return on ? StepDescription::tr("on") : StepDescription::tr("off");
-    };
-    return StepDescription::tr("Distance ordering %1, loop elimination %2")
-        .arg(onOff(record.apriori), onOff(record.loops));
+    return ReplayDescription::DepthFirstSettings(record.apriori, record.loops);
 }

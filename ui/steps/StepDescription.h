@@ -26,7 +26,8 @@ class StepDescription {
     static QString Directions(const SearchReplay& replay);
     // The lengths before and after elimination beside the shortest.
     static QString Result(const SearchSummary& summary, bool loops);
-    // "Distance ordering on, loop elimination off".
+    // "Depth-first, distance ordering on, loop elimination off", in the
+    // words the other searches' settings use.
     static QString Settings(const SearchRecord& record);
     // "(5,3)".
     static QString CellName(int x, int y);

@@ -74,8 +74,10 @@ TEST_F(PrintHandoutTest, SavesTheChosenStepsAsAPdf) {
         bool blank;
         QString search; // in the header
     } cases[] = {
-        {Algorithm::DepthFirst, Region::Search, false, 0, 0, false, "Distance ordering off"},
-        {Algorithm::DepthFirst, Region::Search, true, 4, 1, true, "Distance ordering off"},
+        {Algorithm::DepthFirst, Region::Search, false, 0, 0, false,
+         "Depth-first, distance ordering off"},
+        {Algorithm::DepthFirst, Region::Search, true, 4, 1, true,
+         "Depth-first, distance ordering off"},
         {Algorithm::BreadthFirst, Region::Search, false, 0, 0, false, "Breadth-first"},
         {Algorithm::AStar, Region::Whole, true, 3, 1, true, "A*"},
     };

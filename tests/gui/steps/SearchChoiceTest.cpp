@@ -156,13 +156,13 @@ TEST_F(SearchChoiceTest, DepthFirstShowsTheMainWindowsRecordAndANewSearchFollows
     EXPECT_EQ(inspector.stepCount(), steps);
     EXPECT_EQ(Text(inspector.StepLabel), first);
     EXPECT_EQ(Text(inspector.SettingsLabel),
-              "Distance ordering on, loop elimination on, from (0,0) to (0,2).");
+              "Depth-first, distance ordering on, loop elimination on, from (0,0) to (0,2).");
 
     // The other depth-first settings run here; the main window's stay.
     inspector.DistanceOrderCheck->setChecked(false);
     ASSERT_TRUE(inspector.WaitForSearch());
     EXPECT_EQ(Text(inspector.SettingsLabel),
-              "Distance ordering off, loop elimination on, from (0,0) to (0,2).");
+              "Depth-first, distance ordering off, loop elimination on, from (0,0) to (0,2).");
     EXPECT_TRUE(w().maze().Apriori);
 
     Choose(inspector, Algorithm::BreadthFirst);

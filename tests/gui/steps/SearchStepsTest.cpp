@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "MainWindowFixture.h"
 #include "TextMaze.h"
+#include "model/search/PathFinder.h"
+#include "model/search/Recording.h"
 #include "ui/dialogs/TApieForma.h"
 #include "ui/dialogs/TNustatymaiForm.h"
 #include "ui/dialogs/TTeksturuForm.h"
+#include "ui/steps/ExportAnimationDialog.h"
 #include "ui/steps/HeuristicsComparisonForm.h"
+#include "ui/steps/ReplayDescription.h"
 #include "ui/steps/SearchStepsForm.h"
 #include "ui/steps/StepsTools.h"
 
@@ -13,6 +17,8 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -310,6 +316,46 @@ TEST_F(SearchStepsTest, InspectorOpenedAfterASearchShowsItAndNotesAChangedMaze) 
     EXPECT_FALSE(inspector.NoteLabel->text().isEmpty());
     PressCell(3, 0);
     EXPECT_TRUE(inspector.NoteLabel->text().isEmpty());
+}
+
+// A push says where it came from and what is left to try there, with the
+// distance when the distance ordering is on. A count of directions left is
+// checked up to its plural word, which the English catalogue supplies.
+TEST_F(SearchStepsTest, PushesNameTheirDistanceAndTheDirectionsLeft) {
+    const std::vector<std::string> open{"...", "...", "..."};
+    const struct {
+        const std::vector<std::string>* maze;
+        bool apriori;
+        int step;
+        std::string begins;
+        std::string ends; // empty: `begins` is the whole text
+    } cases[] = {
+        {&deadEnd, false, 2,
+         "Step 3 of 11: from (1,0) try right: push (2,0); no more directions to try at (1,0)", ""},
+        {&deadEnd, true, 1,
+         "Step 2 of 9: from (0,0) try right: push (1,0), distance 2.24; no more directions to "
+         "try at (0,0)",
+         ""},
+        {&open, false, 1, "Step 2 of 13: from (0,0) try right: push (1,0); 1 more direction",
+         " to try at (0,0)"},
+        {&open, true, 1,
+         "Step 2 of 7: from (0,0) try down: push (0,1), distance 2.24; 1 more direction",
+         " to try at (0,0)"},
+    };
+    SearchStepsForm& inspector = OpenInspector();
+    for (const auto& c : cases) {
+        Search(*c.maze, {0, 0}, {c.maze == &open ? 2 : 0, 2}, c.apriori);
+        inspector.StepSlider->setValue(c.step);
+        const std::string shown = Text(inspector.StepLabel);
+        if (c.ends.empty()) {
+            EXPECT_EQ(shown, c.begins);
+        } else {
+            EXPECT_EQ(shown.rfind(c.begins, 0), 0u) << shown;
+            EXPECT_TRUE(shown.size() >= c.ends.size() &&
+                        shown.compare(shown.size() - c.ends.size(), c.ends.size(), c.ends) == 0)
+                << shown;
+        }
+    }
 }
 
 TEST_F(SearchStepsTest, ComparisonTableRunsTheFourSettingsWithoutChangingThem) {
