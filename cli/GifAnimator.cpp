@@ -58,7 +58,7 @@ std::string Write(const CliAnimation& animation, std::string& notes) {
     options.caption = animation.caption;
     ExportAnimation frames(*animation.recording, textures.SienosBitmap, textures.TakoBitmap,
                            options);
-    notes = frames.Limits().toStdString();
+    notes = frames.Limits().join(QLatin1Char(' ')).toStdString();
     // The name's bytes as given: decoding would lose those not valid in
     // the locale's encoding.
     const auto result = frames.Write(animation.output);

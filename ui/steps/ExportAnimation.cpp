@@ -32,26 +32,26 @@ QSize ExportAnimation::frameSize() const {
     return size;
 }
 
-QString ExportAnimation::Limits() const {
+QStringList ExportAnimation::Limits() const {
     QStringList limits;
     if (steps_.cell() != options_.cell)
         limits << (steps_.cell() > 0
                        ? QCoreApplication::translate(
                              "ExportAnimation",
-                             "cells of %1 pixels, to keep the frames within %2 pixels")
+                             "The cells are %L1 pixels, to keep the frames within %L2 pixels.")
                              .arg(steps_.cell())
                              .arg(RecordedSteps::kLargestSide)
-                       : QCoreApplication::translate(
-                             "ExportAnimation",
-                             "the maze scaled down to fit in %1 pixels, less than a pixel a cell")
+                       : QCoreApplication::translate("ExportAnimation",
+                                                     "The maze is scaled down to fit in %L1 "
+                                                     "pixels, less than a pixel a cell.")
                              .arg(RecordedSteps::kLargestSide));
     if (stride_ > 1)
-        limits << QCoreApplication::translate(
-                      "ExportAnimation",
-                      "a frame every %1 steps and the last step, to keep within %2 frames")
+        limits << QCoreApplication::translate("ExportAnimation",
+                                              "The animation has a frame every %L1 steps and the "
+                                              "last step, to keep within %L2 frames.")
                       .arg(stride_)
                       .arg(kMostFrames);
-    return limits.join(QStringLiteral("; "));
+    return limits;
 }
 
 AnimationFrame ExportAnimation::Frame(int index) {

@@ -5,6 +5,7 @@
 #include "ui/steps/RecordedSteps.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <limits>
 
@@ -50,8 +51,9 @@ class ExportAnimation {
     // The cell side drawn: the one asked for unless the maze is too large
     // for it; 0 for less than a pixel.
     int cell() const { return steps_.cell(); }
-    // What the limits above changed, for the user; empty when nothing.
-    QString Limits() const;
+    // What the limits above changed, for the user: a sentence for each;
+    // empty when nothing.
+    QStringList Limits() const;
     // Frame `index`, from 0, of frameCount().
     AnimationFrame Frame(int index);
     // Writes the frames as a GIF to `path` (see AnimationWriter::Write).

@@ -68,12 +68,12 @@ ExportAnimation::Options ExportAnimationDialog::options() const {
 void ExportAnimationDialog::UpdateSize() {
     const ExportAnimation frames(*recording_, wall_, pathway_, options());
     const QSize size = frames.frameSize();
-    QString text = tr("Frames of %1 x %2 pixels").arg(size.width()).arg(size.height());
-    // A large maze or a long search is told how it is kept to a size.
-    const QString limits = frames.Limits();
-    if (!limits.isEmpty())
-        text += tr(": %1").arg(limits);
-    SizeLabel->setText(text);
+    // A large maze or a long search is told how it is kept to a size, a
+    // sentence a line.
+    const QStringList lines =
+        QStringList{tr("Frames of %L1 x %L2 pixels.").arg(size.width()).arg(size.height())} +
+        frames.Limits();
+    SizeLabel->setText(lines.join(QLatin1Char('\n')));
 }
 
 AnimationWriter::Result ExportAnimationDialog::Export(const QString& path) {

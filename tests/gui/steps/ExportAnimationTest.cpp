@@ -368,9 +368,20 @@ TEST_F(ExportAnimationTest, LargeMazesAndLongSearchesKeepToTheLimits) {
         auto shared = std::make_shared<Recording>(std::move(recording));
         ExportAnimationDialog dialog(shared, w().picture().SienosBitmap, w().picture().TakoBitmap,
                                      0);
-        EXPECT_EQ(dialog.SizeLabel->text().contains(QString::number(largest)),
-                  !frames.Limits().isEmpty())
-            << dialog.SizeLabel->text().toStdString();
+        // A sentence a line: the size, then each limit that applies.
+        QStringList said{
+            QString("Frames of %1 x %2 pixels.")
+                .arg(QLocale().toString(size.width()), QLocale().toString(size.height()))};
+        if (c.cell > 0 && c.cell != 30)
+            said << QString("The cells are %1 pixels, to keep the frames within 1,920 pixels.")
+                        .arg(c.cell);
+        if (c.cell == 0)
+            said << "The maze is scaled down to fit in 1,920 pixels, less than a pixel a cell.";
+        if (c.spaced)
+            said << QString("The animation has a frame every %1 steps and the last step, to keep "
+                            "within 3,000 frames.")
+                        .arg(frames.stride());
+        EXPECT_EQ(dialog.SizeLabel->text(), said.join('\n'));
     }
 }
 
