@@ -21,7 +21,7 @@ ExportAnimationDialog::ExportAnimationDialog(std::shared_ptr<const Recording> re
     : QDialog(parent), recording_(std::move(recording)), wall_(wall), pathway_(pathway) {
     setupUi(this);
     const int steps = std::max(1, recording_->stepCount());
-    AllStepsRadio->setText(tr("&All steps (%1)").arg(steps));
+    AllStepsRadio->setText(tr("&All steps (%L1)").arg(steps));
     FirstSpin->setRange(1, steps);
     LastSpin->setRange(1, steps);
     FirstSpin->setValue(std::clamp(current + 1, 1, steps));

@@ -10,6 +10,7 @@
 #include "ui/steps/StepDescription.h"
 
 #include <QHeaderView>
+#include <QLocale>
 #include <QShortcut>
 #include <QSignalBlocker>
 
@@ -156,7 +157,7 @@ void HeuristicsComparisonForm::ShowResults() {
         const bool depthFirst = run.algorithm == Algorithm::DepthFirst;
         const SearchResult& r = results_[row];
         const auto number = [&](std::int64_t value) {
-            return r.found ? QString::number(value) : QString();
+            return r.found ? QLocale().toString(value) : QString();
         };
         // Only the depth-first search has the two settings.
         const auto onOff = [&](bool on) {
@@ -172,9 +173,9 @@ void HeuristicsComparisonForm::ShowResults() {
             number(r.lengthBefore),
             number(r.length()),
             r.found ? (r.shortest() ? tr("yes") : tr("no")) : QString(),
-            QString::number(r.expanded),
-            QString::number(r.largestFrontier),
-            r.shortestLength ? QString::number(*r.shortestLength) : tr("no path"),
+            QLocale().toString(r.expanded),
+            QLocale().toString(r.largestFrontier),
+            r.shortestLength ? QLocale().toString(*r.shortestLength) : tr("no path"),
         };
         for (int column = 0; column < cells.size(); ++column)
             RunsTable->setItem(row, column, new QTableWidgetItem(cells[column]));

@@ -279,7 +279,7 @@ QString ReplayDescription::Settings(const SearchSettings& settings) {
 QString ReplayDescription::Step(const Replay& replay) {
     if (replay.stepCount() == 0)
         return {};
-    return ReplayDescription::tr("Step %1 of %2: %3")
+    return ReplayDescription::tr("Step %L1 of %L2: %3")
         .arg(replay.index() + 1)
         .arg(replay.stepCount())
         .arg(What(replay));
@@ -290,7 +290,7 @@ QString ReplayDescription::Counts(const Replay& replay) {
     const Algorithm algorithm = replay.settings().algorithm;
     if (algorithm == Algorithm::WallFollower) {
         QString text =
-            ReplayDescription::tr("Moves: %1\nCells stood on: %2\nHand: left, on the wall")
+            ReplayDescription::tr("Moves: %L1\nCells stood on: %L2\nHand: left, on the wall")
                 .arg(c.expanded)
                 .arg(c.added);
         if (replay.heading() >= 0)
@@ -298,7 +298,7 @@ QString ReplayDescription::Counts(const Replay& replay) {
         return text;
     }
     QString text =
-        ReplayDescription::tr("Cells expanded: %1\nCells added: %2\nIn %3: %4\nLargest "
+        ReplayDescription::tr("Cells expanded: %L1\nCells added: %L2\nIn %3: %4\nLargest "
                               "frontier: %5")
             .arg(c.expanded)
             .arg(c.added)
@@ -306,7 +306,7 @@ QString ReplayDescription::Counts(const Replay& replay) {
             .arg(Cells(c.frontier))
             .arg(Cells(c.largest));
     if (replay.limit() >= 0)
-        text += ReplayDescription::tr("\nDepth limit: %1").arg(replay.limit());
+        text += ReplayDescription::tr("\nDepth limit: %L1").arg(replay.limit());
     return text;
 }
 

@@ -349,8 +349,8 @@ void SearchStepsForm::ShowStep(int index) {
                              tr("This search took more than %L1 steps: too many to keep for "
                                 "stepping through. Its result and counts:")
                                  .arg(TimelineRecorder::kStepLimit));
-            SetAnnouncedText(*CountsLabel, tr("Cells expanded: %1\nCells added: %2\nLargest "
-                                              "frontier: %3")
+            SetAnnouncedText(*CountsLabel, tr("Cells expanded: %L1\nCells added: %L2\nLargest "
+                                              "frontier: %L3")
                                                .arg(result_.expanded)
                                                .arg(result_.added)
                                                .arg(result_.largestFrontier));

@@ -142,7 +142,7 @@ QString StepDescription::CellName(int x, int y) {
 QString StepDescription::Step(const SearchReplay& replay) {
     if (replay.record().empty())
         return {};
-    return StepDescription::tr("Step %1 of %2: %3")
+    return StepDescription::tr("Step %L1 of %L2: %3")
         .arg(replay.index() + 1)
         .arg(replay.record().steps.size())
         .arg(What(replay));
@@ -150,7 +150,7 @@ QString StepDescription::Step(const SearchReplay& replay) {
 
 QString StepDescription::Counts(const SearchReplay& replay) {
     return StepDescription::tr(
-               "Pushes: %1\nBacktracks: %2\nOn the stack: %3\nMost on the stack: %4")
+               "Pushes: %L1\nBacktracks: %L2\nOn the stack: %3\nMost on the stack: %4")
         .arg(replay.pushes())
         .arg(replay.backtracks())
         .arg(Cells(static_cast<int>(replay.stack().size())))

@@ -358,6 +358,35 @@ TEST_F(SearchStepsTest, PushesNameTheirDistanceAndTheDirectionsLeft) {
     }
 }
 
+// Counts and step numbers follow the locale's digits; cells stay plain
+// "(x,y)".
+TEST_F(SearchStepsTest, NumbersFollowTheLocaleAndCellsStayPlain) {
+    const QLocale german(QStringLiteral("de"));
+    QLocale::setDefault(german);
+    // Back to the tests' English digits however this test ends.
+    const std::unique_ptr<const QLocale, void (*)(const QLocale*)> english(
+        &german, [](const QLocale*) { QLocale::setDefault(QLocale(QStringLiteral("en"))); });
+
+    auto recording = std::make_shared<Recording>();
+    PathFinder::Run(Grid(60, 60), 20, 15,
+                    {{0, 0}, {59, 59}, {Algorithm::BreadthFirst, Region::Whole}}, recording.get());
+    const std::unique_ptr<Replay> replay = recording->MakeReplay();
+    ASSERT_TRUE(replay);
+    ASSERT_GT(replay->stepCount(), 1000);
+    const QString steps = german.toString(replay->stepCount());
+    EXPECT_EQ(ReplayDescription::Step(*replay),
+              QString("Step 1 of %1: add the start (0,0) to the queue: distance 0").arg(steps));
+    replay->Seek(replay->stepCount() - 1);
+    const SearchCounts c = replay->counts();
+    EXPECT_TRUE(ReplayDescription::Counts(*replay).startsWith(
+        QString("Cells expanded: %1\nCells added: %2\n")
+            .arg(german.toString(c.expanded), german.toString(c.added))))
+        << ReplayDescription::Counts(*replay).toStdString();
+    const ExportAnimationDialog dialog(recording, w().picture().SienosBitmap,
+                                       w().picture().TakoBitmap, 0);
+    EXPECT_EQ(dialog.AllStepsRadio->text(), QString("&All steps (%1)").arg(steps));
+}
+
 TEST_F(SearchStepsTest, ComparisonTableRunsTheFourSettingsWithoutChangingThem) {
     const std::vector<std::string> maze{
         ".##.#.", "...#..", "#..##.", "..#..#", "......",
