@@ -317,7 +317,8 @@ QString ReplayDescription::Neighbours(const Replay& replay) {
     QStringList lines;
     int rank = 0;
     for (const Neighbour& n : tried)
-        lines << QStringLiteral("%1. %2 %3: %4")
+        //: The neighbour's rank, direction, cell and what became of it.
+        lines << ReplayDescription::tr("%1. %2 %3: %4")
                      .arg(++rank)
                      .arg(DirectionName(n.direction), CellText(n.cell),
                           OutcomeText(replay.settings().algorithm, n.outcome));

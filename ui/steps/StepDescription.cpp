@@ -172,7 +172,7 @@ QString StepDescription::Directions(const SearchReplay& replay) {
         const int k = node.order[rank];
         const QString direction = StepDescription::tr(kDirectionNames[k]);
         lines << (record.apriori
-                      ? QStringLiteral("%1. %2 (%3): %4")
+                      ? StepDescription::tr("%1. %2 (distance %3): %4")
                             .arg(rank + 1)
                             .arg(direction, Distance(node.distance[k]), Status(replay, index, rank))
                       : QStringLiteral("%1. %2: %3")

@@ -300,10 +300,10 @@ TEST_F(SearchStepsTest, InspectorOpenedAfterASearchShowsItAndNotesAChangedMaze) 
     QTest::keyClick(&inspector, Qt::Key_Home);
     EXPECT_EQ(Text(inspector.DirectionsLabel),
               "Directions at (0,0), nearest the destination first:\n"
-              "1. down (1.00): a wall\n"
-              "2. right (2.24): to try\n"
-              "3. left (2.24): outside the grid\n"
-              "4. up (3.00): outside the grid");
+              "1. down (distance 1.00): a wall\n"
+              "2. right (distance 2.24): to try\n"
+              "3. left (distance 2.24): outside the grid\n"
+              "4. up (distance 3.00): outside the grid");
 
     const QString file = folder + "/step.png";
     ASSERT_TRUE(inspector.SavePicture(file));
@@ -358,8 +358,9 @@ TEST_F(SearchStepsTest, PushesNameTheirDistanceAndTheDirectionsLeft) {
     }
 }
 
-// Counts and step numbers follow the locale's digits; cells stay plain
-// "(x,y)".
+// Counts and step numbers follow the locale's digits, distances name
+// themselves so a decimal comma does not read as a cell, and cells stay
+// plain "(x,y)".
 TEST_F(SearchStepsTest, NumbersFollowTheLocaleAndCellsStayPlain) {
     const QLocale german(QStringLiteral("de"));
     QLocale::setDefault(german);
@@ -385,6 +386,15 @@ TEST_F(SearchStepsTest, NumbersFollowTheLocaleAndCellsStayPlain) {
     const ExportAnimationDialog dialog(recording, w().picture().SienosBitmap,
                                        w().picture().TakoBitmap, 0);
     EXPECT_EQ(dialog.AllStepsRadio->text(), QString("&All steps (%1)").arg(steps));
+
+    SearchStepsForm& inspector = OpenInspector();
+    Search(deadEnd, {0, 0}, {0, 2}, true);
+    EXPECT_EQ(Text(inspector.DirectionsLabel),
+              "Directions at (0,0), nearest the destination first:\n"
+              "1. down (distance 1,00): a wall\n"
+              "2. right (distance 2,24): to try\n"
+              "3. left (distance 2,24): outside the grid\n"
+              "4. up (distance 3,00): outside the grid");
 }
 
 TEST_F(SearchStepsTest, ComparisonTableRunsTheFourSettingsWithoutChangingThem) {
