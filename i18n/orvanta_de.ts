@@ -4,7 +4,7 @@
 <context>
     <name>AnimationExport</name>
     <message>
-        <location filename="../ui/steps/AnimationExport.cpp" line="+15"/>
+        <location filename="../ui/steps/AnimationExport.cpp" line="+17"/>
         <source>Export animation</source>
         <translation>Animation exportieren</translation>
     </message>
@@ -14,7 +14,7 @@
         <translation>GIF-Animationen (*.gif)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>Writing %1…</source>
         <translation>%1 wird geschrieben…</translation>
     </message>
@@ -119,8 +119,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>The destination stands in a room without a door. Every search has to look at all 240 cells it can reach before it may say that there is no path; the bidirectional search knows after 49, when the destination&apos;s side runs out of cells. Iterative deepening tries every depth again and again: 1,439,646 cells.</source>
-        <translation>Das Ziel steht in einem Raum ohne Tür. Jede Suche muss sich alle 240 Felder ansehen, die sie erreichen kann, bevor sie sagen darf, dass es keinen Weg gibt; die bidirektionale Suche weiß es schon nach 49, wenn der Zielseite die Felder ausgehen. Die iterative Tiefensuche probiert jede Tiefe wieder und wieder: 1.439.646 Felder.</translation>
+        <source>The destination stands in a room without a door. The depth-first, breadth-first, A* and greedy best-first searches look at all 240 cells they can reach before they may say that there is no path; the bidirectional search knows after 49, when the destination&apos;s side runs out of cells, and the wall follower gives up after 67 moves, walking in a circle. Iterative deepening tries every depth again and again: 1,439,646 cells.</source>
+        <translation>Das Ziel steht in einem Raum ohne Tür. Die Tiefensuche, die Breitensuche, A* und die gierige Bestensuche sehen sich alle 240 Felder an, die sie erreichen können, bevor sie sagen dürfen, dass es keinen Weg gibt; die bidirektionale Suche weiß es schon nach 49, wenn der Zielseite die Felder ausgehen, und der Wandfolger gibt nach 67 Zügen auf, weil er im Kreis läuft. Die iterative Tiefensuche probiert jede Tiefe wieder und wieder: 1.439.646 Felder.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -169,8 +169,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>A maze made by recursive division (seed 4): straight walls with one gap each. It has no loops, so a hand kept on the left wall always arrives, remembering nothing: the wall follower walks 232 moves, into every dead end on its left, for a path that is 52 steps at its shortest.</source>
-        <translation>Ein Labyrinth aus rekursiver Teilung (Startwert 4): gerade Wände mit je einer Lücke. Es hat keine Schleifen, also kommt eine Hand, die immer an der linken Wand bleibt, stets an, ohne sich etwas zu merken: Der Wandfolger läuft 232 Züge, in jede Sackgasse zu seiner Linken, für einen Weg, der kürzestens 52 Schritte hat.</translation>
+        <source>A maze made by recursive division (Generate maze: 21 x 14 cells, no openings, seed 4): straight walls with one gap each. It has no loops, so a hand kept on the left wall always arrives, remembering nothing: the wall follower walks 232 moves, into every dead end on its left, for a path that is 52 steps at its shortest.</source>
+        <translation>Ein Labyrinth aus rekursiver Teilung (Labyrinth erzeugen: 21 x 14 Felder, keine Öffnungen, Startwert 4): gerade Wände mit je einer Lücke. Es hat keine Schleifen, also kommt eine Hand, die immer an der linken Wand bleibt, stets an, ohne sich etwas zu merken: Der Wandfolger läuft 232 Züge, in jede Sackgasse zu seiner Linken, für einen Weg, der kürzestens 52 Schritte hat.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -186,7 +186,7 @@
 <context>
     <name>Examples</name>
     <message>
-        <location filename="../ui/mainwindow/Examples.cpp" line="+61"/>
+        <location filename="../ui/mainwindow/Examples.cpp" line="+62"/>
         <source>The maze has changed since the example was opened: its start or destination is no longer a pathway. Open it again.</source>
         <translation>Das Labyrinth hat sich geändert, seit das Beispiel geöffnet wurde: Sein Start oder Ziel ist kein Gang mehr. Öffne das Beispiel noch einmal.</translation>
     </message>
@@ -212,19 +212,19 @@
 <context>
     <name>ExportAnimation</name>
     <message>
-        <location filename="../ui/steps/ExportAnimation.cpp" line="+38"/>
-        <source>cells of %1 pixels, to keep the frames within %2 pixels</source>
-        <translation>Felder mit %1 Pixeln, damit die Bilder höchstens %2 Pixel groß werden</translation>
+        <location filename="../ui/steps/ExportAnimation.cpp" line="+39"/>
+        <source>The cells are %L1 pixels, to keep the frames within %L2 pixels.</source>
+        <translation>Die Felder sind %L1 Pixel groß, damit die Bilder höchstens %L2 Pixel groß werden.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>the maze scaled down to fit in %1 pixels, less than a pixel a cell</source>
-        <translation>das Labyrinth auf %1 Pixel verkleinert, weniger als ein Pixel pro Feld</translation>
+        <source>The maze is scaled down to fit in %L1 pixels, less than a pixel a cell.</source>
+        <translation>Das Labyrinth ist auf %L1 Pixel verkleinert, weniger als ein Pixel pro Feld.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>a frame every %1 steps and the last step, to keep within %2 frames</source>
-        <translation>ein Bild alle %1 Schritte und eines beim letzten Schritt, damit es höchstens %2 Bilder werden</translation>
+        <source>The animation has a frame every %L1 steps and the last step, to keep within %L2 frames.</source>
+        <translation>Die Animation hat ein Bild alle %L1 Schritte und eines beim letzten Schritt, damit es höchstens %L2 Bilder werden.</translation>
     </message>
 </context>
 <context>
@@ -286,8 +286,8 @@
     </message>
     <message>
         <location filename="../ui/steps/ExportAnimationDialog.cpp" line="+24"/>
-        <source>&amp;All steps (%1)</source>
-        <translation>&amp;Alle Schritte (%1)</translation>
+        <source>&amp;All steps (%L1)</source>
+        <translation>&amp;Alle Schritte (%L1)</translation>
     </message>
     <message numerus="yes">
         <location line="+6"/>
@@ -303,14 +303,9 @@
         <translation>&amp;Exportieren…</translation>
     </message>
     <message>
-        <location line="+36"/>
-        <source>Frames of %1 x %2 pixels</source>
-        <translation>Bilder mit %1 x %2 Pixeln</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>: %1</source>
-        <translation>: %1</translation>
+        <location line="+39"/>
+        <source>Frames of %L1 x %L2 pixels.</source>
+        <translation>Bilder mit %L1 x %L2 Pixeln.</translation>
     </message>
 </context>
 <context>
@@ -536,7 +531,7 @@
 <context>
     <name>HeuristicsComparisonForm</name>
     <message>
-        <location filename="../ui/steps/HeuristicsComparisonForm.cpp" line="+19"/>
+        <location filename="../ui/steps/HeuristicsComparisonForm.cpp" line="+21"/>
         <source>Search</source>
         <translation>Suche</translation>
     </message>
@@ -630,7 +625,7 @@ möglich</translation>
         <translation>Noch keine Suche: Starte eine im Hauptfenster (Modus &gt; Orvanta) und vergleiche dann.</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+85"/>
         <source>on</source>
         <translation>an</translation>
     </message>
@@ -733,7 +728,7 @@ möglich</translation>
         <translation>&amp;Leere Felder zum Durchnummerieren und ein Kasten für das, was als Nächstes kommt</translation>
     </message>
     <message>
-        <location filename="../ui/steps/PrintHandoutDialog.cpp" line="+41"/>
+        <location filename="../ui/steps/PrintHandoutDialog.cpp" line="+42"/>
         <source>&amp;Key steps: the start, ten steps spread over the search, each new round or meeting, the end</source>
         <translation>&amp;Wichtige Schritte: der Start, zehn über die Suche verteilte Schritte, jede neue Runde oder jedes Treffen, das Ende</translation>
     </message>
@@ -763,12 +758,17 @@ möglich</translation>
         <translation>&amp;Drucken…</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+66"/>
         <source>%1 steps: more than a handout holds (%2). Choose a larger N.</source>
         <translation>%1 Schritte: mehr, als ein Arbeitsblatt fasst (%2). Wähle ein größeres N.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+1"/>
+        <source>%1 key steps: more than a handout holds (%2). Choose every Nth step instead.</source>
+        <translation>%1 wichtige Schritte: mehr, als ein Arbeitsblatt fasst (%2). Wähle stattdessen jeden N-ten Schritt.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>%1 on %2</source>
         <translation>%1 auf %2</translation>
     </message>
@@ -789,7 +789,7 @@ möglich</translation>
         </translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>The handout could not be saved: %1</source>
         <translation>Das Arbeitsblatt konnte nicht gespeichert werden: %1</translation>
     </message>
@@ -799,7 +799,7 @@ möglich</translation>
         <translation>Arbeitsblatt speichern</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>PDF documents (*.pdf)</source>
         <translation>PDF-Dokumente (*.pdf)</translation>
     </message>
@@ -1685,7 +1685,7 @@ möglich</translation>
         <translation>PNG-Bilder (*.png)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>The picture could not be saved to %1.</source>
         <translation>Das Bild konnte nicht unter %1 gespeichert werden.</translation>
     </message>
@@ -2050,7 +2050,7 @@ möglich</translation>
         <translation>%1, Abstandsordnung an, Schleifenentfernung an</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>%1, whole maze</source>
         <translation>%1, ganzes Labyrinth</translation>
     </message>
@@ -2061,50 +2061,56 @@ möglich</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Step %1 of %2: %3</source>
-        <translation>Schritt %1 von %2: %3</translation>
+        <source>Step %L1 of %L2: %3</source>
+        <translation>Schritt %L1 von %L2: %3</translation>
     </message>
     <message>
         <location line="+11"/>
-        <source>Moves: %1
-Cells stood on: %2
+        <source>Moves: %L1
+Cells stood on: %L2
 Hand: left, on the wall</source>
-        <translation>Züge: %1
-Betretene Felder: %2
+        <translation>Züge: %L1
+Betretene Felder: %L2
 Hand: links, an der Wand</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+8"/>
+        <source>Cells expanded: %L1
+Cells added: %L2
+In %3: %4
+Largest frontier: %5</source>
+        <translation>Untersuchte Felder: %L1
+Aufgenommene Felder: %L2
+Inhalt (%3): %4
+Größter Rand: %5</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>
+Depth limit: %L1</source>
+        <translation>
+Tiefengrenze: %L1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1. %2 %3: %4</source>
+        <extracomment>The neighbour&apos;s rank, direction, cell and what became of it.</extracomment>
+        <translation>%1. %2 %3: %4</translation>
+    </message>
+    <message>
+        <location line="-24"/>
         <source>
 Facing: %1</source>
         <translation>
 Blickrichtung: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Cells expanded: %1
-Cells added: %2
-In %3: %4
-Largest frontier: %5</source>
-        <translation>Untersuchte Felder: %1
-Aufgenommene Felder: %2
-Inhalt (%3): %4
-Größter Rand: %5</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>the queues</source>
         <translation>die Warteschlangen</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>
-Depth limit: %1</source>
-        <translation>
-Tiefengrenze: %1</translation>
-    </message>
-    <message>
-        <location line="+15"/>
+        <location line="+20"/>
         <source>Neighbours tried:
 </source>
         <translation>Versuchte Nachbarn:
@@ -2566,7 +2572,7 @@ Tiefengrenze: %1</translation>
         <translation>Die Einstellungen aus Optionen &gt; Programmeinstellungen, mit denen diese Suche lief: Abstandsordnung ist „A-priori-Wissen über den Zielpunkt nutzen“, Schleifenentfernung ist „Kleine Schleifen im Weg entfernen“.</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+154"/>
         <source>%1 is no pathway: the start stays at %2.</source>
         <translation>%1 ist kein Gang: Der Start bleibt auf %2.</translation>
     </message>
@@ -2592,12 +2598,12 @@ Tiefengrenze: %1</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Cells expanded: %1
-Cells added: %2
-Largest frontier: %3</source>
-        <translation>Untersuchte Felder: %1
-Aufgenommene Felder: %2
-Größter Rand: %3</translation>
+        <source>Cells expanded: %L1
+Cells added: %L2
+Largest frontier: %L3</source>
+        <translation>Untersuchte Felder: %L1
+Aufgenommene Felder: %L2
+Größter Rand: %L3</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2620,7 +2626,7 @@ Größter Rand: %3</translation>
         <translation>PNG-Bilder (*.png)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
         <source>The picture could not be saved to %1.</source>
         <translation>Das Bild konnte nicht unter %1 gespeichert werden.</translation>
     </message>
@@ -2635,7 +2641,7 @@ Größter Rand: %3</translation>
         <translation>Labyrinth mit %1 x %2 Feldern</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
@@ -2648,20 +2654,20 @@ Größter Rand: %3</translation>
 <context>
     <name>StepDescription</name>
     <message>
-        <location line="-524"/>
-        <location filename="../ui/steps/StepDescription.cpp" line="+160"/>
+        <location line="-532"/>
+        <location filename="../ui/steps/StepDescription.cpp" line="+168"/>
         <source>Directions at %1, nearest the destination first:</source>
         <translation>Richtungen bei %1, nach Nähe zum Ziel:</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../ui/steps/StepDescription.cpp" line="-143"/>
+        <location filename="../ui/steps/StepDescription.cpp" line="-150"/>
         <source>right</source>
         <translation>rechts</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../ui/steps/StepDescription.cpp" line="+99"/>
+        <location filename="../ui/steps/StepDescription.cpp" line="+106"/>
         <source>outside the search region</source>
         <translation>außerhalb des Suchbereichs</translation>
     </message>
@@ -2673,7 +2679,7 @@ Größter Rand: %3</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
-        <location filename="../ui/steps/StepDescription.cpp" line="-166"/>
+        <location filename="../ui/steps/StepDescription.cpp" line="-173"/>
         <source>%n step(s)</source>
         <translation>
             <numerusform>%n Schritt</numerusform>
@@ -2709,30 +2715,33 @@ Größter Rand: %3</translation>
         <translation>%1 auf den Stapel legen</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>from %1 try %2: push %3</source>
-        <translation>von %1 aus Richtung %2: %3 auf den Stapel legen</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>, distance %1</source>
-        <translation>, Abstand %1</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>; no more directions to try at %1</source>
-        <translation>; bei %1 keine Richtung mehr zu versuchen</translation>
+        <location line="+9"/>
+        <source>from %1 try %2: push %3, distance %4; no more directions to try at %1</source>
+        <translation>von %1 aus Richtung %2: %3 auf den Stapel legen, Abstand %4; bei %1 keine Richtung mehr zu versuchen</translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
-        <source>; %n more direction(s) to try at %1</source>
+        <location line="+2"/>
+        <source>from %1 try %2: push %3, distance %4; %n more direction(s) to try at %1</source>
         <translation>
-            <numerusform>; bei %1 noch %n Richtung zu versuchen</numerusform>
-            <numerusform>; bei %1 noch %n Richtungen zu versuchen</numerusform>
+            <numerusform>von %1 aus Richtung %2: %3 auf den Stapel legen, Abstand %4; bei %1 noch %n Richtung zu versuchen</numerusform>
+            <numerusform>von %1 aus Richtung %2: %3 auf den Stapel legen, Abstand %4; bei %1 noch %n Richtungen zu versuchen</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
+        <source>from %1 try %2: push %3; no more directions to try at %1</source>
+        <translation>von %1 aus Richtung %2: %3 auf den Stapel legen; bei %1 keine Richtung mehr zu versuchen</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>from %1 try %2: push %3; %n more direction(s) to try at %1</source>
+        <translation>
+            <numerusform>von %1 aus Richtung %2: %3 auf den Stapel legen; bei %1 noch %n Richtung zu versuchen</numerusform>
+            <numerusform>von %1 aus Richtung %2: %3 auf den Stapel legen; bei %1 noch %n Richtungen zu versuchen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>start at %1, the only cell on the stack</source>
         <translation>bei %1 beginnen, dem einzigen Feld auf dem Stapel</translation>
     </message>
@@ -2793,17 +2802,17 @@ Größter Rand: %3</translation>
     </message>
     <message>
         <location line="+12"/>
-        <source>Step %1 of %2: %3</source>
-        <translation>Schritt %1 von %2: %3</translation>
+        <source>Step %L1 of %L2: %3</source>
+        <translation>Schritt %L1 von %L2: %3</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Pushes: %1
-Backtracks: %2
+        <source>Pushes: %L1
+Backtracks: %L2
 On the stack: %3
 Most on the stack: %4</source>
-        <translation>Auf den Stapel gelegt: %1
-Rückschritte: %2
+        <translation>Auf den Stapel gelegt: %L1
+Rückschritte: %L2
 Auf dem Stapel: %3
 Höchststand des Stapels: %4</translation>
     </message>
@@ -2813,7 +2822,12 @@ Höchststand des Stapels: %4</translation>
         <translation>Richtungen bei %1, in fester Reihenfolge:</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+5"/>
+        <source>%1. %2 (distance %3): %4</source>
+        <translation>%1. %2 (Abstand %3): %4</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>No path: the destination cannot be reached from the start.</source>
         <translation>Kein Weg: Das Ziel ist vom Start aus nicht erreichbar.</translation>
     </message>
@@ -2849,21 +2863,6 @@ Höchststand des Stapels: %4</translation>
         <location line="+2"/>
         <source>The path is as short as it can be.</source>
         <translation>Der Weg ist so kurz wie möglich.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>on</source>
-        <translation>an</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>off</source>
-        <translation>aus</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Distance ordering %1, loop elimination %2</source>
-        <translation>Abstandsordnung %1, Schleifenentfernung %2</translation>
     </message>
 </context>
 <context>
@@ -3052,7 +3051,7 @@ Höchststand des Stapels: %4</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../ui/mainwindow/TPagrindineForm.cpp" line="+243"/>
+        <location filename="../ui/mainwindow/TPagrindineForm.cpp" line="+255"/>
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
@@ -3108,17 +3107,17 @@ Höchststand des Stapels: %4</translation>
         <translation>Wettrennen der Suchen…</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/TPagrindineForm.cpp" line="-177"/>
+        <location filename="../ui/mainwindow/TPagrindineForm.cpp" line="-189"/>
         <source>PNG images (*.png)</source>
         <translation>PNG-Bilder (*.png)</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Maze TXT Files (*.txt);;Maze TXT Files (*.txt)</source>
         <translation>Labyrinth-TXT-Dateien (*.txt);;Labyrinth-TXT-Dateien (*.txt)</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+124"/>
         <source>Cannot write the picture to %1</source>
         <translation>Das Bild kann nicht unter %1 gespeichert werden</translation>
     </message>

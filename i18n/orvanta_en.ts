@@ -15,7 +15,7 @@
 <context>
     <name>PrintHandoutDialog</name>
     <message numerus="yes">
-        <location filename="../ui/steps/PrintHandoutDialog.cpp" line="+126"/>
+        <location filename="../ui/steps/PrintHandoutDialog.cpp" line="+133"/>
         <source>%n step(s)</source>
         <translation>
             <numerusform>%n step</numerusform>
@@ -157,7 +157,7 @@
     <name>StepDescription</name>
     <message numerus="yes">
         <location line="-15"/>
-        <location filename="../ui/steps/StepDescription.cpp" line="+23"/>
+        <location filename="../ui/steps/StepDescription.cpp" line="+24"/>
         <source>%n step(s)</source>
         <translation>
             <numerusform>%n step</numerusform>
@@ -173,11 +173,19 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+39"/>
-        <source>; %n more direction(s) to try at %1</source>
+        <location line="+36"/>
+        <source>from %1 try %2: push %3, distance %4; %n more direction(s) to try at %1</source>
         <translation>
-            <numerusform>; %n more direction to try at %1</numerusform>
-            <numerusform>; %n more directions to try at %1</numerusform>
+            <numerusform>from %1 try %2: push %3, distance %4; %n more direction to try at %1</numerusform>
+            <numerusform>from %1 try %2: push %3, distance %4; %n more directions to try at %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>from %1 try %2: push %3; %n more direction(s) to try at %1</source>
+        <translation>
+            <numerusform>from %1 try %2: push %3; %n more direction to try at %1</numerusform>
+            <numerusform>from %1 try %2: push %3; %n more directions to try at %1</numerusform>
         </translation>
     </message>
 </context>

@@ -4,7 +4,7 @@
 <context>
     <name>AnimationExport</name>
     <message>
-        <location filename="../ui/steps/AnimationExport.cpp" line="+15"/>
+        <location filename="../ui/steps/AnimationExport.cpp" line="+17"/>
         <source>Export animation</source>
         <translation>Exportar animación</translation>
     </message>
@@ -14,7 +14,7 @@
         <translation>Animaciones GIF (*.gif)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>Writing %1…</source>
         <translation>Escribiendo %1…</translation>
     </message>
@@ -119,8 +119,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>The destination stands in a room without a door. Every search has to look at all 240 cells it can reach before it may say that there is no path; the bidirectional search knows after 49, when the destination&apos;s side runs out of cells. Iterative deepening tries every depth again and again: 1,439,646 cells.</source>
-        <translation>El destino está en una habitación sin puerta. Todas las búsquedas tienen que mirar las 240 casillas a las que pueden llegar antes de poder decir que no hay camino; la búsqueda bidireccional lo sabe tras 49, cuando el lado del destino se queda sin casillas. La profundización iterativa prueba cada profundidad una y otra vez: 1&#xa0;439&#xa0;646 casillas.</translation>
+        <source>The destination stands in a room without a door. The depth-first, breadth-first, A* and greedy best-first searches look at all 240 cells they can reach before they may say that there is no path; the bidirectional search knows after 49, when the destination&apos;s side runs out of cells, and the wall follower gives up after 67 moves, walking in a circle. Iterative deepening tries every depth again and again: 1,439,646 cells.</source>
+        <translation>El destino está en una habitación sin puerta. Las búsquedas en profundidad, en anchura, A* y voraz primero el mejor miran las 240 casillas a las que pueden llegar antes de poder decir que no hay camino; la búsqueda bidireccional lo sabe tras 49, cuando el lado del destino se queda sin casillas, y el seguidor de paredes se rinde tras 67 movimientos, porque camina en círculo. La profundización iterativa prueba cada profundidad una y otra vez: 1&#xa0;439&#xa0;646 casillas.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -169,8 +169,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>A maze made by recursive division (seed 4): straight walls with one gap each. It has no loops, so a hand kept on the left wall always arrives, remembering nothing: the wall follower walks 232 moves, into every dead end on its left, for a path that is 52 steps at its shortest.</source>
-        <translation>Un laberinto hecho por división recursiva (semilla 4): paredes rectas con una abertura cada una. No tiene bucles, así que una mano que se mantiene en la pared izquierda siempre llega, sin recordar nada: el seguidor de paredes da 232 movimientos, entrando en cada callejón sin salida a su izquierda, para un camino que en su forma más corta tiene 52 pasos.</translation>
+        <source>A maze made by recursive division (Generate maze: 21 x 14 cells, no openings, seed 4): straight walls with one gap each. It has no loops, so a hand kept on the left wall always arrives, remembering nothing: the wall follower walks 232 moves, into every dead end on its left, for a path that is 52 steps at its shortest.</source>
+        <translation>Un laberinto hecho por división recursiva (Generar laberinto: 21 x 14 casillas, sin aberturas, semilla 4): paredes rectas con una abertura cada una. No tiene bucles, así que una mano que se mantiene en la pared izquierda siempre llega, sin recordar nada: el seguidor de paredes da 232 movimientos, entrando en cada callejón sin salida a su izquierda, para un camino que en su forma más corta tiene 52 pasos.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -186,7 +186,7 @@
 <context>
     <name>Examples</name>
     <message>
-        <location filename="../ui/mainwindow/Examples.cpp" line="+61"/>
+        <location filename="../ui/mainwindow/Examples.cpp" line="+62"/>
         <source>The maze has changed since the example was opened: its start or destination is no longer a pathway. Open it again.</source>
         <translation>El laberinto ha cambiado desde que se abrió el ejemplo: su inicio o su destino ya no es un pasillo. Vuelve a abrirlo.</translation>
     </message>
@@ -212,19 +212,19 @@
 <context>
     <name>ExportAnimation</name>
     <message>
-        <location filename="../ui/steps/ExportAnimation.cpp" line="+38"/>
-        <source>cells of %1 pixels, to keep the frames within %2 pixels</source>
-        <translation>casillas de %1 píxeles, para que los fotogramas no pasen de %2 píxeles</translation>
+        <location filename="../ui/steps/ExportAnimation.cpp" line="+39"/>
+        <source>The cells are %L1 pixels, to keep the frames within %L2 pixels.</source>
+        <translation>Las casillas miden %L1 píxeles, para que los fotogramas no pasen de %L2 píxeles.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>the maze scaled down to fit in %1 pixels, less than a pixel a cell</source>
-        <translation>el laberinto reducido para caber en %1 píxeles, menos de un píxel por casilla</translation>
+        <source>The maze is scaled down to fit in %L1 pixels, less than a pixel a cell.</source>
+        <translation>El laberinto se reduce para caber en %L1 píxeles, menos de un píxel por casilla.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>a frame every %1 steps and the last step, to keep within %2 frames</source>
-        <translation>un fotograma cada %1 pasos y el último paso, para no pasar de %2 fotogramas</translation>
+        <source>The animation has a frame every %L1 steps and the last step, to keep within %L2 frames.</source>
+        <translation>La animación tiene un fotograma cada %L1 pasos y el último paso, para no pasar de %L2 fotogramas.</translation>
     </message>
 </context>
 <context>
@@ -286,8 +286,8 @@
     </message>
     <message>
         <location filename="../ui/steps/ExportAnimationDialog.cpp" line="+24"/>
-        <source>&amp;All steps (%1)</source>
-        <translation>&amp;Todos los pasos (%1)</translation>
+        <source>&amp;All steps (%L1)</source>
+        <translation>&amp;Todos los pasos (%L1)</translation>
     </message>
     <message numerus="yes">
         <location line="+6"/>
@@ -303,14 +303,9 @@
         <translation>&amp;Exportar…</translation>
     </message>
     <message>
-        <location line="+36"/>
-        <source>Frames of %1 x %2 pixels</source>
-        <translation>Fotogramas de %1 x %2 píxeles</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>: %1</source>
-        <translation>: %1</translation>
+        <location line="+39"/>
+        <source>Frames of %L1 x %L2 pixels.</source>
+        <translation>Fotogramas de %L1 x %L2 píxeles.</translation>
     </message>
 </context>
 <context>
@@ -536,7 +531,7 @@
 <context>
     <name>HeuristicsComparisonForm</name>
     <message>
-        <location filename="../ui/steps/HeuristicsComparisonForm.cpp" line="+19"/>
+        <location filename="../ui/steps/HeuristicsComparisonForm.cpp" line="+21"/>
         <source>Search</source>
         <translation>Búsqueda</translation>
     </message>
@@ -630,7 +625,7 @@ posible</translation>
         <translation>Aún no hay ninguna búsqueda: haz una en la ventana principal (Modo &gt; Orvanta) y luego compara.</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+85"/>
         <source>on</source>
         <translation>sí</translation>
     </message>
@@ -733,7 +728,7 @@ posible</translation>
         <translation>Casillas en &amp;blanco para que el alumno las numere, y un recuadro para lo que viene después</translation>
     </message>
     <message>
-        <location filename="../ui/steps/PrintHandoutDialog.cpp" line="+41"/>
+        <location filename="../ui/steps/PrintHandoutDialog.cpp" line="+42"/>
         <source>&amp;Key steps: the start, ten steps spread over the search, each new round or meeting, the end</source>
         <translation>&amp;Pasos clave: el inicio, diez pasos repartidos por la búsqueda, cada ronda nueva o encuentro, el final</translation>
     </message>
@@ -763,12 +758,17 @@ posible</translation>
         <translation>&amp;Imprimir…</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+66"/>
         <source>%1 steps: more than a handout holds (%2). Choose a larger N.</source>
         <translation>%1 pasos: más de los que caben en una ficha (%2). Elige un N mayor.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+1"/>
+        <source>%1 key steps: more than a handout holds (%2). Choose every Nth step instead.</source>
+        <translation>%1 pasos clave: más de los que caben en una ficha (%2). Elige en su lugar un paso de cada N.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>%1 on %2</source>
         <translation>%1 en %2</translation>
     </message>
@@ -789,7 +789,7 @@ posible</translation>
         </translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>The handout could not be saved: %1</source>
         <translation>No se pudo guardar la ficha: %1</translation>
     </message>
@@ -799,7 +799,7 @@ posible</translation>
         <translation>Guardar la ficha</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>PDF documents (*.pdf)</source>
         <translation>Documentos PDF (*.pdf)</translation>
     </message>
@@ -1685,7 +1685,7 @@ posible</translation>
         <translation>Imágenes PNG (*.png)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>The picture could not be saved to %1.</source>
         <translation>No se pudo guardar la imagen en %1.</translation>
     </message>
@@ -2050,7 +2050,7 @@ posible</translation>
         <translation>%1, con orden por distancia, con eliminación de bucles</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>%1, whole maze</source>
         <translation>%1, todo el laberinto</translation>
     </message>
@@ -2061,50 +2061,56 @@ posible</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Step %1 of %2: %3</source>
-        <translation>Paso %1 de %2: %3</translation>
+        <source>Step %L1 of %L2: %3</source>
+        <translation>Paso %L1 de %L2: %3</translation>
     </message>
     <message>
         <location line="+11"/>
-        <source>Moves: %1
-Cells stood on: %2
+        <source>Moves: %L1
+Cells stood on: %L2
 Hand: left, on the wall</source>
-        <translation>Movimientos: %1
-Casillas pisadas: %2
+        <translation>Movimientos: %L1
+Casillas pisadas: %L2
 Mano: izquierda, en la pared</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+8"/>
+        <source>Cells expanded: %L1
+Cells added: %L2
+In %3: %4
+Largest frontier: %5</source>
+        <translation>Casillas expandidas: %L1
+Casillas añadidas: %L2
+En %3: %4
+Frontera máxima: %5</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>
+Depth limit: %L1</source>
+        <translation>
+Límite de profundidad: %L1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1. %2 %3: %4</source>
+        <extracomment>The neighbour&apos;s rank, direction, cell and what became of it.</extracomment>
+        <translation>%1. %2 %3: %4</translation>
+    </message>
+    <message>
+        <location line="-24"/>
         <source>
 Facing: %1</source>
         <translation>
 Mirando hacia: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Cells expanded: %1
-Cells added: %2
-In %3: %4
-Largest frontier: %5</source>
-        <translation>Casillas expandidas: %1
-Casillas añadidas: %2
-En %3: %4
-Frontera máxima: %5</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>the queues</source>
         <translation>las colas</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>
-Depth limit: %1</source>
-        <translation>
-Límite de profundidad: %1</translation>
-    </message>
-    <message>
-        <location line="+15"/>
+        <location line="+20"/>
         <source>Neighbours tried:
 </source>
         <translation>Vecinos probados:
@@ -2566,7 +2572,7 @@ Límite de profundidad: %1</translation>
         <translation>Los ajustes de Opciones &gt; Ajustes del programa con los que se hizo esta búsqueda: el orden por distancia es «Usar conocimiento previo del punto de destino», la eliminación de bucles, «Eliminar los bucles pequeños del camino».</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+154"/>
         <source>%1 is no pathway: the start stays at %2.</source>
         <translation>%1 no es un pasillo: el inicio sigue en %2.</translation>
     </message>
@@ -2592,12 +2598,12 @@ Límite de profundidad: %1</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Cells expanded: %1
-Cells added: %2
-Largest frontier: %3</source>
-        <translation>Casillas expandidas: %1
-Casillas añadidas: %2
-Frontera máxima: %3</translation>
+        <source>Cells expanded: %L1
+Cells added: %L2
+Largest frontier: %L3</source>
+        <translation>Casillas expandidas: %L1
+Casillas añadidas: %L2
+Frontera máxima: %L3</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2620,7 +2626,7 @@ Frontera máxima: %3</translation>
         <translation>Imágenes PNG (*.png)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
         <source>The picture could not be saved to %1.</source>
         <translation>No se pudo guardar la imagen en %1.</translation>
     </message>
@@ -2635,7 +2641,7 @@ Frontera máxima: %3</translation>
         <translation>Laberinto de %1 x %2 casillas</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Pause</source>
         <translation>Pausa</translation>
     </message>
@@ -2648,20 +2654,20 @@ Frontera máxima: %3</translation>
 <context>
     <name>StepDescription</name>
     <message>
-        <location line="-524"/>
-        <location filename="../ui/steps/StepDescription.cpp" line="+160"/>
+        <location line="-532"/>
+        <location filename="../ui/steps/StepDescription.cpp" line="+168"/>
         <source>Directions at %1, nearest the destination first:</source>
         <translation>Direcciones en %1, la más cercana al destino primero:</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../ui/steps/StepDescription.cpp" line="-143"/>
+        <location filename="../ui/steps/StepDescription.cpp" line="-150"/>
         <source>right</source>
         <translation>derecha</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../ui/steps/StepDescription.cpp" line="+99"/>
+        <location filename="../ui/steps/StepDescription.cpp" line="+106"/>
         <source>outside the search region</source>
         <translation>fuera de la zona de búsqueda</translation>
     </message>
@@ -2673,7 +2679,7 @@ Frontera máxima: %3</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
-        <location filename="../ui/steps/StepDescription.cpp" line="-166"/>
+        <location filename="../ui/steps/StepDescription.cpp" line="-173"/>
         <source>%n step(s)</source>
         <translation>
             <numerusform>%n paso</numerusform>
@@ -2709,30 +2715,33 @@ Frontera máxima: %3</translation>
         <translation>apilar %1</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>from %1 try %2: push %3</source>
-        <translation>desde %1 probar hacia %2: apilar %3</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>, distance %1</source>
-        <translation>, distancia %1</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>; no more directions to try at %1</source>
-        <translation>; no quedan direcciones que probar en %1</translation>
+        <location line="+9"/>
+        <source>from %1 try %2: push %3, distance %4; no more directions to try at %1</source>
+        <translation>desde %1 probar hacia %2: apilar %3, distancia %4; no quedan direcciones que probar en %1</translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
-        <source>; %n more direction(s) to try at %1</source>
+        <location line="+2"/>
+        <source>from %1 try %2: push %3, distance %4; %n more direction(s) to try at %1</source>
         <translation>
-            <numerusform>; queda %n dirección que probar en %1</numerusform>
-            <numerusform>; quedan %n direcciones que probar en %1</numerusform>
+            <numerusform>desde %1 probar hacia %2: apilar %3, distancia %4; queda %n dirección que probar en %1</numerusform>
+            <numerusform>desde %1 probar hacia %2: apilar %3, distancia %4; quedan %n direcciones que probar en %1</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
+        <source>from %1 try %2: push %3; no more directions to try at %1</source>
+        <translation>desde %1 probar hacia %2: apilar %3; no quedan direcciones que probar en %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>from %1 try %2: push %3; %n more direction(s) to try at %1</source>
+        <translation>
+            <numerusform>desde %1 probar hacia %2: apilar %3; queda %n dirección que probar en %1</numerusform>
+            <numerusform>desde %1 probar hacia %2: apilar %3; quedan %n direcciones que probar en %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>start at %1, the only cell on the stack</source>
         <translation>empezar en %1, la única casilla de la pila</translation>
     </message>
@@ -2793,17 +2802,17 @@ Frontera máxima: %3</translation>
     </message>
     <message>
         <location line="+12"/>
-        <source>Step %1 of %2: %3</source>
-        <translation>Paso %1 de %2: %3</translation>
+        <source>Step %L1 of %L2: %3</source>
+        <translation>Paso %L1 de %L2: %3</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Pushes: %1
-Backtracks: %2
+        <source>Pushes: %L1
+Backtracks: %L2
 On the stack: %3
 Most on the stack: %4</source>
-        <translation>Apilados: %1
-Retrocesos: %2
+        <translation>Apilados: %L1
+Retrocesos: %L2
 En la pila: %3
 Máximo en la pila: %4</translation>
     </message>
@@ -2813,7 +2822,12 @@ Máximo en la pila: %4</translation>
         <translation>Direcciones en %1, en el orden fijo:</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+5"/>
+        <source>%1. %2 (distance %3): %4</source>
+        <translation>%1. %2 (distancia %3): %4</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>No path: the destination cannot be reached from the start.</source>
         <translation>Sin camino: desde el inicio no se puede llegar al destino.</translation>
     </message>
@@ -2849,21 +2863,6 @@ Máximo en la pila: %4</translation>
         <location line="+2"/>
         <source>The path is as short as it can be.</source>
         <translation>El camino es el más corto posible.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>on</source>
-        <translation>sí</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>off</source>
-        <translation>no</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Distance ordering %1, loop elimination %2</source>
-        <translation>Orden por distancia: %1, eliminación de bucles: %2</translation>
     </message>
 </context>
 <context>
@@ -3052,7 +3051,7 @@ Máximo en la pila: %4</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../ui/mainwindow/TPagrindineForm.cpp" line="+243"/>
+        <location filename="../ui/mainwindow/TPagrindineForm.cpp" line="+255"/>
         <source>Undo</source>
         <translation>Deshacer</translation>
     </message>
@@ -3108,17 +3107,17 @@ Máximo en la pila: %4</translation>
         <translation>Carrera de búsquedas…</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/TPagrindineForm.cpp" line="-177"/>
+        <location filename="../ui/mainwindow/TPagrindineForm.cpp" line="-189"/>
         <source>PNG images (*.png)</source>
         <translation>Imágenes PNG (*.png)</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Maze TXT Files (*.txt);;Maze TXT Files (*.txt)</source>
         <translation>Archivos TXT de laberinto (*.txt);;Archivos TXT de laberinto (*.txt)</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+124"/>
         <source>Cannot write the picture to %1</source>
         <translation>No se puede escribir la imagen en %1</translation>
     </message>

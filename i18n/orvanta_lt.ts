@@ -4,7 +4,7 @@
 <context>
     <name>AnimationExport</name>
     <message>
-        <location filename="../ui/steps/AnimationExport.cpp" line="+15"/>
+        <location filename="../ui/steps/AnimationExport.cpp" line="+17"/>
         <source>Export animation</source>
         <translation>Eksportuoti animaciją</translation>
     </message>
@@ -14,7 +14,7 @@
         <translation>GIF animacijos (*.gif)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>Writing %1…</source>
         <translation>Rašoma %1…</translation>
     </message>
@@ -119,8 +119,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>The destination stands in a room without a door. Every search has to look at all 240 cells it can reach before it may say that there is no path; the bidirectional search knows after 49, when the destination&apos;s side runs out of cells. Iterative deepening tries every depth again and again: 1,439,646 cells.</source>
-        <translation>Tikslas yra kambaryje be durų. Kiekviena paieška turi peržiūrėti visus 240 langelių, kuriuos gali pasiekti, kol gali pasakyti, kad kelio nėra; dvikryptė paieška tai sužino po 49, kai tikslo pusei pritrūksta langelių. Iteratyvusis gilinimas vėl ir vėl bando kiekvieną gylį: 1 439 646 langeliai.</translation>
+        <source>The destination stands in a room without a door. The depth-first, breadth-first, A* and greedy best-first searches look at all 240 cells they can reach before they may say that there is no path; the bidirectional search knows after 49, when the destination&apos;s side runs out of cells, and the wall follower gives up after 67 moves, walking in a circle. Iterative deepening tries every depth again and again: 1,439,646 cells.</source>
+        <translation>Tikslas yra kambaryje be durų. Paieškos į gylį ir į plotį, A* ir godžioji paieška peržiūri visus 240 langelių, kuriuos gali pasiekti, kol gali pasakyti, kad kelio nėra; dvikryptė paieška tai sužino po 49, kai tikslo pusei pritrūksta langelių, o sienos sekimas pasiduoda po 67 ėjimų, nes vaikšto ratu. Iteratyvusis gilinimas vėl ir vėl bando kiekvieną gylį: 1 439 646 langeliai.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -169,8 +169,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>A maze made by recursive division (seed 4): straight walls with one gap each. It has no loops, so a hand kept on the left wall always arrives, remembering nothing: the wall follower walks 232 moves, into every dead end on its left, for a path that is 52 steps at its shortest.</source>
-        <translation>Labirintas, sukurtas rekursiniu dalijimu (sėkla 4): tiesios sienos, kiekvienoje po vieną tarpą. Jame nėra kilpų, todėl ranka, laikoma ant kairės sienos, visada nuveda į tikslą nieko neprisimenant: sienos sekėjas padaro 232 ėjimus, užeina į kiekvieną aklavietę savo kairėje, nors trumpiausias kelias – 52 žingsniai.</translation>
+        <source>A maze made by recursive division (Generate maze: 21 x 14 cells, no openings, seed 4): straight walls with one gap each. It has no loops, so a hand kept on the left wall always arrives, remembering nothing: the wall follower walks 232 moves, into every dead end on its left, for a path that is 52 steps at its shortest.</source>
+        <translation>Labirintas, sukurtas rekursiniu dalijimu („Sukurti labirintą“: 21 x 14 langelių, be angų, sėkla 4): tiesios sienos, kiekvienoje po vieną tarpą. Jame nėra kilpų, todėl ranka, laikoma ant kairės sienos, visada nuveda į tikslą nieko neprisimenant: sienos sekėjas padaro 232 ėjimus, užeina į kiekvieną aklavietę savo kairėje, nors trumpiausias kelias – 52 žingsniai.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -186,7 +186,7 @@
 <context>
     <name>Examples</name>
     <message>
-        <location filename="../ui/mainwindow/Examples.cpp" line="+61"/>
+        <location filename="../ui/mainwindow/Examples.cpp" line="+62"/>
         <source>The maze has changed since the example was opened: its start or destination is no longer a pathway. Open it again.</source>
         <translation>Labirintas pasikeitė nuo tada, kai buvo atvertas pavyzdys: jo pradžia arba tikslas nebėra takas. Atverkite jį iš naujo.</translation>
     </message>
@@ -212,19 +212,19 @@
 <context>
     <name>ExportAnimation</name>
     <message>
-        <location filename="../ui/steps/ExportAnimation.cpp" line="+38"/>
-        <source>cells of %1 pixels, to keep the frames within %2 pixels</source>
-        <translation>langelio kraštinė – %1 px, kad kadrai neviršytų %2 px</translation>
+        <location filename="../ui/steps/ExportAnimation.cpp" line="+39"/>
+        <source>The cells are %L1 pixels, to keep the frames within %L2 pixels.</source>
+        <translation>Langelio kraštinė – %L1 px, kad kadrai neviršytų %L2 px.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>the maze scaled down to fit in %1 pixels, less than a pixel a cell</source>
-        <translation>labirintas sumažintas, kad tilptų į %1 px: vienam langeliui tenka mažiau nei pikselis</translation>
+        <source>The maze is scaled down to fit in %L1 pixels, less than a pixel a cell.</source>
+        <translation>Labirintas sumažintas, kad tilptų į %L1 px: vienam langeliui tenka mažiau nei pikselis.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>a frame every %1 steps and the last step, to keep within %2 frames</source>
-        <translation>žingsnių tarp kadrų: %1, ir paskutinis žingsnis, kad kadrų būtų ne daugiau kaip %2</translation>
+        <source>The animation has a frame every %L1 steps and the last step, to keep within %L2 frames.</source>
+        <translation>Animacijoje žingsnių tarp kadrų: %L1, ir paskutinis žingsnis, kad kadrų būtų ne daugiau kaip %L2.</translation>
     </message>
 </context>
 <context>
@@ -286,8 +286,8 @@
     </message>
     <message>
         <location filename="../ui/steps/ExportAnimationDialog.cpp" line="+24"/>
-        <source>&amp;All steps (%1)</source>
-        <translation>&amp;Visi žingsniai (%1)</translation>
+        <source>&amp;All steps (%L1)</source>
+        <translation>&amp;Visi žingsniai (%L1)</translation>
     </message>
     <message numerus="yes">
         <location line="+6"/>
@@ -304,14 +304,9 @@
         <translation>&amp;Eksportuoti…</translation>
     </message>
     <message>
-        <location line="+36"/>
-        <source>Frames of %1 x %2 pixels</source>
-        <translation>Kadrai %1 x %2 pikselių</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>: %1</source>
-        <translation>: %1</translation>
+        <location line="+39"/>
+        <source>Frames of %L1 x %L2 pixels.</source>
+        <translation>Kadrai %L1 x %L2 pikselių.</translation>
     </message>
 </context>
 <context>
@@ -537,7 +532,7 @@
 <context>
     <name>HeuristicsComparisonForm</name>
     <message>
-        <location filename="../ui/steps/HeuristicsComparisonForm.cpp" line="+19"/>
+        <location filename="../ui/steps/HeuristicsComparisonForm.cpp" line="+21"/>
         <source>Search</source>
         <translation>Paieška</translation>
     </message>
@@ -631,7 +626,7 @@ galimas</translation>
         <translation>Paieškos dar nebuvo: atlikite ją pagrindiniame lange (Režimas &gt; Orvanta), tada palyginkite.</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+85"/>
         <source>on</source>
         <translation>įjungtas</translation>
     </message>
@@ -734,7 +729,7 @@ galimas</translation>
         <translation>&amp;Tušti langeliai mokiniui sunumeruoti ir laukelis tam, kas bus toliau</translation>
     </message>
     <message>
-        <location filename="../ui/steps/PrintHandoutDialog.cpp" line="+41"/>
+        <location filename="../ui/steps/PrintHandoutDialog.cpp" line="+42"/>
         <source>&amp;Key steps: the start, ten steps spread over the search, each new round or meeting, the end</source>
         <translation>&amp;Svarbiausi žingsniai: pradžia, dešimt žingsnių per visą paiešką, kiekvienas naujas ratas ar susitikimas, pabaiga</translation>
     </message>
@@ -764,12 +759,17 @@ galimas</translation>
         <translation>Spa&amp;usdinti…</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+66"/>
         <source>%1 steps: more than a handout holds (%2). Choose a larger N.</source>
         <translation>Žingsnių: %1 – daugiau, nei telpa mokinio lape (%2). Pasirinkite didesnį N.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+1"/>
+        <source>%1 key steps: more than a handout holds (%2). Choose every Nth step instead.</source>
+        <translation>Svarbių žingsnių: %1 – daugiau, nei telpa mokinio lape (%2). Verčiau pasirinkite kas N-tąjį žingsnį.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>%1 on %2</source>
         <translation>%1, %2</translation>
     </message>
@@ -792,7 +792,7 @@ galimas</translation>
         </translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>The handout could not be saved: %1</source>
         <translation>Mokinio lapo nepavyko įrašyti: %1</translation>
     </message>
@@ -802,7 +802,7 @@ galimas</translation>
         <translation>Įrašyti mokinio lapą</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>PDF documents (*.pdf)</source>
         <translation>PDF dokumentai (*.pdf)</translation>
     </message>
@@ -1698,7 +1698,7 @@ galimas</translation>
         <translation>PNG paveikslai (*.png)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>The picture could not be saved to %1.</source>
         <translation>Paveikslo nepavyko įrašyti į %1.</translation>
     </message>
@@ -2065,7 +2065,7 @@ galimas</translation>
         <translation>%1, rikiavimas pagal atstumą įjungtas, kilpų šalinimas įjungtas</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>%1, whole maze</source>
         <translation>%1, visas labirintas</translation>
     </message>
@@ -2076,50 +2076,56 @@ galimas</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Step %1 of %2: %3</source>
-        <translation>Žingsnis %1 iš %2: %3</translation>
+        <source>Step %L1 of %L2: %3</source>
+        <translation>Žingsnis %L1 iš %L2: %3</translation>
     </message>
     <message>
         <location line="+11"/>
-        <source>Moves: %1
-Cells stood on: %2
+        <source>Moves: %L1
+Cells stood on: %L2
 Hand: left, on the wall</source>
-        <translation>Ėjimai: %1
-Aplankyti langeliai: %2
+        <translation>Ėjimai: %L1
+Aplankyti langeliai: %L2
 Ranka: kairė, ant sienos</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+8"/>
+        <source>Cells expanded: %L1
+Cells added: %L2
+In %3: %4
+Largest frontier: %5</source>
+        <translation>Išplėsta langelių: %L1
+Įrašyta langelių: %L2
+Yra %3: %4
+Didžiausias frontas: %5</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>
+Depth limit: %L1</source>
+        <translation>
+Gylio riba: %L1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1. %2 %3: %4</source>
+        <extracomment>The neighbour&apos;s rank, direction, cell and what became of it.</extracomment>
+        <translation>%1. %2 %3: %4</translation>
+    </message>
+    <message>
+        <location line="-24"/>
         <source>
 Facing: %1</source>
         <translation>
 Žiūri: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Cells expanded: %1
-Cells added: %2
-In %3: %4
-Largest frontier: %5</source>
-        <translation>Išplėsta langelių: %1
-Įrašyta langelių: %2
-Yra %3: %4
-Didžiausias frontas: %5</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>the queues</source>
         <translation>eilėse</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>
-Depth limit: %1</source>
-        <translation>
-Gylio riba: %1</translation>
-    </message>
-    <message>
-        <location line="+15"/>
+        <location line="+20"/>
         <source>Neighbours tried:
 </source>
         <translation>Išbandyti kaimynai:
@@ -2582,7 +2588,7 @@ Gylio riba: %1</translation>
         <translation>Nuostatos iš Parinktys &gt; Programos nuostatos, su kuriomis vyko ši paieška: rikiavimas pagal atstumą – tai „Naudoti išankstines žinias apie tikslo tašką“, kilpų šalinimas – „Šalinti mažas kilpas kelyje“.</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+154"/>
         <source>%1 is no pathway: the start stays at %2.</source>
         <translation>%1 nėra takas: pradžia lieka %2.</translation>
     </message>
@@ -2608,12 +2614,12 @@ Gylio riba: %1</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Cells expanded: %1
-Cells added: %2
-Largest frontier: %3</source>
-        <translation>Išplėsta langelių: %1
-Įrašyta langelių: %2
-Didžiausias frontas: %3</translation>
+        <source>Cells expanded: %L1
+Cells added: %L2
+Largest frontier: %L3</source>
+        <translation>Išplėsta langelių: %L1
+Įrašyta langelių: %L2
+Didžiausias frontas: %L3</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2636,7 +2642,7 @@ Didžiausias frontas: %3</translation>
         <translation>PNG paveikslai (*.png)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
         <source>The picture could not be saved to %1.</source>
         <translation>Paveikslo nepavyko įrašyti į %1.</translation>
     </message>
@@ -2651,7 +2657,7 @@ Didžiausias frontas: %3</translation>
         <translation>%1 x %2 langelių labirintas</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Pause</source>
         <translation>Pristabdyti</translation>
     </message>
@@ -2664,20 +2670,20 @@ Didžiausias frontas: %3</translation>
 <context>
     <name>StepDescription</name>
     <message>
-        <location line="-524"/>
-        <location filename="../ui/steps/StepDescription.cpp" line="+160"/>
+        <location line="-532"/>
+        <location filename="../ui/steps/StepDescription.cpp" line="+168"/>
         <source>Directions at %1, nearest the destination first:</source>
         <translation>Kryptys ties %1, artimiausia tikslui pirma:</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../ui/steps/StepDescription.cpp" line="-143"/>
+        <location filename="../ui/steps/StepDescription.cpp" line="-150"/>
         <source>right</source>
         <translation>dešinėn</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../ui/steps/StepDescription.cpp" line="+99"/>
+        <location filename="../ui/steps/StepDescription.cpp" line="+106"/>
         <source>outside the search region</source>
         <translation>už paieškos srities</translation>
     </message>
@@ -2689,7 +2695,7 @@ Didžiausias frontas: %3</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
-        <location filename="../ui/steps/StepDescription.cpp" line="-166"/>
+        <location filename="../ui/steps/StepDescription.cpp" line="-173"/>
         <source>%n step(s)</source>
         <translation>
             <numerusform>%n žingsnis</numerusform>
@@ -2727,31 +2733,35 @@ Didžiausias frontas: %3</translation>
         <translation>įdėti %1 į dėklą</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>from %1 try %2: push %3</source>
-        <translation>iš %1 bandyti %2: įdėti %3 į dėklą</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>, distance %1</source>
-        <translation>, atstumas %1</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>; no more directions to try at %1</source>
-        <translation>; ties %1 nebeliko neišbandytų krypčių</translation>
+        <location line="+9"/>
+        <source>from %1 try %2: push %3, distance %4; no more directions to try at %1</source>
+        <translation>iš %1 bandyti %2: įdėti %3 į dėklą, atstumas %4; ties %1 nebeliko neišbandytų krypčių</translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
-        <source>; %n more direction(s) to try at %1</source>
+        <location line="+2"/>
+        <source>from %1 try %2: push %3, distance %4; %n more direction(s) to try at %1</source>
         <translation>
-            <numerusform>; ties %1 dar liko %n neišbandyta kryptis</numerusform>
-            <numerusform>; ties %1 dar liko %n neišbandytos kryptys</numerusform>
-            <numerusform>; ties %1 dar liko %n neišbandytų krypčių</numerusform>
+            <numerusform>iš %1 bandyti %2: įdėti %3 į dėklą, atstumas %4; ties %1 dar liko %n neišbandyta kryptis</numerusform>
+            <numerusform>iš %1 bandyti %2: įdėti %3 į dėklą, atstumas %4; ties %1 dar liko %n neišbandytos kryptys</numerusform>
+            <numerusform>iš %1 bandyti %2: įdėti %3 į dėklą, atstumas %4; ties %1 dar liko %n neišbandytų krypčių</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
+        <source>from %1 try %2: push %3; no more directions to try at %1</source>
+        <translation>iš %1 bandyti %2: įdėti %3 į dėklą; ties %1 nebeliko neišbandytų krypčių</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>from %1 try %2: push %3; %n more direction(s) to try at %1</source>
+        <translation>
+            <numerusform>iš %1 bandyti %2: įdėti %3 į dėklą; ties %1 dar liko %n neišbandyta kryptis</numerusform>
+            <numerusform>iš %1 bandyti %2: įdėti %3 į dėklą; ties %1 dar liko %n neišbandytos kryptys</numerusform>
+            <numerusform>iš %1 bandyti %2: įdėti %3 į dėklą; ties %1 dar liko %n neišbandytų krypčių</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>start at %1, the only cell on the stack</source>
         <translation>pradėti nuo %1, vienintelio langelio dėkle</translation>
     </message>
@@ -2812,17 +2822,17 @@ Didžiausias frontas: %3</translation>
     </message>
     <message>
         <location line="+12"/>
-        <source>Step %1 of %2: %3</source>
-        <translation>Žingsnis %1 iš %2: %3</translation>
+        <source>Step %L1 of %L2: %3</source>
+        <translation>Žingsnis %L1 iš %L2: %3</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Pushes: %1
-Backtracks: %2
+        <source>Pushes: %L1
+Backtracks: %L2
 On the stack: %3
 Most on the stack: %4</source>
-        <translation>Įdėjimai: %1
-Grįžimai atgal: %2
+        <translation>Įdėjimai: %L1
+Grįžimai atgal: %L2
 Dėkle: %3
 Daugiausia dėkle: %4</translation>
     </message>
@@ -2832,7 +2842,12 @@ Daugiausia dėkle: %4</translation>
         <translation>Kryptys ties %1, nustatyta tvarka:</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+5"/>
+        <source>%1. %2 (distance %3): %4</source>
+        <translation>%1. %2 (atstumas %3): %4</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>No path: the destination cannot be reached from the start.</source>
         <translation>Kelio nėra: tikslo negalima pasiekti iš pradžios.</translation>
     </message>
@@ -2868,21 +2883,6 @@ Daugiausia dėkle: %4</translation>
         <location line="+2"/>
         <source>The path is as short as it can be.</source>
         <translation>Kelias trumpiausias, koks tik gali būti.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>on</source>
-        <translation>įjungtas</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>off</source>
-        <translation>išjungtas</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Distance ordering %1, loop elimination %2</source>
-        <translation>Rikiavimas pagal atstumą %1, kilpų šalinimas %2</translation>
     </message>
 </context>
 <context>
@@ -3071,7 +3071,7 @@ Daugiausia dėkle: %4</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../ui/mainwindow/TPagrindineForm.cpp" line="+243"/>
+        <location filename="../ui/mainwindow/TPagrindineForm.cpp" line="+255"/>
         <source>Undo</source>
         <translation>Atšaukti</translation>
     </message>
@@ -3127,17 +3127,17 @@ Daugiausia dėkle: %4</translation>
         <translation>Paieškų lenktynės…</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/TPagrindineForm.cpp" line="-177"/>
+        <location filename="../ui/mainwindow/TPagrindineForm.cpp" line="-189"/>
         <source>PNG images (*.png)</source>
         <translation>PNG paveikslai (*.png)</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Maze TXT Files (*.txt);;Maze TXT Files (*.txt)</source>
         <translation>Labirinto TXT failai (*.txt);;Labirinto TXT failai (*.txt)</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+124"/>
         <source>Cannot write the picture to %1</source>
         <translation>Nepavyko įrašyti paveikslo į %1</translation>
     </message>
