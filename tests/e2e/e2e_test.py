@@ -8,6 +8,7 @@ sprite moves and the red path line appears where the path runs, then saves
 through the real file dialog and checks the bytes. Usage: e2e_test.py PROGRAM
 """
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -230,6 +231,7 @@ def main(program):
             fail("the program did not end with 0")
     finally:
         session.close()
+        shutil.rmtree(folder, ignore_errors=True)
     check_centring_under_a_window_manager(program)
     print("2 passed, 0 failed")
 

@@ -48,7 +48,11 @@ class MonkeyTest : public MainWindowFixture {
         const QString oversized = QDir(folder).filePath(QStringLiteral("oversized.txt"));
         if (MonkeyMazeFiles::WriteOversized(oversized))
             openable << oversized;
-        openable << QDir(folder).filePath(QStringLiteral("missing.txt")) << folder;
+        // A folder's name too, one inside the test's folder: a later save
+        // writes beside it.
+        const QString aFolder = QDir(folder).filePath(QStringLiteral("a-folder"));
+        QDir().mkpath(aFolder);
+        openable << QDir(folder).filePath(QStringLiteral("missing.txt")) << aFolder;
         // Files that never end: a pipe without a writer and a device.
         const QString fifo = QDir(folder).filePath(QStringLiteral("fifo.txt"));
         if (::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0)
@@ -59,7 +63,7 @@ class MonkeyTest : public MainWindowFixture {
         const QStringList saveNames = {
             QDir(folder).filePath(QStringLiteral("saved.dat")),
             QDir(folder).filePath(QStringLiteral("saved")),
-            QDir(folder).filePath(QStringLiteral("no/such/folder/saved.txt")), folder};
+            QDir(folder).filePath(QStringLiteral("no/such/folder/saved.txt")), aFolder};
         w().FileSaveAs1->setChooser([this, saveNames](FileAction&) { return Choose(saveNames); });
         // No mail client or browser: the links succeed or fail at random.
         windows->ApieForma->OpenUrl = [this](const QUrl&) { return Pick(2) == 0; };

@@ -315,6 +315,9 @@ TEST_F(ExportAnimationTest, TheCommandLineWritesUnderTheNameAsGiven) {
         names.push_back(QByteArray::fromStdString(entry.path().filename().string()));
     EXPECT_NE(std::find(names.begin(), names.end(), name), names.end());
     EXPECT_EQ(names.size(), 2u);
+    // The test's folder is removed by names Qt reads, which this one is not.
+    std::filesystem::remove(std::filesystem::path(QFile::encodeName(folder).toStdString()) /
+                            name.toStdString());
 }
 
 // A whole maze too large for its cells is drawn with smaller ones, or
