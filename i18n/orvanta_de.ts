@@ -1750,27 +1750,7 @@ möglich</translation>
         <translation>Tiefe %1</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>the open set</source>
-        <translation>die offene Liste</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>the stack</source>
-        <translation>der Stapel</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>a queue</source>
-        <translation>eine Warteschlange</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>the queue</source>
-        <translation>die Warteschlange</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+31"/>
         <source>moves there</source>
         <translation>geht dorthin</translation>
     </message>
@@ -1805,12 +1785,7 @@ möglich</translation>
         <translation>schon genommen</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>in %1 already</source>
-        <translation>%1 enthält es schon</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+14"/>
         <source>outside the search region</source>
         <translation>außerhalb des Suchbereichs</translation>
     </message>
@@ -1895,12 +1870,7 @@ möglich</translation>
         <translation>%1 in die Warteschlange für %2 aufnehmen</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>add the start %1 to %2: %3</source>
-        <translation>den Start %1 in %2 aufnehmen: %3</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>%1 takes %2: %3; %4</source>
         <translation>%1 nimmt %2: %3; %4</translation>
     </message>
@@ -1970,9 +1940,54 @@ möglich</translation>
         <translation>kein Weg: der Start ist eingemauert</translation>
     </message>
     <message>
+        <location line="-135"/>
+        <source>in the open set already</source>
+        <translation>die offene Liste enthält es schon</translation>
+    </message>
+    <message>
         <location line="+2"/>
-        <source>no path: %1 is empty</source>
-        <translation>kein Weg: %1 ist leer</translation>
+        <source>in the stack already</source>
+        <translation>der Stapel enthält es schon</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>in a queue already</source>
+        <translation>eine Warteschlange enthält es schon</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>in the queue already</source>
+        <translation>die Warteschlange enthält es schon</translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <source>add the start %1 to the open set: %2</source>
+        <translation>den Start %1 in die offene Liste aufnehmen: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>add the start %1 to the queue: %2</source>
+        <translation>den Start %1 in die Warteschlange aufnehmen: %2</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>no path: the open set is empty</source>
+        <translation>kein Weg: die offene Liste ist leer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no path: the stack is empty</source>
+        <translation>kein Weg: der Stapel ist leer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no path: a queue is empty</source>
+        <translation>kein Weg: eine Warteschlange ist leer</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>no path: the queue is empty</source>
+        <translation>kein Weg: die Warteschlange ist leer</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2074,18 +2089,42 @@ Betretene Felder: %L2
 Hand: links, an der Wand</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Cells expanded: %L1
-Cells added: %L2
-In %3: %4
-Largest frontier: %5</source>
-        <translation>Untersuchte Felder: %L1
-Aufgenommene Felder: %L2
-Inhalt (%3): %4
-Größter Rand: %5</translation>
+        <location line="+10"/>
+        <source>In the open set: %1</source>
+        <translation>In der offenen Liste: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+3"/>
+        <source>In the stack: %1</source>
+        <translation>Auf dem Stapel: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>In the queues: %1</source>
+        <translation>In den Warteschlangen: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>In the queue: %1</source>
+        <translation>In der Warteschlange: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cells expanded: %L1</source>
+        <translation>Untersuchte Felder: %L1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cells added: %L1</source>
+        <translation>Aufgenommene Felder: %L1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Largest frontier: %1</source>
+        <translation>Größter Rand: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>
 Depth limit: %L1</source>
         <translation>
@@ -2098,19 +2137,14 @@ Tiefengrenze: %L1</translation>
         <translation>%1. %2 %3: %4</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-36"/>
         <source>
 Facing: %1</source>
         <translation>
 Blickrichtung: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>the queues</source>
-        <translation>die Warteschlangen</translation>
-    </message>
-    <message>
-        <location line="+20"/>
+        <location line="+40"/>
         <source>Neighbours tried:
 </source>
         <translation>Versuchte Nachbarn:

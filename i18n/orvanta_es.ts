@@ -1750,27 +1750,7 @@ posible</translation>
         <translation>profundidad %1</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>the open set</source>
-        <translation>el conjunto abierto</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>the stack</source>
-        <translation>la pila</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>a queue</source>
-        <translation>una cola</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>the queue</source>
-        <translation>la cola</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+31"/>
         <source>moves there</source>
         <translation>va allí</translation>
     </message>
@@ -1805,12 +1785,7 @@ posible</translation>
         <translation>ya tomada</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>in %1 already</source>
-        <translation>ya está en %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+14"/>
         <source>outside the search region</source>
         <translation>fuera de la zona de búsqueda</translation>
     </message>
@@ -1895,12 +1870,7 @@ posible</translation>
         <translation>%2: añadir %1 a su cola</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>add the start %1 to %2: %3</source>
-        <translation>poner el inicio %1 en %2: %3</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>%1 takes %2: %3; %4</source>
         <translation>%1 toma %2: %3; %4</translation>
     </message>
@@ -1970,9 +1940,54 @@ posible</translation>
         <translation>sin camino: el inicio está rodeado de paredes</translation>
     </message>
     <message>
+        <location line="-135"/>
+        <source>in the open set already</source>
+        <translation>ya está en el conjunto abierto</translation>
+    </message>
+    <message>
         <location line="+2"/>
-        <source>no path: %1 is empty</source>
-        <translation>sin camino: no queda nada en %1</translation>
+        <source>in the stack already</source>
+        <translation>ya está en la pila</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>in a queue already</source>
+        <translation>ya está en una cola</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>in the queue already</source>
+        <translation>ya está en la cola</translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <source>add the start %1 to the open set: %2</source>
+        <translation>poner el inicio %1 en el conjunto abierto: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>add the start %1 to the queue: %2</source>
+        <translation>poner el inicio %1 en la cola: %2</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>no path: the open set is empty</source>
+        <translation>sin camino: no queda nada en el conjunto abierto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no path: the stack is empty</source>
+        <translation>sin camino: no queda nada en la pila</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no path: a queue is empty</source>
+        <translation>sin camino: no queda nada en una cola</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>no path: the queue is empty</source>
+        <translation>sin camino: no queda nada en la cola</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2074,18 +2089,42 @@ Casillas pisadas: %L2
 Mano: izquierda, en la pared</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Cells expanded: %L1
-Cells added: %L2
-In %3: %4
-Largest frontier: %5</source>
-        <translation>Casillas expandidas: %L1
-Casillas añadidas: %L2
-En %3: %4
-Frontera máxima: %5</translation>
+        <location line="+10"/>
+        <source>In the open set: %1</source>
+        <translation>En el conjunto abierto: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+3"/>
+        <source>In the stack: %1</source>
+        <translation>En la pila: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>In the queues: %1</source>
+        <translation>En las colas: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>In the queue: %1</source>
+        <translation>En la cola: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cells expanded: %L1</source>
+        <translation>Casillas expandidas: %L1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cells added: %L1</source>
+        <translation>Casillas añadidas: %L1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Largest frontier: %1</source>
+        <translation>Frontera máxima: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>
 Depth limit: %L1</source>
         <translation>
@@ -2098,19 +2137,14 @@ Límite de profundidad: %L1</translation>
         <translation>%1. %2 %3: %4</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-36"/>
         <source>
 Facing: %1</source>
         <translation>
 Mirando hacia: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>the queues</source>
-        <translation>las colas</translation>
-    </message>
-    <message>
-        <location line="+20"/>
+        <location line="+40"/>
         <source>Neighbours tried:
 </source>
         <translation>Vecinos probados:

@@ -1765,27 +1765,7 @@ galimas</translation>
         <translation>gylis %1</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>the open set</source>
-        <translation>atvirojoje aibėje</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>the stack</source>
-        <translation>dėkle</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>a queue</source>
-        <translation>vienoje eilėje</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>the queue</source>
-        <translation>eilėje</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+31"/>
         <source>moves there</source>
         <translation>eina ten</translation>
     </message>
@@ -1820,12 +1800,7 @@ galimas</translation>
         <translation>jau paimtas</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>in %1 already</source>
-        <translation>jau yra %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+14"/>
         <source>outside the search region</source>
         <translation>už paieškos srities</translation>
     </message>
@@ -1910,12 +1885,7 @@ galimas</translation>
         <translation>įrašyti %1 į eilę (%2)</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>add the start %1 to %2: %3</source>
-        <translation>įrašyti pradžią %1 %2: %3</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>%1 takes %2: %3; %4</source>
         <translation>%1 ima %2: %3; %4</translation>
     </message>
@@ -1985,9 +1955,54 @@ galimas</translation>
         <translation>kelio nėra: pradžia apsupta sienų</translation>
     </message>
     <message>
+        <location line="-135"/>
+        <source>in the open set already</source>
+        <translation>jau yra atvirojoje aibėje</translation>
+    </message>
+    <message>
         <location line="+2"/>
-        <source>no path: %1 is empty</source>
-        <translation>kelio nėra: %1 nieko neliko</translation>
+        <source>in the stack already</source>
+        <translation>jau yra dėkle</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>in a queue already</source>
+        <translation>jau yra vienoje eilėje</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>in the queue already</source>
+        <translation>jau yra eilėje</translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <source>add the start %1 to the open set: %2</source>
+        <translation>įrašyti pradžią %1 į atvirąją aibę: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>add the start %1 to the queue: %2</source>
+        <translation>įrašyti pradžią %1 į eilę: %2</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>no path: the open set is empty</source>
+        <translation>kelio nėra: atviroji aibė tuščia</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no path: the stack is empty</source>
+        <translation>kelio nėra: dėklas tuščias</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no path: a queue is empty</source>
+        <translation>kelio nėra: viena eilė tuščia</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>no path: the queue is empty</source>
+        <translation>kelio nėra: eilė tuščia</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2089,18 +2104,42 @@ Aplankyti langeliai: %L2
 Ranka: kairė, ant sienos</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Cells expanded: %L1
-Cells added: %L2
-In %3: %4
-Largest frontier: %5</source>
-        <translation>Išplėsta langelių: %L1
-Įrašyta langelių: %L2
-Yra %3: %4
-Didžiausias frontas: %5</translation>
+        <location line="+10"/>
+        <source>In the open set: %1</source>
+        <translation>Atvirojoje aibėje: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+3"/>
+        <source>In the stack: %1</source>
+        <translation>Dėkle: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>In the queues: %1</source>
+        <translation>Eilėse: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>In the queue: %1</source>
+        <translation>Eilėje: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cells expanded: %L1</source>
+        <translation>Išplėsta langelių: %L1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cells added: %L1</source>
+        <translation>Įrašyta langelių: %L1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Largest frontier: %1</source>
+        <translation>Didžiausias frontas: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>
 Depth limit: %L1</source>
         <translation>
@@ -2113,19 +2152,14 @@ Gylio riba: %L1</translation>
         <translation>%1. %2 %3: %4</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-36"/>
         <source>
 Facing: %1</source>
         <translation>
 Žiūri: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>the queues</source>
-        <translation>eilėse</translation>
-    </message>
-    <message>
-        <location line="+20"/>
+        <location line="+40"/>
         <source>Neighbours tried:
 </source>
         <translation>Išbandyti kaimynai:

@@ -50,18 +50,23 @@ QString Values(Algorithm algorithm, const CellValue& v) {
     }
 }
 
-QString FrontierName(Algorithm algorithm) {
+// The frontier a search keeps cells in, for the sentences that name it:
+// each is a whole sentence of its own, so that a language can give the
+// frontier's name the case the sentence asks for.
+enum class Frontier { Queue, Queues, OpenSet, Stack };
+
+Frontier FrontierOf(Algorithm algorithm) {
     switch (algorithm) {
     case Algorithm::AStar:
     case Algorithm::GreedyBestFirst:
-        return ReplayDescription::tr("the open set");
+        return Frontier::OpenSet;
     case Algorithm::DepthFirst:
     case Algorithm::IterativeDeepening:
-        return ReplayDescription::tr("the stack");
+        return Frontier::Stack;
     case Algorithm::Bidirectional:
-        return ReplayDescription::tr("a queue");
+        return Frontier::Queues;
     default:
-        return ReplayDescription::tr("the queue");
+        return Frontier::Queue;
     }
 }
 
@@ -81,7 +86,17 @@ QString OutcomeText(Algorithm algorithm, Outcome outcome) {
                    ? ReplayDescription::tr("entered already")
                    : ReplayDescription::tr("taken already");
     case Outcome::Seen:
-        return ReplayDescription::tr("in %1 already").arg(FrontierName(algorithm));
+        switch (FrontierOf(algorithm)) {
+        case Frontier::OpenSet:
+            return ReplayDescription::tr("in the open set already");
+        case Frontier::Stack:
+            return ReplayDescription::tr("in the stack already");
+        case Frontier::Queues:
+            return ReplayDescription::tr("in a queue already");
+        case Frontier::Queue:
+            break;
+        }
+        return ReplayDescription::tr("in the queue already");
     case Outcome::OutsideRegion:
         return ReplayDescription::tr("outside the search region");
     case Outcome::OutsideGrid:
@@ -157,8 +172,10 @@ QString What(const Replay& replay) {
             return ReplayDescription::tr("add %1 to the queue of %2")
                 .arg(CellText(at), Side(replay, at));
         default:
-            return ReplayDescription::tr("add the start %1 to %2: %3")
-                .arg(CellText(at), FrontierName(algorithm), values);
+            return (FrontierOf(algorithm) == Frontier::OpenSet
+                        ? ReplayDescription::tr("add the start %1 to the open set: %2")
+                        : ReplayDescription::tr("add the start %1 to the queue: %2"))
+                .arg(CellText(at), values);
         }
     case StepKind::Take:
         if (algorithm == Algorithm::Bidirectional)
@@ -208,7 +225,17 @@ QString What(const Replay& replay) {
         case Algorithm::WallFollower:
             return ReplayDescription::tr("no path: the start is walled in");
         default:
-            return ReplayDescription::tr("no path: %1 is empty").arg(FrontierName(algorithm));
+            switch (FrontierOf(algorithm)) {
+            case Frontier::OpenSet:
+                return ReplayDescription::tr("no path: the open set is empty");
+            case Frontier::Stack:
+                return ReplayDescription::tr("no path: the stack is empty");
+            case Frontier::Queues:
+                return ReplayDescription::tr("no path: a queue is empty");
+            case Frontier::Queue:
+                break;
+            }
+            return ReplayDescription::tr("no path: the queue is empty");
         }
     case StepKind::Circle:
         return ReplayDescription::tr(
@@ -297,14 +324,26 @@ QString ReplayDescription::Counts(const Replay& replay) {
             text += ReplayDescription::tr("\nFacing: %1").arg(DirectionName(replay.heading()));
         return text;
     }
-    QString text =
-        ReplayDescription::tr("Cells expanded: %L1\nCells added: %L2\nIn %3: %4\nLargest "
-                              "frontier: %5")
-            .arg(c.expanded)
-            .arg(c.added)
-            .arg(algorithm == Algorithm::Bidirectional ? tr("the queues") : FrontierName(algorithm))
-            .arg(Cells(c.frontier))
-            .arg(Cells(c.largest));
+    QString held;
+    switch (FrontierOf(algorithm)) {
+    case Frontier::OpenSet:
+        held = ReplayDescription::tr("In the open set: %1");
+        break;
+    case Frontier::Stack:
+        held = ReplayDescription::tr("In the stack: %1");
+        break;
+    case Frontier::Queues:
+        held = ReplayDescription::tr("In the queues: %1");
+        break;
+    case Frontier::Queue:
+        held = ReplayDescription::tr("In the queue: %1");
+        break;
+    }
+    // A line each, every line a whole phrase.
+    QString text = ReplayDescription::tr("Cells expanded: %L1").arg(c.expanded) +
+                   QLatin1Char('\n') + ReplayDescription::tr("Cells added: %L1").arg(c.added) +
+                   QLatin1Char('\n') + held.arg(Cells(c.frontier)) + QLatin1Char('\n') +
+                   ReplayDescription::tr("Largest frontier: %1").arg(Cells(c.largest));
     if (replay.limit() >= 0)
         text += ReplayDescription::tr("\nDepth limit: %L1").arg(replay.limit());
     return text;
