@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -86,6 +87,44 @@ std::vector<QRgb> MedianCut(std::vector<Counted> colours, std::size_t size) {
     return entries;
 }
 
+// How far apart two colours look: green counts most, blue least.
+int Distance(QRgb a, QRgb b) {
+    const int r = qRed(a) - qRed(b);
+    const int g = qGreen(a) - qGreen(b);
+    const int bl = qBlue(a) - qBlue(b);
+    return 3 * r * r + 4 * g * g + 2 * bl * bl;
+}
+
+// Adds up to `spare` of `colours` to `entries`: each time the colour that
+// lies farthest from every entry, weighted by how often it is seen, while
+// one lies far enough to see the difference. Median cut averages a small
+// patch of its own hue (the creature on a large maze) into a big box of
+// texture shades; this gives such a patch an entry of its own.
+void AddDistinct(const std::vector<Counted>& colours, std::size_t spare,
+                 std::vector<QRgb>& entries) {
+    constexpr int kVisible = 9 * 24 * 24; // about 24 a channel
+    std::vector<int> nearest(colours.size(), std::numeric_limits<int>::max());
+    for (std::size_t i = 0; i < colours.size(); ++i)
+        for (const QRgb entry : entries)
+            nearest[i] = std::min(nearest[i], Distance(colours[i].colour, entry));
+    for (; spare > 0; --spare) {
+        std::size_t best = colours.size();
+        double bestScore = 0;
+        for (std::size_t i = 0; i < colours.size(); ++i) {
+            const double score = nearest[i] * std::sqrt(static_cast<double>(colours[i].count));
+            if (nearest[i] >= kVisible && score > bestScore) {
+                bestScore = score;
+                best = i;
+            }
+        }
+        if (best == colours.size())
+            return;
+        entries.push_back(colours[best].colour);
+        for (std::size_t i = 0; i < colours.size(); ++i)
+            nearest[i] = std::min(nearest[i], Distance(colours[i].colour, colours[best].colour));
+    }
+}
+
 } // namespace
 
 void AnimationPalette::Make(int size) {
@@ -114,9 +153,13 @@ void AnimationPalette::Make(int size) {
     }
     for (std::size_t i = 0; i < kept; ++i)
         entries_.push_back(colours[i].colour);
-    const std::vector<QRgb> shared = MedianCut(
-        {colours.begin() + static_cast<std::ptrdiff_t>(kept), colours.end()}, room - kept);
+    const std::vector<Counted> rest(colours.begin() + static_cast<std::ptrdiff_t>(kept),
+                                    colours.end());
+    // A few entries wait for the colours that median cut leaves far off.
+    const std::size_t spare = rest.size() > room - kept ? (room - kept) / 16 : 0;
+    const std::vector<QRgb> shared = MedianCut(rest, room - kept - spare);
     entries_.insert(entries_.end(), shared.begin(), shared.end());
+    AddDistinct(rest, spare, entries_);
     if (entries_.empty())
         entries_.push_back(qRgb(0, 0, 0));
 }
@@ -133,11 +176,7 @@ std::uint8_t AnimationPalette::IndexOf(QRgb colour) {
     std::uint8_t best = 0;
     int bestDistance = std::numeric_limits<int>::max();
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        const int r = qRed(colour) - qRed(entries_[i]);
-        const int g = qGreen(colour) - qGreen(entries_[i]);
-        const int b = qBlue(colour) - qBlue(entries_[i]);
-        // Weighted as the eye sees differences: green most, blue least.
-        const int distance = 3 * r * r + 4 * g * g + 2 * b * b;
+        const int distance = Distance(colour, entries_[i]);
         if (distance < bestDistance) {
             bestDistance = distance;
             best = static_cast<std::uint8_t>(i);

@@ -5,6 +5,7 @@
 #include "animation/AnimationCaption.h"
 #include "i18n/ProgramTranslations.h"
 #include "mazefile/MazeFileWriter.h"
+#include "model/MazeGenerator.h"
 #include "model/search/PathFinder.h"
 #include "model/search/Recording.h"
 #include "ui/steps/ExportAnimationDialog.h"
@@ -318,6 +319,40 @@ TEST_F(ExportAnimationTest, TheCommandLineWritesUnderTheNameAsGiven) {
     // The test's folder is removed by names Qt reads, which this one is not.
     std::filesystem::remove(std::filesystem::path(QFile::encodeName(folder).toStdString()) /
                             name.toStdString());
+}
+
+// The creature keeps its colours on a large maze, where it fills too few
+// pixels to keep an entry as a flat fill does and the textures' shades
+// claim the rest of the palette: the example mazes' generated one, twenty
+// steps of a breadth-first search over it, the creature on the start.
+TEST_F(ExportAnimationTest, TheCreatureKeepsItsColoursOnALargeMaze) {
+    MazeGenerator::Settings settings;
+    settings.columns = 61;
+    settings.rows = 41;
+    settings.openingsPercent = 10;
+    const Grid maze = MazeGenerator::Generate(settings);
+    Recording recording;
+    PathFinder::Run(maze, 20, 13, {{0, 0}, {60, 40}, {Algorithm::BreadthFirst, Region::Whole}},
+                    &recording);
+    ExportAnimation::Options options;
+    options.last = 20;
+    ExportAnimation frames(recording, w().picture().SienosBitmap, w().picture().TakoBitmap,
+                           options);
+    const QString path = folder + "/large.gif";
+    ASSERT_EQ(frames.Write(path).outcome, AnimationWriter::Outcome::Written);
+    const QImage drawn = frames.Frame(0).picture.convertToFormat(QImage::Format_RGB32);
+    QImageReader reader(path);
+    const QImage shown = reader.read().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), drawn.size());
+    int off = 0;
+    for (int y = 0; y < frames.cell(); ++y)
+        for (int x = 0; x < frames.cell(); ++x) {
+            const QRgb a = drawn.pixel(x, y), b = shown.pixel(x, y);
+            off += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                       std::abs(qBlue(a) - qBlue(b)) >
+                   3 * 16;
+        }
+    EXPECT_LE(off, frames.cell() * frames.cell() / 50) << "pixels of the start cell far off";
 }
 
 // A whole maze too large for its cells is drawn with smaller ones, or
