@@ -10,10 +10,11 @@
 // One palette for a whole animation, made from the colours of its frames.
 // When they have few colours, each keeps its own entry. Otherwise the most
 // common colours (the flat fills of the picture: background, overlays,
-// lines) keep theirs, and median cut shares the rest of the entries among
-// the others (the textures' shades), each box of similar colours becoming
-// their weighted mean. Pixels take their nearest entry, without dithering,
-// so that a flat colour stays flat.
+// lines) keep theirs, and median cut shares most of the rest among the
+// others (the textures' shades), each box of similar colours becoming
+// their weighted mean; the last few go to the colours left far from every
+// entry (a small sprite of a hue of its own). Pixels take their nearest
+// entry, without dithering, so that a flat colour stays flat.
 class AnimationPalette {
   public:
     // Counts a pixel of `colour` (opaque RGB; alpha is ignored).
