@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "animation/AnimationCaption.h"
 
+#include "animation/PictureFont.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -17,9 +19,7 @@ constexpr QRgb kText = 0xff202020;
 // Text that stays readable when a slide shows the picture small: about 40
 // characters' height across the picture, 11 pixels at the least.
 QFont CaptionFont(int width) {
-    QFont font(Typeface());
-    font.setPixelSize(std::max(11, width / 40));
-    return font;
+    return PictureFont(std::max(11, width / 40));
 }
 
 int Margin(const QFontMetrics& metrics) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/steps/ReplayPicture.h"
 
+#include "animation/PictureFont.h"
+
 #include "model/search/Replay.h"
 #include "ui/steps/SpriteFrame.h"
 #include "ui/steps/TileRows.h"
@@ -117,8 +119,7 @@ QStringList ValueText(Algorithm algorithm, const CellValue& value) {
 // that fits; nothing when even a small one does not.
 void DrawValue(QPainter& painter, const QRect& box, const QStringList& lines) {
     for (int pixels = box.height() / 3; pixels >= 8; --pixels) {
-        QFont font = painter.font();
-        font.setPixelSize(pixels);
+        const QFont font = PictureFont(pixels);
         const QFontMetrics metrics(font);
         const int high = metrics.height() * static_cast<int>(lines.size());
         int wide = 0;
@@ -634,8 +635,7 @@ QImage ReplayPicture::Legend(const std::vector<Algorithm>& algorithms, int side,
         }
     // The numbers mean one thing only for a single search.
     const QString values = algorithms.size() == 1 ? LegendValues(algorithms.front()) : QString();
-    QFont font;
-    font.setPixelSize(std::clamp(side * 2 / 3, 9, 12));
+    const QFont font = PictureFont(std::clamp(side * 2 / 3, 9, 12));
     // A row holds its swatch, or its text wrapped where it is longer.
     const QFontMetrics metrics(font);
     const int textWidth = width - 2 * side - 8;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/steps/StepsPicture.h"
 
+#include "animation/PictureFont.h"
+
 #include "ui/steps/PathSegments.h"
 #include "ui/steps/PixelCanvas.h"
 #include "ui/steps/SpriteFrame.h"
@@ -126,10 +128,9 @@ void StepsPicture::PrepareDigits() {
     const int margin = static_cast<int>(std::ceil(halo / 2)) + 1;
     const int room = cell_ - 2 * NumberInset() - 2 * margin;
     QFont font;
-    font.setBold(true);
     int size = std::max(kSmallestDigits, cell_ * 2 / 5);
     for (;; --size) {
-        font.setPixelSize(size);
+        font = PictureFont(size, true);
         const QFontMetricsF metrics(font);
         const QString widest(numberDigits_, QLatin1Char('8'));
         if (metrics.boundingRect(widest).width() <= room && metrics.ascent() * 0.75 <= room)
@@ -424,9 +425,7 @@ QImage StepsPicture::Legend(int side, int width) const {
     QImage legend(width, row * static_cast<int>(entries.size()), QImage::Format_ARGB32);
     legend.fill(Qt::transparent);
     QPainter painter(&legend);
-    QFont font;
-    font.setPixelSize(std::clamp(side * 2 / 3, 9, 12));
-    painter.setFont(font);
+    painter.setFont(PictureFont(std::clamp(side * 2 / 3, 9, 12)));
     painter.setPen(Qt::black);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const int top = static_cast<int>(i) * row;

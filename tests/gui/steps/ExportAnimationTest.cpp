@@ -69,6 +69,11 @@ class ExportAnimationTest : public MainWindowFixture {
     // orvanta-cli's status after running it with `args`.
     int RunCli(const QStringList& args) {
         QProcess cli;
+        // The command line draws at no screen's scale, whatever the
+        // window's.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
+        cli.setProcessEnvironment(environment);
         cli.start(QStringLiteral(ORVANTA_CLI), args);
         EXPECT_TRUE(cli.waitForFinished(60000));
         error = QString::fromUtf8(cli.readAllStandardError());
