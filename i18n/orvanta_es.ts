@@ -1719,18 +1719,18 @@ posible</translation>
     </message>
     <message numerus="yes">
         <location line="+11"/>
-        <source>%n step(s)</source>
+        <source>%Ln step(s)</source>
         <translation>
-            <numerusform>%n paso</numerusform>
-            <numerusform>%n pasos</numerusform>
+            <numerusform>%Ln paso</numerusform>
+            <numerusform>%Ln pasos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
-        <source>%n cell(s)</source>
+        <source>%Ln cell(s)</source>
         <translation>
-            <numerusform>%n casilla</numerusform>
-            <numerusform>%n casillas</numerusform>
+            <numerusform>%Ln casilla</numerusform>
+            <numerusform>%Ln casillas</numerusform>
         </translation>
     </message>
     <message>
@@ -2240,7 +2240,7 @@ Mirando hacia: %1</translation>
 <context>
     <name>ReplayPicture</name>
     <message>
-        <location filename="../ui/steps/ReplayPicture.cpp" line="+173"/>
+        <location filename="../ui/steps/ReplayPicture.cpp" line="+174"/>
         <source>on the stack</source>
         <translation>en la pila</translation>
     </message>
@@ -2714,10 +2714,10 @@ Frontera máxima: %L3</translation>
     <message numerus="yes">
         <location line="+1"/>
         <location filename="../ui/steps/StepDescription.cpp" line="-173"/>
-        <source>%n step(s)</source>
+        <source>%Ln step(s)</source>
         <translation>
-            <numerusform>%n paso</numerusform>
-            <numerusform>%n pasos</numerusform>
+            <numerusform>%Ln paso</numerusform>
+            <numerusform>%Ln pasos</numerusform>
         </translation>
     </message>
     <message>
@@ -2737,10 +2737,10 @@ Frontera máxima: %L3</translation>
     </message>
     <message numerus="yes">
         <location line="+10"/>
-        <source>%n cell(s)</source>
+        <source>%Ln cell(s)</source>
         <translation>
-            <numerusform>%n casilla</numerusform>
-            <numerusform>%n casillas</numerusform>
+            <numerusform>%Ln casilla</numerusform>
+            <numerusform>%Ln casillas</numerusform>
         </translation>
     </message>
     <message>
@@ -2902,7 +2902,7 @@ Máximo en la pila: %4</translation>
 <context>
     <name>StepsPicture</name>
     <message>
-        <location filename="../ui/steps/StepsPicture.cpp" line="+407"/>
+        <location filename="../ui/steps/StepsPicture.cpp" line="+408"/>
         <source>on the stack, numbered</source>
         <translation>en la pila, con número</translation>
     </message>

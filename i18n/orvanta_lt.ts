@@ -1732,20 +1732,20 @@ galimas</translation>
     </message>
     <message numerus="yes">
         <location line="+11"/>
-        <source>%n step(s)</source>
+        <source>%Ln step(s)</source>
         <translation>
-            <numerusform>%n žingsnis</numerusform>
-            <numerusform>%n žingsniai</numerusform>
-            <numerusform>%n žingsnių</numerusform>
+            <numerusform>%Ln žingsnis</numerusform>
+            <numerusform>%Ln žingsniai</numerusform>
+            <numerusform>%Ln žingsnių</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
-        <source>%n cell(s)</source>
+        <source>%Ln cell(s)</source>
         <translation>
-            <numerusform>%n langelis</numerusform>
-            <numerusform>%n langeliai</numerusform>
-            <numerusform>%n langelių</numerusform>
+            <numerusform>%Ln langelis</numerusform>
+            <numerusform>%Ln langeliai</numerusform>
+            <numerusform>%Ln langelių</numerusform>
         </translation>
     </message>
     <message>
@@ -2255,7 +2255,7 @@ Facing: %1</source>
 <context>
     <name>ReplayPicture</name>
     <message>
-        <location filename="../ui/steps/ReplayPicture.cpp" line="+173"/>
+        <location filename="../ui/steps/ReplayPicture.cpp" line="+174"/>
         <source>on the stack</source>
         <translation>dėkle</translation>
     </message>
@@ -2730,11 +2730,11 @@ Didžiausias frontas: %L3</translation>
     <message numerus="yes">
         <location line="+1"/>
         <location filename="../ui/steps/StepDescription.cpp" line="-173"/>
-        <source>%n step(s)</source>
+        <source>%Ln step(s)</source>
         <translation>
-            <numerusform>%n žingsnis</numerusform>
-            <numerusform>%n žingsniai</numerusform>
-            <numerusform>%n žingsnių</numerusform>
+            <numerusform>%Ln žingsnis</numerusform>
+            <numerusform>%Ln žingsniai</numerusform>
+            <numerusform>%Ln žingsnių</numerusform>
         </translation>
     </message>
     <message>
@@ -2754,11 +2754,11 @@ Didžiausias frontas: %L3</translation>
     </message>
     <message numerus="yes">
         <location line="+10"/>
-        <source>%n cell(s)</source>
+        <source>%Ln cell(s)</source>
         <translation>
-            <numerusform>%n langelis</numerusform>
-            <numerusform>%n langeliai</numerusform>
-            <numerusform>%n langelių</numerusform>
+            <numerusform>%Ln langelis</numerusform>
+            <numerusform>%Ln langeliai</numerusform>
+            <numerusform>%Ln langelių</numerusform>
         </translation>
     </message>
     <message>
@@ -2922,7 +2922,7 @@ Daugiausia dėkle: %4</translation>
 <context>
     <name>StepsPicture</name>
     <message>
-        <location filename="../ui/steps/StepsPicture.cpp" line="+407"/>
+        <location filename="../ui/steps/StepsPicture.cpp" line="+408"/>
         <source>on the stack, numbered</source>
         <translation>dėkle, sunumeruoti</translation>
     </message>

@@ -26,11 +26,11 @@ QString CellText(Cell c) {
 }
 
 QString Steps(std::int64_t count) {
-    return ReplayDescription::tr("%n step(s)", nullptr, static_cast<int>(count));
+    return ReplayDescription::tr("%Ln step(s)", nullptr, static_cast<int>(count));
 }
 
 QString Cells(std::int64_t count) {
-    return ReplayDescription::tr("%n cell(s)", nullptr, static_cast<int>(count));
+    return ReplayDescription::tr("%Ln cell(s)", nullptr, static_cast<int>(count));
 }
 
 // The cell's values in the search's terms: "g 5 + h 7 = f 12".

@@ -36,7 +36,7 @@ QStringList WidestPanelLines() {
         QStringLiteral("4. %1 (22.36): %2")
             .arg(StepDescription::tr("right"), StepDescription::tr("outside the search region")),
         StepDescription::tr("The path is %1 longer than it has to be.")
-            .arg(StepDescription::tr("%n step(s)", nullptr, 294)),
+            .arg(StepDescription::tr("%Ln step(s)", nullptr, 294)),
     };
 }
 

@@ -21,11 +21,11 @@ constexpr std::array<int, 4> kDx{-1, 0, 1, 0};
 constexpr std::array<int, 4> kDy{0, -1, 0, 1};
 
 QString Steps(int count) {
-    return StepDescription::tr("%n step(s)", nullptr, count);
+    return StepDescription::tr("%Ln step(s)", nullptr, count);
 }
 
 QString Cells(int count) {
-    return StepDescription::tr("%n cell(s)", nullptr, count);
+    return StepDescription::tr("%Ln cell(s)", nullptr, count);
 }
 
 QString Distance(double distance) {

@@ -12,6 +12,7 @@
 #include "ui/steps/StepsTools.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QTest>
 
 namespace {
@@ -264,7 +265,7 @@ TEST_F(SearchChoiceTest, ARecordTooLongToKeepStillShowsItsResult) {
         "This search took more than 4,000,000 steps: too many to keep"))
         << Text(inspector.StepLabel);
     EXPECT_TRUE(inspector.ResultLabel->text().startsWith(
-        QStringLiteral("Path found: %1 steps").arg(length - 1)))
+        QStringLiteral("Path found: %1 steps").arg(QLocale().toString(length - 1))))
         << Text(inspector.ResultLabel);
     EXPECT_TRUE(inspector.CountsLabel->text().startsWith("Cells expanded: "));
 }
