@@ -15,6 +15,7 @@
 #include "ui/steps/StepDescription.h"
 
 #include <QDir>
+#include <QLocale>
 #include <QShortcut>
 #include <QTimer>
 
@@ -33,8 +34,10 @@ QStringList WidestPanelLines() {
     return {
         StepDescription::tr("Directions at %1, nearest the destination first:")
             .arg(QStringLiteral("(20,13)")),
-        QStringLiteral("4. %1 (22.36): %2")
-            .arg(StepDescription::tr("right"), StepDescription::tr("outside the search region")),
+        StepDescription::tr("%1. %2 (distance %3): %4")
+            .arg(4)
+            .arg(StepDescription::tr("right"), QLocale().toString(22.36, 'f', 2),
+                 StepDescription::tr("outside the search region")),
         StepDescription::tr("The path is %1 longer than it has to be.")
             .arg(StepDescription::tr("%Ln step(s)", nullptr, 294)),
     };
