@@ -7,9 +7,9 @@
 #include "model/Walk.h"
 #include "picture/MazePicture.h"
 #include "platform/Application.h"
+#include "ui/inspector/StepsPicture.h"
 #include "ui/mainwindow/MapEditing.h"
 #include "ui/mainwindow/TPagrindineForm.h"
-#include "ui/steps/StepsPicture.h"
 
 #include <QPainter>
 #include <benchmark/benchmark.h>

@@ -10,8 +10,8 @@
 #include "model/search/Recording.h"
 #include "model/search/Replay.h"
 #include "picture/MazePicture.h"
+#include "ui/inspector/ReplayPicture.h"
 #include "ui/race/RaceSearchesForm.h"
-#include "ui/steps/ReplayPicture.h"
 
 #include <benchmark/benchmark.h>
 

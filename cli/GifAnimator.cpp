@@ -4,7 +4,7 @@
 #include "i18n/ProgramTranslations.h"
 #include "picture/MazePicture.h"
 #include "platform/Application.h"
-#include "ui/steps/ExportAnimation.h"
+#include "ui/inspector/ExportAnimation.h"
 
 #include <QFont>
 #include <QGuiApplication>

@@ -4,7 +4,7 @@
 <context>
     <name>AnimationExport</name>
     <message>
-        <location filename="../ui/steps/AnimationExport.cpp" line="+17"/>
+        <location filename="../ui/inspector/AnimationExport.cpp" line="+17"/>
         <source>Export animation</source>
         <translation>Animation exportieren</translation>
     </message>
@@ -37,7 +37,7 @@
 <context>
     <name>BackgroundSearch</name>
     <message>
-        <location filename="../ui/steps/BackgroundSearch.cpp" line="+36"/>
+        <location filename="../ui/inspector/BackgroundSearch.cpp" line="+36"/>
         <source>The maze has too many cells to search.</source>
         <translation>Das Labyrinth hat zu viele Felder für eine Suche.</translation>
     </message>
@@ -212,7 +212,7 @@
 <context>
     <name>ExportAnimation</name>
     <message>
-        <location filename="../ui/steps/ExportAnimation.cpp" line="+39"/>
+        <location filename="../ui/inspector/ExportAnimation.cpp" line="+39"/>
         <source>The cells are %L1 pixels, to keep the frames within %L2 pixels.</source>
         <translation>Die Felder sind %L1 Pixel groß, damit die Bilder höchstens %L2 Pixel groß werden.</translation>
     </message>
@@ -285,7 +285,7 @@
         <translation>Schritt&amp;text unter dem Bild</translation>
     </message>
     <message>
-        <location filename="../ui/steps/ExportAnimationDialog.cpp" line="+24"/>
+        <location filename="../ui/inspector/ExportAnimationDialog.cpp" line="+24"/>
         <source>&amp;All steps (%L1)</source>
         <translation>&amp;Alle Schritte (%L1)</translation>
     </message>
@@ -531,7 +531,7 @@
 <context>
     <name>HeuristicsComparisonForm</name>
     <message>
-        <location filename="../ui/steps/HeuristicsComparisonForm.cpp" line="+21"/>
+        <location filename="../ui/inspector/HeuristicsComparisonForm.cpp" line="+21"/>
         <source>Search</source>
         <translation>Suche</translation>
     </message>
@@ -728,7 +728,7 @@ möglich</translation>
         <translation>&amp;Leere Felder zum Durchnummerieren und ein Kasten für das, was als Nächstes kommt</translation>
     </message>
     <message>
-        <location filename="../ui/steps/PrintHandoutDialog.cpp" line="+42"/>
+        <location filename="../ui/inspector/PrintHandoutDialog.cpp" line="+42"/>
         <source>&amp;Key steps: the start, ten steps spread over the search, each new round or meeting, the end</source>
         <translation>&amp;Wichtige Schritte: der Start, zehn über die Suche verteilte Schritte, jede neue Runde oder jedes Treffen, das Ende</translation>
     </message>
@@ -905,7 +905,7 @@ möglich</translation>
 <context>
     <name>Pseudocode</name>
     <message>
-        <location filename="../ui/steps/Pseudocode.cpp" line="+18"/>
+        <location filename="../ui/inspector/Pseudocode.cpp" line="+18"/>
         <source>start at the start, alone on the stack</source>
         <translation>beim Start beginnen, allein auf dem Stapel</translation>
     </message>
@@ -1698,7 +1698,7 @@ möglich</translation>
 <context>
     <name>ReplayDescription</name>
     <message>
-        <location filename="../ui/steps/ReplayDescription.cpp" line="+15"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+15"/>
         <source>left</source>
         <translation>links</translation>
     </message>
@@ -2240,7 +2240,7 @@ Blickrichtung: %1</translation>
 <context>
     <name>ReplayPicture</name>
     <message>
-        <location filename="../ui/steps/ReplayPicture.cpp" line="+174"/>
+        <location filename="../ui/inspector/ReplayPicture.cpp" line="+174"/>
         <source>on the stack</source>
         <translation>auf dem Stapel</translation>
     </message>
@@ -2343,9 +2343,9 @@ Blickrichtung: %1</translation>
     </message>
 </context>
 <context>
-    <name>SearchSteps</name>
+    <name>Inspector</name>
     <message>
-        <location filename="../resources/SearchSteps.ui" line="+6"/>
+        <location filename="../resources/Inspector.ui" line="+6"/>
         <source>Search inspector</source>
         <translation>Suchinspektor</translation>
     </message>
@@ -2581,9 +2581,9 @@ Blickrichtung: %1</translation>
     </message>
 </context>
 <context>
-    <name>SearchStepsForm</name>
+    <name>InspectorForm</name>
     <message>
-        <location filename="../ui/steps/SearchStepsForm.cpp" line="+51"/>
+        <location filename="../ui/inspector/InspectorForm.cpp" line="+51"/>
         <source>Search region</source>
         <translation>Suchbereich</translation>
     </message>
@@ -2689,31 +2689,31 @@ Größter Rand: %L3</translation>
     <name>StepDescription</name>
     <message>
         <location line="-532"/>
-        <location filename="../ui/steps/StepDescription.cpp" line="+168"/>
+        <location filename="../ui/inspector/StepDescription.cpp" line="+168"/>
         <source>Directions at %1, nearest the destination first:</source>
         <translation>Richtungen bei %1, nach Nähe zum Ziel:</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../ui/steps/StepDescription.cpp" line="-150"/>
+        <location filename="../ui/inspector/StepDescription.cpp" line="-150"/>
         <source>right</source>
         <translation>rechts</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../ui/steps/StepDescription.cpp" line="+106"/>
+        <location filename="../ui/inspector/StepDescription.cpp" line="+106"/>
         <source>outside the search region</source>
         <translation>außerhalb des Suchbereichs</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/steps/StepDescription.cpp" line="+73"/>
+        <location filename="../ui/inspector/StepDescription.cpp" line="+73"/>
         <source>The path is %1 longer than it has to be.</source>
         <translation>Der Weg ist %1 länger als nötig.</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
-        <location filename="../ui/steps/StepDescription.cpp" line="-173"/>
+        <location filename="../ui/inspector/StepDescription.cpp" line="-173"/>
         <source>%Ln step(s)</source>
         <translation>
             <numerusform>%Ln Schritt</numerusform>
@@ -2721,7 +2721,7 @@ Größter Rand: %L3</translation>
         </translation>
     </message>
     <message>
-        <location filename="../ui/steps/StepDescription.cpp" line="-7"/>
+        <location filename="../ui/inspector/StepDescription.cpp" line="-7"/>
         <source>left</source>
         <translation>links</translation>
     </message>
@@ -2902,7 +2902,7 @@ Höchststand des Stapels: %4</translation>
 <context>
     <name>StepsPicture</name>
     <message>
-        <location filename="../ui/steps/StepsPicture.cpp" line="+408"/>
+        <location filename="../ui/inspector/StepsPicture.cpp" line="+408"/>
         <source>on the stack, numbered</source>
         <translation>auf dem Stapel, nummeriert</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>ExportAnimationDialog</name>
     <message numerus="yes">
-        <location filename="../ui/steps/ExportAnimationDialog.cpp" line="+30"/>
+        <location filename="../ui/inspector/ExportAnimationDialog.cpp" line="+30"/>
         <source>%n step(s) per second</source>
         <translation>
             <numerusform>%n step per second</numerusform>
@@ -15,7 +15,7 @@
 <context>
     <name>PrintHandoutDialog</name>
     <message numerus="yes">
-        <location filename="../ui/steps/PrintHandoutDialog.cpp" line="+133"/>
+        <location filename="../ui/inspector/PrintHandoutDialog.cpp" line="+133"/>
         <source>%n step(s)</source>
         <translation>
             <numerusform>%n step</numerusform>
@@ -126,7 +126,7 @@
 <context>
     <name>ReplayDescription</name>
     <message numerus="yes">
-        <location filename="../ui/steps/ReplayDescription.cpp" line="+29"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+29"/>
         <source>%Ln step(s)</source>
         <translation>
             <numerusform>%Ln step</numerusform>
@@ -143,9 +143,9 @@
     </message>
 </context>
 <context>
-    <name>SearchStepsForm</name>
+    <name>InspectorForm</name>
     <message numerus="yes">
-        <location filename="../ui/steps/SearchStepsForm.cpp" line="+54"/>
+        <location filename="../ui/inspector/InspectorForm.cpp" line="+54"/>
         <source>%n step(s) per second</source>
         <translation>
             <numerusform>%n step per second</numerusform>
@@ -157,7 +157,7 @@
     <name>StepDescription</name>
     <message numerus="yes">
         <location line="-15"/>
-        <location filename="../ui/steps/StepDescription.cpp" line="+24"/>
+        <location filename="../ui/inspector/StepDescription.cpp" line="+24"/>
         <source>%Ln step(s)</source>
         <translation>
             <numerusform>%Ln step</numerusform>
@@ -165,7 +165,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../ui/steps/StepDescription.cpp" line="+4"/>
+        <location filename="../ui/inspector/StepDescription.cpp" line="+4"/>
         <source>%Ln cell(s)</source>
         <translation>
             <numerusform>%Ln cell</numerusform>

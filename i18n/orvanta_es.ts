@@ -4,7 +4,7 @@
 <context>
     <name>AnimationExport</name>
     <message>
-        <location filename="../ui/steps/AnimationExport.cpp" line="+17"/>
+        <location filename="../ui/inspector/AnimationExport.cpp" line="+17"/>
         <source>Export animation</source>
         <translation>Exportar animación</translation>
     </message>
@@ -37,7 +37,7 @@
 <context>
     <name>BackgroundSearch</name>
     <message>
-        <location filename="../ui/steps/BackgroundSearch.cpp" line="+36"/>
+        <location filename="../ui/inspector/BackgroundSearch.cpp" line="+36"/>
         <source>The maze has too many cells to search.</source>
         <translation>El laberinto tiene demasiadas casillas para buscar en él.</translation>
     </message>
@@ -212,7 +212,7 @@
 <context>
     <name>ExportAnimation</name>
     <message>
-        <location filename="../ui/steps/ExportAnimation.cpp" line="+39"/>
+        <location filename="../ui/inspector/ExportAnimation.cpp" line="+39"/>
         <source>The cells are %L1 pixels, to keep the frames within %L2 pixels.</source>
         <translation>Las casillas miden %L1 píxeles, para que los fotogramas no pasen de %L2 píxeles.</translation>
     </message>
@@ -285,7 +285,7 @@
         <translation>Te&amp;xto del paso bajo la imagen</translation>
     </message>
     <message>
-        <location filename="../ui/steps/ExportAnimationDialog.cpp" line="+24"/>
+        <location filename="../ui/inspector/ExportAnimationDialog.cpp" line="+24"/>
         <source>&amp;All steps (%L1)</source>
         <translation>&amp;Todos los pasos (%L1)</translation>
     </message>
@@ -531,7 +531,7 @@
 <context>
     <name>HeuristicsComparisonForm</name>
     <message>
-        <location filename="../ui/steps/HeuristicsComparisonForm.cpp" line="+21"/>
+        <location filename="../ui/inspector/HeuristicsComparisonForm.cpp" line="+21"/>
         <source>Search</source>
         <translation>Búsqueda</translation>
     </message>
@@ -728,7 +728,7 @@ posible</translation>
         <translation>Casillas en &amp;blanco para que el alumno las numere, y un recuadro para lo que viene después</translation>
     </message>
     <message>
-        <location filename="../ui/steps/PrintHandoutDialog.cpp" line="+42"/>
+        <location filename="../ui/inspector/PrintHandoutDialog.cpp" line="+42"/>
         <source>&amp;Key steps: the start, ten steps spread over the search, each new round or meeting, the end</source>
         <translation>&amp;Pasos clave: el inicio, diez pasos repartidos por la búsqueda, cada ronda nueva o encuentro, el final</translation>
     </message>
@@ -905,7 +905,7 @@ posible</translation>
 <context>
     <name>Pseudocode</name>
     <message>
-        <location filename="../ui/steps/Pseudocode.cpp" line="+18"/>
+        <location filename="../ui/inspector/Pseudocode.cpp" line="+18"/>
         <source>start at the start, alone on the stack</source>
         <translation>empezar en el inicio, solo en la pila</translation>
     </message>
@@ -1698,7 +1698,7 @@ posible</translation>
 <context>
     <name>ReplayDescription</name>
     <message>
-        <location filename="../ui/steps/ReplayDescription.cpp" line="+15"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+15"/>
         <source>left</source>
         <translation>izquierda</translation>
     </message>
@@ -2240,7 +2240,7 @@ Mirando hacia: %1</translation>
 <context>
     <name>ReplayPicture</name>
     <message>
-        <location filename="../ui/steps/ReplayPicture.cpp" line="+174"/>
+        <location filename="../ui/inspector/ReplayPicture.cpp" line="+174"/>
         <source>on the stack</source>
         <translation>en la pila</translation>
     </message>
@@ -2343,9 +2343,9 @@ Mirando hacia: %1</translation>
     </message>
 </context>
 <context>
-    <name>SearchSteps</name>
+    <name>Inspector</name>
     <message>
-        <location filename="../resources/SearchSteps.ui" line="+6"/>
+        <location filename="../resources/Inspector.ui" line="+6"/>
         <source>Search inspector</source>
         <translation>Inspector de búsqueda</translation>
     </message>
@@ -2581,9 +2581,9 @@ Mirando hacia: %1</translation>
     </message>
 </context>
 <context>
-    <name>SearchStepsForm</name>
+    <name>InspectorForm</name>
     <message>
-        <location filename="../ui/steps/SearchStepsForm.cpp" line="+51"/>
+        <location filename="../ui/inspector/InspectorForm.cpp" line="+51"/>
         <source>Search region</source>
         <translation>Zona de búsqueda</translation>
     </message>
@@ -2689,31 +2689,31 @@ Frontera máxima: %L3</translation>
     <name>StepDescription</name>
     <message>
         <location line="-532"/>
-        <location filename="../ui/steps/StepDescription.cpp" line="+168"/>
+        <location filename="../ui/inspector/StepDescription.cpp" line="+168"/>
         <source>Directions at %1, nearest the destination first:</source>
         <translation>Direcciones en %1, la más cercana al destino primero:</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../ui/steps/StepDescription.cpp" line="-150"/>
+        <location filename="../ui/inspector/StepDescription.cpp" line="-150"/>
         <source>right</source>
         <translation>derecha</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../ui/steps/StepDescription.cpp" line="+106"/>
+        <location filename="../ui/inspector/StepDescription.cpp" line="+106"/>
         <source>outside the search region</source>
         <translation>fuera de la zona de búsqueda</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/steps/StepDescription.cpp" line="+73"/>
+        <location filename="../ui/inspector/StepDescription.cpp" line="+73"/>
         <source>The path is %1 longer than it has to be.</source>
         <translation>El camino tiene %1 más de lo necesario.</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
-        <location filename="../ui/steps/StepDescription.cpp" line="-173"/>
+        <location filename="../ui/inspector/StepDescription.cpp" line="-173"/>
         <source>%Ln step(s)</source>
         <translation>
             <numerusform>%Ln paso</numerusform>
@@ -2721,7 +2721,7 @@ Frontera máxima: %L3</translation>
         </translation>
     </message>
     <message>
-        <location filename="../ui/steps/StepDescription.cpp" line="-7"/>
+        <location filename="../ui/inspector/StepDescription.cpp" line="-7"/>
         <source>left</source>
         <translation>izquierda</translation>
     </message>
@@ -2902,7 +2902,7 @@ Máximo en la pila: %4</translation>
 <context>
     <name>StepsPicture</name>
     <message>
-        <location filename="../ui/steps/StepsPicture.cpp" line="+408"/>
+        <location filename="../ui/inspector/StepsPicture.cpp" line="+408"/>
         <source>on the stack, numbered</source>
         <translation>en la pila, con número</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>AnimationExport</name>
     <message>
-        <location filename="../ui/steps/AnimationExport.cpp" line="+17"/>
+        <location filename="../ui/inspector/AnimationExport.cpp" line="+17"/>
         <source>Export animation</source>
         <translation>Eksportuoti animaciją</translation>
     </message>
@@ -37,7 +37,7 @@
 <context>
     <name>BackgroundSearch</name>
     <message>
-        <location filename="../ui/steps/BackgroundSearch.cpp" line="+36"/>
+        <location filename="../ui/inspector/BackgroundSearch.cpp" line="+36"/>
         <source>The maze has too many cells to search.</source>
         <translation>Labirinte per daug langelių, kad būtų galima ieškoti.</translation>
     </message>
@@ -212,7 +212,7 @@
 <context>
     <name>ExportAnimation</name>
     <message>
-        <location filename="../ui/steps/ExportAnimation.cpp" line="+39"/>
+        <location filename="../ui/inspector/ExportAnimation.cpp" line="+39"/>
         <source>The cells are %L1 pixels, to keep the frames within %L2 pixels.</source>
         <translation>Langelio kraštinė – %L1 px, kad kadrai neviršytų %L2 px.</translation>
     </message>
@@ -285,7 +285,7 @@
         <translation>Žingsnio &amp;tekstas po paveikslu</translation>
     </message>
     <message>
-        <location filename="../ui/steps/ExportAnimationDialog.cpp" line="+24"/>
+        <location filename="../ui/inspector/ExportAnimationDialog.cpp" line="+24"/>
         <source>&amp;All steps (%L1)</source>
         <translation>&amp;Visi žingsniai (%L1)</translation>
     </message>
@@ -532,7 +532,7 @@
 <context>
     <name>HeuristicsComparisonForm</name>
     <message>
-        <location filename="../ui/steps/HeuristicsComparisonForm.cpp" line="+21"/>
+        <location filename="../ui/inspector/HeuristicsComparisonForm.cpp" line="+21"/>
         <source>Search</source>
         <translation>Paieška</translation>
     </message>
@@ -729,7 +729,7 @@ galimas</translation>
         <translation>&amp;Tušti langeliai mokiniui sunumeruoti ir laukelis tam, kas bus toliau</translation>
     </message>
     <message>
-        <location filename="../ui/steps/PrintHandoutDialog.cpp" line="+42"/>
+        <location filename="../ui/inspector/PrintHandoutDialog.cpp" line="+42"/>
         <source>&amp;Key steps: the start, ten steps spread over the search, each new round or meeting, the end</source>
         <translation>&amp;Svarbiausi žingsniai: pradžia, dešimt žingsnių per visą paiešką, kiekvienas naujas ratas ar susitikimas, pabaiga</translation>
     </message>
@@ -908,7 +908,7 @@ galimas</translation>
 <context>
     <name>Pseudocode</name>
     <message>
-        <location filename="../ui/steps/Pseudocode.cpp" line="+18"/>
+        <location filename="../ui/inspector/Pseudocode.cpp" line="+18"/>
         <source>start at the start, alone on the stack</source>
         <translation>pradėti nuo pradžios, vienintelės dėkle</translation>
     </message>
@@ -1711,7 +1711,7 @@ galimas</translation>
 <context>
     <name>ReplayDescription</name>
     <message>
-        <location filename="../ui/steps/ReplayDescription.cpp" line="+15"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+15"/>
         <source>left</source>
         <translation>kairėn</translation>
     </message>
@@ -2255,7 +2255,7 @@ Facing: %1</source>
 <context>
     <name>ReplayPicture</name>
     <message>
-        <location filename="../ui/steps/ReplayPicture.cpp" line="+174"/>
+        <location filename="../ui/inspector/ReplayPicture.cpp" line="+174"/>
         <source>on the stack</source>
         <translation>dėkle</translation>
     </message>
@@ -2358,9 +2358,9 @@ Facing: %1</source>
     </message>
 </context>
 <context>
-    <name>SearchSteps</name>
+    <name>Inspector</name>
     <message>
-        <location filename="../resources/SearchSteps.ui" line="+6"/>
+        <location filename="../resources/Inspector.ui" line="+6"/>
         <source>Search inspector</source>
         <translation>Paieškos inspektorius</translation>
     </message>
@@ -2596,9 +2596,9 @@ Facing: %1</source>
     </message>
 </context>
 <context>
-    <name>SearchStepsForm</name>
+    <name>InspectorForm</name>
     <message>
-        <location filename="../ui/steps/SearchStepsForm.cpp" line="+51"/>
+        <location filename="../ui/inspector/InspectorForm.cpp" line="+51"/>
         <source>Search region</source>
         <translation>Paieškos sritis</translation>
     </message>
@@ -2705,31 +2705,31 @@ Didžiausias frontas: %L3</translation>
     <name>StepDescription</name>
     <message>
         <location line="-532"/>
-        <location filename="../ui/steps/StepDescription.cpp" line="+168"/>
+        <location filename="../ui/inspector/StepDescription.cpp" line="+168"/>
         <source>Directions at %1, nearest the destination first:</source>
         <translation>Kryptys ties %1, artimiausia tikslui pirma:</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../ui/steps/StepDescription.cpp" line="-150"/>
+        <location filename="../ui/inspector/StepDescription.cpp" line="-150"/>
         <source>right</source>
         <translation>dešinėn</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../ui/steps/StepDescription.cpp" line="+106"/>
+        <location filename="../ui/inspector/StepDescription.cpp" line="+106"/>
         <source>outside the search region</source>
         <translation>už paieškos srities</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/steps/StepDescription.cpp" line="+73"/>
+        <location filename="../ui/inspector/StepDescription.cpp" line="+73"/>
         <source>The path is %1 longer than it has to be.</source>
         <translation>Kelias ilgesnis, nei reikia; perteklius – %1.</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
-        <location filename="../ui/steps/StepDescription.cpp" line="-173"/>
+        <location filename="../ui/inspector/StepDescription.cpp" line="-173"/>
         <source>%Ln step(s)</source>
         <translation>
             <numerusform>%Ln žingsnis</numerusform>
@@ -2738,7 +2738,7 @@ Didžiausias frontas: %L3</translation>
         </translation>
     </message>
     <message>
-        <location filename="../ui/steps/StepDescription.cpp" line="-7"/>
+        <location filename="../ui/inspector/StepDescription.cpp" line="-7"/>
         <source>left</source>
         <translation>kairėn</translation>
     </message>
@@ -2922,7 +2922,7 @@ Daugiausia dėkle: %4</translation>
 <context>
     <name>StepsPicture</name>
     <message>
-        <location filename="../ui/steps/StepsPicture.cpp" line="+408"/>
+        <location filename="../ui/inspector/StepsPicture.cpp" line="+408"/>
         <source>on the stack, numbered</source>
         <translation>dėkle, sunumeruoti</translation>
     </message>

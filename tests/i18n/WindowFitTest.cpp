@@ -5,6 +5,11 @@
 #include "ui/dialogs/TApieForma.h"
 #include "ui/dialogs/TNustatymaiForm.h"
 #include "ui/dialogs/TTeksturuForm.h"
+#include "ui/inspector/ExportAnimationDialog.h"
+#include "ui/inspector/HeuristicsComparisonForm.h"
+#include "ui/inspector/InspectorForm.h"
+#include "ui/inspector/InspectorTools.h"
+#include "ui/inspector/PrintHandoutDialog.h"
 #include "ui/mainwindow/ExampleDialog.h"
 #include "ui/mainwindow/Examples.h"
 #include "ui/mainwindow/ExamplesMenu.h"
@@ -14,11 +19,6 @@
 #include "ui/race/RaceAnimationDialog.h"
 #include "ui/race/RaceSearches.h"
 #include "ui/race/RaceSearchesForm.h"
-#include "ui/steps/ExportAnimationDialog.h"
-#include "ui/steps/HeuristicsComparisonForm.h"
-#include "ui/steps/PrintHandoutDialog.h"
-#include "ui/steps/SearchStepsForm.h"
-#include "ui/steps/StepsTools.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -178,7 +178,7 @@ TEST(WindowFitTest, EveryWindowInEveryLanguageShowsItsTextsWhole) {
 
         // A dead end on the way: the inspector's longest texts.
         windows.Tools->Inspect({{0, 0}, {0, 3}, {}});
-        SearchStepsForm& inspector = *windows.Tools->inspector();
+        InspectorForm& inspector = *windows.Tools->inspector();
         ASSERT_TRUE(inspector.WaitForSearch(60000));
         inspector.ShowStep(inspector.stepCount() / 2);
         check(QStringLiteral("inspector"), inspector);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/mainwindow/ExampleDialog.h"
 
-#include "ui/steps/ReplayDescription.h"
+#include "ui/inspector/ReplayDescription.h"
 
 #include <QCoreApplication>
 #include <QPushButton>

@@ -3,16 +3,16 @@
 
 #include "model/MazeModel.h"
 #include "platform/BringToFront.h"
+#include "ui/inspector/InspectorTools.h"
 #include "ui/mainwindow/ExampleDialog.h"
 #include "ui/mainwindow/ExamplesMenu.h"
 #include "ui/mainwindow/TPagrindineForm.h"
 #include "ui/race/RaceSearches.h"
-#include "ui/steps/StepsTools.h"
 
 #include <QCoreApplication>
 #include <QFile>
 
-Examples::Examples(TPagrindineForm& window, StepsTools& tools, RaceSearches& race)
+Examples::Examples(TPagrindineForm& window, InspectorTools& tools, RaceSearches& race)
     : QObject(&window), window_(window), tools_(tools), race_(race),
       menu_(new ExamplesMenu(&window)) {
     // Right after Open, the File menu's other items keeping their order.

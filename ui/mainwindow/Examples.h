@@ -8,7 +8,7 @@
 class ExampleDialog;
 class ExamplesMenu;
 class RaceSearches;
-class StepsTools;
+class InspectorTools;
 class TPagrindineForm;
 
 // File > Examples: the submenu after Open; an example chosen is opened as
@@ -18,7 +18,7 @@ class TPagrindineForm;
 class Examples : public QObject {
     Q_OBJECT
   public:
-    Examples(TPagrindineForm& window, StepsTools& tools, RaceSearches& race);
+    Examples(TPagrindineForm& window, InspectorTools& tools, RaceSearches& race);
 
     ExamplesMenu& menu() const { return *menu_; }
     // The example's window; null before an example is opened.
@@ -33,7 +33,7 @@ class Examples : public QObject {
     bool CellsUsable(const Example& example);
 
     TPagrindineForm& window_;
-    StepsTools& tools_;
+    InspectorTools& tools_;
     RaceSearches& race_;
     ExamplesMenu* menu_;
     ExampleDialog* dialog_ = nullptr;

@@ -6,10 +6,10 @@
 #include "ui/dialogs/TApieForma.h"
 #include "ui/dialogs/TNustatymaiForm.h"
 #include "ui/dialogs/TTeksturuForm.h"
+#include "ui/inspector/InspectorTools.h"
 #include "ui/mainwindow/Examples.h"
 #include "ui/mainwindow/TPagrindineForm.h"
 #include "ui/race/RaceSearches.h"
-#include "ui/steps/StepsTools.h"
 
 #include <cstdlib>
 #include <exception>
@@ -20,7 +20,7 @@ ProgramWindows::ProgramWindows(Notifier& notifier)
       TeksturuForm(new TTeksturuForm(PagrindineForm->picture(), PagrindineForm.get())),
       NustatymaiForm(new TNustatymaiForm(PagrindineForm->maze(), *PagrindineForm->Timer1,
                                          PagrindineForm.get())),
-      Tools(new StepsTools(PagrindineForm->maze(), PagrindineForm->picture(), *PagrindineForm)),
+      Tools(new InspectorTools(PagrindineForm->maze(), PagrindineForm->picture(), *PagrindineForm)),
       Race(new RaceSearches(PagrindineForm->maze(), PagrindineForm->picture(), *PagrindineForm,
                             *Tools)),
       ExampleMazes(new Examples(*PagrindineForm, *Tools, *Race)) {
@@ -29,15 +29,16 @@ ProgramWindows::ProgramWindows(Notifier& notifier)
     QObject::connect(TeksturuForm, &TTeksturuForm::texturesChosen, window,
                      &TPagrindineForm::ChangeTextures);
     QObject::connect(NustatymaiForm, &TNustatymaiForm::searchSettingsChanged, Tools,
-                     &StepsTools::SearchSettingsChanged);
+                     &InspectorTools::SearchSettingsChanged);
     // The Tools menu and what its windows follow.
     QObject::connect(window->MenuSearchInspector, &QAction::triggered, Tools,
-                     &StepsTools::MenuSearchInspectorClick);
+                     &InspectorTools::MenuSearchInspectorClick);
     QObject::connect(window->MenuHeuristicsComparison, &QAction::triggered, Tools,
-                     &StepsTools::MenuHeuristicsComparisonClick);
-    QObject::connect(window, &TPagrindineForm::searchRecorded, Tools, &StepsTools::SearchRecorded);
-    QObject::connect(window, &TPagrindineForm::mazeRedrawn, Tools, &StepsTools::MazeRedrawn);
-    QObject::connect(window, &TPagrindineForm::mazeNamed, Tools, &StepsTools::MazeNamed);
+                     &InspectorTools::MenuHeuristicsComparisonClick);
+    QObject::connect(window, &TPagrindineForm::searchRecorded, Tools,
+                     &InspectorTools::SearchRecorded);
+    QObject::connect(window, &TPagrindineForm::mazeRedrawn, Tools, &InspectorTools::MazeRedrawn);
+    QObject::connect(window, &TPagrindineForm::mazeNamed, Tools, &InspectorTools::MazeNamed);
     QObject::connect(window->MenuRaceSearches, &QAction::triggered, Race,
                      &RaceSearches::MenuRaceSearchesClick);
     QObject::connect(window, &TPagrindineForm::searchRecorded, Race, &RaceSearches::SearchRecorded);

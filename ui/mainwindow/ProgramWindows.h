@@ -4,7 +4,7 @@
 #include <memory>
 
 class Examples;
-class StepsTools;
+class InspectorTools;
 class Notifier;
 class RaceSearches;
 class TApieForma;
@@ -35,7 +35,7 @@ class ProgramWindows {
     TApieForma* ApieForma;
     TTeksturuForm* TeksturuForm;
     TNustatymaiForm* NustatymaiForm;
-    StepsTools* Tools;
+    InspectorTools* Tools;
     // Tools > Race searches.
     RaceSearches* Race;
     // File > Examples.

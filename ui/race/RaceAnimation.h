@@ -4,8 +4,8 @@
 #include "animation/AnimationWriter.h"
 #include "model/search/RaceTimeline.h"
 #include "model/search/Replay.h"
+#include "ui/inspector/ReplayPicture.h"
 #include "ui/race/RacePane.h"
-#include "ui/steps/ReplayPicture.h"
 
 #include <QSize>
 

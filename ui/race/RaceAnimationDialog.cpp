@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/race/RaceAnimationDialog.h"
 
+#include "ui/inspector/AnimationExport.h"
 #include "ui/race/RaceSearchesForm.h"
-#include "ui/steps/AnimationExport.h"
 
 #include <QCoreApplication>
 #include <QPushButton>

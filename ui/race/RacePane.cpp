@@ -2,8 +2,8 @@
 #include "ui/race/RacePane.h"
 
 #include "model/search/Replay.h"
-#include "ui/steps/BackgroundSearch.h"
-#include "ui/steps/ReplayDescription.h"
+#include "ui/inspector/BackgroundSearch.h"
+#include "ui/inspector/ReplayDescription.h"
 
 #include <QKeyEvent>
 
@@ -23,7 +23,7 @@ RacePane::RacePane(QWidget* parent) : QFrame(parent), search_(new BackgroundSear
     connect(DistanceOrderCheck, &QCheckBox::toggled, this, &RacePane::settingsChanged);
     connect(LoopEliminationCheck, &QCheckBox::toggled, this, &RacePane::settingsChanged);
     connect(search_, &BackgroundSearch::finished, this, &RacePane::SearchFinished);
-    connect(View, &StepsView::resized, this, &RacePane::Redraw);
+    connect(View, &InspectorView::resized, this, &RacePane::Redraw);
     UpdateChecks();
 }
 

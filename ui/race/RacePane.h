@@ -7,7 +7,7 @@
 #include "model/search/Recording.h"
 #include "model/search/SearchResult.h"
 #include "model/search/SearchSettings.h"
-#include "ui/steps/ReplayPicture.h"
+#include "ui/inspector/ReplayPicture.h"
 
 #include <QFrame>
 

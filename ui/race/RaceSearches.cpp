@@ -2,13 +2,13 @@
 #include "ui/race/RaceSearches.h"
 
 #include "platform/BringToFront.h"
+#include "ui/inspector/InspectorTools.h"
 #include "ui/race/RaceSearchesForm.h"
-#include "ui/steps/StepsTools.h"
 
 #include <QWidget>
 
 RaceSearches::RaceSearches(const MazeModel& maze, const MazePicture& picture, QWidget& owner,
-                           StepsTools& tools)
+                           InspectorTools& tools)
     : QObject(&owner), maze_(maze), picture_(picture), owner_(owner), tools_(tools) {}
 
 RaceSearchesForm& RaceSearches::Form() {
@@ -16,7 +16,7 @@ RaceSearchesForm& RaceSearches::Form() {
         form_ = new RaceSearchesForm(maze_, picture_, &owner_);
         if (!last_.empty())
             form_->Race(last_.start, last_.destination);
-        connect(form_, &RaceSearchesForm::inspect, &tools_, &StepsTools::InspectStep);
+        connect(form_, &RaceSearchesForm::inspect, &tools_, &InspectorTools::InspectStep);
     }
     return *form_;
 }

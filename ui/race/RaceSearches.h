@@ -10,7 +10,7 @@ class MazeModel;
 class MazePicture;
 class QWidget;
 class RaceSearchesForm;
-class StepsTools;
+class InspectorTools;
 
 // Tools > Race searches: keeps the last search's start and destination and
 // opens the race on them, made the first time it is asked for and following
@@ -21,7 +21,7 @@ class RaceSearches : public QObject {
     // The race runs on `maze`, draws with the textures of `picture` and
     // belongs to `owner`.
     RaceSearches(const MazeModel& maze, const MazePicture& picture, QWidget& owner,
-                 StepsTools& tools);
+                 InspectorTools& tools);
 
     void MenuRaceSearchesClick();
     // A search ran, with this record.
@@ -41,7 +41,7 @@ class RaceSearches : public QObject {
     const MazeModel& maze_;
     const MazePicture& picture_;
     QWidget& owner_;
-    StepsTools& tools_;
+    InspectorTools& tools_;
     SearchRecord last_;
     RaceSearchesForm* form_ = nullptr;
 };

@@ -5,10 +5,10 @@
 #include "picture/MazePicture.h"
 #include "platform/SaveFileName.h"
 #include "platform/ScreenReader.h"
+#include "ui/inspector/ReplayDescription.h"
 #include "ui/race/RaceAnimationDialog.h"
 #include "ui/race/RacePane.h"
 #include "ui/race/RaceRanking.h"
-#include "ui/steps/ReplayDescription.h"
 
 #include <QDir>
 #include <QHeaderView>

@@ -7,7 +7,7 @@
 #include "model/Grid.h"
 #include "model/search/RaceTimeline.h"
 #include "model/search/SearchSettings.h"
-#include "ui/steps/ReplayPicture.h"
+#include "ui/inspector/ReplayPicture.h"
 
 #include <QWidget>
 

@@ -3,13 +3,13 @@
 #include "MainWindowFixture.h"
 #include "TextMaze.h"
 #include "examples/ExampleFolder.h"
+#include "ui/inspector/HeuristicsComparisonForm.h"
+#include "ui/inspector/InspectorForm.h"
+#include "ui/inspector/InspectorTools.h"
 #include "ui/mainwindow/ExampleDialog.h"
 #include "ui/mainwindow/ExamplesMenu.h"
 #include "ui/race/RaceSearches.h"
 #include "ui/race/RaceSearchesForm.h"
-#include "ui/steps/HeuristicsComparisonForm.h"
-#include "ui/steps/SearchStepsForm.h"
-#include "ui/steps/StepsTools.h"
 
 #include <QPushButton>
 #include <filesystem>
@@ -79,7 +79,7 @@ TEST_F(ExamplesTest, TheInspectorAndComparisonUseTheExamplesCells) {
     ExampleDialog& dialog = *windows->ExampleMazes->dialog();
     const Grid map = w().maze().Zemelapis;
     dialog.inspectButton()->click();
-    SearchStepsForm* inspector = windows->Tools->inspector();
+    InspectorForm* inspector = windows->Tools->inspector();
     ASSERT_NE(inspector, nullptr);
     EXPECT_TRUE(inspector->isVisible());
     EXPECT_EQ(inspector->record().start, (Cell{0, 0}));
@@ -130,7 +130,7 @@ TEST_F(ExamplesTest, TheInspectorRunsTheExamplesSearchAndRegion) {
     };
     // An inspector left on another search and region.
     windows->Tools->MenuSearchInspectorClick();
-    SearchStepsForm& inspector = *windows->Tools->inspector();
+    InspectorForm& inspector = *windows->Tools->inspector();
     SearchSettings other;
     other.algorithm = Algorithm::IterativeDeepening;
     other.region = Region::Whole;

@@ -6,9 +6,9 @@
 #include "ui/dialogs/TApieForma.h"
 #include "ui/dialogs/TNustatymaiForm.h"
 #include "ui/dialogs/TTeksturuForm.h"
-#include "ui/steps/PrintHandoutDialog.h"
-#include "ui/steps/SearchStepsForm.h"
-#include "ui/steps/StepsTools.h"
+#include "ui/inspector/InspectorForm.h"
+#include "ui/inspector/InspectorTools.h"
+#include "ui/inspector/PrintHandoutDialog.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -240,7 +240,7 @@ TEST_F(MainWindowTest, SaveWritesTheMapUnderATxtNameAndTheWalkGoesOn) {
 TEST_F(MainWindowTest, TheHandoutNamesTheMazeByItsFile) {
     const auto handoutMaze = [this] {
         windows->Tools->MenuSearchInspectorClick();
-        SearchStepsForm& inspector = *windows->Tools->inspector();
+        InspectorForm& inspector = *windows->Tools->inspector();
         inspector.PrintHandoutButton->click();
         std::unique_ptr<PrintHandoutDialog> dialog(inspector.findChild<PrintHandoutDialog*>());
         return dialog ? dialog->MakeHandout().maze.toStdString() : std::string("no dialog");

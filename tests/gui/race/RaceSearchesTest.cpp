@@ -3,12 +3,12 @@
 #include "MainWindowFixture.h"
 #include "TextMaze.h"
 #include "model/search/Replay.h"
+#include "ui/inspector/InspectorForm.h"
+#include "ui/inspector/InspectorTools.h"
 #include "ui/race/RaceAnimation.h"
 #include "ui/race/RaceAnimationDialog.h"
 #include "ui/race/RacePane.h"
 #include "ui/race/RaceSearchesForm.h"
-#include "ui/steps/SearchStepsForm.h"
-#include "ui/steps/StepsTools.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -201,7 +201,7 @@ TEST_F(RaceSearchesTest, PaneOpensInTheInspectorAtTheSameStep) {
         } else {
             QTest::mouseDClick(pane.View, Qt::LeftButton);
         }
-        SearchStepsForm* inspector = windows->Tools->inspector();
+        InspectorForm* inspector = windows->Tools->inspector();
         ASSERT_NE(inspector, nullptr);
         ASSERT_TRUE(inspector->WaitForSearch());
         EXPECT_TRUE(inspector->isVisible());

@@ -1,0 +1,431 @@
+// SPDX-License-Identifier: MIT
+#include "ui/inspector/ExportAnimation.h"
+#include "MainWindowFixture.h"
+#include "TextMaze.h"
+#include "animation/AnimationCaption.h"
+#include "i18n/ProgramTranslations.h"
+#include "mazefile/MazeFileWriter.h"
+#include "model/MazeGenerator.h"
+#include "model/search/PathFinder.h"
+#include "model/search/Recording.h"
+#include "ui/inspector/ExportAnimationDialog.h"
+#include "ui/inspector/InspectorForm.h"
+#include "ui/inspector/InspectorTools.h"
+#include "ui/inspector/PrintHandoutDialog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QTimer>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+
+// A dead end at (3, 0) that the search backs out of.
+const std::vector<std::string> kDeadEnd{
+    "....",
+    "##.#",
+    "...#",
+};
+
+struct Gif {
+    int count = 0;
+    QSize size;
+    std::vector<int> delays;
+};
+
+Gif ReadBack(const QString& path) {
+    QImageReader reader(path);
+    Gif gif{reader.imageCount(), reader.size(), {}};
+    for (QImage frame; reader.read(&frame);)
+        gif.delays.push_back(reader.nextImageDelay());
+    return gif;
+}
+
+QByteArray Bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class ExportAnimationTest : public MainWindowFixture {
+  protected:
+    // The dead end searched in the window from (0, 0) to (0, 2), and the
+    // inspector holding its record.
+    InspectorForm& SearchInTheWindow() {
+        w().maze().ReplaceMap(GridFromPicture(kDeadEnd));
+        w().PerpaisytiLabirinta();
+        w().MenuKelioRadimasLabirinte->trigger();
+        PressCell(0, 0);
+        PressCell(0, 2);
+        TakeMessages();
+        w().MenuSearchInspector->trigger();
+        return *windows->Tools->inspector();
+    }
+
+    // orvanta-cli's status after running it with `args`.
+    int RunCli(const QStringList& args) {
+        QProcess cli;
+        // The command line draws at no screen's scale, whatever the
+        // window's.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
+        cli.setProcessEnvironment(environment);
+        cli.start(QStringLiteral(ORVANTA_CLI), args);
+        EXPECT_TRUE(cli.waitForFinished(60000));
+        error = QString::fromUtf8(cli.readAllStandardError());
+        return cli.exitCode();
+    }
+    QString error;
+
+    // Sets the dialog's controls: steps `first` to `last` (from 1; 0 for
+    // all), `speed` steps per second, `cell` pixels, `caption` or not.
+    static void Choose(ExportAnimationDialog& dialog, int first, int last, int speed, int cell,
+                       bool caption) {
+        if (first > 0) {
+            dialog.LastSpin->setValue(last);
+            dialog.FirstSpin->setValue(first);
+        } else {
+            dialog.AllStepsRadio->setChecked(true);
+        }
+        dialog.SpeedCombo->setCurrentIndex(dialog.SpeedCombo->findData(speed));
+        dialog.CellSpin->setValue(cell);
+        dialog.CaptionCheck->setChecked(caption);
+    }
+};
+
+// orvanta-cli animate writes, byte for byte, what the window's export writes
+// for the same search: the window's own depth-first search, all its steps or
+// a range at another size, speed and without the caption, and other
+// searches in either region, chosen in the inspector.
+TEST_F(ExportAnimationTest, TheCommandLineWritesTheWindowsFrames) {
+    InspectorForm& inspector = SearchInTheWindow();
+    const SearchRecord& record = inspector.record();
+    const QString maze = WriteFile(
+        "dead-end.txt", QByteArray::fromStdString(MazeFileWriter::Text(GridFromPicture(kDeadEnd))));
+    // The window's settings, as the command line's options.
+    QStringList search{"animate", maze, "--from", "0,0", "--to", "0,2"};
+    if (!record.apriori)
+        search << "--no-distance-ordering";
+    if (!record.loops)
+        search << "--no-loop-elimination";
+    const int columns = record.region.columns();
+    const int rows = record.region.rows();
+    const struct {
+        Algorithm algorithm;
+        Region region;
+        QStringList options;
+        // The export dialog's settings: the range (0: all steps), speed, cell
+        // side and caption.
+        int first, last, speed, cell;
+        bool caption;
+        QSize size;
+        // Frames: 0 for all the search's steps.
+        int count;
+        int delay;
+    } cases[] = {
+        {Algorithm::DepthFirst,
+         Region::Search,
+         {},
+         0,
+         0,
+         5,
+         30,
+         true,
+         {columns * 30, rows * 30 + AnimationCaption::StripHeight(columns * 30, 2)},
+         0,
+         200},
+        {Algorithm::DepthFirst,
+         Region::Search,
+         {"--first", "3", "--last", "5", "--speed", "10", "--cell", "12", "--no-caption"},
+         3,
+         5,
+         10,
+         12,
+         false,
+         {columns * 12, rows * 12},
+         3,
+         100},
+        {Algorithm::AStar,
+         Region::Whole,
+         {"--algorithm", "a-star", "--region", "whole", "--speed", "20", "--cell", "16"},
+         0,
+         0,
+         20,
+         16,
+         true,
+         {4 * 16, 3 * 16 + AnimationCaption::StripHeight(4 * 16, 2)},
+         0,
+         50},
+        {Algorithm::BreadthFirst,
+         Region::Search,
+         {"--algorithm", "breadth-first", "--first", "2", "--last", "4", "--no-caption"},
+         2,
+         4,
+         5,
+         30,
+         false,
+         {columns * 30, rows * 30},
+         3,
+         200},
+    };
+    for (const auto& c : cases) {
+        SearchSettings settings = inspector.chosen();
+        settings.algorithm = c.algorithm;
+        settings.region = c.region;
+        inspector.Choose(settings);
+        ASSERT_TRUE(inspector.WaitForSearch());
+        const int count = c.count > 0 ? c.count : inspector.stepCount();
+        const QString window = folder + "/window.gif";
+        const QString cli = folder + "/cli.gif";
+        ExportAnimationDialog dialog(inspector.shown(), w().picture().SienosBitmap,
+                                     w().picture().TakoBitmap, 0);
+        Choose(dialog, c.first, c.last, c.speed, c.cell, c.caption);
+        ASSERT_EQ(dialog.Export(window).outcome, AnimationWriter::Outcome::Written);
+        ASSERT_EQ(RunCli(search + c.options + QStringList{cli}), 0) << error.toStdString();
+        EXPECT_EQ(error, QString());
+        EXPECT_EQ(Bytes(cli), Bytes(window)) << c.options.join(' ').toStdString();
+        const Gif gif = ReadBack(cli);
+        EXPECT_EQ(gif.count, count);
+        EXPECT_EQ(gif.size, c.size);
+        std::vector<int> delays(count, c.delay);
+        delays.back() = ExportAnimation::kLastFrameDelay;
+        EXPECT_EQ(gif.delays, delays);
+    }
+}
+
+// The caption strip holds the step's text: dark letters on the light strip,
+// none without it.
+TEST_F(ExportAnimationTest, TheExportDrawsTheCaptionUnderThePicture) {
+    InspectorForm& inspector = SearchInTheWindow();
+    const QString path = folder + "/caption.gif";
+    for (const auto& [algorithm, caption] : {std::pair{Algorithm::DepthFirst, true},
+                                             {Algorithm::DepthFirst, false},
+                                             {Algorithm::GreedyBestFirst, true}}) {
+        SearchSettings settings = inspector.chosen();
+        settings.algorithm = algorithm;
+        inspector.Choose(settings);
+        ASSERT_TRUE(inspector.WaitForSearch());
+        ExportAnimationDialog dialog(inspector.shown(), w().picture().SienosBitmap,
+                                     w().picture().TakoBitmap, 0);
+        Choose(dialog, 2, 2, 5, 30, caption);
+        ASSERT_EQ(dialog.Export(path).outcome, AnimationWriter::Outcome::Written);
+        QImageReader reader(path);
+        const QImage frame = reader.read().convertToFormat(QImage::Format_RGB32);
+        const int picture = inspector.record().region.rows() * 30;
+        ASSERT_EQ(frame.height(),
+                  picture + (caption ? AnimationCaption::StripHeight(frame.width(), 2) : 0));
+        int dark = 0;
+        for (int y = picture; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x)
+                dark += qGray(frame.pixel(x, y)) < 100;
+        EXPECT_EQ(dark > 50, caption) << dark << " " << static_cast<int>(algorithm);
+    }
+}
+
+// Cancelling the progress leaves no file, not even a former one's
+// replacement, and the dialog says so and stays open; so does a failure.
+TEST_F(ExportAnimationTest, ACancelledOrFailedExportLeavesNoFileAndSaysSo) {
+    InspectorForm& inspector = SearchInTheWindow();
+    ExportAnimationDialog dialog(inspector.shown(), w().picture().SienosBitmap,
+                                 w().picture().TakoBitmap, 0);
+    dialog.show();
+    const QString path = folder + "/cancelled.gif";
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        auto* progress = dialog.findChild<QProgressDialog*>();
+        ASSERT_NE(progress, nullptr);
+        progress->cancel();
+    });
+    EXPECT_EQ(dialog.Export(path).outcome, AnimationWriter::Outcome::Cancelled);
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList());
+    EXPECT_EQ(dialog.StatusLabel->text(), "The export was cancelled: no file was written.");
+    EXPECT_TRUE(dialog.isVisible());
+
+    const QString missing = folder + "/missing/out.gif";
+    EXPECT_EQ(dialog.Export(missing).outcome, AnimationWriter::Outcome::Failed);
+    EXPECT_TRUE(dialog.StatusLabel->text().startsWith("The animation could not be written: "))
+        << dialog.StatusLabel->text().toStdString();
+    EXPECT_TRUE(dialog.StatusLabel->text().contains("No such file or directory"));
+    EXPECT_TRUE(dialog.isVisible());
+
+    // The reason is in the user's language, as the rest of the sentence.
+    {
+        ProgramTranslations german;
+        ASSERT_TRUE(german.LoadLanguage(QStringLiteral("de")));
+        EXPECT_EQ(dialog.Export(missing).outcome, AnimationWriter::Outcome::Failed);
+    }
+    QLocale::setDefault(QLocale(QStringLiteral("en")));
+    EXPECT_TRUE(dialog.StatusLabel->text().contains("Die Datei \"" + missing +
+                                                    "\" kann nicht angelegt werden."))
+        << dialog.StatusLabel->text().toStdString();
+}
+
+// The inspector's buttons open the dialogs on its search, the range from the
+// step it shows; the inspector says where the animation went.
+TEST_F(ExportAnimationTest, TheInspectorOpensTheDialogsOnItsSearch) {
+    InspectorForm& inspector = SearchInTheWindow();
+    inspector.ShowStep(3);
+    inspector.ExportAnimationButton->click();
+    auto* dialog = inspector.findChild<ExportAnimationDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(dialog->AllStepsRadio->isChecked());
+    EXPECT_EQ(dialog->FirstSpin->value(), 4);
+    EXPECT_EQ(dialog->LastSpin->value(), inspector.stepCount());
+    const QString path = folder + "/search.gif";
+    ASSERT_EQ(dialog->Export(path).outcome, AnimationWriter::Outcome::Written);
+    EXPECT_EQ(ReadBack(path).count, inspector.stepCount());
+    EXPECT_EQ(inspector.NoteLabel->text(), "The animation was written to " + path + ".");
+    EXPECT_FALSE(dialog->isVisible());
+
+    inspector.PrintHandoutButton->click();
+    auto* handout = inspector.findChild<PrintHandoutDialog*>();
+    ASSERT_NE(handout, nullptr);
+    EXPECT_TRUE(handout->isVisible());
+    EXPECT_EQ(handout->MakeHandout().start, QPoint(0, 0));
+    EXPECT_EQ(handout->MakeHandout().destination, QPoint(0, 2));
+    handout->reject();
+}
+
+// What cannot be written is said in the command line's way, and nothing is
+// left behind.
+TEST_F(ExportAnimationTest, TheCommandLineSaysWhatItCannotWrite) {
+    const QString maze = WriteFile(
+        "dead-end.txt", QByteArray::fromStdString(MazeFileWriter::Text(GridFromPicture(kDeadEnd))));
+    const QString target = folder + "/missing/out.gif";
+    EXPECT_EQ(RunCli({"animate", maze, "--from", "0,0", "--to", "0,2", target}), 2);
+    EXPECT_TRUE(error.startsWith("orvanta-cli: " + target + ": ")) << error.toStdString();
+    EXPECT_TRUE(error.contains("No such file or directory")) << error.toStdString();
+    EXPECT_FALSE(QFile::exists(target));
+}
+
+// A name that is not valid UTF-8 names the file written, byte for byte.
+TEST_F(ExportAnimationTest, TheCommandLineWritesUnderTheNameAsGiven) {
+    const QString maze = WriteFile(
+        "dead-end.txt", QByteArray::fromStdString(MazeFileWriter::Text(GridFromPicture(kDeadEnd))));
+    // QProcess's arguments are text: the shell makes the bytes.
+    QProcess cli;
+    cli.start(QStringLiteral("/bin/sh"),
+              {"-c", "exec \"$0\" animate \"$1\" --from 0,0 --to 0,2 \"$2/$(printf '\\377x.gif')\"",
+               QStringLiteral(ORVANTA_CLI), maze, folder});
+    ASSERT_TRUE(cli.waitForFinished(60000));
+    EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    const QByteArray name("\xffx.gif");
+    std::vector<QByteArray> names;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(QFile::encodeName(folder).toStdString()))
+        names.push_back(QByteArray::fromStdString(entry.path().filename().string()));
+    EXPECT_NE(std::find(names.begin(), names.end(), name), names.end());
+    EXPECT_EQ(names.size(), 2u);
+    // The test's folder is removed by names Qt reads, which this one is not.
+    std::filesystem::remove(std::filesystem::path(QFile::encodeName(folder).toStdString()) /
+                            name.toStdString());
+}
+
+// The creature keeps its colours on a large maze, where it fills too few
+// pixels to keep an entry as a flat fill does and the textures' shades
+// claim the rest of the palette: the example mazes' generated one, twenty
+// steps of a breadth-first search over it, the creature on the start.
+TEST_F(ExportAnimationTest, TheCreatureKeepsItsColoursOnALargeMaze) {
+    MazeGenerator::Settings settings;
+    settings.columns = 61;
+    settings.rows = 41;
+    settings.openingsPercent = 10;
+    const Grid maze = MazeGenerator::Generate(settings);
+    Recording recording;
+    PathFinder::Run(maze, 20, 13, {{0, 0}, {60, 40}, {Algorithm::BreadthFirst, Region::Whole}},
+                    &recording);
+    ExportAnimation::Options options;
+    options.last = 20;
+    ExportAnimation frames(recording, w().picture().SienosBitmap, w().picture().TakoBitmap,
+                           options);
+    const QString path = folder + "/large.gif";
+    ASSERT_EQ(frames.Write(path).outcome, AnimationWriter::Outcome::Written);
+    const QImage drawn = frames.Frame(0).picture.convertToFormat(QImage::Format_RGB32);
+    QImageReader reader(path);
+    const QImage shown = reader.read().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), drawn.size());
+    int off = 0;
+    for (int y = 0; y < frames.cell(); ++y)
+        for (int x = 0; x < frames.cell(); ++x) {
+            const QRgb a = drawn.pixel(x, y), b = shown.pixel(x, y);
+            off += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                       std::abs(qBlue(a) - qBlue(b)) >
+                   3 * 16;
+        }
+    EXPECT_LE(off, frames.cell() * frames.cell() / 50) << "pixels of the start cell far off";
+}
+
+// A whole maze too large for its cells is drawn with smaller ones, or
+// scaled below a pixel a cell, within the largest side; a search longer than
+// the most frames shows steps evenly spaced, ending on its last; the dialog
+// says so.
+TEST_F(ExportAnimationTest, LargeMazesAndLongSearchesKeepToTheLimits) {
+    const int largest = RecordedSteps::kLargestSide;
+    const struct {
+        int columns, rows;
+        // The cell side drawn (0: less than a pixel) and the picture's size.
+        int cell;
+        QSize picture;
+        bool spaced;
+    } cases[] = {
+        {200, 150, largest / 200, {200 * (largest / 200), 150 * (largest / 200)}, true},
+        {3000, 4, 0, QSize(3000, 4).scaled(largest, largest, Qt::KeepAspectRatio), true},
+        {30, 20, 30, {900, 600}, false},
+    };
+    for (const auto& c : cases) {
+        Grid open(c.columns, c.rows);
+        Recording recording;
+        PathFinder::Run(
+            open, 20, 15,
+            {{0, 0}, {c.columns - 1, c.rows - 1}, {Algorithm::BreadthFirst, Region::Whole}},
+            &recording);
+        ASSERT_TRUE(recording.timeline()) << c.columns;
+        ExportAnimation frames(recording, w().picture().SienosBitmap, w().picture().TakoBitmap, {});
+        EXPECT_EQ(frames.cell(), c.cell) << c.columns;
+        const QSize size(c.picture.width(),
+                         c.picture.height() + AnimationCaption::StripHeight(c.picture.width(), 2));
+        EXPECT_EQ(frames.frameSize(), size) << c.columns;
+        const int steps = static_cast<int>(recording.timeline()->steps.size());
+        EXPECT_EQ(frames.stride() > 1, c.spaced) << c.columns;
+        if (c.spaced) {
+            EXPECT_LE(frames.frameCount(), ExportAnimation::kMostFrames) << c.columns;
+            EXPECT_GT(frames.frameCount(), ExportAnimation::kMostFrames / 2) << c.columns;
+        } else {
+            EXPECT_EQ(frames.frameCount(), steps);
+        }
+        EXPECT_EQ(frames.Limits().isEmpty(), c.cell == 30 && !c.spaced) << c.columns;
+        for (const int index : {0, frames.frameCount() - 1})
+            EXPECT_EQ(frames.Frame(index).picture.size(), size) << c.columns << " " << index;
+        // The last frame is the search's last step, held.
+        RecordedSteps last(recording, w().picture().SienosBitmap, w().picture().TakoBitmap, 30);
+        last.Seek(steps - 1);
+        const AnimationFrame end = frames.Frame(frames.frameCount() - 1);
+        EXPECT_EQ(end.delay, ExportAnimation::kLastFrameDelay);
+        EXPECT_EQ(end.picture, AnimationCaption::Under(last.Picture(), last.Text())) << c.columns;
+
+        auto shared = std::make_shared<Recording>(std::move(recording));
+        ExportAnimationDialog dialog(shared, w().picture().SienosBitmap, w().picture().TakoBitmap,
+                                     0);
+        // A sentence a line: the size, then each limit that applies.
+        QStringList said{
+            QString("Frames of %1 x %2 pixels.")
+                .arg(QLocale().toString(size.width()), QLocale().toString(size.height()))};
+        if (c.cell > 0 && c.cell != 30)
+            said << QString("The cells are %1 pixels, to keep the frames within 1,920 pixels.")
+                        .arg(c.cell);
+        if (c.cell == 0)
+            said << "The maze is scaled down to fit in 1,920 pixels, less than a pixel a cell.";
+        if (c.spaced)
+            said << QString("The animation has a frame every %1 steps and the last step, to keep "
+                            "within 3,000 frames.")
+                        .arg(frames.stride());
+        EXPECT_EQ(dialog.SizeLabel->text(), said.join('\n'));
+    }
+}
+
+} // namespace

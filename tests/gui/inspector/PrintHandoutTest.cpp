@@ -1,0 +1,227 @@
+// SPDX-License-Identifier: MIT
+#include "../../handout/Poppler.h"
+#include "../../mazefile/TempFolder.h"
+#include "RecordingNotifier.h"
+#include "TextMaze.h"
+#include "handout/HandoutSteps.h"
+#include "i18n/ProgramTranslations.h"
+#include "model/MazeModel.h"
+#include "model/RecordedSearch.h"
+#include "model/SearchReplay.h"
+#include "model/search/PathFinder.h"
+#include "model/search/Replay.h"
+#include "picture/MazePicture.h"
+#include "ui/inspector/PrintHandoutDialog.h"
+#include "ui/inspector/ReplayDescription.h"
+#include "ui/inspector/StepDescription.h"
+
+#include <QPushButton>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Two dead ends before the way down: a search with backtracks.
+const std::vector<std::string> kDeadEnds{
+    "......",
+    "##.#.#",
+    "...#..",
+};
+
+std::shared_ptr<const Recording> Recorded(const SearchRecord& record) {
+    auto recording = std::make_shared<Recording>();
+    recording->Keep(record);
+    return recording;
+}
+
+// The last step's picture, as the handout draws it on its page.
+QImage Picture(const Handout& handout) {
+    return handout.draw(handout.steps.back());
+}
+
+class PrintHandoutTest : public TempFolderTest {
+  protected:
+    PrintHandoutTest() : maze(notifier) {
+        maze.ReplaceMap(GridFromPicture(kDeadEnds));
+        record = RecordedSearch::Run(maze, {0, 0}, {0, 2}, false, true);
+        textures.PakeistiLabirintoTeksturas();
+    }
+
+    PrintHandoutDialog& Dialog() {
+        if (!dialog)
+            dialog = std::make_unique<PrintHandoutDialog>(
+                Recorded(record), "dead-ends.txt", textures.SienosBitmap, textures.TakoBitmap);
+        return *dialog;
+    }
+
+    RecordingNotifier notifier;
+    MazeModel maze;
+    SearchRecord record;
+    MazePicture textures;
+    std::unique_ptr<PrintHandoutDialog> dialog;
+};
+
+// The key steps or every Nth, on as many pages as the layout needs, each
+// step's text and counts in the PDF, under a header naming the maze and the
+// search: the program's depth-first search, and others in either region.
+TEST_F(PrintHandoutTest, SavesTheChosenStepsAsAPdf) {
+    const struct {
+        Algorithm algorithm;
+        Region region;
+        bool everyNth;
+        int n;
+        int perPage; // index of the layout: 0 is two to a page
+        bool blank;
+        QString search; // in the header
+    } cases[] = {
+        {Algorithm::DepthFirst, Region::Search, false, 0, 0, false,
+         "Depth-first, distance ordering off"},
+        {Algorithm::DepthFirst, Region::Search, true, 4, 1, true,
+         "Depth-first, distance ordering off"},
+        {Algorithm::BreadthFirst, Region::Search, false, 0, 0, false, "Breadth-first"},
+        {Algorithm::AStar, Region::Whole, true, 3, 1, true, "A*"},
+    };
+    for (const auto& c : cases) {
+        auto recording = std::make_shared<Recording>();
+        if (c.algorithm == Algorithm::DepthFirst)
+            recording->Keep(record);
+        else
+            PathFinder::Run(maze, {{0, 0}, {0, 2}, {c.algorithm, c.region}}, recording.get());
+        const std::unique_ptr<Replay> replay = recording->MakeReplay();
+        ASSERT_TRUE(replay);
+        const std::int32_t steps = replay->stepCount();
+        ASSERT_GT(steps, 8);
+        const std::vector<std::int32_t> expected = c.everyNth
+                                                       ? HandoutSteps::EveryNth(steps, c.n)
+                                                       : HandoutSteps::KeySteps(recording->kinds());
+        dialog = std::make_unique<PrintHandoutDialog>(recording, "dead-ends.txt",
+                                                      textures.SienosBitmap, textures.TakoBitmap);
+        PrintHandoutDialog& form = *dialog;
+        if (c.everyNth)
+            form.NthSpin->setValue(c.n);
+        EXPECT_EQ(form.EveryNthRadio->isChecked(), c.everyNth);
+        form.PerPageCombo->setCurrentIndex(c.perPage);
+        form.BlankCheck->setChecked(c.blank);
+        EXPECT_EQ(form.ChosenSteps(), expected);
+        const int perPage = c.perPage == 0 ? 2 : 4;
+        const int pages = (static_cast<int>(expected.size()) + perPage - 1) / perPage;
+        EXPECT_EQ(form.SummaryLabel->text(), QString("%1 steps on %2 %3")
+                                                 .arg(expected.size())
+                                                 .arg(pages)
+                                                 .arg(pages == 1 ? "page" : "pages"));
+
+        const std::string name = std::string(NameOf(c.algorithm)) + (c.everyNth ? "-nth" : "-key");
+        const fs::path pdf = folder / (name + ".pdf");
+        ASSERT_TRUE(form.SavePdf(QString::fromStdString(pdf.string())).written)
+            << form.StatusLabel->text().toStdString();
+        const fs::path pictures = folder / name;
+        fs::create_directory(pictures);
+        EXPECT_EQ(RenderedPages(pdf, pictures), pages) << name;
+        const QString text = TextOf(pdf);
+        EXPECT_EQ(text.count("dead-ends.txt \u2014 " + c.search), pages) << text.toStdString();
+        for (const std::int32_t step : expected) {
+            replay->Seek(step);
+            QString words;
+            QStringList counts;
+            if (c.algorithm == Algorithm::DepthFirst) {
+                const auto& own = static_cast<const SearchReplay&>(*replay);
+                words = StepDescription::Step(own);
+                counts = StepDescription::Counts(own).split('\n');
+            } else {
+                words = ReplayDescription::Step(*replay);
+                counts = ReplayDescription::Counts(*replay).split('\n');
+            }
+            EXPECT_TRUE(text.contains(words)) << name << " " << step << " " << words.toStdString();
+            // The panel's counts, the frontier's size among them.
+            for (const QString& line : counts)
+                EXPECT_TRUE(text.contains(line.simplified()))
+                    << name << " " << step << " " << line.toStdString();
+        }
+        EXPECT_EQ(text.contains("What comes next?"), c.blank);
+    }
+}
+
+// The blank cells leave the stack's numbers out for the student to write in.
+TEST_F(PrintHandoutTest, BlankCellsHideTheNumbers) {
+    PrintHandoutDialog& form = Dialog();
+    form.NthSpin->setValue(1000);
+    const QImage numbered = Picture(form.MakeHandout());
+    form.BlankCheck->setChecked(true);
+    const QImage blank = Picture(form.MakeHandout());
+    ASSERT_EQ(blank.size(), numbered.size());
+    // At the last step, the middle of every cell on the stack but the start
+    // is white when blank, and holds the number otherwise.
+    SearchReplay replay(record);
+    replay.Seek(static_cast<std::int32_t>(record.steps.size()) - 1);
+    const int cell = blank.width() / record.region.columns();
+    for (std::size_t i = 1; i < replay.stack().size(); ++i) {
+        const Cell at = replay.stack()[i].cell;
+        const QPoint middle(at.x * cell + cell / 2, at.y * cell + cell / 2);
+        EXPECT_EQ(blank.pixel(middle), qRgb(255, 255, 255)) << i;
+        EXPECT_NE(numbered.pixel(middle), qRgb(255, 255, 255)) << i;
+    }
+}
+
+TEST_F(PrintHandoutTest, AFailedSaveSaysWhyAndLeavesNothing) {
+    PrintHandoutDialog& form = Dialog();
+    const auto result =
+        form.SavePdf(QString::fromStdString((folder / "missing" / "handout.pdf").string()));
+    EXPECT_FALSE(result.written);
+    EXPECT_TRUE(form.StatusLabel->text().startsWith("The handout could not be saved: Cannot "))
+        << form.StatusLabel->text().toStdString();
+    EXPECT_TRUE(Listing(folder).empty());
+
+    // The reason is in the user's language, as the rest of the sentence.
+    {
+        ProgramTranslations german;
+        ASSERT_TRUE(german.LoadLanguage(QStringLiteral("de")));
+        form.SavePdf(QString::fromStdString((folder / "missing" / "handout.pdf").string()));
+    }
+    QLocale::setDefault(QLocale(QStringLiteral("en")));
+    EXPECT_TRUE(form.StatusLabel->text().contains("kann nicht angelegt werden."))
+        << form.StatusLabel->text().toStdString();
+}
+
+// A search too long for a handout of every step is refused with the reason,
+// and nothing is written; a large whole maze is drawn within the largest
+// picture.
+TEST_F(PrintHandoutTest, LongSearchesAndLargeMazesKeepToTheLimits) {
+    Grid open(200, 150);
+    auto recording = std::make_shared<Recording>();
+    PathFinder::Run(open, 20, 15, {{0, 0}, {199, 149}, {Algorithm::BreadthFirst, Region::Whole}},
+                    recording.get());
+    PrintHandoutDialog form(recording, "open.txt", textures.SienosBitmap, textures.TakoBitmap);
+    form.NthSpin->setValue(1);
+    EXPECT_FALSE(form.printButton()->isEnabled());
+    EXPECT_TRUE(form.SummaryLabel->text().contains("more than a handout holds"))
+        << form.SummaryLabel->text().toStdString();
+    const fs::path pdf = folder / "open.pdf";
+    EXPECT_FALSE(form.SavePdf(QString::fromStdString(pdf.string())).written);
+    EXPECT_TRUE(Listing(folder).empty());
+
+    form.KeyStepsRadio->setChecked(true);
+    EXPECT_TRUE(form.printButton()->isEnabled());
+    const Handout handout = form.MakeHandout();
+    const QImage picture = Picture(handout);
+    EXPECT_LE(std::max(picture.width(), picture.height()), PrintHandoutDialog::kLargestPicture);
+    EXPECT_GT(std::max(picture.width(), picture.height()),
+              PrintHandoutDialog::kLargestPicture * 3 / 4);
+}
+
+// Iterative deepening keeps each round among its key steps: more rounds
+// than a handout holds are refused with advice that fits the key steps.
+TEST_F(PrintHandoutTest, TooManyKeyStepsSuggestEveryNthStep) {
+    Grid corridor(400, 1);
+    auto recording = std::make_shared<Recording>();
+    PathFinder::Run(corridor, 399, 0,
+                    {{0, 0}, {399, 0}, {Algorithm::IterativeDeepening, Region::Whole}},
+                    recording.get());
+    PrintHandoutDialog form(recording, "corridor.txt", textures.SienosBitmap, textures.TakoBitmap);
+    form.KeyStepsRadio->setChecked(true);
+    ASSERT_GT(form.ChosenSteps().size(), std::size_t{PrintHandoutDialog::kMostSteps});
+    EXPECT_FALSE(form.printButton()->isEnabled());
+    EXPECT_TRUE(form.SummaryLabel->text().endsWith("Choose every Nth step instead."))
+        << form.SummaryLabel->text().toStdString();
+}
+
+} // namespace

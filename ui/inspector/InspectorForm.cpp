@@ -1,0 +1,581 @@
+// SPDX-License-Identifier: MIT
+#include "ui/inspector/InspectorForm.h"
+
+#include "model/MazeModel.h"
+#include "model/search/TimelineRecorder.h"
+#include "picture/MazePicture.h"
+#include "platform/SaveFileName.h"
+#include "platform/ScreenReader.h"
+#include "ui/inspector/BackgroundSearch.h"
+#include "ui/inspector/EndPlacement.h"
+#include "ui/inspector/ExportAnimationDialog.h"
+#include "ui/inspector/PrintHandoutDialog.h"
+#include "ui/inspector/Pseudocode.h"
+#include "ui/inspector/ReplayDescription.h"
+#include "ui/inspector/StepDescription.h"
+
+#include <QDir>
+#include <QLocale>
+#include <QShortcut>
+#include <QTimer>
+
+namespace {
+
+constexpr int kSpeeds[] = {1, 2, 5, 10, 20, 50};
+constexpr int kDefaultSpeed = 2; // index of 5 steps per second
+constexpr int kLegendSwatch = 22;
+// A frontier list longer than this is cut, with a line for the rest.
+constexpr int kFrontierShown = 500;
+
+// The widest lines the panel shows, so that it is wide enough for them at
+// any step and never changes its width.
+// In the translation shown, built of the texts the panel shows.
+QStringList WidestPanelLines() {
+    return {
+        StepDescription::tr("Directions at %1, nearest the destination first:")
+            .arg(QStringLiteral("(20,13)")),
+        StepDescription::tr("%1. %2 (distance %3): %4")
+            .arg(4)
+            .arg(StepDescription::tr("right"), QLocale().toString(22.36, 'f', 2),
+                 StepDescription::tr("outside the search region")),
+        StepDescription::tr("The path is %1 longer than it has to be.")
+            .arg(StepDescription::tr("%Ln step(s)", nullptr, 294)),
+    };
+}
+
+} // namespace
+
+InspectorForm::InspectorForm(const MazeModel& maze, const MazePicture& picture, QWidget* parent)
+    : QWidget(parent, Qt::Window), maze_(maze), mazePicture_(picture),
+      search_(new BackgroundSearch(this)), playTimer_(new QTimer(this)) {
+    setupUi(this);
+    for (const Algorithm algorithm : kAlgorithms)
+        AlgorithmCombo->addItem(ReplayDescription::Name(algorithm), static_cast<int>(algorithm));
+    RegionCombo->addItem(tr("Search region"), static_cast<int>(Region::Search));
+    RegionCombo->addItem(tr("Whole maze"), static_cast<int>(Region::Whole));
+    for (const int speed : kSpeeds)
+        SpeedCombo->addItem(tr("%n step(s) per second", nullptr, speed), speed);
+    SpeedCombo->setCurrentIndex(kDefaultSpeed);
+    SpeedChange();
+    SettingsLabel->setToolTip(
+        tr("The settings of Options > Program settings that this search ran with: distance "
+           "ordering is \u201cUse apriori knowledge about final destination point\u201d, loop "
+           "elimination \u201cUse elimination of small loops in the path\u201d."));
+    // Enter presses the focused button, since Space plays wherever the focus is.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setAutoDefault(true);
+    LayOutPanel();
+
+    connect(StepSlider, &QSlider::valueChanged, this, &InspectorForm::ShowStep);
+    connect(FirstButton, &QPushButton::clicked, this, [this] { ShowStep(0); });
+    connect(BackButton, &QPushButton::clicked, this, [this] { ShowStep(step() - 1); });
+    connect(ForwardButton, &QPushButton::clicked, this, [this] { ShowStep(step() + 1); });
+    connect(LastButton, &QPushButton::clicked, this, [this] { ShowStep(stepCount() - 1); });
+    connect(PlayButton, &QPushButton::clicked, this, &InspectorForm::Play);
+    connect(SaveButton, &QPushButton::clicked, this, &InspectorForm::SaveButtonClick);
+    connect(ExportAnimationButton, &QPushButton::clicked, this,
+            &InspectorForm::ExportAnimationClick);
+    connect(PrintHandoutButton, &QPushButton::clicked, this, &InspectorForm::PrintHandoutClick);
+    connect(SpeedCombo, &QComboBox::currentIndexChanged, this, &InspectorForm::SpeedChange);
+    connect(playTimer_, &QTimer::timeout, this, &InspectorForm::PlayTimerTimer);
+    connect(View, &InspectorView::resized, this, &InspectorForm::Redraw);
+    connect(AlgorithmCombo, &QComboBox::currentIndexChanged, this, &InspectorForm::Rerun);
+    connect(RegionCombo, &QComboBox::currentIndexChanged, this, &InspectorForm::Rerun);
+    connect(DistanceOrderCheck, &QCheckBox::toggled, this, &InspectorForm::Rerun);
+    connect(LoopEliminationCheck, &QCheckBox::toggled, this, &InspectorForm::Rerun);
+    connect(search_, &BackgroundSearch::finished, this, &InspectorForm::SearchFinished);
+    connect(View, &InspectorView::pressed, this, &InspectorForm::PicturePressed);
+    connect(View, &InspectorView::released, this, &InspectorForm::PictureReleased);
+    connect(search_, &BackgroundSearch::busyChanged, this, &InspectorForm::BusyChanged);
+
+    // The window's keys work whichever control has the focus, also on a
+    // button, where Space would press that button; an open drop-down is a
+    // window of its own and keeps its keys.
+    const auto key = [this](const QKeySequence& sequence, QPushButton* button) {
+        auto* shortcut = new QShortcut(sequence, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
+    };
+    key(Qt::Key_Left, BackButton);
+    key(Qt::Key_Right, ForwardButton);
+    key(Qt::Key_Home, FirstButton);
+    key(Qt::Key_End, LastButton);
+    key(Qt::Key_Space, PlayButton);
+    key(QKeySequence::Save, SaveButton);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    // Ctrl moves the creature by keys, Ctrl+Shift the carrot, in the
+    // direction table's order.
+    const Qt::Key arrows[] = {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down};
+    for (int direction = 0; direction < 4; ++direction) {
+        for (const bool carrot : {false, true}) {
+            const Qt::KeyboardModifiers modifiers =
+                Qt::ControlModifier | (carrot ? Qt::ShiftModifier : Qt::NoModifier);
+            auto* nudge =
+                new QShortcut(QKeySequence(QKeyCombination(modifiers, arrows[direction])), this);
+            nudge->setContext(Qt::WindowShortcut);
+            connect(nudge, &QShortcut::activated, this,
+                    [this, carrot, direction] { Nudge(carrot, direction); });
+        }
+    }
+
+    Load(SearchRecord());
+}
+
+InspectorForm::~InspectorForm() = default;
+
+void InspectorForm::Load(const SearchRecord& record) {
+    record_ = record;
+    start_ = record_.start;
+    destination_ = record_.destination;
+    {
+        // The depth-first settings follow the search loaded.
+        const QSignalBlocker order(DistanceOrderCheck);
+        const QSignalBlocker loops(LoopEliminationCheck);
+        DistanceOrderCheck->setChecked(record_.apriori);
+        LoopEliminationCheck->setChecked(record_.loops);
+    }
+    Rerun();
+}
+
+SearchSettings InspectorForm::chosen() const {
+    SearchSettings settings;
+    settings.algorithm = static_cast<Algorithm>(AlgorithmCombo->currentData().toInt());
+    settings.region = static_cast<Region>(RegionCombo->currentData().toInt());
+    settings.distanceOrder = DistanceOrderCheck->isChecked();
+    settings.loopElimination = LoopEliminationCheck->isChecked();
+    return settings;
+}
+
+void InspectorForm::Load(const SearchRecord& record, const SearchSettings& settings) {
+    record_ = record;
+    start_ = record_.start;
+    destination_ = record_.destination;
+    // One run only: the search chosen before never starts on these ends.
+    SetChoice(settings);
+    Rerun();
+}
+
+void InspectorForm::SetChoice(const SearchSettings& settings) {
+    const QSignalBlocker blocks[] = {QSignalBlocker(AlgorithmCombo), QSignalBlocker(RegionCombo),
+                                     QSignalBlocker(DistanceOrderCheck),
+                                     QSignalBlocker(LoopEliminationCheck)};
+    AlgorithmCombo->setCurrentIndex(AlgorithmCombo->findData(static_cast<int>(settings.algorithm)));
+    RegionCombo->setCurrentIndex(RegionCombo->findData(static_cast<int>(settings.region)));
+    DistanceOrderCheck->setChecked(settings.distanceOrder);
+    LoopEliminationCheck->setChecked(settings.loopElimination);
+}
+
+void InspectorForm::Choose(const SearchSettings& settings) {
+    SetChoice(settings);
+    Rerun();
+}
+
+bool InspectorForm::MoveEnds(Cell start, Cell destination) {
+    if (record_.empty() || !maze_.Selectable(start.x, start.y) ||
+        !maze_.Selectable(destination.x, destination.y))
+        return false;
+    if (start == start_ && destination == destination_)
+        return true;
+    start_ = start;
+    destination_ = destination;
+    Rerun();
+    emit endsMoved(start_, destination_);
+    return true;
+}
+
+std::optional<Cell> InspectorForm::CellAt(QPoint point) const {
+    if (!depthFirst_)
+        return replay_ ? replayPicture_.CellAt(point) : std::nullopt;
+    const int side = picture_.cell();
+    if (side <= 0 || point.x() < 0 || point.y() < 0)
+        return std::nullopt;
+    const Cell cell{point.x() / side, point.y() / side};
+    if (!maze_.Zemelapis.contains(cell.x, cell.y))
+        return std::nullopt;
+    return cell;
+}
+
+void InspectorForm::PicturePressed(QPoint point) {
+    dragging_ = EndPlacement::EndAt(point, CellSide(), start_, destination_);
+    if (dragging_ != 0)
+        View->setCursor(Qt::ClosedHandCursor);
+}
+
+void InspectorForm::PictureReleased(QPoint point) {
+    const int end = dragging_;
+    dragging_ = 0;
+    View->unsetCursor();
+    const std::optional<Cell> dropped = CellAt(point);
+    if (end == 0 || !dropped)
+        return;
+    const Cell cell = EndPlacement::Landing(maze_.Zemelapis, *dropped, CellSide());
+    if (!(end == 1 ? MoveEnds(cell, destination_) : MoveEnds(start_, cell)))
+        SetAnnouncedText(*NoteLabel,
+                         (end == 1 ? tr("%1 is no pathway: the start stays at %2.")
+                                   : tr("%1 is no pathway: the destination stays at %2."))
+                             .arg(StepDescription::CellName(cell.x, cell.y),
+                                  end == 1
+                                      ? StepDescription::CellName(start_.x, start_.y)
+                                      : StepDescription::CellName(destination_.x, destination_.y)));
+}
+
+void InspectorForm::Nudge(bool destination, int direction) {
+    if (destination)
+        MoveEnds(start_, EndPlacement::Next(maze_.Zemelapis, destination_, direction));
+    else
+        MoveEnds(EndPlacement::Next(maze_.Zemelapis, start_, direction), destination_);
+}
+
+double InspectorForm::CellSide() const {
+    return depthFirst_ ? picture_.cell() : replayPicture_.cell();
+}
+
+bool InspectorForm::searching() const {
+    return search_->busy();
+}
+
+bool InspectorForm::WaitForSearch(int milliseconds) {
+    return search_->Wait(milliseconds);
+}
+
+void InspectorForm::Rerun() {
+    const SearchSettings settings = chosen();
+    const bool depthFirst = settings.algorithm == Algorithm::DepthFirst;
+    DistanceOrderCheck->setEnabled(depthFirst);
+    LoopEliminationCheck->setEnabled(depthFirst);
+    // The main window's own search shows as it ran, on the maze it ran on.
+    if (record_.empty() ||
+        (depthFirst && settings.region == Region::Search && start_ == record_.start &&
+         destination_ == record_.destination && settings.distanceOrder == record_.apriori &&
+         settings.loopElimination == record_.loops)) {
+        search_->Cancel();
+        BusyChanged(false);
+        const bool wasPlaying = playing();
+        SetPlaying(false);
+        replay_.reset();
+        depthFirst_ = nullptr;
+        if (!record_.empty()) {
+            auto replay = std::make_unique<SearchReplay>(record_);
+            depthFirst_ = replay.get();
+            replay_ = std::move(replay);
+        }
+        ShowReplay();
+        // A search that arrives during playback plays on from its first step.
+        SetPlaying(wasPlaying && replay_ && !replay_->atEnd());
+        return;
+    }
+    search_->Start(maze_.Zemelapis, maze_.PaieskosRibaX, maze_.PaieskosRibaY,
+                   {{start_, destination_, settings}}, true);
+}
+
+void InspectorForm::BusyChanged(bool busy) {
+    SetAnnouncedText(*BusyLabel, busy ? tr("Searching\u2026") : QString());
+    if (busy)
+        setCursor(Qt::BusyCursor);
+    else
+        unsetCursor();
+}
+
+void InspectorForm::SearchFinished(const std::shared_ptr<FinishedSearch>& search) {
+    const bool wasPlaying = playing();
+    SetPlaying(false);
+    replay_.reset();
+    depthFirst_ = nullptr;
+    recording_ = std::make_shared<const Recording>(std::move(search->recording));
+    result_ = search->results.empty() ? SearchResult() : std::move(search->results.front());
+    searchedMap_ = std::move(search->map);
+    replay_ = recording_->MakeReplay();
+    if (recording_->depthFirst() && replay_)
+        depthFirst_ = static_cast<SearchReplay*>(replay_.get());
+    ShowReplay();
+    if (!search->error.empty())
+        SetAnnouncedText(*NoteLabel, BackgroundSearch::ErrorText(*search));
+    SetPlaying(wasPlaying && replay_ && !replay_->atEnd());
+}
+
+void InspectorForm::ShowReplay() {
+    if (depthFirst_)
+        summary_ = SearchSummary::Of(depthFirst_->record());
+    const bool any = replay_ && replay_->stepCount() > 0;
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             StepSlider, FirstButton, BackButton, PlayButton, ForwardButton, LastButton, SaveButton,
+             ExportAnimationButton, PrintHandoutButton})
+        control->setEnabled(any);
+    QString settings;
+    if (depthFirst_)
+        settings = StepDescription::Settings(depthFirst_->record());
+    else if (any || recording_->stopped())
+        settings = ReplayDescription::Settings(chosen());
+    // The ends of the search shown: the main window's, or those moved here.
+    if (!record_.empty() && !settings.isEmpty())
+        settings = tr("%1, from %2 to %3.")
+                       .arg(settings, StepDescription::CellName(start_.x, start_.y),
+                            StepDescription::CellName(destination_.x, destination_.y));
+    SetAnnouncedText(*SettingsLabel, settings);
+    StackLabel->setText(ReplayDescription::FrontierTitle(chosen().algorithm));
+    PseudocodeList->clear();
+    PseudocodeList->addItems(Pseudocode::Lines(chosen().algorithm));
+    {
+        const QSignalBlocker block(StepSlider);
+        StepSlider->setRange(0, std::max(0, stepCount() - 1));
+        StepSlider->setValue(0);
+    }
+    UpdateLegend();
+    ShowStep(0);
+    emit replayShown();
+}
+
+int InspectorForm::stepCount() const {
+    return replay_ ? replay_->stepCount() : 0;
+}
+
+int InspectorForm::step() const {
+    return replay_ ? replay_->index() : 0;
+}
+
+bool InspectorForm::playing() const {
+    return playTimer_->isActive();
+}
+
+void InspectorForm::ShowStep(int index) {
+    if (stepCount() > 0)
+        replay_->Seek(index);
+    {
+        const QSignalBlocker block(StepSlider);
+        StepSlider->setValue(std::max(0, step()));
+    }
+    Redraw();
+    if (stepCount() == 0) {
+        if (recording_->stopped() && !depthFirst_ && !record_.empty()) {
+            SetAnnouncedText(*StepLabel,
+                             tr("This search took more than %L1 steps: too many to keep for "
+                                "stepping through. Its result and counts:")
+                                 .arg(TimelineRecorder::kStepLimit));
+            SetAnnouncedText(*CountsLabel, tr("Cells expanded: %L1\nCells added: %L2\nLargest "
+                                              "frontier: %L3")
+                                               .arg(result_.expanded)
+                                               .arg(result_.added)
+                                               .arg(result_.largestFrontier));
+            SetAnnouncedText(*ResultLabel, ReplayDescription::Result(result_, chosen()));
+        } else {
+            SetAnnouncedText(*StepLabel, tr("No search yet. Choose Mode > Orvanta, click a start "
+                                            "cell and a destination cell; the search then shows "
+                                            "here step by step."));
+            SetAnnouncedText(*CountsLabel, QString());
+            SetAnnouncedText(*ResultLabel, QString());
+        }
+        StackList->clear();
+        SetAnnouncedText(*DirectionsLabel, QString());
+        PseudocodeList->setCurrentRow(-1);
+        UpdateNote();
+        return;
+    }
+    if (depthFirst_)
+        ShowDepthFirstStep();
+    else
+        ShowAnyStep();
+    PseudocodeList->setCurrentRow(
+        Pseudocode::LineOf(replay_->settings().algorithm, replay_->kind()));
+    UpdateNote();
+}
+
+void InspectorForm::ShowDepthFirstStep() {
+    const SearchReplay& replay = *depthFirst_;
+    SetAnnouncedText(*StepLabel, StepDescription::Step(replay));
+    SetAnnouncedText(*CountsLabel, StepDescription::Counts(replay));
+    StackList->clear();
+    const auto& stack = replay.stack();
+    for (auto point = stack.rbegin(); point != stack.rend(); ++point)
+        StackList->addItem(QStringLiteral("%1: %2")
+                               .arg(stack.rend() - point - 1)
+                               .arg(StepDescription::CellName(point->cell.x, point->cell.y)));
+    SetAnnouncedText(*DirectionsLabel, StepDescription::Directions(replay));
+    SetAnnouncedText(*ResultLabel, replay.atEnd()
+                                       ? StepDescription::Result(summary_, replay.record().loops)
+                                       : QString());
+}
+
+void InspectorForm::ShowAnyStep() {
+    const Replay& replay = *replay_;
+    SetAnnouncedText(*StepLabel, ReplayDescription::Step(replay));
+    SetAnnouncedText(*CountsLabel, ReplayDescription::Counts(replay));
+    StackList->clear();
+    StackList->addItems(ReplayDescription::Frontier(replay, kFrontierShown));
+    SetAnnouncedText(*DirectionsLabel, ReplayDescription::Neighbours(replay));
+    SetAnnouncedText(*ResultLabel, replay.atEnd()
+                                       ? ReplayDescription::Result(result_, replay.settings())
+                                       : QString());
+}
+
+// Every text keeps the room of its longest, so nothing moves between steps,
+// and the panel keeps its width: the picture takes the rest of the window.
+void InspectorForm::LayOutPanel() {
+    const QFontMetrics metrics(font());
+    int width = 0;
+    for (const QString& line : WidestPanelLines())
+        width = std::max(width, metrics.horizontalAdvance(line));
+    width += metrics.averageCharWidth();
+    Panel->setFixedWidth(width);
+    const auto reserve = [&](QLabel* label, int lines) {
+        label->setMinimumHeight(lines * metrics.lineSpacing() + 2 * label->margin());
+    };
+    reserve(CountsLabel, 4);
+    reserve(DirectionsLabel, 5);
+    reserve(ResultLabel, 4);
+    reserve(StepLabel, 2);
+    reserve(NoteLabel, 2);
+    // The pseudocode's column is as wide as its longest line of any search.
+    int code = metrics.horizontalAdvance(PseudocodeLabel->text());
+    for (const Algorithm algorithm : kAlgorithms)
+        for (const QString& line : Pseudocode::Lines(algorithm))
+            code = std::max(code, metrics.horizontalAdvance(line));
+    PseudocodeList->setFixedWidth(code + 2 * PseudocodeList->frameWidth() +
+                                  3 * metrics.averageCharWidth());
+}
+
+void InspectorForm::Redraw() {
+    const QImage& wall = mazePicture_.SienosBitmap;
+    const QImage& pathway = mazePicture_.TakoBitmap;
+    if (wall.cacheKey() != wallKey_ || pathway.cacheKey() != pathwayKey_) {
+        wallKey_ = wall.cacheKey();
+        pathwayKey_ = pathway.cacheKey();
+        picture_.SetTextures(wall, pathway);
+        replayPicture_.SetTextures(wall, pathway);
+        legendFor_ = -2;
+        UpdateLegend();
+    }
+    // Let go of the picture shown, so the next is drawn into the same pixels.
+    View->setImage(QImage());
+    if (stepCount() == 0)
+        return;
+    if (depthFirst_)
+        View->setImage(
+            picture_.Render(*depthFirst_, View->devicePixelSize(), View->devicePixelRatioF()));
+    else
+        View->setImage(
+            replayPicture_.Render(*replay_, View->devicePixelSize(), View->devicePixelRatioF()));
+}
+
+void InspectorForm::UpdateLegend() {
+    const SearchSettings settings = chosen();
+    // Before any search the legend is the depth-first record's, when that
+    // is what would show.
+    const bool own = depthFirst_ || (!replay_ && settings.algorithm == Algorithm::DepthFirst &&
+                                     settings.region == Region::Search);
+    const int wanted = own ? -1 : static_cast<int>(settings.algorithm);
+    if (wanted == legendFor_ || wallKey_ == 0)
+        return;
+    legendFor_ = wanted;
+    LegendLabel->setPixmap(QPixmap::fromImage(
+        own ? picture_.Legend(kLegendSwatch, Panel->maximumWidth())
+            : replayPicture_.Legend(settings.algorithm, kLegendSwatch, Panel->maximumWidth())));
+}
+
+void InspectorForm::UpdateNote() {
+    bool earlier = false;
+    if (depthFirst_)
+        earlier = !depthFirst_->record().SameMaze(maze_);
+    else if (replay_)
+        earlier = searchedMap_ != maze_.Zemelapis;
+    SetAnnouncedText(*NoteLabel, earlier ? tr("This is a search on an earlier maze: "
+                                              "the maze has changed since.")
+                                         : QString());
+}
+
+void InspectorForm::MazeRedrawn() {
+    if (!isVisible())
+        return;
+    Redraw();
+    UpdateNote();
+}
+
+void InspectorForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    Redraw();
+    UpdateNote();
+}
+
+bool InspectorForm::SavePicture(const QString& fileName) const {
+    return !View->image().isNull() && View->image().save(fileName, "PNG");
+}
+
+void InspectorForm::SaveButtonClick() {
+    const QString fileName = AskSaveFileName(this, tr("Save the inspector's picture"),
+                                             tr("PNG pictures (*.png)"), QStringLiteral("png"));
+    if (fileName.isEmpty())
+        return;
+    if (!SavePicture(fileName))
+        SetAnnouncedText(*NoteLabel, tr("The picture could not be saved to %1.").arg(fileName));
+}
+
+std::shared_ptr<const Recording> InspectorForm::shown() const {
+    if (stepCount() == 0)
+        return nullptr;
+    // The main window's record is held as it came; the dialogs keep a copy.
+    if (depthFirst_ && &depthFirst_->record() == &record_) {
+        auto own = std::make_shared<Recording>();
+        own->Keep(record_);
+        return own;
+    }
+    return recording_;
+}
+
+void InspectorForm::ExportAnimationClick() {
+    SetPlaying(false);
+    const auto recording = shown();
+    if (!recording)
+        return;
+    auto* dialog = new ExportAnimationDialog(recording, mazePicture_.SienosBitmap,
+                                             mazePicture_.TakoBitmap, step(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &ExportAnimationDialog::exported, this, [this](const QString& path) {
+        SetAnnouncedText(
+            *NoteLabel, tr("The animation was written to %1.").arg(QDir::toNativeSeparators(path)));
+    });
+    dialog->open();
+}
+
+void InspectorForm::PrintHandoutClick() {
+    SetPlaying(false);
+    const auto recording = shown();
+    if (!recording)
+        return;
+    const bool own = recording->depthFirst();
+    const int columns = own ? recording->depthFirst()->columns : recording->timeline()->columns;
+    const int rows = own ? recording->depthFirst()->rows : recording->timeline()->rows;
+    const QString maze =
+        mazeName_.isEmpty() ? tr("Maze of %1 x %2 cells").arg(columns).arg(rows) : mazeName_;
+    auto* dialog = new PrintHandoutDialog(recording, maze, mazePicture_.SienosBitmap,
+                                          mazePicture_.TakoBitmap, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+}
+
+void InspectorForm::Play() {
+    if (stepCount() == 0)
+        return;
+    if (!playing() && replay_->atEnd())
+        ShowStep(0);
+    SetPlaying(!playing());
+}
+
+void InspectorForm::SetPlaying(bool on) {
+    if (on)
+        playTimer_->start();
+    else
+        playTimer_->stop();
+    // The button says what pressing it will do.
+    PlayButton->setText(on ? tr("Pause") : tr("Play"));
+    PlayButton->setAccessibleName(PlayButton->text());
+}
+
+void InspectorForm::PlayTimerTimer() {
+    ShowStep(step() + 1);
+    if (!replay_ || replay_->atEnd())
+        SetPlaying(false);
+}
+
+void InspectorForm::SpeedChange() {
+    playTimer_->setInterval(1000 / std::max(1, SpeedCombo->currentData().toInt()));
+}

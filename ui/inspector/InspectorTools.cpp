@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: MIT
+#include "ui/inspector/InspectorTools.h"
+
+#include "model/RecordedSearch.h"
+#include "platform/BringToFront.h"
+#include "ui/inspector/HeuristicsComparisonForm.h"
+#include "ui/inspector/InspectorForm.h"
+
+#include <QWidget>
+
+InspectorTools::InspectorTools(const MazeModel& maze, const MazePicture& picture, QWidget& owner)
+    : QObject(&owner), maze_(maze), picture_(picture), owner_(owner) {}
+
+InspectorForm& InspectorTools::Inspector() {
+    if (!inspector_) {
+        inspector_ = new InspectorForm(maze_, picture_, &owner_);
+        inspector_->Load(last_);
+        inspector_->SetMazeName(mazeName_);
+        // Ends moved in the inspector are compared too; the main window
+        // keeps its own.
+        connect(inspector_, &InspectorForm::endsMoved, this, [this](Cell start, Cell end) {
+            if (comparison_)
+                comparison_->Run(start, end);
+        });
+    }
+    return *inspector_;
+}
+
+void InspectorTools::MenuSearchInspectorClick() {
+    BringToFront(Inspector());
+}
+
+HeuristicsComparisonForm& InspectorTools::Comparison() {
+    if (!comparison_) {
+        comparison_ = new HeuristicsComparisonForm(maze_, &owner_);
+        connect(comparison_, &HeuristicsComparisonForm::runChosen, this,
+                [this](const SearchSettings& settings, const SearchRecord& record) {
+                    // The depth-first run in the search region shows as
+                    // recorded; any other runs again in the inspector.
+                    if (!record.empty())
+                        Inspector().Load(record);
+                    Inspector().Choose(settings);
+                    BringToFront(*inspector_);
+                });
+    }
+    return *comparison_;
+}
+
+void InspectorTools::MenuHeuristicsComparisonClick() {
+    Comparison();
+    if (inspector_ && !last_.empty())
+        comparison_->Run(inspector_->start(), inspector_->destination());
+    else if (!last_.empty())
+        comparison_->Run(last_.start, last_.destination);
+    BringToFront(*comparison_);
+}
+
+void InspectorTools::Inspect(const SearchRequest& request) {
+    InspectorForm& inspector = Inspector();
+    // The depth-first record on these ends, with these heuristics, is the
+    // one the inspector keeps beside any other search chosen.
+    inspector.Load(RecordedSearch::Run(maze_, request.start, request.destination,
+                                       request.settings.distanceOrder,
+                                       request.settings.loopElimination),
+                   request.settings);
+    BringToFront(inspector);
+}
+
+void InspectorTools::Compare(Cell start, Cell destination, Region region) {
+    Comparison().ChooseRegion(region);
+    comparison_->Run(start, destination);
+    BringToFront(*comparison_);
+}
+
+void InspectorTools::InspectStep(const SearchRequest& request, int step) {
+    InspectorForm& inspector = Inspector();
+    // The inspector searches from ends moved to; one without a search yet
+    // takes the depth-first search on them first.
+    if (!inspector.MoveEnds(request.start, request.destination))
+        inspector.Load(RecordedSearch::Run(maze_, request.start, request.destination,
+                                           request.settings.distanceOrder,
+                                           request.settings.loopElimination));
+    connect(
+        &inspector, &InspectorForm::replayShown, &inspector,
+        [&inspector, step] { inspector.ShowStep(step); }, Qt::SingleShotConnection);
+    inspector.Choose(request.settings);
+    BringToFront(inspector);
+}
+
+void InspectorTools::SearchRecorded(const SearchRecord& record) {
+    last_ = record;
+    // Windows once made follow the latest search at once, shown or not.
+    if (inspector_)
+        inspector_->Load(last_);
+    if (comparison_)
+        comparison_->Run(last_.start, last_.destination);
+}
+
+void InspectorTools::MazeRedrawn() {
+    if (inspector_)
+        inspector_->MazeRedrawn();
+    if (comparison_)
+        comparison_->UpdateSummary();
+}
+
+void InspectorTools::MazeNamed(const QString& name) {
+    mazeName_ = name;
+    if (inspector_)
+        inspector_->SetMazeName(mazeName_);
+}
+
+void InspectorTools::SearchSettingsChanged() {
+    if (comparison_)
+        comparison_->MarkCurrentSettings();
+}

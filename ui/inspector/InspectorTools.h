@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "model/SearchRecord.h"
+#include "model/search/SearchSettings.h"
+
+#include <QObject>
+
+class HeuristicsComparisonForm;
+class MazeModel;
+class MazePicture;
+class QWidget;
+class InspectorForm;
+
+// The Tools menu's windows: keeps the last search record and opens the
+// search inspector and the comparison of heuristics, each made the first
+// time it is asked for and kept up to date from then on.
+class InspectorTools : public QObject {
+    Q_OBJECT
+  public:
+    // The windows compare with `maze`, draw with the textures of `picture`
+    // and belong to `owner`.
+    InspectorTools(const MazeModel& maze, const MazePicture& picture, QWidget& owner);
+
+    void MenuSearchInspectorClick();
+    void MenuHeuristicsComparisonClick();
+    // A search ran, with this record.
+    void SearchRecorded(const SearchRecord& record);
+    // The maze picture was composed anew: the maze or its textures may have
+    // changed.
+    void MazeRedrawn();
+    // The maze is called `name` now; empty when it has none.
+    void MazeNamed(const QString& name);
+    // The settings dialog changed a search setting.
+    void SearchSettingsChanged();
+    // The search `request`, its ends pathways of the map, shown in the
+    // inspector with its algorithm, region and heuristics; the main window
+    // is not changed.
+    void Inspect(const SearchRequest& request);
+    // The comparison of heuristics from `start` to `destination` in
+    // `region`.
+    void Compare(Cell start, Cell destination, Region region = Region::Search);
+    // The search `request` shown in the inspector at its step `step`, once
+    // it has run there.
+    void InspectStep(const SearchRequest& request, int step);
+
+    // The windows once made; null before.
+    InspectorForm* inspector() const { return inspector_; }
+    HeuristicsComparisonForm* comparison() const { return comparison_; }
+
+  private:
+    InspectorForm& Inspector();
+    HeuristicsComparisonForm& Comparison();
+
+    const MazeModel& maze_;
+    const MazePicture& picture_;
+    QWidget& owner_;
+    SearchRecord last_;
+    QString mazeName_;
+    InspectorForm* inspector_ = nullptr;
+    HeuristicsComparisonForm* comparison_ = nullptr;
+};

@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: MIT
+#include "ui/inspector/RecordedSteps.h"
+
+#include "model/SearchReplay.h"
+#include "model/search/Recording.h"
+#include "ui/inspector/ReplayDescription.h"
+#include "ui/inspector/StepDescription.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+// Cells smaller than this have no room to write a number in.
+constexpr int kSmallestBlank = 8;
+
+} // namespace
+
+RecordedSteps::RecordedSteps(const Recording& recording, const QImage& wall, const QImage& pathway,
+                             int cell, int largest)
+    : replay_(recording.MakeReplay()) {
+    if (!replay_)
+        throw std::invalid_argument("The search was not recorded.");
+    if (recording.depthFirst())
+        depthFirst_ = static_cast<SearchReplay*>(replay_.get());
+    stepsPicture_.SetTextures(wall, pathway);
+    replayPicture_.SetTextures(wall, pathway);
+    // The cells the picture spans: the area searched, and the start and the
+    // destination where they lie beyond it.
+    int columns = 0;
+    int rows = 0;
+    if (depthFirst_) {
+        columns = depthFirst_->record().region.columns();
+        rows = depthFirst_->record().region.rows();
+    } else {
+        const Grid& area = replay_->area();
+        columns = std::max({area.columns(), replay_->start().x + 1, replay_->destination().x + 1});
+        rows = std::max({area.rows(), replay_->start().y + 1, replay_->destination().y + 1});
+    }
+    columns = std::max(columns, 1);
+    rows = std::max(rows, 1);
+    cell_ = std::min(cell, largest / std::max(columns, rows));
+    if (cell_ >= 1) {
+        size_ = QSize(columns * cell_, rows * cell_);
+        room_ = size_;
+    } else {
+        // Scaled down as the replay's picture scales it into the room given.
+        room_ = QSize(largest, largest);
+        size_ = QSize(columns, rows).scaled(room_, Qt::KeepAspectRatio);
+    }
+}
+
+RecordedSteps::~RecordedSteps() = default;
+
+std::int32_t RecordedSteps::stepCount() const {
+    return replay_->stepCount();
+}
+
+void RecordedSteps::Seek(std::int32_t index) {
+    replay_->Seek(index);
+}
+
+std::int32_t RecordedSteps::index() const {
+    return replay_->index();
+}
+
+QImage RecordedSteps::Picture() {
+    // A copy: the pictures draw into buffers they reuse.
+    if (depthFirst_)
+        return stepsPicture_.Render(*depthFirst_, size_).copy();
+    return replayPicture_.Render(*replay_, room_).copy();
+}
+
+QString RecordedSteps::Text() const {
+    return depthFirst_ ? StepDescription::Step(*depthFirst_) : ReplayDescription::Step(*replay_);
+}
+
+QString RecordedSteps::Counts() const {
+    return depthFirst_ ? StepDescription::Counts(*depthFirst_)
+                       : ReplayDescription::Counts(*replay_);
+}
+
+QString RecordedSteps::Settings() const {
+    return depthFirst_ ? StepDescription::Settings(depthFirst_->record())
+                       : ReplayDescription::Settings(replay_->settings());
+}
+
+void RecordedSteps::Blank(QImage& picture) const {
+    const int side = depthFirst_ ? stepsPicture_.cell() : cell_;
+    if (side < kSmallestBlank)
+        return;
+    QPainter painter(&picture);
+    painter.setPen(QPen(Qt::darkGray, 1));
+    painter.setBrush(Qt::white);
+    const int inset = std::max(2, side / 8);
+    const auto box = [&](Cell at) {
+        painter.drawRect(at.x * side + inset, at.y * side + inset, side - 2 * inset - 1,
+                         side - 2 * inset - 1);
+    };
+    if (depthFirst_) {
+        // The trail but the start, where the creature stands.
+        const auto& stack = depthFirst_->stack();
+        for (std::size_t i = 1; i < stack.size(); ++i)
+            box(stack[i].cell);
+        return;
+    }
+    const MarkGrid& marks = replay_->marks();
+    const Cell start = replay_->start();
+    for (std::int32_t x = 0; x < marks.columns(); ++x)
+        for (std::int32_t y = 0; y < marks.rows(); ++y)
+            if (marks.at({x, y}) != CellMark::Unseen && !(Cell{x, y} == start))
+                box({x, y});
+}

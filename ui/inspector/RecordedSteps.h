@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "ui/inspector/ReplayPicture.h"
+#include "ui/inspector/StepsPicture.h"
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+class Recording;
+class Replay;
+class SearchReplay;
+
+// Any recorded search's steps as pictures of one size, with the inspector's
+// words for them, for Export animation and Print handout alike: the
+// depth-first search in the search region drawn as the inspector's own
+// picture draws it, every other search as its replay picture does.
+class RecordedSteps {
+  public:
+    // Pictures are at most this many pixels across and down: a maze too
+    // large for the cell side asked is drawn with smaller cells, down to a
+    // pixel a cell and then scaled down, as the inspector draws it in a
+    // small window, so that no frame outgrows memory.
+    static constexpr int kLargestSide = 1920;
+
+    // For `recording`, which must outlive this and hold a record, with cells
+    // of `cell` pixels where the maze fits in `largest` pixels at that side.
+    RecordedSteps(const Recording& recording, const QImage& wall, const QImage& pathway, int cell,
+                  int largest = kLargestSide);
+    ~RecordedSteps();
+
+    std::int32_t stepCount() const;
+    // Every picture's size.
+    QSize size() const { return size_; }
+    // The cell side drawn: the one asked for unless the maze is too large,
+    // then smaller; 0 where the cells are less than a pixel.
+    int cell() const { return cell_; }
+
+    // Moves to step `index`, from 0, clamped to the record.
+    void Seek(std::int32_t index);
+    std::int32_t index() const;
+    // The picture of the current step.
+    QImage Picture();
+    // The step's text, its counts (a line each), and the search's name with
+    // its settings, as the inspector words them.
+    QString Text() const;
+    QString Counts() const;
+    QString Settings() const;
+    // Leaves the numbers of `picture`, this step's, as empty boxes for a
+    // student to fill in: the depth-first search's trail, or every cell
+    // another search has given a value. Nothing where cells are too small to
+    // write in.
+    void Blank(QImage& picture) const;
+
+  private:
+    std::unique_ptr<Replay> replay_;
+    // The replay when it is of the depth-first search in the search region.
+    SearchReplay* depthFirst_ = nullptr;
+    StepsPicture stepsPicture_;
+    ReplayPicture replayPicture_;
+    QSize size_;
+    // The room the pictures are drawn in: their size, or the largest square
+    // that a maze of cells below a pixel is scaled into.
+    QSize room_;
+    int cell_ = 0;
+};

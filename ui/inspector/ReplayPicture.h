@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QCoreApplication>
+
+#include "model/Cell.h"
+#include "model/search/Algorithm.h"
+#include "model/search/StepCodes.h"
+
+#include "model/Grid.h"
+#include "ui/inspector/PixelCanvas.h"
+
+#include <QColor>
+#include <QHash>
+#include <QImage>
+#include <QPen>
+#include <QPoint>
+#include <QPolygonF>
+#include <QSize>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+class QPainter;
+class Replay;
+
+// Draws any search's replay at its current step: the maze with the
+// program's textures (flat colours where cells are too small for them), the
+// creature on the start and the carrot on the destination, and over them the
+// cells taken, the frontier, the current cell and the path. Where a cell is
+// large enough to hold it, each frontier and closed cell shows its value: the
+// distance or depth, A*'s g + h and f, greedy's distance. Mazes larger than
+// the picture are drawn a pixel per cell and scaled down to fit.
+class ReplayPicture {
+    Q_DECLARE_TR_FUNCTIONS(ReplayPicture)
+
+  public:
+    ReplayPicture();
+
+    // The wall and pathway textures to draw with.
+    void SetTextures(const QImage& wall, const QImage& pathway);
+
+    // The picture of the replay's current step, as large as fits in `size`
+    // device pixels, marked with the device pixel `ratio`.
+    QImage Render(const Replay& replay, QSize size, qreal ratio = 1.0);
+    // The cell under `point` (device pixels from the picture's top left
+    // corner) in the last picture rendered; none beyond its cells.
+    std::optional<Cell> CellAt(QPoint point) const;
+    // The side of a cell in the last picture, in device pixels; below 1
+    // when it was scaled down.
+    double cell() const { return cell_; }
+
+    // What the colours and lines mean for `algorithm`, on swatches of
+    // `side` pixels, as wide as `width` pixels.
+    QImage Legend(Algorithm algorithm, int side, int width) const;
+    // One legend for several searches drawn side by side: each colour once,
+    // with what it means for each of them.
+    QImage Legend(const std::vector<Algorithm>& algorithms, int side, int width) const;
+
+  private:
+    // What decides a cell's picture under the lines and sprites: outside
+    // the area, wall or pathway; its mark; and its values.
+    struct Look {
+        std::uint8_t kind = 0;
+        CellMark mark = CellMark::Unseen;
+        std::int32_t depth = -1;
+        std::int32_t h = 0;
+        double distance = 0;
+        bool operator==(const Look&) const = default;
+    };
+    struct LookHash {
+        std::size_t operator()(const Look& look) const;
+    };
+
+    // The textured picture drawn into buffer_: only the cells whose look
+    // changed since the last one, or that its lines and sprites covered.
+    void RenderTextured(const Replay& replay, int side);
+    // Forgets every cell's look, so that the next picture draws them all.
+    void ForgetLooks();
+    // The index in tiles_ of the tile showing `look` on a cell of `side`.
+    int TileOf(const Look& look, Algorithm algorithm, int side);
+    // The same, the tile made if no look with the same text had one.
+    std::int32_t MakeTile(const Look& look, Algorithm algorithm, int side);
+    // A cell's value with its halo, transparent around, on a cell of `side`
+    // pixels; the same numbers recur from step to step.
+    const QImage& Value(const QStringList& lines, int side);
+    // Marks the cells that `box` (pixels) touches as drawn over.
+    void Cover(const QRectF& box);
+    // The ring round cell `c`, `width` pixels wide, stamped on buffer_.
+    void LayRing(Cell c, QColor colour, double width);
+    // The cells (x, y to right, bottom) that `box` (pixels) touches.
+    QRect CellsUnder(const QRectF& box) const;
+
+    // A line or a sprite drawn once into a transparent picture of its own,
+    // laid over the cells it covers until it or the layout changes: stroking
+    // a long dashed line costs more than all the cells of a step.
+    struct Layer {
+        std::vector<Cell> cells;
+        int side = 0;
+        QSize size;
+        QImage picture;
+        std::vector<std::size_t> covered;   // [y * columns_ + x]
+        std::vector<PixelCanvas::Run> runs; // its pixels that are not clear
+    };
+    // What `draw` draws (returning the boxes it drew in) laid over buffer_
+    // through `layer`, drawn again when `key` or the layout changes.
+    void LayLayer(Layer& layer, const std::vector<Cell>& key,
+                  const std::function<std::vector<QRectF>(QPainter&)>& draw);
+
+    QImage wall_;
+    QImage pathway_;
+    QImage creature_;
+    QImage carrot_;
+    double cell_ = 0;
+    int columns_ = 0;
+    int rows_ = 0;
+    QHash<QString, QImage> values_;
+    int valuesSide_ = 0;
+    // The textured picture kept between renders, for the layout below.
+    QImage buffer_;
+    Grid bufferArea_;
+    int bufferSide_ = 0;
+    Algorithm bufferAlgorithm_ = Algorithm::DepthFirst;
+    std::vector<Look> looks_;           // [y * columns_ + x]
+    std::vector<std::int32_t> tile_;    // [y * columns_ + x]: its tile; -1 to draw
+    std::vector<std::uint8_t> covered_; // [y * columns_ + x]: under a line or sprite
+    // Precomposed cell pictures for bufferSide_, by look's kind, mark and text.
+    std::vector<QImage> tiles_;
+    QHash<QString, std::int32_t> tileIndex_;
+    std::unordered_map<Look, std::int32_t, LookHash> lookTiles_; // the same, by look
+    QImage wallTile_;
+    QImage pathwayTile_;
+    Layer before_;
+    Layer path_;
+    Layer carrotLayer_;
+    // Ring stamps for cells of ringsSide_, by colour.
+    QHash<QRgb, std::array<QImage, 2>> rings_;
+    int ringsSide_ = 0;
+    Layer creatureLayer_;
+};

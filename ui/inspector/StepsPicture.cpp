@@ -1,0 +1,437 @@
+// SPDX-License-Identifier: MIT
+#include "ui/inspector/StepsPicture.h"
+
+#include "animation/PictureFont.h"
+
+#include "ui/inspector/PathSegments.h"
+#include "ui/inspector/PixelCanvas.h"
+#include "ui/inspector/SpriteFrame.h"
+#include "ui/inspector/TileRows.h"
+
+#include "model/SearchReplay.h"
+#include "resources/BitmapTable.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// Overlay colours from a palette that colour-blind readers tell apart; each
+// overlay differs also in lightness and pattern.
+const QColor kAbandoned(40, 40, 40, 150); // dark, hatched
+const QColor kTrail(240, 228, 66, 140);   // light yellow, plain
+const QColor kBefore(86, 180, 233);       // sky blue, dashed
+const QColor kPath(213, 94, 0);           // vermilion, solid and wide
+const QColor kShortcut(204, 121, 167);    // reddish purple, dotted
+const QColor kOutlineDark(0, 0, 0);
+const QColor kOutlineLight(255, 255, 255);
+
+// The overlays' lines and the current cell's ring for cells of `cell`
+// pixels: the picture and its legend draw with the same.
+struct Overlays {
+    explicit Overlays(int cell)
+        : path(std::max(2, cell / 5)), before(std::max(1, cell / 10)),
+          beforeDash(std::max(2, cell / 5)), shortcut(std::max(2, cell / 8)),
+          shortcutDash(2 * shortcut), ring(std::max(2, cell / 12)) {}
+    int path;   // the final path, solid
+    int before; // the path found, before the elimination: dashed
+    int beforeDash;
+    int shortcut; // each shortcut: wider, in short dashes
+    // A dash runs `width` - 1 pixels past its length, so each gap is as long
+    // as the dash minus that: longer than a dash is wide.
+    int shortcutDash;
+    int ring; // each of the ring's two colours
+};
+
+// `texture` as a tile of `side` pixels: nearest-neighbour scaling keeps its
+// pixels sharp.
+QImage Scaled(const QImage& texture, int side) {
+    return texture.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// `tile` with `layers` painted over it.
+QImage Marked(const QImage& tile, std::initializer_list<QBrush> layers) {
+    QImage marked = tile.copy();
+    QPainter painter(&marked);
+    for (const QBrush& layer : layers)
+        painter.fillRect(marked.rect(), layer);
+    return marked;
+}
+
+// The smallest digits still read well; below them numbers are left out.
+constexpr int kSmallestDigits = 8;
+
+// The final path without its steps that are shortcuts, which are drawn as
+// such.
+std::vector<std::vector<Cell>> WithoutShortcuts(const std::vector<Cell>& path,
+                                                const std::vector<std::pair<Cell, Cell>>& cuts) {
+    std::vector<std::vector<Cell>> pieces(1);
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        if (i > 0) {
+            const auto cut = [&](const std::pair<Cell, Cell>& c) {
+                return (c.first == path[i - 1] && c.second == path[i]) ||
+                       (c.first == path[i] && c.second == path[i - 1]);
+            };
+            if (std::any_of(cuts.begin(), cuts.end(), cut))
+                pieces.emplace_back();
+        }
+        pieces.back().push_back(path[i]);
+    }
+    return pieces;
+}
+
+} // namespace
+
+StepsPicture::StepsPicture()
+    : creature_(SpriteFrame(Bitmaps::SmallRunning)), carrot_(SpriteFrame(Bitmaps::Marker)) {}
+
+void StepsPicture::SetTextures(const QImage& wall, const QImage& pathway) {
+    wall_ = wall;
+    pathway_ = pathway;
+    cell_ = 0; // the tiles are made anew from these
+}
+
+void StepsPicture::Prepare(int cell, int digits) {
+    if (cell == cell_ && digits == numberDigits_)
+        return;
+    cell_ = cell;
+    numberDigits_ = digits;
+    numbers_.clear();
+    wallTile_ = Scaled(wall_, cell);
+    pathwayTile_ = Scaled(pathway_, cell);
+    abandonedTile_ = Marked(pathwayTile_, {kAbandoned, QBrush(kOutlineLight, Qt::BDiagPattern)});
+    trailTile_ = Marked(pathwayTile_, {kTrail});
+    const qreal scale = cell / 30.0;
+    creatureTile_ =
+        creature_
+            .scaled(qRound(creature_.width() * scale), qRound(creature_.height() * scale),
+                    Qt::IgnoreAspectRatio, Qt::FastTransformation)
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    carrotTile_ = carrot_
+                      .scaled(qRound(carrot_.width() * scale), qRound(carrot_.height() * scale),
+                              Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    PrepareDigits();
+}
+
+// Each digit drawn once per size, black on a white halo that reads on
+// every texture and over the lines; a number is laid out of them, as large
+// as the widest number of the record fits in a cell.
+void StepsPicture::PrepareDigits() {
+    const qreal halo = std::max(2.0, cell_ / 10.0);
+    const int margin = static_cast<int>(std::ceil(halo / 2)) + 1;
+    const int room = cell_ - 2 * NumberInset() - 2 * margin;
+    QFont font;
+    int size = std::max(kSmallestDigits, cell_ * 2 / 5);
+    for (;; --size) {
+        font = PictureFont(size, true);
+        const QFontMetricsF metrics(font);
+        const QString widest(numberDigits_, QLatin1Char('8'));
+        if (metrics.boundingRect(widest).width() <= room && metrics.ascent() * 0.75 <= room)
+            break;
+        if (size == kSmallestDigits) {
+            numbersShown_ = false;
+            return;
+        }
+    }
+    numbersShown_ = true;
+    const QFontMetricsF metrics(font);
+    for (int d = 0; d < 10; ++d) {
+        Glyph& glyph = digits_[d];
+        QPainterPath path;
+        path.addText(0, 0, font, QString::number(d));
+        glyph.box = path.boundingRect();
+        glyph.advance = metrics.horizontalAdvance(QString::number(d));
+        const QRect area = glyph.box.toAlignedRect().adjusted(-margin, -margin, margin, margin);
+        glyph.offset = area.topLeft();
+        const auto draw = [&](auto paint) {
+            QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.translate(-area.topLeft());
+            paint(painter);
+            return image;
+        };
+        glyph.halo = draw([&](QPainter& p) { p.strokePath(path, QPen(Qt::white, halo)); });
+        glyph.ink = draw([&](QPainter& p) { p.fillPath(path, Qt::black); });
+    }
+}
+
+// Only pathway cells are entered, so each trail tile is the pathway texture,
+// tinted, with its number: the rows the number covers are made once per size.
+const StepsPicture::NumberRows& StepsPicture::Number(int number) {
+    if (number >= static_cast<int>(numbers_.size()))
+        numbers_.resize(number + 1);
+    NumberRows& rows = numbers_[number];
+    if (number == 0 || rows.count > 0 || !numbersShown_)
+        return rows;
+    QImage tile = trailTile_.copy();
+    QPainter painter(&tile);
+    const QString text = QString::number(number);
+    std::vector<qreal> pens;
+    QRectF box;
+    qreal pen = 0;
+    for (const QChar digit : text) {
+        const Glyph& glyph = digits_[digit.digitValue()];
+        pens.push_back(pen);
+        box |= glyph.box.translated(pen, 0);
+        pen += glyph.advance;
+    }
+    // At the cell's bottom right; every halo first, so none covers ink. The mask keeps the pixels
+    // the number covers, to lay them again over the lines.
+    const QPointF at(cell_ - box.right() - NumberInset(), cell_ - box.bottom() - NumberInset());
+    QImage mask(tile.size(), QImage::Format_ARGB32_Premultiplied);
+    mask.fill(Qt::transparent);
+    QPainter masking(&mask);
+    QRect covered;
+    for (const bool ink : {false, true})
+        for (int i = 0; i < text.size(); ++i) {
+            const Glyph& glyph = digits_[text[i].digitValue()];
+            const QImage& image = ink ? glyph.ink : glyph.halo;
+            const QPoint corner = QPoint(qRound(at.x() + pens[i]), qRound(at.y())) + glyph.offset;
+            painter.drawImage(corner, image);
+            masking.drawImage(corner, image);
+            covered |= QRect(corner, image.size());
+        }
+    painter.end();
+    masking.end();
+    covered &= tile.rect();
+    rows.first = covered.top();
+    rows.count = std::max(covered.height(), 1);
+    const std::size_t line = 4 * static_cast<std::size_t>(cell_);
+    rows.bytes.resize(rows.count * line);
+    for (int y = 0; y < rows.count; ++y)
+        std::memcpy(rows.bytes.data() + y * line, tile.constScanLine(rows.first + y), line);
+    // Per row, the span from the number's first pixel to its last; and the
+    // half-lines from the cell's centre towards each neighbour (left, up,
+    // right, down) that would cross it, at the widest line's width.
+    rows.runs.clear();
+    rows.crossed = 0;
+    const int width = Overlays(cell_).path;
+    const int near = cell_ / 2 - width / 2;
+    const int far = near + width - 1;
+    // Within the cell, each half-line covers these columns and rows.
+    const int halves[4][4] = {{0, far, near, far},
+                              {near, far, 0, far},
+                              {near, cell_ - 1, near, far},
+                              {near, far, near, cell_ - 1}};
+    for (int y = 0; y < rows.count; ++y) {
+        const auto* alpha = reinterpret_cast<const QRgb*>(mask.constScanLine(rows.first + y));
+        const int row = rows.first + y;
+        int left = cell_;
+        int right = -1;
+        for (int x = 0; x < cell_; ++x) {
+            if (qAlpha(alpha[x]) == 0)
+                continue;
+            left = std::min(left, x);
+            right = x;
+            for (int d = 0; d < 4; ++d)
+                if (x >= halves[d][0] && x <= halves[d][1] && row >= halves[d][2] &&
+                    row <= halves[d][3])
+                    rows.crossed |= 1 << d;
+        }
+        if (right >= left)
+            rows.runs.push_back({y, left, right - left + 1});
+    }
+    return rows;
+}
+
+QImage& StepsPicture::Buffer(QSize size) {
+    if (buffer_.size() != size || !buffer_.isDetached())
+        buffer_ = QImage(size, QImage::Format_RGB32);
+    return buffer_;
+}
+
+QImage StepsPicture::Render(const SearchReplay& replay, QSize size, qreal ratio) {
+    const SearchRecord& record = replay.record();
+    const Grid& region = record.region;
+    if (region.columns() == 0 || region.rows() == 0 || size.isEmpty())
+        return QImage();
+    const int columns = region.columns();
+    const int rows = region.rows();
+    const int cell = std::max(4, std::min(size.width() / columns, size.height() / rows));
+    // Every stack index is below the number of nodes: as many digits as
+    // that, the same at every step of the record.
+    int digits = 1;
+    for (std::size_t n = record.nodes.size(); n >= 10; n /= 10)
+        ++digits;
+    Prepare(cell, digits);
+    QImage& picture = Buffer(QSize(columns * cell, rows * cell));
+    picture.setDevicePixelRatio(ratio);
+    const PixelCanvas canvas(picture);
+    const Overlays style(cell);
+
+    // Every cell is one opaque tile: the texture, or the texture marked as
+    // entered and abandoned, or as on the stack with its number. Copying
+    // tiles costs what composing the main picture costs, whatever the step.
+    onStack_.assign(static_cast<std::size_t>(columns) * rows, 0);
+    lines_.assign(onStack_.size(), 0);
+    const auto& stack = replay.stack();
+    for (std::size_t i = 0; i < stack.size(); ++i)
+        if (region.contains(stack[i].cell.x, stack[i].cell.y))
+            onStack_[stack[i].cell.x * rows + stack[i].cell.y] = static_cast<std::int32_t>(i) + 1;
+    const Grid& entered = replay.entered();
+    const uchar* const wall = wallTile_.constBits();
+    const uchar* const pathway = pathwayTile_.constBits();
+    const uchar* const trail = trailTile_.constBits();
+    const uchar* const abandoned = abandonedTile_.constBits();
+    std::vector<TileSource> tiles(columns);
+    for (std::int32_t y = 0; y < rows; ++y) {
+        for (std::int32_t x = 0; x < columns; ++x) {
+            TileSource& source = tiles[x];
+            source = {pathway};
+            if (region[x][y] == 1) {
+                source.tile = wall;
+            } else if (const std::int32_t onStack = onStack_[x * rows + y]; onStack > 0) {
+                const NumberRows& number = Number(onStack - 1);
+                source = {trail, number.bytes.data(), number.first, number.first + number.count};
+            } else if (entered[x][y] == 1) {
+                source.tile = abandoned;
+            }
+        }
+        LayTileRow(canvas, y, cell, tiles);
+    }
+
+    // The creature on the start, the carrot standing on the destination.
+    const auto drawSprite = [&](const QImage& sprite, Cell at) {
+        canvas.Blend(sprite, at.x * cell, (at.y + 1) * cell - sprite.height());
+    };
+    drawSprite(carrotTile_, record.destination);
+    drawSprite(creatureTile_, record.start);
+
+    if (!replay.pathBefore().empty()) {
+        // Once arrived: the path found, dashed while the loop elimination
+        // works on it; each shortcut as it is taken; the final path solid
+        // once it is final, its shortcut steps left to the shortcuts.
+        if (record.loops) {
+            // The same at every step after the arrival: its many dashes are
+            // worked out once and then filled as runs.
+            if (before_.cells != replay.pathBefore() || before_.size != picture.size() ||
+                before_.cell != cell) {
+                before_.cells = replay.pathBefore();
+                before_.size = picture.size();
+                before_.cell = cell;
+                before_.runs =
+                    SegmentRuns(canvas, before_.cells, cell, style.before, style.beforeDash);
+            }
+            canvas.Fill(before_.runs, kBefore.rgb());
+        }
+        const auto& shortcuts = replay.shortcuts();
+        if (!record.loops || replay.atEnd())
+            for (const std::vector<Cell>& piece : WithoutShortcuts(replay.path(), shortcuts))
+                DrawSegments(canvas, piece, cell, style.path, kPath.rgb());
+        for (const auto& [from, to] : shortcuts)
+            DrawSegments(canvas, {from, to}, cell, style.shortcut, kShortcut.rgb(),
+                         style.shortcutDash);
+        // The numbers read over the lines that cross them.
+        if (numbersShown_) {
+            MarkLines(record.loops ? replay.pathBefore() : replay.path(), columns, rows);
+            for (const auto& [from, to] : shortcuts)
+                MarkLines({from, to}, columns, rows);
+            for (std::size_t i = 1; i < stack.size(); ++i) {
+                const Cell at = stack[i].cell;
+                const NumberRows& number = Number(static_cast<int>(i));
+                if (region.contains(at.x, at.y) && (lines_[at.x * rows + at.y] & number.crossed))
+                    Stamp(canvas, number, at);
+            }
+        }
+    }
+
+    if (!stack.empty()) {
+        const Cell top = stack.back().cell;
+        const QRect outer(top.x * cell, top.y * cell, cell, cell);
+        canvas.Ring(outer, style.ring, kOutlineDark.rgb());
+        canvas.Ring(outer.adjusted(style.ring, style.ring, -style.ring, -style.ring), style.ring,
+                    kOutlineLight.rgb());
+        // Its number over the ring's corner.
+        if (numbersShown_ && stack.size() > 1)
+            Stamp(canvas, Number(static_cast<int>(stack.size()) - 1), top);
+    }
+    return picture;
+}
+
+void StepsPicture::MarkLines(const std::vector<Cell>& cells, int columns, int rows) {
+    const auto mark = [&](Cell at, Cell to) {
+        if (at.x < 0 || at.y < 0 || at.x >= columns || at.y >= rows)
+            return;
+        const int direction = to.x < at.x ? 0 : to.y < at.y ? 1 : to.x > at.x ? 2 : 3;
+        lines_[at.x * rows + at.y] |= 1 << direction;
+    };
+    for (std::size_t i = 1; i < cells.size(); ++i) {
+        mark(cells[i - 1], cells[i]);
+        mark(cells[i], cells[i - 1]);
+    }
+}
+
+int StepsPicture::NumberInset() const {
+    return std::max(1, cell_ / 15);
+}
+
+void StepsPicture::Stamp(const PixelCanvas& canvas, const NumberRows& number, Cell at) const {
+    const int left = at.x * cell_;
+    const int top = at.y * cell_ + number.first;
+    const std::size_t line = static_cast<std::size_t>(cell_);
+    const auto* from = reinterpret_cast<const QRgb*>(number.bytes.data());
+    for (const auto& [y, x, count] : number.runs)
+        std::memcpy(canvas.line(top + y) + left + x, from + y * line + x, count * sizeof(QRgb));
+}
+
+QImage StepsPicture::Legend(int side, int width) const {
+    const Overlays style(side);
+    const QImage pathway = Scaled(pathway_, side);
+    const QImage trail = Marked(pathway, {kTrail});
+    const QImage abandoned = Marked(pathway, {kAbandoned, QBrush(kOutlineLight, Qt::BDiagPattern)});
+    // Each swatch is two cells, drawn as the picture draws them.
+    const auto swatch = [&](const QImage& tile, const auto& draw) {
+        QImage image(2 * side, side, QImage::Format_RGB32);
+        QPainter painter(&image);
+        painter.drawImage(0, 0, tile);
+        painter.drawImage(side, 0, tile);
+        painter.end();
+        draw(PixelCanvas(image));
+        return image;
+    };
+    const auto nothing = [](const PixelCanvas&) {};
+    const auto line = [&](int lineWidth, QRgb colour, int dash) {
+        return [=](const PixelCanvas& canvas) {
+            DrawSegments(canvas, {{-1, 0}, {2, 0}}, side, lineWidth, colour, dash);
+        };
+    };
+    const std::vector<std::pair<QString, QImage>> entries{
+        {StepsPicture::tr("on the stack, numbered"), swatch(trail, nothing)},
+        {StepsPicture::tr("entered and abandoned"), swatch(abandoned, nothing)},
+        {StepsPicture::tr("current cell"),
+         swatch(pathway,
+                [&](const PixelCanvas& canvas) {
+                    const QRect outer(side / 2, 0, side, side);
+                    canvas.Ring(outer, style.ring, kOutlineDark.rgb());
+                    canvas.Ring(outer.adjusted(style.ring, style.ring, -style.ring, -style.ring),
+                                style.ring, kOutlineLight.rgb());
+                })},
+        {StepsPicture::tr("path found, before elimination"),
+         swatch(pathway, line(style.before, kBefore.rgb(), style.beforeDash))},
+        {StepsPicture::tr("shortcut of the loop elimination"),
+         swatch(pathway, line(style.shortcut, kShortcut.rgb(), style.shortcutDash))},
+        {StepsPicture::tr("final path"), swatch(pathway, line(style.path, kPath.rgb(), 0))},
+    };
+    const int row = side + 4;
+    QImage legend(width, row * static_cast<int>(entries.size()), QImage::Format_ARGB32);
+    legend.fill(Qt::transparent);
+    QPainter painter(&legend);
+    painter.setFont(PictureFont(std::clamp(side * 2 / 3, 9, 12)));
+    painter.setPen(Qt::black);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const int top = static_cast<int>(i) * row;
+        painter.drawImage(2, top + 2, entries[i].second);
+        painter.drawText(QRect(2 * side + 8, top, width - 2 * side - 8, row),
+                         Qt::AlignVCenter | Qt::AlignLeft, entries[i].first);
+    }
+    return legend;
+}
