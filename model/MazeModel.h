@@ -3,6 +3,7 @@
 
 #include "model/Grid.h"
 #include "model/Mode.h"
+#include "model/SearchRegion.h"
 
 #include <array>
 #include <cstdint>
@@ -67,8 +68,8 @@ class MazeModel {
     std::int32_t DydisX = 32;
     std::int32_t DydisY = 32;
     std::int32_t LangelioDydis = 30;
-    std::int32_t PaieskosRibaX = 20;
-    std::int32_t PaieskosRibaY = 13;
+    std::int32_t PaieskosRibaX = SearchRegion::kLastColumn;
+    std::int32_t PaieskosRibaY = SearchRegion::kLastRow;
 
     // The wall map and the search copy, addressed [x][y].
     Grid Zemelapis;
