@@ -1,8 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "cli/Cli.h"
 
+#include "cli/CliAnimate.h"
 #include "cli/CliArguments.h"
-#include "cli/CliCommands.h"
+#include "cli/CliCheck.h"
+#include "cli/CliExamples.h"
+#include "cli/CliGenerate.h"
+#include "cli/CliOutput.h"
+#include "cli/CliSolve.h"
+#include "cli/CliStats.h"
 
 #include <algorithm>
 #include <array>
@@ -22,24 +28,24 @@ struct CommandEntry {
 };
 
 constexpr std::array<CommandEntry, 6> kCommands{{
-    {"solve", CliCommands::Solve,
+    {"solve", CliSolve::Run,
      "solve FILE --from X,Y --to X,Y [--algorithm SEARCH]\n"
      "                         [--region search|whole] [--no-distance-ordering]\n"
      "                         [--no-loop-elimination] [--format text|json]\n",
      true},
-    {"check", CliCommands::Check, "check FILE...\n"},
-    {"stats", CliCommands::Stats,
+    {"check", CliCheck::Run, "check FILE...\n"},
+    {"stats", CliStats::Run,
      "stats --from X,Y --to X,Y [--algorithm SEARCH|all]\n"
      "                         [--region search|whole] FILE...\n",
      true},
-    {"animate", CliCommands::Animate,
+    {"animate", CliAnimate::Run,
      "animate FILE --from X,Y --to X,Y [--algorithm SEARCH]\n"
      "                           [--region search|whole] [--no-distance-ordering]\n"
      "                           [--no-loop-elimination] [--first N] [--last N]\n"
      "                           [--speed STEPS] [--cell PIXELS] [--no-caption] OUTPUT\n",
      true},
-    {"examples", CliCommands::Examples, "examples [--format text|json]\n"},
-    {"generate", CliCommands::Generate,
+    {"examples", CliExamples::Run, "examples [--format text|json]\n"},
+    {"generate", CliGenerate::Run,
      "generate [--algorithm backtracker|prim|walls|division]\n"
      "                            [--openings PERCENT] [--density PERCENT]\n"
      "                            [--size COLUMNSxROWS | --columns N --rows N]\n"
@@ -103,9 +109,9 @@ int Cli::Run(const std::vector<std::string>& args, std::ostream& out, std::ostre
         }
         return command->run(rest, out, err);
     } catch (const CliUsageError& e) {
-        err << CliCommands::kErrorStart << e.what() << '\n' << Usage();
+        err << CliOutput::kErrorStart << e.what() << '\n' << Usage();
     } catch (...) {
-        err << CliCommands::kErrorStart << CliCommands::FailureMessage() << '\n';
+        err << CliOutput::kErrorStart << CliOutput::FailureMessage() << '\n';
     }
-    return CliCommands::kFailed;
+    return CliOutput::kFailed;
 }

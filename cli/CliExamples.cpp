@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "cli/CliExamples.h"
 
-#include "cli/CliCommands.h"
+#include "cli/CliArguments.h"
+#include "cli/CliOptions.h"
+#include "cli/CliOutput.h"
 #include "examples/ExampleFolder.h"
 #include "examples/ExampleIndex.h"
 #include "examples/ExampleIndexError.h"
@@ -50,14 +52,14 @@ std::string JsonObject(const Example& example) {
     const auto heuristic = [&](bool on) {
         return settings.algorithm != Algorithm::DepthFirst ? "null" : on ? "true" : "false";
     };
-    return "{\"title\": " + CliCommands::JsonString(example.title) +
-           ", \"file\": " + CliCommands::JsonString(Text(example.path)) +
+    return "{\"title\": " + CliOutput::JsonString(example.title) +
+           ", \"file\": " + CliOutput::JsonString(Text(example.path)) +
            ", \"from\": " + JsonCell(example.start) + ", \"to\": " + JsonCell(example.destination) +
            ", \"algorithm\": \"" + std::string(NameOf(settings.algorithm)) + "\", \"region\": \"" +
            std::string(NameOf(settings.region)) +
            "\", \"distance_ordering\": " + heuristic(settings.distanceOrder) +
            ", \"loop_elimination\": " + heuristic(settings.loopElimination) +
-           ", \"text\": " + CliCommands::JsonString(example.text) + '}';
+           ", \"text\": " + CliOutput::JsonString(example.text) + '}';
 }
 
 } // namespace
@@ -68,15 +70,15 @@ int List(const fs::path& programFolder, bool json, std::ostream& out, std::ostre
         std::string places;
         for (const fs::path& place : ExampleFolder::Places(programFolder))
             places += (places.empty() ? "" : " or ") + Text(place);
-        err << CliCommands::kErrorStart << "no example mazes found in " << places << '\n';
-        return CliCommands::kFailed;
+        err << CliOutput::kErrorStart << "no example mazes found in " << places << '\n';
+        return CliOutput::kFailed;
     }
     std::vector<Example> examples;
     try {
         examples = ExampleIndex::Read(folder);
     } catch (const ExampleIndexError& e) {
-        err << CliCommands::kErrorStart << Text(folder) << ": " << e.what() << '\n';
-        return CliCommands::kFailed;
+        err << CliOutput::kErrorStart << Text(folder) << ": " << e.what() << '\n';
+        return CliOutput::kFailed;
     }
     if (json) {
         out << '[';
@@ -89,6 +91,13 @@ int List(const fs::path& programFolder, bool json, std::ostream& out, std::ostre
         out << (i ? "\n" : "") << examples[i].title << "\n    " << Text(examples[i].path)
             << "\n    " << Options(examples[i]) << '\n';
     return 0;
+}
+
+int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const CliArguments options(args, {"format"}, {});
+    if (!options.operands().empty())
+        throw CliUsageError("examples takes no files");
+    return List(ExampleFolder::ProgramFolder(), CliOptions::JsonFormat(options), out, err);
 }
 
 } // namespace CliExamples

@@ -3,9 +3,16 @@
 
 #include <filesystem>
 #include <ostream>
+#include <string>
+#include <vector>
 
 // orvanta-cli examples: the example mazes shipped with the program.
 namespace CliExamples {
+
+// orvanta-cli examples [--format text|json]: the example mazes, each with
+// its path and the options that run its search, as List writes them for the
+// running program. Throws CliUsageError for arguments that do not fit.
+int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // Lists the examples a program in `programFolder` finds (ExampleFolder) on
 // `out` and returns 0: as text, for each its title, then its file's full

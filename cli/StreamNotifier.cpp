@@ -4,5 +4,5 @@
 void StreamNotifier::ShowMessage(const std::string& text) {
     messages.push_back(text);
     if (out_)
-        *out_ << text << '\n';
+        *out_ << prefix_ << text << '\n';
 }

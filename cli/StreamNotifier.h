@@ -5,14 +5,16 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Shows each message as a line on a stream (standard error for the reader's
-// messages) and keeps them in order.
+// messages), after `prefix`, and keeps them in order.
 class StreamNotifier : public Notifier {
   public:
     // Without a stream the messages are only kept.
-    explicit StreamNotifier(std::ostream* out = nullptr) : out_(out) {}
+    explicit StreamNotifier(std::ostream* out = nullptr, std::string prefix = {})
+        : out_(out), prefix_(std::move(prefix)) {}
     void ShowMessage(const std::string& text) override;
     // Nothing to end: a batch run goes on to the next file.
     void Terminate() override {}
@@ -21,4 +23,5 @@ class StreamNotifier : public Notifier {
 
   private:
     std::ostream* out_;
+    std::string prefix_;
 };

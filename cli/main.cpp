@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "cli/Cli.h"
-#include "cli/CliCommands.h"
+#include "cli/CliAnimate.h"
 #ifdef ORVANTA_CLI_ANIMATE
 #include "cli/GifAnimator.h"
 #endif
@@ -12,7 +12,7 @@
 // animate draws with Qt where the program is built with it.
 static void UseAnimator() {
 #ifdef ORVANTA_CLI_ANIMATE
-    CliCommands::SetAnimator(GifAnimator::Write);
+    CliAnimate::SetAnimator(GifAnimator::Write);
 #endif
 }
 

@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: MIT
+#include "cli/CliAnimate.h"
+
+#include "cli/CliArguments.h"
+#include "cli/CliMaze.h"
+#include "cli/CliMazeMessages.h"
+#include "cli/CliOptions.h"
+#include "cli/CliOutput.h"
+#include "model/search/Recording.h"
+#include "model/search/Replay.h"
+#include "model/search/TimelineRecorder.h"
+
+#include <limits>
+#include <memory>
+#include <stdexcept>
+
+namespace CliAnimate {
+namespace {
+
+CliAnimator& Animator() {
+    static CliAnimator animator = nullptr;
+    return animator;
+}
+
+} // namespace
+
+void SetAnimator(CliAnimator animator) {
+    Animator() = animator;
+}
+
+int Run(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
+    using namespace CliMazeMessages;
+    using CliOutput::kErrorStart;
+    using CliOutput::kFailed;
+    std::set<std::string> flags = CliOptions::kDepthFirstFlags;
+    flags.insert("no-caption");
+    const CliArguments options(
+        args, {"from", "to", "algorithm", "region", "first", "last", "speed", "cell"}, flags);
+    if (options.operands().size() != 2)
+        throw CliUsageError("animate takes one maze file and the GIF file to write");
+    const std::string& file = options.operands()[0];
+    CliAnimation animation;
+    animation.output = options.operands()[1];
+    const CliPoint from = options.point("from");
+    const CliPoint to = options.point("to");
+    const SearchSettings settings = CliOptions::SolveSettings(options);
+    // Steps are counted from 1 on the command line, as the inspector counts them.
+    const std::uint64_t most = std::numeric_limits<std::int32_t>::max();
+    animation.first = static_cast<std::int32_t>(options.number("first", 1, most, 1)) - 1;
+    animation.last = static_cast<std::int32_t>(options.number("last", 1, most, most)) - 1;
+    if (animation.last < animation.first)
+        throw CliUsageError("--last is before --first");
+    animation.speed = static_cast<int>(options.number("speed", 1, 50, 5));
+    animation.cell = static_cast<int>(options.number("cell", 4, 60, 30));
+    animation.caption = !options.has("no-caption");
+    if (!Animator()) {
+        err << kErrorStart << "animate is not in this build of orvanta-cli: it needs Qt\n";
+        return kFailed;
+    }
+
+    CliMaze maze;
+    const std::string prefix = ErrorPrefix(file);
+    if (!Load(maze, file, err, prefix) || !CheckCell(maze, from, "start", err, prefix) ||
+        !CheckCell(maze, to, "destination", err, prefix))
+        return kFailed;
+    Recording recording;
+    maze.Search(from, to, settings, &recording);
+    if (recording.stopped()) {
+        err << prefix << "the search took more than " << TimelineRecorder::kStepLimit
+            << " steps: too many to keep for an animation\n";
+        return kFailed;
+    }
+    const std::unique_ptr<Replay> replay = recording.MakeReplay();
+    if (!replay)
+        throw std::runtime_error("the search was not recorded");
+    animation.recording = &recording;
+    const std::int32_t steps = replay->stepCount();
+    if (animation.first >= steps) {
+        err << prefix << "--first " << animation.first + 1 << " is past the search's " << steps
+            << " steps\n";
+        return kFailed;
+    }
+    std::string notes;
+    const std::string error = Animator()(animation, notes);
+    if (!notes.empty())
+        err << kErrorStart << animation.output << ": " << notes << '\n';
+    if (!error.empty()) {
+        err << kErrorStart << animation.output << ": " << error << '\n';
+        return kFailed;
+    }
+    return CliOutput::kFound;
+}
+
+} // namespace CliAnimate

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: MIT
+#include "cli/CliMazeMessages.h"
+
+#include "cli/CliOutput.h"
+#include "cli/StreamNotifier.h"
+#include "mazefile/MazeFileError.h"
+
+namespace CliMazeMessages {
+
+std::string ErrorPrefix(const std::string& file) {
+    return CliOutput::kErrorStart + file + ": ";
+}
+
+std::string CellText(CliPoint cell) {
+    return std::to_string(cell.x) + ',' + std::to_string(cell.y);
+}
+
+bool Load(CliMaze& maze, const std::string& file, std::ostream& err, const std::string& prefix) {
+    StreamNotifier messages(&err, prefix);
+    try {
+        return maze.Load(file, messages);
+    } catch (const MazeFileError& e) {
+        messages.ShowMessage(e.what());
+        return false;
+    }
+}
+
+bool CheckCell(const CliMaze& maze, CliPoint cell, const char* what, std::ostream& err,
+               const std::string& prefix) {
+    if (maze.Selectable(cell))
+        return true;
+    err << prefix << "the " << what << ' ' << CellText(cell) << " is not a pathway cell of the "
+        << maze.columns() << " x " << maze.rows() << " maze\n";
+    return false;
+}
+
+void ExplainNoPath(const CliMaze& maze, CliPoint from, CliPoint to, std::ostream& err,
+                   const std::string& prefix) {
+    const CliPoint limit = maze.searchLimit();
+    const auto outside = [&](CliPoint cell) { return cell.x > limit.x || cell.y > limit.y; };
+    std::string cells;
+    if (outside(from))
+        cells = "the start " + CellText(from);
+    if (outside(to))
+        cells += (cells.empty() ? "the destination " : " and the destination ") + CellText(to);
+    if (cells.empty())
+        return;
+    err << prefix << cells << (outside(from) && outside(to) ? " lie" : " lies")
+        << " outside the search region (columns 0 to " << limit.x << ", rows 0 to " << limit.y
+        << "), which no search leaves\n";
+}
+
+} // namespace CliMazeMessages
