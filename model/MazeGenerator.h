@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/Grid.h"
+#include "model/SearchRegion.h"
 
 #include <cstdint>
 #include <optional>
@@ -30,8 +31,8 @@ struct Settings {
     // Random walls: the chance in percent that a cell is a wall.
     int wallDensityPercent = 30;
     // The search region: the largest column and row the search may enter.
-    std::int32_t regionX = 20;
-    std::int32_t regionY = 13;
+    std::int32_t regionX = SearchRegion::kLastColumn;
+    std::int32_t regionY = SearchRegion::kLastRow;
 };
 
 // A grid of settings.columns x settings.rows: 1 walls, 0 pathways. Throws
