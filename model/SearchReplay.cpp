@@ -16,6 +16,7 @@ void SearchReplay::Reset() {
     entered_ = Grid(record_.region.columns(), record_.region.rows());
     marks_ = MarkGrid(record_.region.columns(), record_.region.rows());
     depth_ = Grid(record_.region.columns(), record_.region.rows());
+    enteredIn_ = Grid(record_.region.columns(), record_.region.rows());
     stack_.clear();
     pushes_ = backtracks_ = deepest_ = 0;
     elimination_.Reset();
@@ -55,6 +56,9 @@ void SearchReplay::Apply(const SearchStep& step) {
     case Kind::Push:
         if (!stack_.empty()) {
             StackPoint& parent = stack_.back();
+            if (parent.node >= 0 && enteredIn_.contains(step.cell.x, step.cell.y))
+                enteredIn_[step.cell.x][step.cell.y] =
+                    1 + record_.nodes[parent.node].order[step.rank];
             triedNode_ = parent.node;
             triedCell_ = parent.cell;
             triedFrom_ = parent.tried + 1;
@@ -170,6 +174,14 @@ CellValue SearchReplay::value(Cell cell) const {
     return value;
 }
 
+std::optional<Cell> SearchReplay::reachedFrom(Cell cell) const {
+    if (!entered_.contains(cell.x, cell.y) || !entered_[cell.x][cell.y] ||
+        enteredIn_[cell.x][cell.y] == 0)
+        return std::nullopt;
+    const int k = enteredIn_[cell.x][cell.y] - 1;
+    return Cell{cell.x - kStepX[k], cell.y - kStepY[k]};
+}
+
 std::vector<FrontierItem> SearchReplay::frontier() const {
     std::vector<FrontierItem> items;
     for (std::size_t i = 0; i < stack_.size(); ++i) {
@@ -183,5 +195,12 @@ std::vector<FrontierItem> SearchReplay::frontier() const {
 SearchCounts SearchReplay::counts() const {
     // Every cell entered, the start with them, entered the stack once.
     const auto stack = static_cast<std::int64_t>(stack_.size());
-    return {pushes_ + 1, pushes_ + 1, stack, deepest_ + 1};
+    return {pushes_ + 1, pushes_ + 1, stack, deepest_ + 1, pushes_, backtracks_};
+}
+
+std::optional<EliminationStep> SearchReplay::elimination() const {
+    const SearchStep& s = step();
+    if (s.kind != SearchStep::Kind::Shortcut && s.kind != SearchStep::Kind::PassEnd)
+        return std::nullopt;
+    return EliminationStep{s.pass, s.from, s.to};
 }

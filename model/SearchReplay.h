@@ -59,6 +59,8 @@ class SearchReplay : public Replay {
     Cell start() const override { return record_.start; }
     Cell destination() const override { return record_.destination; }
     const Grid& area() const override { return record_.region; }
+    std::int32_t mapColumns() const override { return record_.columns; }
+    std::int32_t mapRows() const override { return record_.rows; }
     std::int32_t stepCount() const override {
         return static_cast<std::int32_t>(record_.steps.size());
     }
@@ -69,8 +71,10 @@ class SearchReplay : public Replay {
     std::vector<Neighbour> neighbours() const override;
     const MarkGrid& marks() const override { return marks_; }
     CellValue value(Cell cell) const override;
+    std::optional<Cell> reachedFrom(Cell cell) const override;
     std::vector<FrontierItem> frontier() const override;
     SearchCounts counts() const override;
+    std::optional<EliminationStep> elimination() const override;
 
   private:
     void Reset();
@@ -81,8 +85,10 @@ class SearchReplay : public Replay {
     std::int32_t index_ = -1;
     Grid entered_;
     MarkGrid marks_;
-    // The depth each cell was entered at.
+    // The depth each cell was entered at, and the direction it was entered
+    // in plus one (0 for the start).
     Grid depth_;
+    Grid enteredIn_;
     std::vector<StackPoint> stack_;
     std::int32_t pushes_ = 0;
     std::int32_t backtracks_ = 0;

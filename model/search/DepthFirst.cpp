@@ -23,14 +23,17 @@ constexpr std::uint8_t kRoot = 0x40;
 
 } // namespace
 
-std::uint8_t DepthFirst::DistanceOrder(Cell at, Cell destination) {
+double DepthFirst::Distance(Cell from, Cell to) {
     // As the program computes it: squares in 64 bits, their sum in double.
+    const std::int64_t dx = std::int64_t{from.x} - to.x;
+    const std::int64_t dy = std::int64_t{from.y} - to.y;
+    return std::sqrt(static_cast<double>(dx * dx) + static_cast<double>(dy * dy));
+}
+
+std::uint8_t DepthFirst::DistanceOrder(Cell at, Cell destination) {
     double distance[4];
-    for (int k = 0; k < 4; ++k) {
-        const std::int64_t dx = std::int64_t{at.x} + kStepX[k] - destination.x;
-        const std::int64_t dy = std::int64_t{at.y} + kStepY[k] - destination.y;
-        distance[k] = std::sqrt(static_cast<double>(dx * dx) + static_cast<double>(dy * dy));
-    }
+    for (int k = 0; k < 4; ++k)
+        distance[k] = Distance({at.x + kStepX[k], at.y + kStepY[k]}, destination);
     bool picked[4]{};
     std::uint8_t order = 0;
     for (int rank = 0; rank < 4; ++rank) {

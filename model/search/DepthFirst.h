@@ -22,6 +22,9 @@ class DepthFirst {
     // The directions from (x, y) in the order the distance order tries
     // them, two bits each from the lowest.
     static std::uint8_t DistanceOrder(Cell at, Cell destination);
+    // The straight-line distance between two cells that the distance order
+    // compares.
+    static double Distance(Cell from, Cell to);
     // Left, up, right, down.
     static constexpr std::uint8_t kTableOrder = 0b11'10'01'00;
 };

@@ -45,6 +45,18 @@ struct SearchCounts {
     std::int64_t added = 0;
     std::int64_t frontier = 0;
     std::int64_t largest = 0;
+    // Push and Backtrack steps so far: the depth-first searches' counts.
+    std::int64_t pushes = 0;
+    std::int64_t backtracks = 0;
+};
+
+// A step of the loop elimination: its pass and, for a Shortcut, the point
+// kept and the point jumped to (their places in the path the pass began
+// with); for a PassEnd the path's steps before and after the pass.
+struct EliminationStep {
+    std::int32_t pass = 0;
+    std::int32_t from = 0;
+    std::int32_t to = 0;
 };
 
 // One mark per cell of a search's area, [x][y] in the area's columns and
@@ -90,6 +102,10 @@ class Replay {
     // The map's cells within the area searched (the search region clipped to
     // the grid, or the whole grid), [x][y].
     virtual const Grid& area() const = 0;
+    // The size of the whole map, of which the area is the top-left corner:
+    // it tells a cell beyond the grid from one beyond the search region.
+    virtual std::int32_t mapColumns() const = 0;
+    virtual std::int32_t mapRows() const = 0;
 
     // The timeline: steps 0 to stepCount() - 1.
     virtual std::int32_t stepCount() const = 0;
@@ -109,6 +125,9 @@ class Replay {
     // Each cell's mark, and the values of a marked cell.
     virtual const MarkGrid& marks() const = 0;
     virtual CellValue value(Cell cell) const = 0;
+    // The cell a marked cell was reached from; none for a root (the start,
+    // a side's end) and for an unmarked cell.
+    virtual std::optional<Cell> reachedFrom(Cell cell) const = 0;
     // The frontier in its order: the queue front first (for the
     // bidirectional search the start's queue, then the destination's); the
     // open set by f, h and insertion (A*) or by distance and insertion
@@ -122,6 +141,8 @@ class Replay {
     // The loop elimination's shortcuts so far, from cell to cell.
     virtual const std::vector<std::pair<Cell, Cell>>& shortcuts() const = 0;
     virtual SearchCounts counts() const = 0;
+    // The loop elimination's Shortcut or PassEnd step; none at the others.
+    virtual std::optional<EliminationStep> elimination() const = 0;
 
     // Iterative deepening: the depth limit of the round; -1 for the others.
     virtual std::int32_t limit() const { return -1; }

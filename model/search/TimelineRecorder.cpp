@@ -187,6 +187,8 @@ void TimelineRecorder::Close(StepKind kind, std::int64_t frontier) {
     counts_.added += open_.counted >> 1;
     counts_.frontier = frontier;
     counts_.largest = std::max(counts_.largest, frontier);
+    counts_.pushes += kind == StepKind::Push;
+    counts_.backtracks += kind == StepKind::Backtrack;
     open_.kind = kind;
     open_.frontier = static_cast<std::int32_t>(
         std::min<std::int64_t>(frontier, std::numeric_limits<std::int32_t>::max()));

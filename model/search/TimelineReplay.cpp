@@ -170,6 +170,15 @@ CellValue TimelineReplay::value(Cell cell) const {
     return value;
 }
 
+std::optional<Cell> TimelineReplay::reachedFrom(Cell cell) const {
+    if (!marks_.contains(cell) || shown_[marks_.IndexOf(cell)] < 0)
+        return std::nullopt;
+    const std::int32_t parent = EntryOf(shown_[marks_.IndexOf(cell)]).parent;
+    if (parent < 0)
+        return std::nullopt;
+    return record_.entries[parent].cell;
+}
+
 std::vector<FrontierItem> TimelineReplay::frontier() const {
     std::vector<FrontierItem> items;
     const Algorithm algorithm = record_.settings.algorithm;
@@ -250,9 +259,18 @@ SearchCounts TimelineReplay::counts() const {
         counts.expanded += s.counted & 1;
         counts.added += s.counted >> 1;
         counts.largest = std::max<std::int64_t>(counts.largest, s.frontier);
+        counts.pushes += s.kind == StepKind::Push;
+        counts.backtracks += s.kind == StepKind::Backtrack;
     }
     counts.frontier = step().frontier;
     return counts;
+}
+
+std::optional<EliminationStep> TimelineReplay::elimination() const {
+    const TimelineStep& s = step();
+    if (s.kind != StepKind::Shortcut && s.kind != StepKind::PassEnd)
+        return std::nullopt;
+    return EliminationStep{s.detail, s.entry, s.other};
 }
 
 std::int32_t TimelineReplay::limit() const {

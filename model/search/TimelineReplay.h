@@ -24,6 +24,8 @@ class TimelineReplay : public Replay {
     Cell start() const override { return record_.start; }
     Cell destination() const override { return record_.destination; }
     const Grid& area() const override { return record_.area; }
+    std::int32_t mapColumns() const override { return record_.columns; }
+    std::int32_t mapRows() const override { return record_.rows; }
     std::int32_t stepCount() const override {
         return static_cast<std::int32_t>(record_.steps.size());
     }
@@ -36,6 +38,7 @@ class TimelineReplay : public Replay {
     std::vector<Neighbour> neighbours() const override;
     const MarkGrid& marks() const override { return marks_; }
     CellValue value(Cell cell) const override;
+    std::optional<Cell> reachedFrom(Cell cell) const override;
     std::vector<FrontierItem> frontier() const override;
     std::vector<Cell> path() const override;
     const std::vector<Cell>& pathBefore() const override;
@@ -43,6 +46,7 @@ class TimelineReplay : public Replay {
         return elimination_.shortcuts();
     }
     SearchCounts counts() const override;
+    std::optional<EliminationStep> elimination() const override;
     std::int32_t limit() const override;
     std::optional<std::pair<Cell, Cell>> meeting() const override;
     int heading() const override;
