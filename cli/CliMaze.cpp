@@ -2,14 +2,14 @@
 #include "cli/CliMaze.h"
 
 #include "mazefile/MazeFileReader.h"
-#include "model/MazeModel.h"
+#include "model/SearchRegion.h"
 #include "model/search/PathFinder.h"
 #include "model/search/Recording.h"
 
 #include <algorithm>
 #include <utility>
 
-CliMaze::CliMaze() : map_(32, 32), regions_(std::make_unique<MazeModel>(results_)) {}
+CliMaze::CliMaze() : map_(32, 32) {}
 
 CliMaze::~CliMaze() = default;
 
@@ -35,7 +35,7 @@ bool CliMaze::Selectable(CliPoint cell) const {
 }
 
 CliPoint CliMaze::searchLimit() const {
-    return {regions_->PaieskosRibaX, regions_->PaieskosRibaY};
+    return {SearchRegion::kLastColumn, SearchRegion::kLastRow};
 }
 
 std::string CliMaze::Search(CliPoint from, CliPoint to, const SearchSettings& settings,
@@ -52,7 +52,7 @@ std::string CliMaze::Search(CliPoint from, CliPoint to, const SearchSettings& se
         settings.algorithm == Algorithm::DepthFirst && settings.region == Region::Search;
     if (!recording && program)
         recording = &own;
-    last_ = PathFinder::Run(map_, regions_->PaieskosRibaX, regions_->PaieskosRibaY, request,
+    last_ = PathFinder::Run(map_, SearchRegion::kLastColumn, SearchRegion::kLastRow, request,
                             recording, &results_);
     if (recording && recording->depthFirst())
         summary_ = SearchSummary::Of(*recording->depthFirst());

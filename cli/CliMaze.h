@@ -9,12 +9,10 @@
 #include "model/search/SearchSettings.h"
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-class MazeModel;
 class Recording;
 
 // One maze file loaded as the program's Open loads it, and any search run on
@@ -61,8 +59,6 @@ class CliMaze {
     StreamNotifier results_;
     // The whole map as loaded.
     Grid map_;
-    // The program's model, for its search region.
-    std::unique_ptr<MazeModel> regions_;
     // The last search's start, result and summary.
     CliPoint from_{};
     SearchResult last_;
