@@ -1,20 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "cli/Cli.h"
-#include "cli/CliAnimate.h"
-#ifdef ORVANTA_CLI_ANIMATE
-#include "cli/GifAnimator.h"
+#ifdef ORVANTA_CLI_HELPER_DIR
+#include "cli/CliHelper.h"
+#include "cli/CliOutput.h"
+
+#include <cerrno>
+#include <cstring>
 #endif
 
 #include <iostream>
 #include <string>
 #include <vector>
-
-// animate draws with Qt where the program is built with it.
-static void UseAnimator() {
-#ifdef ORVANTA_CLI_ANIMATE
-    CliAnimate::SetAnimator(GifAnimator::Write);
-#endif
-}
 
 #ifdef _WIN32
 #include <windows.h>
@@ -43,15 +39,28 @@ std::vector<std::string> Arguments() {
 } // namespace
 
 int main() {
-    UseAnimator();
     return Cli::Run(Arguments(), std::cout, std::cerr);
 }
 
 #else
 
 int main(int argc, char** argv) {
-    UseAnimator();
-    return Cli::Run(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+    const std::vector<std::string> args(argv + 1, argv + argc);
+#ifdef ORVANTA_CLI_HELPER_DIR
+    // animate draws with Qt in a program of its own, which runs in this
+    // one's place with the arguments after "animate" and answers for it.
+    if (!args.empty() && args[0] == "animate") {
+        const auto animate = CliHelper::PathOf(ORVANTA_CLI_HELPER_DIR, "orvanta-cli-animate");
+        const int error = CliHelper::Exec(animate, {args.begin() + 1, args.end()});
+        // Where it is not installed, animate says that it is not in this build.
+        if (error != ENOENT) {
+            std::cerr << CliOutput::kErrorStart << "cannot start " << animate.string() << ": "
+                      << std::strerror(error) << '\n';
+            return CliOutput::kFailed;
+        }
+    }
+#endif
+    return Cli::Run(args, std::cout, std::cerr);
 }
 
 #endif

@@ -3,7 +3,8 @@
 # Builds the Debian package from the plain build tree (BUILD_DIR, already
 # built), unpacks it into a scratch root and checks what it installs: the
 # desktop entry and metainfo validate, every file lies under /usr, the
-# dependencies were computed, and the installed programs run.
+# dependencies were computed, and the installed programs run, orvanta-cli
+# without Qt.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 install_missing "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
@@ -46,4 +47,12 @@ solved="$("$root/usr/bin/orvanta-cli" solve "$maze" --from 0,0 --to 2,0)"
 [ "$solved" = "$(printf 'The path length to the destination = 4\n0,0\n0,1\n1,1\n2,1\n2,0')" ] ||
   fail "orvanta-cli solve said: $solved"
 "$root/usr/bin/orvanta-cli" check "$maze" >/dev/null
+# orvanta-cli loads no Qt; its animate runs the program installed for it,
+# which draws with Qt.
+qt="$(ldd "$root/usr/bin/orvanta-cli" | grep -i qt || true)"
+[ -z "$qt" ] || fail "orvanta-cli loads Qt: $qt"
+[ -x "$root/usr/libexec/orvanta/orvanta-cli-animate" ] || fail "no orvanta-cli-animate installed"
+"$root/usr/bin/orvanta-cli" animate "$maze" --from 0,0 --to 2,0 "$root/search.gif" ||
+  fail "orvanta-cli animate failed"
+[ "$(head -c 6 "$root/search.gif")" = GIF89a ] || fail "orvanta-cli animate wrote no GIF"
 echo "Package $deb installs, validates and runs."

@@ -8,12 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -51,21 +54,57 @@ Outcome RunWithRoom(const std::vector<std::string>& args, rlim_t room) {
             report->substr(errAt + 1)};
 }
 
-using CliMemoryTest = CliTestFiles;
+// The bytes of `path`.
+std::string FileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Runs the program orvanta-cli as built with `args`, in at most `limit`
+// bytes of address space as "ulimit -v" sets it, its output and errors going
+// to the files `out` and `err`.
+Outcome RunProgramWithin(const std::vector<std::string>& args, rlim_t limit, const std::string& out,
+                         const std::string& err) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const rlimit space{limit, limit};
+        ::setrlimit(RLIMIT_AS, &space);
+        ::dup2(::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDOUT_FILENO);
+        ::dup2(::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDERR_FILENO);
+        std::vector<std::string> argv{ORVANTA_CLI};
+        argv.insert(argv.end(), args.begin(), args.end());
+        std::vector<char*> pointers;
+        for (std::string& arg : argv)
+            pointers.push_back(arg.data());
+        pointers.push_back(nullptr);
+        ::execv(ORVANTA_CLI, pointers.data());
+        ::_exit(126);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, FileText(out), FileText(err)};
+}
+
+// A maze file too large to read in 30 MB: 32 MB of text for 4000 x 4000
+// cells.
+class CliMemoryTest : public CliTestFiles {
+  protected:
+    std::string BigMaze() {
+        std::string row;
+        for (int x = 0; x < 4000; ++x)
+            row += "0,";
+        std::string text = "4000,4000,\r\n";
+        text.reserve(text.size() + 4000 * (row.size() + 2));
+        for (int y = 0; y < 4000; ++y)
+            text += row + "\r\n";
+        return File("big.txt", text);
+    }
+};
 
 TEST_F(CliMemoryTest, EveryCommandReportsAMemoryShortageAndGoesOn) {
     // 32 MB of text for a 4000 x 4000 maze, a header asking for 4000 x 4000
     // cells (64 MB a grid), and a small maze; 16 MB to spare.
-    std::string row;
-    for (int x = 0; x < 4000; ++x)
-        row += "0,";
-    std::string text = "4000,4000,\r\n";
-    text.reserve(text.size() + 4000 * (row.size() + 2));
-    for (int y = 0; y < 4000; ++y)
-        text += row + "\r\n";
-    const std::string big = File("big.txt", text);
-    text.clear();
-    text.shrink_to_fit();
+    const std::string big = BigMaze();
     const std::string huge = File("huge.txt", "4000,4000,\r\n");
     const std::string small = File("small.txt", "2,2,\r\n0,0,\r\n0,0,\r\n");
     constexpr rlim_t kRoom = rlim_t{16} << 20;
@@ -92,6 +131,20 @@ TEST_F(CliMemoryTest, EveryCommandReportsAMemoryShortageAndGoesOn) {
         RunWithRoom({"generate", "--size", "5000x5000", (folder / "out.txt").string()}, kRoom);
     EXPECT_EQ(generate.status, 2) << generate.out;
     EXPECT_EQ(generate.err, "orvanta-cli: not enough memory for a 5000 x 5000 maze\n");
+}
+
+// The program itself, as "(ulimit -v 30000; orvanta-cli check big.txt
+// small.txt)" runs it: it starts in 30 MB, which it cannot when it loads a
+// toolkit's libraries, reports the shortage and goes on.
+TEST_F(CliMemoryTest, TheProgramChecksInThirtyMegabytes) {
+    const std::string big = BigMaze();
+    const std::string small = File("small.txt", "2,2,\r\n0,0,\r\n0,0,\r\n");
+    const Outcome check = RunProgramWithin({"check", big, small}, rlim_t{30000} * 1024,
+                                           (folder / "out").string(), (folder / "err").string());
+    EXPECT_EQ(check.status, 2) << check.err;
+    EXPECT_EQ(check.out, big + ": not checked: Error: not enough memory to read maze file \"" +
+                             big + "\".\n" + small + ": loaded, 2 x 2\n");
+    EXPECT_EQ(check.err, "");
 }
 
 } // namespace
