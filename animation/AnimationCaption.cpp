@@ -28,10 +28,6 @@ int Margin(const QFontMetrics& metrics) {
 
 } // namespace
 
-QString Typeface() {
-    return QStringLiteral("Liberation Sans");
-}
-
 int StripHeight(int width, int lines) {
     const QFontMetrics metrics(CaptionFont(width));
     return 2 * Margin(metrics) + std::max(lines, 1) * metrics.lineSpacing();

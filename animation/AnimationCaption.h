@@ -8,9 +8,6 @@
 // or a race's counts, dark on light in the program's typeface.
 namespace AnimationCaption {
 
-// The typeface the program ships and registers at its start.
-QString Typeface();
-
 // The strip's height for pictures `width` pixels wide and `lines` lines of
 // text: the same for every frame of an animation, whatever its text.
 int StripHeight(int width, int lines);

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "animation/PictureFont.h"
 
-#include "animation/AnimationCaption.h"
+QString PictureTypeface() {
+    return QStringLiteral("Liberation Sans");
+}
 
 QFont PictureFont(int pixels, bool bold) {
-    QFont font(AnimationCaption::Typeface());
+    QFont font(PictureTypeface());
     font.setPixelSize(pixels);
     font.setBold(bold);
     font.setHintingPreference(QFont::PreferVerticalHinting);

@@ -2,6 +2,10 @@
 #pragma once
 
 #include <QFont>
+#include <QString>
+
+// The typeface the program ships and registers at its start.
+QString PictureTypeface();
 
 // The font of the text drawn into the program's pictures (the values in
 // the cells, the legends, the captions): the program's typeface at `pixels`

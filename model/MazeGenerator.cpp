@@ -27,7 +27,7 @@ Grid Generate(const Settings& settings) {
         RandomWalls(grid, settings.wallDensityPercent, random);
         return grid;
     }
-    Lattice lattice(grid, settings);
+    Lattice lattice(grid, settings.regionX, settings.regionY);
     // A grid without columns or without rows has no maze cells to grow.
     if (lattice.empty()) {
         for (std::int32_t x = 0; x < grid.columns(); ++x)

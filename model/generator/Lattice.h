@@ -2,7 +2,6 @@
 #pragma once
 
 #include "model/Grid.h"
-#include "model/MazeGenerator.h"
 #include "model/generator/LatticeFields.h"
 
 #include <array>
@@ -17,10 +16,11 @@ namespace MazeGenerator {
 // growth opened, and two that the growth may use for itself.
 class Lattice {
   public:
-    // The lattice for `grid` and the search region of `settings`. Throws
-    // std::bad_alloc when it has too many cells for 32-bit frontier entries
-    // or cannot be allocated.
-    Lattice(const Grid& grid, const Settings& settings);
+    // The lattice for `grid`, with the search region from (0, 0) to the
+    // grid's column `regionX` and row `regionY`. Throws std::bad_alloc when
+    // it has too many cells for 32-bit frontier entries or cannot be
+    // allocated.
+    Lattice(const Grid& grid, std::int32_t regionX, std::int32_t regionY);
 
     // True when the grid has no room for a single maze cell.
     bool empty() const { return columns_ == 0 || rows_ == 0; }

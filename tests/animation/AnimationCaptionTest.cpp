@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "animation/AnimationCaption.h"
+#include "animation/PictureFont.h"
 
 #include <QFontInfo>
 
@@ -17,8 +18,7 @@ int DarkPixels(const QImage& image, int top) {
 }
 
 TEST(AnimationCaptionTest, DrawsTheTextInAStripUnderThePicture) {
-    ASSERT_EQ(QFontInfo(QFont(AnimationCaption::Typeface())).family(),
-              AnimationCaption::Typeface());
+    ASSERT_EQ(QFontInfo(QFont(PictureTypeface())).family(), PictureTypeface());
     QImage picture(200, 100, QImage::Format_RGB32);
     picture.fill(Qt::red);
     const QImage captioned = AnimationCaption::Under(picture, "take (4,3): add (5,3) and (4,4)");
