@@ -289,14 +289,6 @@
         <source>&amp;All steps (%L1)</source>
         <translation>&amp;Alle Schritte (%L1)</translation>
     </message>
-    <message numerus="yes">
-        <location line="+6"/>
-        <source>%n step(s) per second</source>
-        <translation>
-            <numerusform>%n Schritt pro Sekunde</numerusform>
-            <numerusform>%n Schritte pro Sekunde</numerusform>
-        </translation>
-    </message>
     <message>
         <location line="+5"/>
         <source>&amp;Export…</source>
@@ -683,6 +675,32 @@ möglich</translation>
         <location filename="../ui/mainwindow/MapEditing.cpp" line="+19"/>
         <source>Arrow keys choose a cell; Space or Enter acts on it</source>
         <translation>Pfeiltasten wählen ein Feld; Leertaste oder Eingabetaste wirkt wie ein Klick darauf</translation>
+    </message>
+</context>
+<context>
+    <name>Playback</name>
+    <message numerus="yes">
+        <location filename="../ui/playback/Playback.cpp" line="+55"/>
+        <source>%n step(s) per second</source>
+        <translation>
+            <numerusform>%n Schritt pro Sekunde</numerusform>
+            <numerusform>%n Schritte pro Sekunde</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Searching…</source>
+        <translation>Suche läuft…</translation>
     </message>
 </context>
 <context>
@@ -1200,14 +1218,6 @@ möglich</translation>
         <source>&amp;All steps (0 to %1)</source>
         <translation>&amp;Alle Schritte (0 bis %1)</translation>
     </message>
-    <message numerus="yes">
-        <location line="+6"/>
-        <source>%n step(s) per second</source>
-        <translation>
-            <numerusform>%n Schritt pro Sekunde</numerusform>
-            <numerusform>%n Schritte pro Sekunde</numerusform>
-        </translation>
-    </message>
     <message>
         <location line="+4"/>
         <source>&amp;Export…</source>
@@ -1309,6 +1319,26 @@ möglich</translation>
         <location line="-3"/>
         <source>No path</source>
         <translation>Kein Weg</translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>distance ordering</source>
+        <translation>Abstandsordnung</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>table order</source>
+        <translation>feste Reihenfolge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>loop elimination</source>
+        <translation>Schleifenentfernung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no loop elimination</source>
+        <translation>ohne Schleifenentfernung</translation>
     </message>
 </context>
 <context>
@@ -1559,14 +1589,6 @@ möglich</translation>
         <source>Whole maze</source>
         <translation>Ganzes Labyrinth</translation>
     </message>
-    <message numerus="yes">
-        <location line="+2"/>
-        <source>%n step(s) per second</source>
-        <translation>
-            <numerusform>%n Schritt pro Sekunde</numerusform>
-            <numerusform>%n Schritte pro Sekunde</numerusform>
-        </translation>
-    </message>
     <message>
         <location line="+3"/>
         <source>Search</source>
@@ -1614,33 +1636,8 @@ möglich</translation>
     </message>
     <message>
         <location line="+36"/>
-        <source>Searching…</source>
-        <translation>Suche läuft…</translation>
-    </message>
-    <message>
-        <location line="+36"/>
         <source>Step %L1 of %L2</source>
         <translation>Schritt %L1 von %L2</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>distance ordering</source>
-        <translation>Abstandsordnung</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>table order</source>
-        <translation>feste Reihenfolge</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>loop elimination</source>
-        <translation>Schleifenentfernung</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>no loop elimination</source>
-        <translation>ohne Schleifenentfernung</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1663,16 +1660,6 @@ möglich</translation>
         <location line="+46"/>
         <source>This race ran on an earlier maze: the maze has changed since. Search again in the main window to race on it.</source>
         <translation>Dieses Wettrennen lief in einem früheren Labyrinth: Das Labyrinth hat sich seitdem geändert. Suche im Hauptfenster noch einmal, um im aktuellen Labyrinth ein Wettrennen zu starten.</translation>
-    </message>
-    <message>
-        <location line="+52"/>
-        <source>Pause</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Play</source>
-        <translation>Abspielen</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -2592,14 +2579,6 @@ Blickrichtung: %1</translation>
         <source>Whole maze</source>
         <translation>Ganzes Labyrinth</translation>
     </message>
-    <message numerus="yes">
-        <location line="+2"/>
-        <source>%n step(s) per second</source>
-        <translation>
-            <numerusform>%n Schritt pro Sekunde</numerusform>
-            <numerusform>%n Schritte pro Sekunde</numerusform>
-        </translation>
-    </message>
     <message>
         <location line="+4"/>
         <source>The settings of Options &gt; Program settings that this search ran with: distance ordering is “Use apriori knowledge about final destination point”, loop elimination “Use elimination of small loops in the path”.</source>
@@ -2614,11 +2593,6 @@ Blickrichtung: %1</translation>
         <location line="+1"/>
         <source>%1 is no pathway: the destination stays at %2.</source>
         <translation>%1 ist kein Gang: Das Ziel bleibt auf %2.</translation>
-    </message>
-    <message>
-        <location line="+57"/>
-        <source>Searching…</source>
-        <translation>Suche läuft…</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -2673,16 +2647,6 @@ Größter Rand: %L3</translation>
         <location line="+14"/>
         <source>Maze of %1 x %2 cells</source>
         <translation>Labyrinth mit %1 x %2 Feldern</translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>Pause</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Play</source>
-        <translation>Abspielen</translation>
     </message>
 </context>
 <context>

@@ -2,9 +2,9 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
-    <name>ExportAnimationDialog</name>
+    <name>Playback</name>
     <message numerus="yes">
-        <location filename="../ui/inspector/ExportAnimationDialog.cpp" line="+30"/>
+        <location filename="../ui/playback/Playback.cpp" line="+55"/>
         <source>%n step(s) per second</source>
         <translation>
             <numerusform>%n step per second</numerusform>
@@ -28,17 +28,6 @@
         <translation>
             <numerusform>%n page</numerusform>
             <numerusform>%n pages</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>RaceAnimationDialog</name>
-    <message numerus="yes">
-        <location filename="../ui/race/RaceAnimationDialog.cpp" line="+28"/>
-        <source>%n step(s) per second</source>
-        <translation>
-            <numerusform>%n step per second</numerusform>
-            <numerusform>%n steps per second</numerusform>
         </translation>
     </message>
 </context>
@@ -113,17 +102,6 @@
     </message>
 </context>
 <context>
-    <name>RaceSearchesForm</name>
-    <message numerus="yes">
-        <location filename="../ui/race/RaceSearchesForm.cpp" line="+42"/>
-        <source>%n step(s) per second</source>
-        <translation>
-            <numerusform>%n step per second</numerusform>
-            <numerusform>%n steps per second</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
     <name>ReplayDescription</name>
     <message numerus="yes">
         <location filename="../ui/inspector/ReplayDescription.cpp" line="+29"/>
@@ -139,17 +117,6 @@
         <translation>
             <numerusform>%Ln cell</numerusform>
             <numerusform>%Ln cells</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>InspectorForm</name>
-    <message numerus="yes">
-        <location filename="../ui/inspector/InspectorForm.cpp" line="+54"/>
-        <source>%n step(s) per second</source>
-        <translation>
-            <numerusform>%n step per second</numerusform>
-            <numerusform>%n steps per second</numerusform>
         </translation>
     </message>
 </context>

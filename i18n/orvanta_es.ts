@@ -289,14 +289,6 @@
         <source>&amp;All steps (%L1)</source>
         <translation>&amp;Todos los pasos (%L1)</translation>
     </message>
-    <message numerus="yes">
-        <location line="+6"/>
-        <source>%n step(s) per second</source>
-        <translation>
-            <numerusform>%n paso por segundo</numerusform>
-            <numerusform>%n pasos por segundo</numerusform>
-        </translation>
-    </message>
     <message>
         <location line="+5"/>
         <source>&amp;Export…</source>
@@ -683,6 +675,32 @@ posible</translation>
         <location filename="../ui/mainwindow/MapEditing.cpp" line="+19"/>
         <source>Arrow keys choose a cell; Space or Enter acts on it</source>
         <translation>Las flechas eligen una casilla; Espacio o Intro actúa sobre ella</translation>
+    </message>
+</context>
+<context>
+    <name>Playback</name>
+    <message numerus="yes">
+        <location filename="../ui/playback/Playback.cpp" line="+55"/>
+        <source>%n step(s) per second</source>
+        <translation>
+            <numerusform>%n paso por segundo</numerusform>
+            <numerusform>%n pasos por segundo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Searching…</source>
+        <translation>Buscando…</translation>
     </message>
 </context>
 <context>
@@ -1200,14 +1218,6 @@ posible</translation>
         <source>&amp;All steps (0 to %1)</source>
         <translation>&amp;Todos los pasos (0 a %1)</translation>
     </message>
-    <message numerus="yes">
-        <location line="+6"/>
-        <source>%n step(s) per second</source>
-        <translation>
-            <numerusform>%n paso por segundo</numerusform>
-            <numerusform>%n pasos por segundo</numerusform>
-        </translation>
-    </message>
     <message>
         <location line="+4"/>
         <source>&amp;Export…</source>
@@ -1309,6 +1319,26 @@ posible</translation>
         <location line="-3"/>
         <source>No path</source>
         <translation>Sin camino</translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>distance ordering</source>
+        <translation>orden por distancia</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>table order</source>
+        <translation>orden de la tabla</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>loop elimination</source>
+        <translation>eliminación de bucles</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no loop elimination</source>
+        <translation>sin eliminación de bucles</translation>
     </message>
 </context>
 <context>
@@ -1559,14 +1589,6 @@ posible</translation>
         <source>Whole maze</source>
         <translation>Todo el laberinto</translation>
     </message>
-    <message numerus="yes">
-        <location line="+2"/>
-        <source>%n step(s) per second</source>
-        <translation>
-            <numerusform>%n paso por segundo</numerusform>
-            <numerusform>%n pasos por segundo</numerusform>
-        </translation>
-    </message>
     <message>
         <location line="+3"/>
         <source>Search</source>
@@ -1614,33 +1636,8 @@ posible</translation>
     </message>
     <message>
         <location line="+36"/>
-        <source>Searching…</source>
-        <translation>Buscando…</translation>
-    </message>
-    <message>
-        <location line="+36"/>
         <source>Step %L1 of %L2</source>
         <translation>Paso %L1 de %L2</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>distance ordering</source>
-        <translation>orden por distancia</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>table order</source>
-        <translation>orden de la tabla</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>loop elimination</source>
-        <translation>eliminación de bucles</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>no loop elimination</source>
-        <translation>sin eliminación de bucles</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1663,16 +1660,6 @@ posible</translation>
         <location line="+46"/>
         <source>This race ran on an earlier maze: the maze has changed since. Search again in the main window to race on it.</source>
         <translation>Esta carrera se hizo en un laberinto anterior: el laberinto ha cambiado desde entonces. Vuelve a buscar en la ventana principal para hacer la carrera en él.</translation>
-    </message>
-    <message>
-        <location line="+52"/>
-        <source>Pause</source>
-        <translation>Pausa</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Play</source>
-        <translation>Reproducir</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -2592,14 +2579,6 @@ Mirando hacia: %1</translation>
         <source>Whole maze</source>
         <translation>Todo el laberinto</translation>
     </message>
-    <message numerus="yes">
-        <location line="+2"/>
-        <source>%n step(s) per second</source>
-        <translation>
-            <numerusform>%n paso por segundo</numerusform>
-            <numerusform>%n pasos por segundo</numerusform>
-        </translation>
-    </message>
     <message>
         <location line="+4"/>
         <source>The settings of Options &gt; Program settings that this search ran with: distance ordering is “Use apriori knowledge about final destination point”, loop elimination “Use elimination of small loops in the path”.</source>
@@ -2614,11 +2593,6 @@ Mirando hacia: %1</translation>
         <location line="+1"/>
         <source>%1 is no pathway: the destination stays at %2.</source>
         <translation>%1 no es un pasillo: el destino sigue en %2.</translation>
-    </message>
-    <message>
-        <location line="+57"/>
-        <source>Searching…</source>
-        <translation>Buscando…</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -2673,16 +2647,6 @@ Frontera máxima: %L3</translation>
         <location line="+14"/>
         <source>Maze of %1 x %2 cells</source>
         <translation>Laberinto de %1 x %2 casillas</translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>Pause</source>
-        <translation>Pausa</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Play</source>
-        <translation>Reproducir</translation>
     </message>
 </context>
 <context>

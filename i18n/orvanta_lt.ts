@@ -289,15 +289,6 @@
         <source>&amp;All steps (%L1)</source>
         <translation>&amp;Visi žingsniai (%L1)</translation>
     </message>
-    <message numerus="yes">
-        <location line="+6"/>
-        <source>%n step(s) per second</source>
-        <translation>
-            <numerusform>%n žingsnis per sekundę</numerusform>
-            <numerusform>%n žingsniai per sekundę</numerusform>
-            <numerusform>%n žingsnių per sekundę</numerusform>
-        </translation>
-    </message>
     <message>
         <location line="+5"/>
         <source>&amp;Export…</source>
@@ -684,6 +675,33 @@ galimas</translation>
         <location filename="../ui/mainwindow/MapEditing.cpp" line="+19"/>
         <source>Arrow keys choose a cell; Space or Enter acts on it</source>
         <translation>Rodyklių klavišais pasirinkite langelį; tarpas arba Enter atlieka su juo veiksmą</translation>
+    </message>
+</context>
+<context>
+    <name>Playback</name>
+    <message numerus="yes">
+        <location filename="../ui/playback/Playback.cpp" line="+55"/>
+        <source>%n step(s) per second</source>
+        <translation>
+            <numerusform>%n žingsnis per sekundę</numerusform>
+            <numerusform>%n žingsniai per sekundę</numerusform>
+            <numerusform>%n žingsnių per sekundę</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Pause</source>
+        <translation>Pristabdyti</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Play</source>
+        <translation>Leisti</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Searching…</source>
+        <translation>Ieškoma…</translation>
     </message>
 </context>
 <context>
@@ -1203,15 +1221,6 @@ galimas</translation>
         <source>&amp;All steps (0 to %1)</source>
         <translation>&amp;Visi žingsniai (nuo 0 iki %1)</translation>
     </message>
-    <message numerus="yes">
-        <location line="+6"/>
-        <source>%n step(s) per second</source>
-        <translation>
-            <numerusform>%n žingsnis per sekundę</numerusform>
-            <numerusform>%n žingsniai per sekundę</numerusform>
-            <numerusform>%n žingsnių per sekundę</numerusform>
-        </translation>
-    </message>
     <message>
         <location line="+4"/>
         <source>&amp;Export…</source>
@@ -1316,6 +1325,26 @@ galimas</translation>
         <location line="-3"/>
         <source>No path</source>
         <translation>Kelio nėra</translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>distance ordering</source>
+        <translation>rikiavimas pagal atstumą</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>table order</source>
+        <translation>nustatyta tvarka</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>loop elimination</source>
+        <translation>kilpų šalinimas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no loop elimination</source>
+        <translation>be kilpų šalinimo</translation>
     </message>
 </context>
 <context>
@@ -1571,15 +1600,6 @@ galimas</translation>
         <source>Whole maze</source>
         <translation>Visas labirintas</translation>
     </message>
-    <message numerus="yes">
-        <location line="+2"/>
-        <source>%n step(s) per second</source>
-        <translation>
-            <numerusform>%n žingsnis per sekundę</numerusform>
-            <numerusform>%n žingsniai per sekundę</numerusform>
-            <numerusform>%n žingsnių per sekundę</numerusform>
-        </translation>
-    </message>
     <message>
         <location line="+3"/>
         <source>Search</source>
@@ -1627,33 +1647,8 @@ galimas</translation>
     </message>
     <message>
         <location line="+36"/>
-        <source>Searching…</source>
-        <translation>Ieškoma…</translation>
-    </message>
-    <message>
-        <location line="+36"/>
         <source>Step %L1 of %L2</source>
         <translation>Žingsnis %L1 iš %L2</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>distance ordering</source>
-        <translation>rikiavimas pagal atstumą</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>table order</source>
-        <translation>nustatyta tvarka</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>loop elimination</source>
-        <translation>kilpų šalinimas</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>no loop elimination</source>
-        <translation>be kilpų šalinimo</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1676,16 +1671,6 @@ galimas</translation>
         <location line="+46"/>
         <source>This race ran on an earlier maze: the maze has changed since. Search again in the main window to race on it.</source>
         <translation>Šios lenktynės vyko ankstesniame labirinte: nuo tada labirintas pasikeitė. Ieškokite iš naujo pagrindiniame lange, kad lenktynės vyktų jame.</translation>
-    </message>
-    <message>
-        <location line="+52"/>
-        <source>Pause</source>
-        <translation>Pristabdyti</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Play</source>
-        <translation>Leisti</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -2607,15 +2592,6 @@ Facing: %1</source>
         <source>Whole maze</source>
         <translation>Visas labirintas</translation>
     </message>
-    <message numerus="yes">
-        <location line="+2"/>
-        <source>%n step(s) per second</source>
-        <translation>
-            <numerusform>%n žingsnis per sekundę</numerusform>
-            <numerusform>%n žingsniai per sekundę</numerusform>
-            <numerusform>%n žingsnių per sekundę</numerusform>
-        </translation>
-    </message>
     <message>
         <location line="+4"/>
         <source>The settings of Options &gt; Program settings that this search ran with: distance ordering is “Use apriori knowledge about final destination point”, loop elimination “Use elimination of small loops in the path”.</source>
@@ -2630,11 +2606,6 @@ Facing: %1</source>
         <location line="+1"/>
         <source>%1 is no pathway: the destination stays at %2.</source>
         <translation>%1 nėra takas: tikslas lieka %2.</translation>
-    </message>
-    <message>
-        <location line="+57"/>
-        <source>Searching…</source>
-        <translation>Ieškoma…</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -2689,16 +2660,6 @@ Didžiausias frontas: %L3</translation>
         <location line="+14"/>
         <source>Maze of %1 x %2 cells</source>
         <translation>%1 x %2 langelių labirintas</translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>Pause</source>
-        <translation>Pristabdyti</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Play</source>
-        <translation>Leisti</translation>
     </message>
 </context>
 <context>

@@ -4,16 +4,10 @@
 #include "animation/AnimationCaption.h"
 #include "model/search/Recording.h"
 #include "ui/inspector/AnimationExport.h"
+#include "ui/playback/Playback.h"
 
 #include <QCoreApplication>
 #include <QPushButton>
-
-namespace {
-
-constexpr int kSpeeds[] = {1, 2, 5, 10, 20, 50};
-constexpr int kDefaultSpeed = 2; // 5 steps per second, as the inspector plays
-
-} // namespace
 
 ExportAnimationDialog::ExportAnimationDialog(std::shared_ptr<const Recording> recording,
                                              const QImage& wall, const QImage& pathway, int current,
@@ -26,9 +20,8 @@ ExportAnimationDialog::ExportAnimationDialog(std::shared_ptr<const Recording> re
     LastSpin->setRange(1, steps);
     FirstSpin->setValue(std::clamp(current + 1, 1, steps));
     LastSpin->setValue(steps);
-    for (const int speed : kSpeeds)
-        SpeedCombo->addItem(tr("%n step(s) per second", nullptr, speed), speed);
-    SpeedCombo->setCurrentIndex(kDefaultSpeed);
+    // The speed starts as the inspector plays.
+    Playback::FillSpeeds(*SpeedCombo, Playback::kSearchSpeed);
     const ExportAnimation::Options defaults;
     CellSpin->setRange(ExportAnimation::kSmallestCell, ExportAnimation::kLargestCell);
     CellSpin->setValue(defaults.cell);

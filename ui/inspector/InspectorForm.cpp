@@ -13,16 +13,14 @@
 #include "ui/inspector/Pseudocode.h"
 #include "ui/inspector/ReplayDescription.h"
 #include "ui/inspector/StepDescription.h"
+#include "ui/playback/Playback.h"
 
 #include <QDir>
 #include <QLocale>
 #include <QShortcut>
-#include <QTimer>
 
 namespace {
 
-constexpr int kSpeeds[] = {1, 2, 5, 10, 20, 50};
-constexpr int kDefaultSpeed = 2; // index of 5 steps per second
 constexpr int kLegendSwatch = 22;
 // A frontier list longer than this is cut, with a line for the rest.
 constexpr int kFrontierShown = 500;
@@ -47,16 +45,18 @@ QStringList WidestPanelLines() {
 
 InspectorForm::InspectorForm(const MazeModel& maze, const MazePicture& picture, QWidget* parent)
     : QWidget(parent, Qt::Window), maze_(maze), mazePicture_(picture),
-      search_(new BackgroundSearch(this)), playTimer_(new QTimer(this)) {
+      search_(new BackgroundSearch(this)) {
     setupUi(this);
+    playback_ =
+        new Playback(*this,
+                     {StepSlider, FirstButton, BackButton, PlayButton, ForwardButton, LastButton,
+                      SaveButton, SpeedCombo, BusyLabel, NoteLabel},
+                     Playback::kSearchSpeed,
+                     tr("This is a search on an earlier maze: the maze has changed since."));
     for (const Algorithm algorithm : kAlgorithms)
         AlgorithmCombo->addItem(ReplayDescription::Name(algorithm), static_cast<int>(algorithm));
     RegionCombo->addItem(tr("Search region"), static_cast<int>(Region::Search));
     RegionCombo->addItem(tr("Whole maze"), static_cast<int>(Region::Whole));
-    for (const int speed : kSpeeds)
-        SpeedCombo->addItem(tr("%n step(s) per second", nullptr, speed), speed);
-    SpeedCombo->setCurrentIndex(kDefaultSpeed);
-    SpeedChange();
     SettingsLabel->setToolTip(
         tr("The settings of Options > Program settings that this search ran with: distance "
            "ordering is \u201cUse apriori knowledge about final destination point\u201d, loop "
@@ -66,18 +66,11 @@ InspectorForm::InspectorForm(const MazeModel& maze, const MazePicture& picture, 
         button->setAutoDefault(true);
     LayOutPanel();
 
-    connect(StepSlider, &QSlider::valueChanged, this, &InspectorForm::ShowStep);
-    connect(FirstButton, &QPushButton::clicked, this, [this] { ShowStep(0); });
-    connect(BackButton, &QPushButton::clicked, this, [this] { ShowStep(step() - 1); });
-    connect(ForwardButton, &QPushButton::clicked, this, [this] { ShowStep(step() + 1); });
-    connect(LastButton, &QPushButton::clicked, this, [this] { ShowStep(stepCount() - 1); });
-    connect(PlayButton, &QPushButton::clicked, this, &InspectorForm::Play);
+    connect(playback_, &Playback::stepWanted, this, &InspectorForm::ShowStep);
     connect(SaveButton, &QPushButton::clicked, this, &InspectorForm::SaveButtonClick);
     connect(ExportAnimationButton, &QPushButton::clicked, this,
             &InspectorForm::ExportAnimationClick);
     connect(PrintHandoutButton, &QPushButton::clicked, this, &InspectorForm::PrintHandoutClick);
-    connect(SpeedCombo, &QComboBox::currentIndexChanged, this, &InspectorForm::SpeedChange);
-    connect(playTimer_, &QTimer::timeout, this, &InspectorForm::PlayTimerTimer);
     connect(View, &InspectorView::resized, this, &InspectorForm::Redraw);
     connect(AlgorithmCombo, &QComboBox::currentIndexChanged, this, &InspectorForm::Rerun);
     connect(RegionCombo, &QComboBox::currentIndexChanged, this, &InspectorForm::Rerun);
@@ -86,24 +79,8 @@ InspectorForm::InspectorForm(const MazeModel& maze, const MazePicture& picture, 
     connect(search_, &BackgroundSearch::finished, this, &InspectorForm::SearchFinished);
     connect(View, &InspectorView::pressed, this, &InspectorForm::PicturePressed);
     connect(View, &InspectorView::released, this, &InspectorForm::PictureReleased);
-    connect(search_, &BackgroundSearch::busyChanged, this, &InspectorForm::BusyChanged);
+    connect(search_, &BackgroundSearch::busyChanged, playback_, &Playback::SetBusy);
 
-    // The window's keys work whichever control has the focus, also on a
-    // button, where Space would press that button; an open drop-down is a
-    // window of its own and keeps its keys.
-    const auto key = [this](const QKeySequence& sequence, QPushButton* button) {
-        auto* shortcut = new QShortcut(sequence, this);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
-    };
-    key(Qt::Key_Left, BackButton);
-    key(Qt::Key_Right, ForwardButton);
-    key(Qt::Key_Home, FirstButton);
-    key(Qt::Key_End, LastButton);
-    key(Qt::Key_Space, PlayButton);
-    key(QKeySequence::Save, SaveButton);
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
     // Ctrl moves the creature by keys, Ctrl+Shift the carrot, in the
     // direction table's order.
     const Qt::Key arrows[] = {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down};
@@ -250,9 +227,9 @@ void InspectorForm::Rerun() {
          destination_ == record_.destination && settings.distanceOrder == record_.apriori &&
          settings.loopElimination == record_.loops)) {
         search_->Cancel();
-        BusyChanged(false);
+        playback_->SetBusy(false);
         const bool wasPlaying = playing();
-        SetPlaying(false);
+        playback_->SetPlaying(false);
         replay_.reset();
         depthFirst_ = nullptr;
         if (!record_.empty()) {
@@ -262,24 +239,16 @@ void InspectorForm::Rerun() {
         }
         ShowReplay();
         // A search that arrives during playback plays on from its first step.
-        SetPlaying(wasPlaying && replay_ && !replay_->atEnd());
+        playback_->SetPlaying(wasPlaying && replay_ && !replay_->atEnd());
         return;
     }
     search_->Start(maze_.Zemelapis, maze_.PaieskosRibaX, maze_.PaieskosRibaY,
                    {{start_, destination_, settings}}, true);
 }
 
-void InspectorForm::BusyChanged(bool busy) {
-    SetAnnouncedText(*BusyLabel, busy ? tr("Searching\u2026") : QString());
-    if (busy)
-        setCursor(Qt::BusyCursor);
-    else
-        unsetCursor();
-}
-
 void InspectorForm::SearchFinished(const std::shared_ptr<FinishedSearch>& search) {
     const bool wasPlaying = playing();
-    SetPlaying(false);
+    playback_->SetPlaying(false);
     replay_.reset();
     depthFirst_ = nullptr;
     recording_ = std::make_shared<const Recording>(std::move(search->recording));
@@ -291,17 +260,16 @@ void InspectorForm::SearchFinished(const std::shared_ptr<FinishedSearch>& search
     ShowReplay();
     if (!search->error.empty())
         SetAnnouncedText(*NoteLabel, BackgroundSearch::ErrorText(*search));
-    SetPlaying(wasPlaying && replay_ && !replay_->atEnd());
+    playback_->SetPlaying(wasPlaying && replay_ && !replay_->atEnd());
 }
 
 void InspectorForm::ShowReplay() {
     if (depthFirst_)
         summary_ = SearchSummary::Of(depthFirst_->record());
     const bool any = replay_ && replay_->stepCount() > 0;
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             StepSlider, FirstButton, BackButton, PlayButton, ForwardButton, LastButton, SaveButton,
-             ExportAnimationButton, PrintHandoutButton})
-        control->setEnabled(any);
+    playback_->Enable(any);
+    ExportAnimationButton->setEnabled(any);
+    PrintHandoutButton->setEnabled(any);
     QString settings;
     if (depthFirst_)
         settings = StepDescription::Settings(depthFirst_->record());
@@ -316,11 +284,8 @@ void InspectorForm::ShowReplay() {
     StackLabel->setText(ReplayDescription::FrontierTitle(chosen().algorithm));
     PseudocodeList->clear();
     PseudocodeList->addItems(Pseudocode::Lines(chosen().algorithm));
-    {
-        const QSignalBlocker block(StepSlider);
-        StepSlider->setRange(0, std::max(0, stepCount() - 1));
-        StepSlider->setValue(0);
-    }
+    playback_->SetLast(std::max(0, stepCount() - 1));
+    playback_->Show(0);
     UpdateLegend();
     ShowStep(0);
     emit replayShown();
@@ -335,16 +300,13 @@ int InspectorForm::step() const {
 }
 
 bool InspectorForm::playing() const {
-    return playTimer_->isActive();
+    return playback_->playing();
 }
 
 void InspectorForm::ShowStep(int index) {
     if (stepCount() > 0)
         replay_->Seek(index);
-    {
-        const QSignalBlocker block(StepSlider);
-        StepSlider->setValue(std::max(0, step()));
-    }
+    playback_->Show(std::max(0, step()));
     Redraw();
     if (stepCount() == 0) {
         if (recording_->stopped() && !depthFirst_ && !record_.empty()) {
@@ -478,9 +440,7 @@ void InspectorForm::UpdateNote() {
         earlier = !depthFirst_->record().SameMaze(maze_);
     else if (replay_)
         earlier = searchedMap_ != maze_.Zemelapis;
-    SetAnnouncedText(*NoteLabel, earlier ? tr("This is a search on an earlier maze: "
-                                              "the maze has changed since.")
-                                         : QString());
+    playback_->ShowEarlier(earlier);
 }
 
 void InspectorForm::MazeRedrawn() {
@@ -522,7 +482,7 @@ std::shared_ptr<const Recording> InspectorForm::shown() const {
 }
 
 void InspectorForm::ExportAnimationClick() {
-    SetPlaying(false);
+    playback_->SetPlaying(false);
     const auto recording = shown();
     if (!recording)
         return;
@@ -537,7 +497,7 @@ void InspectorForm::ExportAnimationClick() {
 }
 
 void InspectorForm::PrintHandoutClick() {
-    SetPlaying(false);
+    playback_->SetPlaying(false);
     const auto recording = shown();
     if (!recording)
         return;
@@ -550,32 +510,4 @@ void InspectorForm::PrintHandoutClick() {
                                           mazePicture_.TakoBitmap, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
-}
-
-void InspectorForm::Play() {
-    if (stepCount() == 0)
-        return;
-    if (!playing() && replay_->atEnd())
-        ShowStep(0);
-    SetPlaying(!playing());
-}
-
-void InspectorForm::SetPlaying(bool on) {
-    if (on)
-        playTimer_->start();
-    else
-        playTimer_->stop();
-    // The button says what pressing it will do.
-    PlayButton->setText(on ? tr("Pause") : tr("Play"));
-    PlayButton->setAccessibleName(PlayButton->text());
-}
-
-void InspectorForm::PlayTimerTimer() {
-    ShowStep(step() + 1);
-    if (!replay_ || replay_->atEnd())
-        SetPlaying(false);
-}
-
-void InspectorForm::SpeedChange() {
-    playTimer_->setInterval(1000 / std::max(1, SpeedCombo->currentData().toInt()));
 }

@@ -21,7 +21,7 @@ class BackgroundSearch;
 struct FinishedSearch;
 class MazeModel;
 class MazePicture;
-class QTimer;
+class Playback;
 
 // The search inspector: a recorded search drawn step by step, with a
 // timeline to move through it, what the search keeps and the counts at each
@@ -98,7 +98,6 @@ class InspectorForm : public QWidget, public Ui::Inspector {
     // Shows the main window's record, or starts the chosen search.
     void Rerun();
     void SearchFinished(const std::shared_ptr<FinishedSearch>& search);
-    void BusyChanged(bool busy);
     // Shows the replay just made from its first step.
     void ShowReplay();
     void ShowDepthFirstStep();
@@ -116,14 +115,9 @@ class InspectorForm : public QWidget, public Ui::Inspector {
     void LayOutPanel();
     void Redraw();
     void UpdateNote();
-    void Play();
-    // Starts or stops playback, the button saying what it will do next.
-    void SetPlaying(bool on);
     void SaveButtonClick();
     void ExportAnimationClick();
     void PrintHandoutClick();
-    void PlayTimerTimer();
-    void SpeedChange();
 
     const MazeModel& maze_;
     const MazePicture& mazePicture_;
@@ -150,5 +144,6 @@ class InspectorForm : public QWidget, public Ui::Inspector {
     int legendFor_ = -2;
     qint64 wallKey_ = 0;
     qint64 pathwayKey_ = 0;
-    QTimer* playTimer_;
+    // The timeline's controls, keys and timer.
+    Playback* playback_ = nullptr;
 };

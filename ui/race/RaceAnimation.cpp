@@ -2,7 +2,8 @@
 #include "ui/race/RaceAnimation.h"
 
 #include "animation/AnimationCaption.h"
-#include "ui/race/RaceSearchesForm.h"
+#include "model/SearchRegion.h"
+#include "ui/race/RacePane.h"
 
 #include <QPainter>
 
@@ -17,22 +18,20 @@ constexpr int kGap = 6;
 
 } // namespace
 
-RaceAnimation::RaceAnimation(const RaceSearchesForm& race) : timeline_(race.timeline()) {
-    lanes_.resize(static_cast<std::size_t>(race.paneCount()));
+RaceAnimation::RaceAnimation(const RaceRun& race, const Options& options)
+    : timeline_(race.timeline) {
+    lanes_.resize(race.lanes.size());
     for (std::size_t index = 0; index < lanes_.size(); ++index) {
         Lane& lane = lanes_[index];
-        lane.name = race.PaneName(static_cast<int>(index));
-        lane.shown = race.pane(static_cast<int>(index)).snapshot();
+        lane.shown = race.lanes[index];
+        lane.name = RacePane::Name(lane.shown.settings);
         lane.replay = lane.shown.recording->MakeReplay();
-        lane.picture.SetTextures(lane.shown.wall, lane.shown.pathway);
+        lane.picture.SetTextures(race.wall, race.pathway);
     }
-    SetOptions(options_);
-}
-
-RaceAnimation::RaceAnimation(const RaceSearchesForm& race, const Options& options)
-    : RaceAnimation(race) {
     SetOptions(options);
 }
+
+RaceAnimation::RaceAnimation(const RaceRun& race) : RaceAnimation(race, Options()) {}
 
 RaceAnimation::~RaceAnimation() = default;
 
@@ -52,7 +51,7 @@ QSize RaceAnimation::PictureSize() const {
     for (const Lane& lane : lanes_)
         if (lane.replay)
             return QSize(lane.replay->area().columns(), lane.replay->area().rows()) * options_.cell;
-    return QSize(20, 14) * options_.cell;
+    return QSize(SearchRegion::kColumns, SearchRegion::kRows) * options_.cell;
 }
 
 QSize RaceAnimation::frameSize() const {

@@ -2,17 +2,14 @@
 #pragma once
 
 #include "animation/AnimationWriter.h"
-#include "model/search/RaceTimeline.h"
 #include "model/search/Replay.h"
 #include "ui/inspector/ReplayPicture.h"
-#include "ui/race/RacePane.h"
+#include "ui/race/RaceRun.h"
 
 #include <QSize>
 
 #include <memory>
 #include <vector>
-
-class RaceSearchesForm;
 
 // The race's steps as the frames of an animated GIF: the panes as the
 // window lays them out, each picture with its search's name and counts in a
@@ -30,9 +27,10 @@ class RaceAnimation {
     static constexpr int kSmallestCell = 2;
     static constexpr int kLargestCell = 40;
 
-    // Frames of `race` as it has run, with the default options.
-    explicit RaceAnimation(const RaceSearchesForm& race);
-    RaceAnimation(const RaceSearchesForm& race, const Options& options);
+    // Frames of `race`, every search of which has run, with the default
+    // options.
+    explicit RaceAnimation(const RaceRun& race);
+    RaceAnimation(const RaceRun& race, const Options& options);
     ~RaceAnimation();
 
     // The race's last step, as it was kept: steps run from 0.
@@ -50,10 +48,10 @@ class RaceAnimation {
                                   const AnimationWriter::Progress& progress = {});
 
   private:
-    // One pane of the race as it was, with its own replay and picture.
+    // One search of the race as it was, with its own replay and picture.
     struct Lane {
         QString name;
-        RacePane::Snapshot shown;
+        RaceRun::Lane shown;
         std::unique_ptr<Replay> replay;
         ReplayPicture picture;
     };

@@ -2,19 +2,12 @@
 #include "ui/race/RaceAnimationDialog.h"
 
 #include "ui/inspector/AnimationExport.h"
-#include "ui/race/RaceSearchesForm.h"
+#include "ui/playback/Playback.h"
 
 #include <QCoreApplication>
 #include <QPushButton>
 
-namespace {
-
-constexpr int kSpeeds[] = {1, 2, 5, 10, 20, 50};
-constexpr int kDefaultSpeed = 3; // 10 steps per second, as the race plays
-
-} // namespace
-
-RaceAnimationDialog::RaceAnimationDialog(const RaceSearchesForm& race, QWidget* parent)
+RaceAnimationDialog::RaceAnimationDialog(const RaceRun& race, int current, QWidget* parent)
     : QDialog(parent), animation_(race) {
     setupUi(this);
     // Race steps are counted from 0, as the window counts them.
@@ -22,11 +15,10 @@ RaceAnimationDialog::RaceAnimationDialog(const RaceSearchesForm& race, QWidget* 
     AllStepsRadio->setText(tr("&All steps (0 to %1)").arg(length));
     FirstSpin->setRange(0, length);
     LastSpin->setRange(0, length);
-    FirstSpin->setValue(race.time());
+    FirstSpin->setValue(current);
     LastSpin->setValue(length);
-    for (const int speed : kSpeeds)
-        SpeedCombo->addItem(tr("%n step(s) per second", nullptr, speed), speed);
-    SpeedCombo->setCurrentIndex(kDefaultSpeed);
+    // The speed starts as the race plays.
+    Playback::FillSpeeds(*SpeedCombo, Playback::kRaceSpeed);
     CellSpin->setRange(RaceAnimation::kSmallestCell, RaceAnimation::kLargestCell);
     CellSpin->setValue(RaceAnimation::Options().cell);
     ButtonBox->button(QDialogButtonBox::Save)->setText(tr("&Export\u2026"));

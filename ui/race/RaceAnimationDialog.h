@@ -13,10 +13,10 @@
 class RaceAnimationDialog : public QDialog, public Ui::RaceAnimationDialog {
     Q_OBJECT
   public:
-    // For the race as `race` shows it now, kept as it is: a search that
-    // arrives meanwhile changes nothing here. A range starts at the race's
-    // current step.
-    explicit RaceAnimationDialog(const RaceSearchesForm& race, QWidget* parent = nullptr);
+    // For `race`, kept as it is: a search that arrives meanwhile changes
+    // nothing here. A range starts at `current`, the step the race's window
+    // shows.
+    RaceAnimationDialog(const RaceRun& race, int current, QWidget* parent = nullptr);
 
     RaceAnimation::Options options() const;
     // Writes the animation to `path` with a progress dialog and says in the

@@ -89,8 +89,6 @@ void RacePane::SearchFinished(const std::shared_ptr<FinishedSearch>& search) {
 }
 
 void RacePane::SetTextures(const QImage& wall, const QImage& pathway) {
-    wall_ = wall;
-    pathway_ = pathway;
     picture_.SetTextures(wall, pathway);
     Redraw();
 }
@@ -102,8 +100,18 @@ void RacePane::ShowStep(int step, bool done, int units) {
     CountsLabel->setText(Counts(replay_.get(), *recording_, result_, error_, done, units));
 }
 
-RacePane::Snapshot RacePane::snapshot() const {
-    return {recording_, result_, error_, wall_, pathway_};
+RaceRun::Lane RacePane::lane() const {
+    return {request_.settings, recording_, result_, error_};
+}
+
+QString RacePane::Name(const SearchSettings& settings) {
+    QString name = ReplayDescription::Name(settings.algorithm);
+    if (settings.algorithm == Algorithm::DepthFirst)
+        name +=
+            QStringLiteral(" (%1, %2)")
+                .arg(settings.distanceOrder ? tr("distance ordering") : tr("table order"),
+                     settings.loopElimination ? tr("loop elimination") : tr("no loop elimination"));
+    return name;
 }
 
 QString RacePane::Counts(const Replay* replay, const Recording& recording,

@@ -8,6 +8,7 @@
 #include "model/search/SearchResult.h"
 #include "model/search/SearchSettings.h"
 #include "ui/inspector/ReplayPicture.h"
+#include "ui/race/RaceRun.h"
 
 #include <QFrame>
 
@@ -55,16 +56,12 @@ class RacePane : public QFrame, public Ui::RacePane {
     // `units` race steps.
     void ShowStep(int step, bool done, int units);
 
-    // What the pane shows, kept for the race's animation: a later search or
-    // other textures change nothing in it.
-    struct Snapshot {
-        std::shared_ptr<const Recording> recording;
-        SearchResult result;
-        QString error;
-        QImage wall;
-        QImage pathway;
-    };
-    Snapshot snapshot() const;
+    // The search last run and what it kept, for the race: a later search
+    // changes nothing in it.
+    RaceRun::Lane lane() const;
+    // A name for the search of `settings`, its depth-first settings
+    // included.
+    static QString Name(const SearchSettings& settings);
     // The counts under a pane that shows `replay` (null without a record
     // kept) of a search that found `result`, or could not run for `error`;
     // once `done`, that it finished after `units` race steps.
@@ -88,13 +85,11 @@ class RacePane : public QFrame, public Ui::RacePane {
     void UpdateChecks();
 
     BackgroundSearch* search_;
-    // Shared with the race's animation, which may outlive the search.
+    // Shared with the race and its animation, which may outlive the search.
     std::shared_ptr<const Recording> recording_ = std::make_shared<Recording>();
     SearchResult result_;
     SearchRequest request_;
     QString error_;
     std::unique_ptr<Replay> replay_;
     ReplayPicture picture_;
-    QImage wall_;
-    QImage pathway_;
 };

@@ -5,7 +5,7 @@
 #include "picture/MazePicture.h"
 #include "platform/SaveFileName.h"
 #include "platform/ScreenReader.h"
-#include "ui/inspector/ReplayDescription.h"
+#include "ui/playback/Playback.h"
 #include "ui/race/RaceAnimationDialog.h"
 #include "ui/race/RacePane.h"
 #include "ui/race/RaceRanking.h"
@@ -13,13 +13,9 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QLocale>
-#include <QShortcut>
-#include <QTimer>
 
 namespace {
 
-constexpr int kSpeeds[] = {1, 2, 5, 10, 20, 50};
-constexpr int kDefaultSpeed = 3; // index of 10 steps per second
 constexpr int kLegendSwatch = 20;
 constexpr int kLegendWidth = 210;
 // The searches a race starts with after the depth-first search.
@@ -30,18 +26,19 @@ constexpr Algorithm kDefaultRace[] = {Algorithm::DepthFirst, Algorithm::BreadthF
 
 RaceSearchesForm::RaceSearchesForm(const MazeModel& maze, const MazePicture& picture,
                                    QWidget* parent)
-    : QWidget(parent, Qt::Window), maze_(maze), mazePicture_(picture),
-      playTimer_(new QTimer(this)) {
+    : QWidget(parent, Qt::Window), maze_(maze), mazePicture_(picture) {
     setupUi(this);
+    playback_ = new Playback(*this,
+                             {StepSlider, FirstButton, BackButton, PlayButton, ForwardButton,
+                              LastButton, SaveButton, SpeedCombo, BusyLabel, NoteLabel},
+                             Playback::kRaceSpeed,
+                             tr("This race ran on an earlier maze: the maze has changed since. "
+                                "Search again in the main window to race on it."));
     for (int count = 2; count <= kMostPanes; ++count)
         PanesCombo->addItem(QString::number(count), count);
     PanesCombo->setCurrentIndex(PanesCombo->findData(paneCount_));
     RegionCombo->addItem(tr("Search region"), static_cast<int>(Region::Search));
     RegionCombo->addItem(tr("Whole maze"), static_cast<int>(Region::Whole));
-    for (const int speed : kSpeeds)
-        SpeedCombo->addItem(tr("%n step(s) per second", nullptr, speed), speed);
-    SpeedCombo->setCurrentIndex(kDefaultSpeed);
-    playTimer_->setInterval(1000 / kSpeeds[kDefaultSpeed]);
     const QStringList columns = {tr("Search"),         tr("Found"),          tr("Path length"),
                                  tr("Shortest"),       tr("Cells expanded"), tr("Largest frontier"),
                                  tr("Steps to finish")};
@@ -88,34 +85,10 @@ RaceSearchesForm::RaceSearchesForm(const MazeModel& maze, const MazePicture& pic
     connect(PanesCombo, &QComboBox::currentIndexChanged, this,
             [this] { SetPaneCount(PanesCombo->currentData().toInt()); });
     connect(RegionCombo, &QComboBox::currentIndexChanged, this, &RaceSearchesForm::Rerun);
-    connect(StepSlider, &QSlider::valueChanged, this, &RaceSearchesForm::ShowTime);
-    connect(FirstButton, &QPushButton::clicked, this, [this] { ShowTime(0); });
-    connect(BackButton, &QPushButton::clicked, this, [this] { ShowTime(time_ - 1); });
-    connect(ForwardButton, &QPushButton::clicked, this, [this] { ShowTime(time_ + 1); });
-    connect(LastButton, &QPushButton::clicked, this, [this] { ShowTime(length()); });
-    connect(PlayButton, &QPushButton::clicked, this, &RaceSearchesForm::Play);
-    connect(SpeedCombo, &QComboBox::currentIndexChanged, this, [this] {
-        playTimer_->setInterval(1000 / std::max(1, SpeedCombo->currentData().toInt()));
-    });
-    connect(playTimer_, &QTimer::timeout, this, &RaceSearchesForm::PlayTimerTimer);
+    connect(playback_, &Playback::stepWanted, this, &RaceSearchesForm::ShowTime);
     connect(SaveButton, &QPushButton::clicked, this, &RaceSearchesForm::SaveButtonClick);
     connect(ExportAnimationButton, &QPushButton::clicked, this,
             &RaceSearchesForm::ExportAnimationClick);
-
-    // The inspector's keys, wherever the focus is in the window.
-    const auto key = [this](const QKeySequence& sequence, QPushButton* button) {
-        auto* shortcut = new QShortcut(sequence, this);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
-    };
-    key(Qt::Key_Left, BackButton);
-    key(Qt::Key_Right, ForwardButton);
-    key(Qt::Key_Home, FirstButton);
-    key(Qt::Key_End, LastButton);
-    key(Qt::Key_Space, PlayButton);
-    key(QKeySequence::Save, SaveButton);
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
 
     Rerun();
 }
@@ -125,10 +98,10 @@ RaceSearchesForm::~RaceSearchesForm() = default;
 bool RaceSearchesForm::Race(Cell start, Cell destination) {
     if (!maze_.Selectable(start.x, start.y) || !maze_.Selectable(destination.x, destination.y))
         return false;
-    hasEnds_ = true;
-    start_ = start;
-    destination_ = destination;
-    map_ = maze_.Zemelapis;
+    run_.hasEnds = true;
+    run_.start = start;
+    run_.destination = destination;
+    run_.map = maze_.Zemelapis;
     time_ = 0;
     Rerun();
     return true;
@@ -171,14 +144,19 @@ void RaceSearchesForm::SetRegion(Region region) {
 }
 
 void RaceSearchesForm::Rerun() {
-    SetPlaying(false);
+    playback_->SetPlaying(false);
     ready_ = false;
-    timeline_.Clear();
+    run_.timeline.Clear();
+    run_.region = static_cast<Region>(RegionCombo->currentData().toInt());
+    run_.lanes.clear();
+    run_.lanes.resize(static_cast<std::size_t>(paneCount_));
+    for (int index = 0; index < paneCount_; ++index)
+        run_.lanes[static_cast<std::size_t>(index)].settings = settings(index);
     EnableTimeline(false);
     RankingTable->setRowCount(0);
     RankingLabel->clear();
     TimeLabel->clear();
-    if (!hasEnds_) {
+    if (!run_.hasEnds) {
         EndsLabel->clear();
         for (RacePane* pane : panes_)
             pane->Clear(QString());
@@ -190,23 +168,21 @@ void RaceSearchesForm::Rerun() {
         return;
     }
     EndsLabel->setText(tr("From (%1,%2) to (%3,%4)")
-                           .arg(start_.x)
-                           .arg(start_.y)
-                           .arg(destination_.x)
-                           .arg(destination_.y));
+                           .arg(run_.start.x)
+                           .arg(run_.start.y)
+                           .arg(run_.destination.x)
+                           .arg(run_.destination.y));
     NoteLabel->clear();
     for (int index = 0; index < paneCount_; ++index)
-        pane(index).Run(map_, maze_.PaieskosRibaX, maze_.PaieskosRibaY,
-                        {start_, destination_, settings(index)});
+        pane(index).Run(run_.map, maze_.PaieskosRibaX, maze_.PaieskosRibaY,
+                        {run_.start, run_.destination, run_.lanes[index].settings});
     UpdateLegend();
-    UpdateBusy();
+    playback_->SetBusy(searching());
 }
 
 void RaceSearchesForm::EnableTimeline(bool on) {
-    for (QWidget* control : std::initializer_list<QWidget*>{StepSlider, FirstButton, BackButton,
-                                                            PlayButton, ForwardButton, LastButton,
-                                                            SaveButton, ExportAnimationButton})
-        control->setEnabled(on);
+    playback_->Enable(on);
+    ExportAnimationButton->setEnabled(on);
 }
 
 bool RaceSearchesForm::searching() const {
@@ -223,28 +199,19 @@ bool RaceSearchesForm::WaitForRace(int milliseconds) {
     return true;
 }
 
-void RaceSearchesForm::UpdateBusy() {
-    const bool busy = searching();
-    SetAnnouncedText(*BusyLabel, busy ? tr("Searching\u2026") : QString());
-    if (busy)
-        setCursor(Qt::BusyCursor);
-    else
-        unsetCursor();
-}
-
 void RaceSearchesForm::PaneFinished() {
-    UpdateBusy();
+    playback_->SetBusy(searching());
     if (searching())
         return;
-    timeline_.Clear();
-    for (int index = 0; index < paneCount_; ++index)
-        timeline_.AddLane(pane(index).recording().kinds());
+    run_.timeline.Clear();
+    for (int index = 0; index < paneCount_; ++index) {
+        RaceRun::Lane& lane = run_.lanes[static_cast<std::size_t>(index)];
+        lane = pane(index).lane();
+        run_.timeline.AddLane(lane.recording->kinds());
+    }
     ready_ = true;
     EnableTimeline(true);
-    {
-        const QSignalBlocker block(StepSlider);
-        StepSlider->setRange(0, length());
-    }
+    playback_->SetLast(length());
     UpdateTextures();
     UpdateNote();
     ShowTime(time_);
@@ -254,26 +221,16 @@ void RaceSearchesForm::ShowTime(int time) {
     if (!ready_)
         return;
     time_ = std::clamp(time, 0, length());
-    {
-        const QSignalBlocker block(StepSlider);
-        StepSlider->setValue(time_);
-    }
+    playback_->Show(time_);
     for (int index = 0; index < paneCount_; ++index)
-        pane(index).ShowStep(timeline_.StepAt(index, time_), timeline_.DoneAt(index, time_),
-                             timeline_.units(index));
+        pane(index).ShowStep(timeline().StepAt(index, time_), timeline().DoneAt(index, time_),
+                             timeline().units(index));
     SetAnnouncedText(*TimeLabel, tr("Step %L1 of %L2").arg(time_).arg(length()));
     UpdateRanking();
 }
 
 QString RaceSearchesForm::PaneName(int index) const {
-    const SearchSettings chosen = settings(index);
-    QString name = ReplayDescription::Name(chosen.algorithm);
-    if (chosen.algorithm == Algorithm::DepthFirst)
-        name +=
-            QStringLiteral(" (%1, %2)")
-                .arg(chosen.distanceOrder ? tr("distance ordering") : tr("table order"),
-                     chosen.loopElimination ? tr("loop elimination") : tr("no loop elimination"));
-    return name;
+    return RacePane::Name(settings(index));
 }
 
 void RaceSearchesForm::UpdateRanking() {
@@ -287,9 +244,9 @@ void RaceSearchesForm::UpdateRanking() {
     }
     std::vector<RaceRanking::Row> rows;
     for (int index = 0; index < paneCount_; ++index) {
-        const RacePane& shown = pane(index);
-        rows.push_back(RaceRanking::Of(index, PaneName(index), shown.result(),
-                                       shown.replay() ? timeline_.units(index) : -1));
+        const RaceRun::Lane& lane = run_.lanes[static_cast<std::size_t>(index)];
+        rows.push_back(RaceRanking::Of(index, PaneName(index), lane.result,
+                                       pane(index).replay() ? timeline().units(index) : -1));
     }
     rows = RaceRanking::Rank(std::move(rows));
     RankingTable->setRowCount(static_cast<int>(rows.size()));
@@ -310,8 +267,7 @@ void RaceSearchesForm::UpdateRanking() {
             RankingTable->setItem(row, column, item);
         }
     }
-    SetAnnouncedText(*RankingLabel,
-                     RaceRanking::Sentence(rows, settings(0).region == Region::Search));
+    SetAnnouncedText(*RankingLabel, RaceRanking::Sentence(rows, run_.region == Region::Search));
 }
 
 void RaceSearchesForm::UpdateLegend() {
@@ -334,6 +290,8 @@ void RaceSearchesForm::UpdateTextures() {
         return;
     wallKey_ = wall.cacheKey();
     pathwayKey_ = pathway.cacheKey();
+    run_.wall = wall;
+    run_.pathway = pathway;
     legendPicture_.SetTextures(wall, pathway);
     for (RacePane* pane : panes_)
         pane->SetTextures(wall, pathway);
@@ -341,24 +299,19 @@ void RaceSearchesForm::UpdateTextures() {
 }
 
 void RaceSearchesForm::UpdateNote() {
-    if (!ready_)
-        return;
-    const bool earlier = map_ != maze_.Zemelapis;
-    SetAnnouncedText(*NoteLabel,
-                     earlier ? tr("This race ran on an earlier maze: the maze has changed since. "
-                                  "Search again in the main window to race on it.")
-                             : QString());
+    if (ready_)
+        playback_->ShowEarlier(run_.map != maze_.Zemelapis);
 }
 
 void RaceSearchesForm::OpenPane(int index) {
     if (!ready_ || index >= paneCount_)
         return;
-    if (map_ != maze_.Zemelapis) {
+    if (run_.map != maze_.Zemelapis) {
         UpdateNote();
         return;
     }
-    SetPlaying(false);
-    emit inspect(pane(index).request(), std::max(0, timeline_.StepAt(index, time_)));
+    playback_->SetPlaying(false);
+    emit inspect(pane(index).request(), std::max(0, timeline().StepAt(index, time_)));
 }
 
 void RaceSearchesForm::MazeRedrawn() {
@@ -375,36 +328,12 @@ void RaceSearchesForm::showEvent(QShowEvent* event) {
 }
 
 void RaceSearchesForm::closeEvent(QCloseEvent* event) {
-    SetPlaying(false);
+    playback_->SetPlaying(false);
     QWidget::closeEvent(event);
 }
 
 bool RaceSearchesForm::playing() const {
-    return playTimer_->isActive();
-}
-
-void RaceSearchesForm::Play() {
-    if (!ready_)
-        return;
-    if (!playing() && time_ >= length())
-        ShowTime(0);
-    SetPlaying(!playing());
-}
-
-void RaceSearchesForm::SetPlaying(bool on) {
-    if (on)
-        playTimer_->start();
-    else
-        playTimer_->stop();
-    // The button says what pressing it will do.
-    PlayButton->setText(on ? tr("Pause") : tr("Play"));
-    PlayButton->setAccessibleName(PlayButton->text());
-}
-
-void RaceSearchesForm::PlayTimerTimer() {
-    ShowTime(time_ + 1);
-    if (time_ >= length())
-        SetPlaying(false);
+    return playback_->playing();
 }
 
 QImage RaceSearchesForm::CurrentPicture() {
@@ -416,7 +345,7 @@ bool RaceSearchesForm::SavePicture(const QString& fileName) {
 }
 
 void RaceSearchesForm::SaveButtonClick() {
-    SetPlaying(false);
+    playback_->SetPlaying(false);
     const QString fileName = AskSaveFileName(this, tr("Save the race's picture"),
                                              tr("PNG pictures (*.png)"), QStringLiteral("png"));
     if (fileName.isEmpty())
@@ -428,8 +357,8 @@ void RaceSearchesForm::SaveButtonClick() {
 }
 
 void RaceSearchesForm::ExportAnimationClick() {
-    SetPlaying(false);
-    auto* dialog = new RaceAnimationDialog(*this, this);
+    playback_->SetPlaying(false);
+    auto* dialog = new RaceAnimationDialog(run_, time_, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &RaceAnimationDialog::exported, this, [this](const QString& path) {
         SetAnnouncedText(

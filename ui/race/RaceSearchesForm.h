@@ -4,10 +4,9 @@
 #include "ui_RaceSearches.h"
 
 #include "model/Cell.h"
-#include "model/Grid.h"
-#include "model/search/RaceTimeline.h"
 #include "model/search/SearchSettings.h"
 #include "ui/inspector/ReplayPicture.h"
+#include "ui/race/RaceRun.h"
 
 #include <QWidget>
 
@@ -15,7 +14,7 @@
 
 class MazeModel;
 class MazePicture;
-class QTimer;
+class Playback;
 class RacePane;
 
 // Race searches: two to four searches side by side on the same maze, start,
@@ -37,9 +36,9 @@ class RaceSearchesForm : public QWidget, public Ui::RaceSearches {
     // nothing changes, when either is not a pathway.
     bool Race(Cell start, Cell destination);
     // The start and destination raced on; none before the first race.
-    bool hasEnds() const { return hasEnds_; }
-    Cell start() const { return start_; }
-    Cell destination() const { return destination_; }
+    bool hasEnds() const { return run_.hasEnds; }
+    Cell start() const { return run_.start; }
+    Cell destination() const { return run_.destination; }
 
     // The panes shown, 2 to kMostPanes.
     int paneCount() const { return paneCount_; }
@@ -58,8 +57,11 @@ class RaceSearchesForm : public QWidget, public Ui::RaceSearches {
 
     // The race's timeline: steps 0 to length().
     int time() const { return time_; }
-    int length() const { return timeline_.length(); }
-    const RaceTimeline& timeline() const { return timeline_; }
+    int length() const { return run_.timeline.length(); }
+    const RaceTimeline& timeline() const { return run_.timeline; }
+    // The race shown, for its animation: every search of it has run once
+    // the timeline's controls are on.
+    const RaceRun& run() const { return run_; }
     // Moves every pane to race step `time`, clamped to the race.
     void ShowTime(int time);
     bool playing() const;
@@ -91,14 +93,10 @@ class RaceSearchesForm : public QWidget, public Ui::RaceSearches {
     void EnableTimeline(bool on);
     void PaneFinished();
     void OpenPane(int index);
-    void UpdateBusy();
     void UpdateLegend();
     void UpdateRanking();
     void UpdateTextures();
     void UpdateNote();
-    void Play();
-    void SetPlaying(bool on);
-    void PlayTimerTimer();
     void SaveButtonClick();
     void ExportAnimationClick();
 
@@ -106,13 +104,9 @@ class RaceSearchesForm : public QWidget, public Ui::RaceSearches {
     const MazePicture& mazePicture_;
     std::vector<RacePane*> panes_;
     int paneCount_ = 4;
-    bool hasEnds_ = false;
-    Cell start_;
-    Cell destination_;
-    // The maze as it was when the race was asked for: a change of the
-    // race's searches or region races on it again, until the next race.
-    Grid map_;
-    RaceTimeline timeline_;
+    // The searches raced, on the maze as it was when the race was asked
+    // for, and what they kept once all have run.
+    RaceRun run_;
     int time_ = 0;
     // The race ran and every pane has its search.
     bool ready_ = false;
@@ -120,5 +114,6 @@ class RaceSearchesForm : public QWidget, public Ui::RaceSearches {
     ReplayPicture legendPicture_;
     qint64 wallKey_ = 0;
     qint64 pathwayKey_ = 0;
-    QTimer* playTimer_;
+    // The timeline's controls, keys and timer.
+    Playback* playback_ = nullptr;
 };

@@ -345,7 +345,7 @@ TEST_F(RaceSearchesTest, ExportsTheRaceAsAnAnimation) {
     options.last = 20;
     options.speed = 5;
     options.cell = 8;
-    RaceAnimation animation(race, options);
+    RaceAnimation animation(race.run(), options);
     ASSERT_EQ(animation.frameCount(), 11);
     const QString path = folder + "/race.gif";
     ASSERT_EQ(animation.Write(path).outcome, AnimationWriter::Outcome::Written);
@@ -374,9 +374,9 @@ TEST_F(RaceSearchesTest, ExportKeepsTheRaceItWasOpenedOn) {
     Search(wall, {0, 2}, {6, 2});
     RaceSearchesForm& race = Open();
     const QString before = folder + "/before.gif";
-    ASSERT_EQ(RaceAnimation(race).Write(before).outcome, AnimationWriter::Outcome::Written);
-    RaceAnimation animation(race);
-    RaceAnimationDialog dialog(race);
+    ASSERT_EQ(RaceAnimation(race.run()).Write(before).outcome, AnimationWriter::Outcome::Written);
+    RaceAnimation animation(race.run());
+    RaceAnimationDialog dialog(race.run(), race.time());
 
     Search(wall, {0, 0}, {6, 4});
     ASSERT_TRUE(race.WaitForRace());
