@@ -36,14 +36,10 @@ LONG_FILES = {
     "ui/inspector/InspectorForm.cpp",
     "tests/gui/inspector/InspectorTest.cpp",
     "tests/gui/inspector/ExportAnimationTest.cpp",
-    # The race window, whose playback is moving into a piece it shares with
-    # the inspector.
-    "ui/race/RaceSearchesForm.cpp",
+    # The race window's tests, the animation's among them.
     "tests/gui/race/RaceSearchesTest.cpp",
 }
 CYCLES = {
-    # The race's playback (see above).
-    ("ui/race/RaceAnimationDialog", "ui/race/RaceSearchesForm"),
     # The inspector's step texts (see above).
     ("ui/inspector/ReplayDescription", "ui/inspector/StepDescription"),
     # The program's own search reports into the recorder that every other
