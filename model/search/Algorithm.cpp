@@ -3,10 +3,6 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 7> kAlgorithmNames{
-    "depth-first",   "breadth-first",       "a-star",        "greedy-best-first",
-    "bidirectional", "iterative-deepening", "wall-follower",
-};
 constexpr std::array<std::string_view, 2> kRegionNames{"search", "whole"};
 
 template <typename Value, std::size_t Count>
@@ -20,16 +16,8 @@ std::optional<Value> Named(const std::array<std::string_view, Count>& names,
 
 } // namespace
 
-std::string_view NameOf(Algorithm algorithm) {
-    return kAlgorithmNames[static_cast<std::size_t>(algorithm)];
-}
-
 std::string_view NameOf(Region region) {
     return kRegionNames[static_cast<std::size_t>(region)];
-}
-
-std::optional<Algorithm> AlgorithmNamed(std::string_view name) {
-    return Named<Algorithm>(kAlgorithmNames, name);
 }
 
 std::optional<Region> RegionNamed(std::string_view name) {

@@ -29,7 +29,8 @@ inline constexpr std::array<Algorithm, 7> kAlgorithms{
 
 // The names the command line and the windows use: "depth-first",
 // "breadth-first", "a-star", "greedy-best-first", "bidirectional",
-// "iterative-deepening", "wall-follower"; and "search", "whole".
+// "iterative-deepening", "wall-follower" (each from its descriptor in
+// SearchDescriptor.cpp); and "search", "whole".
 std::string_view NameOf(Algorithm algorithm);
 std::string_view NameOf(Region region);
 // The algorithm or region of that name; none for any other text.

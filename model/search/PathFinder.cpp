@@ -6,15 +6,10 @@
 #include "model/SearchRecorder.h"
 #include "model/SearchSummary.h"
 #include "model/Walk.h"
-#include "model/search/AStar.h"
-#include "model/search/Bidirectional.h"
 #include "model/search/BreadthFirst.h"
-#include "model/search/DepthFirst.h"
-#include "model/search/GreedyBestFirst.h"
-#include "model/search/IterativeDeepening.h"
 #include "model/search/Recording.h"
+#include "model/search/SearchDescriptor.h"
 #include "model/search/TimelineRecorder.h"
-#include "model/search/WallFollower.h"
 
 #include <algorithm>
 #include <memory>
@@ -76,27 +71,6 @@ SearchResult ProgramSearch(const Grid& map, std::int32_t regionX, std::int32_t r
     return result;
 }
 
-template <typename Recorder>
-SearchResult Dispatch(SearchArea& area, const SearchSettings& settings, Recorder& recorder) {
-    switch (settings.algorithm) {
-    case Algorithm::DepthFirst:
-        return DepthFirst::Run(area, settings.distanceOrder, settings.loopElimination, recorder);
-    case Algorithm::BreadthFirst:
-        return BreadthFirst::Run(area, recorder);
-    case Algorithm::AStar:
-        return AStar::Run(area, recorder);
-    case Algorithm::GreedyBestFirst:
-        return GreedyBestFirst::Run(area, recorder);
-    case Algorithm::Bidirectional:
-        return Bidirectional::Run(area, recorder);
-    case Algorithm::IterativeDeepening:
-        return IterativeDeepening::Run(area, recorder);
-    case Algorithm::WallFollower:
-        return WallFollower::Run(area, recorder);
-    }
-    return {};
-}
-
 } // namespace
 
 SearchResult PathFinder::Run(const Grid& map, std::int32_t regionX, std::int32_t regionY,
@@ -106,6 +80,7 @@ SearchResult PathFinder::Run(const Grid& map, std::int32_t regionX, std::int32_t
     if (settings.algorithm == Algorithm::DepthFirst && settings.region == Region::Search)
         return ProgramSearch(map, regionX, regionY, request, recording, messages);
 
+    const SearchDescriptor& search = SearchDescriptor::Of(settings.algorithm);
     const auto area = [&] {
         return SearchArea(map, settings.region, regionX, regionY, request.start,
                           request.destination);
@@ -116,21 +91,20 @@ SearchResult PathFinder::Run(const Grid& map, std::int32_t regionX, std::int32_t
         if (recording) {
             TimelineRecorder recorder;
             recorder.Begin(searched, map, settings);
-            result = Dispatch(searched, settings, recorder);
+            result = search.run(searched, settings, recorder);
             if (recorder.stopped())
                 recording->Stop();
             else
                 recording->Keep(recorder.Finish(result.path));
         } else {
             NoRecorder none;
-            result = Dispatch(searched, settings, none);
+            result = search.runUnrecorded(searched, settings, none);
         }
     }
     // The searches whose paths are shortest ones say so; the others' are
     // measured against breadth-first's. A search that covers all it can
     // reach and finds nothing proves there is no path.
-    const bool complete = settings.algorithm != Algorithm::WallFollower;
-    if (!result.shortestLength && (result.found || !complete)) {
+    if (!result.shortestLength && (result.found || !search.complete)) {
         SearchArea again = area();
         NoRecorder none;
         const SearchResult shortest = BreadthFirst::Run(again, none);

@@ -2,6 +2,7 @@
 #include "model/search/TimelineReplay.h"
 
 #include "model/search/Directions.h"
+#include "model/search/SearchDescriptor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -162,7 +163,7 @@ CellValue TimelineReplay::value(Cell cell) const {
     CellValue value;
     if (!marks_.contains(cell) || shown_[marks_.IndexOf(cell)] < 0)
         return value;
-    if (record_.settings.algorithm != Algorithm::WallFollower)
+    if (SearchDescriptor::Of(record_.settings.algorithm).values != KeptValues::None)
         value.depth = EntryOf(shown_[marks_.IndexOf(cell)]).value;
     value.h = std::abs(cell.x - record_.destination.x) + std::abs(cell.y - record_.destination.y);
     value.distance = std::hypot(static_cast<double>(cell.x - record_.destination.x),
@@ -181,10 +182,10 @@ std::optional<Cell> TimelineReplay::reachedFrom(Cell cell) const {
 
 std::vector<FrontierItem> TimelineReplay::frontier() const {
     std::vector<FrontierItem> items;
-    const Algorithm algorithm = record_.settings.algorithm;
-    if (algorithm == Algorithm::WallFollower)
+    const SearchDescriptor& search = SearchDescriptor::Of(record_.settings.algorithm);
+    if (search.frontier == FrontierKind::None)
         return items;
-    if (algorithm == Algorithm::DepthFirst || algorithm == Algorithm::IterativeDeepening) {
+    if (search.frontier == FrontierKind::Stack) {
         // The stack: the top's chain of entries down to the start.
         const std::int32_t top =
             Latest(StepKind::Start, StepKind::Push, StepKind::Backtrack, StepKind::Round);
@@ -213,26 +214,43 @@ std::vector<FrontierItem> TimelineReplay::frontier() const {
     // A start beyond the area is in the frontier until it is taken.
     if (!marks_.contains(record_.start) && Latest(StepKind::Take) < 0)
         open.push_back({0, {record_.start, {0, 0, 0}, false}});
-    // A*: f, h, insertion; greedy: the square distance (exact, as the
-    // search orders), insertion; the queues: side, insertion.
+    // Ordered as the search takes them: by its value (A*: f; greedy: the
+    // square distance, exact as the search orders), then by its tie-break
+    // (A*: h; the queues: the start's side first), then by insertion.
     const Cell goal = record_.destination;
     const auto key = [&](const std::pair<std::int32_t, FrontierItem>& item) {
         const CellValue& v = item.second.value;
         const Cell c = item.second.cell;
-        switch (algorithm) {
-        case Algorithm::AStar:
-            return std::tuple<std::int64_t, std::int64_t, std::int32_t>(v.depth + v.h, v.h,
-                                                                        item.first);
-        case Algorithm::GreedyBestFirst: {
+        std::int64_t first = 0;
+        switch (search.values) {
+        case KeptValues::GHF:
+            first = v.depth + v.h;
+            break;
+        case KeptValues::H: {
             const std::int64_t dx = std::int64_t{c.x} - goal.x;
             const std::int64_t dy = std::int64_t{c.y} - goal.y;
-            return std::tuple<std::int64_t, std::int64_t, std::int32_t>(dx * dx + dy * dy, 0,
-                                                                        item.first);
+            first = dx * dx + dy * dy;
+            break;
         }
-        default:
-            return std::tuple<std::int64_t, std::int64_t, std::int32_t>(item.second.back, 0,
-                                                                        item.first);
+        case KeptValues::Depth:
+        case KeptValues::G:
+        case KeptValues::None:
+            break;
         }
+        std::int64_t second = 0;
+        switch (search.ties) {
+        case TieBreak::SmallerH:
+            second = v.h;
+            break;
+        case TieBreak::StartSideFirst:
+            second = item.second.back;
+            break;
+        case TieBreak::Directions:
+        case TieBreak::Older:
+        case TieBreak::LeftHand:
+            break;
+        }
+        return std::tuple<std::int64_t, std::int64_t, std::int32_t>(first, second, item.first);
     };
     std::sort(open.begin(), open.end(),
               [&](const auto& a, const auto& b) { return key(a) < key(b); });
@@ -287,7 +305,8 @@ std::optional<std::pair<Cell, Cell>> TimelineReplay::meeting() const {
 }
 
 int TimelineReplay::heading() const {
-    if (record_.settings.algorithm != Algorithm::WallFollower)
+    // Only a search without a frontier walks, and faces a way.
+    if (SearchDescriptor::Of(record_.settings.algorithm).frontier != FrontierKind::None)
         return -1;
     const std::int32_t moved = Latest(StepKind::Start, StepKind::Move);
     return moved < 0 ? -1 : record_.steps[moved].detail & 3;

@@ -121,7 +121,10 @@ TEST(ReplayTest, RecordedSearchesEndAsThePlainRunAndLookTheSameFromAnyWay) {
                 break;
             case Algorithm::IterativeDeepening:
                 break;
-            default:
+            case Algorithm::BreadthFirst:
+            case Algorithm::AStar:
+            case Algorithm::GreedyBestFirst:
+            case Algorithm::Bidirectional:
                 EXPECT_EQ(Count(marks, {CellMark::Closed, CellMark::ClosedBack}) + beyond,
                           plain.expanded);
             }

@@ -3,6 +3,7 @@
 #include "SearchOracle.h"
 #include "model/SplitMix64.h"
 #include "model/search/PathFinder.h"
+#include "model/search/SearchDescriptor.h"
 
 #include <gtest/gtest.h>
 
@@ -92,15 +93,27 @@ TEST(SearchInvariantsTest, EverySearchOnRandomMazesAgreesWithTheSlowAnswers) {
             }
             EXPECT_EQ(oracle.WalkFault(r.path, p.start, p.destination), "");
             EXPECT_GE(r.lengthBefore, r.length());
+            // The searches that find shortest paths, which their descriptors
+            // claim, find one and say so.
+            bool findsShortest = false;
             switch (algorithm) {
             case Algorithm::BreadthFirst:
             case Algorithm::AStar:
             case Algorithm::Bidirectional:
             case Algorithm::IterativeDeepening:
-                EXPECT_EQ(r.length(), *shortest);
-                EXPECT_LE(r.expanded, r.added);
+                findsShortest = true;
                 break;
-            default:
+            case Algorithm::DepthFirst:
+            case Algorithm::GreedyBestFirst:
+            case Algorithm::WallFollower:
+                break;
+            }
+            EXPECT_EQ(SearchDescriptor::Of(algorithm).shortest, findsShortest);
+            if (findsShortest) {
+                EXPECT_EQ(r.length(), *shortest);
+                EXPECT_TRUE(r.shortest());
+                EXPECT_LE(r.expanded, r.added);
+            } else {
                 EXPECT_GE(r.length(), *shortest);
                 EXPECT_EQ(r.shortest(), r.length() == *shortest);
             }
