@@ -36,8 +36,6 @@ LONG_FILES = {
     "ui/inspector/InspectorForm.cpp",
     "tests/gui/inspector/InspectorTest.cpp",
     "tests/gui/inspector/ExportAnimationTest.cpp",
-    # The race window's tests, the animation's among them.
-    "tests/gui/race/RaceSearchesTest.cpp",
 }
 CYCLES = {
     # The inspector's step texts (see above).
