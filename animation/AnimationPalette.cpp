@@ -102,7 +102,9 @@ int Distance(QRgb a, QRgb b) {
 // texture shades; this gives such a patch an entry of its own.
 void AddDistinct(const std::vector<Counted>& colours, std::size_t spare,
                  std::vector<QRgb>& entries) {
-    constexpr int kVisible = 9 * 24 * 24; // about 24 a channel
+    // A difference of about 24 levels in every channel, weighted as Distance
+    // weighs them: colours closer than that look alike.
+    constexpr int kVisible = 9 * 24 * 24;
     std::vector<int> nearest(colours.size(), std::numeric_limits<int>::max());
     for (std::size_t i = 0; i < colours.size(); ++i)
         for (const QRgb entry : entries)
@@ -155,7 +157,8 @@ void AnimationPalette::Make(int size) {
         entries_.push_back(colours[i].colour);
     const std::vector<Counted> rest(colours.begin() + static_cast<std::ptrdiff_t>(kept),
                                     colours.end());
-    // A few entries wait for the colours that median cut leaves far off.
+    // A few entries are held back for the colours that median cut would
+    // leave far from every entry (see AddDistinct).
     const std::size_t spare = rest.size() > room - kept ? (room - kept) / 16 : 0;
     const std::vector<QRgb> shared = MedianCut(rest, room - kept - spare);
     entries_.insert(entries_.end(), shared.begin(), shared.end());
@@ -166,7 +169,8 @@ void AnimationPalette::Make(int size) {
 
 std::uint8_t AnimationPalette::IndexOf(QRgb colour) {
     colour |= 0xff000000u;
-    // Neighbouring pixels often share a colour.
+    // Neighbouring pixels often share a colour, so the last one looked up
+    // is tried first.
     if (colour == lastColour_)
         return lastIndex_;
     lastColour_ = colour;

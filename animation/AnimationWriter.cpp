@@ -86,8 +86,9 @@ class GifEncoder {
     GifEncoder(const GifEncoder&) = delete;
     GifEncoder& operator=(const GifEncoder&) = delete;
 
-    // The screen with the palette, the colours after its entries black,
-    // and the loop that never ends.
+    // Writes the GIF's screen of `size` with the palette (its colours beyond
+    // the given entries black) and the extension that loops the animation
+    // forever.
     void Begin(QSize size, const std::vector<QRgb>& entries, int colours) {
         int bits = 1;
         while ((1 << bits) < colours)
@@ -213,14 +214,15 @@ void Export(const std::string& path, int count, const Frames& frames, const Prog
 
     GifEncoder gif(file);
     gif.Begin(size, palette.entries(), transparent + 1);
-    // The indices on the screen so far.
+    // The palette index that each pixel of the screen shows so far.
     std::vector<GifPixelType> screen(static_cast<std::size_t>(size.width()) * size.height());
     std::vector<GifPixelType> pixels(screen.size());
     for (int i = 0; i < count; ++i) {
         const AnimationFrame frame = frames(i);
         const QImage picture = Rgb32(frame.picture);
         QRect area = i == 0 ? picture.rect() : Changed(before, picture);
-        // A frame like the one before is one transparent pixel.
+        // A frame identical to the one before is written as a single
+        // transparent pixel.
         if (area.isEmpty())
             area = QRect(0, 0, 1, 1);
         // A pixel whose colour is as before shows the same entry as before:

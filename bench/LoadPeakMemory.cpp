@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     SilentNotifier notifier;
     MazeModel maze(notifier);
     maze.SukurtiZemelapius();
-    // Peak so far set back to the current size (Linux 4.0 and later).
+    // Sets the peak so far back to the current size (Linux 4.0 and later).
     std::ofstream("/proc/self/clear_refs") << "5";
     const long before = PeakKiB();
     maze.ReplaceMap(*MazeFileReader::Read(argv[1], notifier));

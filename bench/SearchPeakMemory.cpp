@@ -77,8 +77,8 @@ int main() {
             if (algorithm != Algorithm::IterativeDeepening)
                 Measure(maze.name.c_str(), maze.map, maze.start, maze.destination, algorithm);
     }
-    // Iterative deepening searches again for every depth: a smaller maze,
-    // the same per cell.
+    // Iterative deepening searches again for every depth, so it is weighed on
+    // a smaller maze; its figure is per cell like the others'.
     MazeGenerator::Settings settings;
     settings.columns = settings.rows = 301;
     settings.openingsPercent = 10;

@@ -6,7 +6,8 @@
 namespace HandoutSteps {
 namespace {
 
-// The takes or moves shown of a search that never backtracks.
+// How many of its takes or moves a handout shows for a search that never
+// backtracks.
 constexpr std::size_t kProgressSteps = 10;
 
 } // namespace
@@ -56,9 +57,10 @@ std::vector<std::int32_t> KeySteps(const std::vector<StepKind>& kinds, std::int3
     }
     if (count > 0 && (always.empty() || always.back() != count - 1))
         always.push_back(count - 1);
-    // Evenly spread backtracks in the room the others leave. A search that
-    // never backtracks (a queue, an open set, the wall follower) shows a few
-    // of its takes or moves instead, evenly spread: its frontier growing.
+    // The backtracks, evenly spread, fill the room the other key steps
+    // leave. A search that never backtracks (a queue, an open set, the wall
+    // follower) shows a few of its takes or moves instead, evenly spread, so
+    // that the handout shows its frontier growing.
     auto room = static_cast<std::size_t>(std::max<std::int64_t>(
         0, static_cast<std::int64_t>(most) - static_cast<std::int64_t>(always.size())));
     const std::vector<std::int32_t>& spread = backtracks.empty() ? progress : backtracks;

@@ -78,7 +78,9 @@ void ProgramTranslations::Install(const QString& language) {
             break;
         }
     }
-    // The standard buttons that older catalogue no longer reaches.
+    // The older catalogue no longer translates the standard buttons (OK,
+    // Cancel, ...), so the program carries its own catalogue of them for
+    // such a language (Lithuanian).
     auto buttons = std::make_unique<QTranslator>();
     if (buttons->load(QStringLiteral("qtbase_") + language, kCatalogues + QStringLiteral("/qt"))) {
         QCoreApplication::installTranslator(buttons.get());

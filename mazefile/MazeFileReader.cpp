@@ -95,20 +95,23 @@ const char* ReadPlainRow(std::string_view text, std::int32_t* row, std::int32_t 
     const char* const end = at + text.size();
     std::int32_t x = 0;
     if constexpr (std::endian::native == std::endian::little) {
-        // Four values at a time: each 16-bit lane of the group holds a digit
-        // below its comma.
+        // Four values at a time: the eight bytes "d,d,d,d," read as one
+        // 64-bit group are four 16-bit lanes, each a digit in its low byte and
+        // its comma in the high one.
         constexpr std::uint64_t kLanes = 0x0001000100010001;
         for (; columns - x >= 4 && end - at >= 8; x += 4, at += 8) {
             std::uint64_t group;
             std::memcpy(&group, at, sizeof group);
             const std::uint64_t digits = group & 0xFF * kLanes;
-            // 0x100 + c - '0' keeps bit 8 when c >= '0'; c + 0x46 reaches
-            // bit 7 or 8 when c > '9'.
+            // Every high byte must be a comma and every low byte c a digit.
+            // For each lane at once: 0x100 + c - '0' keeps bit 8 only when
+            // c >= '0', and c + 0x46 reaches bit 7 or 8 only when c > '9'.
             if ((group & ~digits) != ',' * kLanes * 0x100 ||
                 (((digits | 0x100 * kLanes) - '0' * kLanes) & 0x100 * kLanes) != 0x100 * kLanes ||
                 ((digits + 0x46 * kLanes) & 0x180 * kLanes) != 0)
                 break;
-            // The four 16-bit lanes widened to 32 bits, two values a store.
+            // The digits' values, each 16-bit lane widened to a 32-bit cell,
+            // two cells to each 64-bit store.
             const std::uint64_t values = digits - '0' * kLanes;
             const auto pair = [](std::uint64_t lanes) {
                 return (lanes & 0xFFFF) | (lanes & 0xFFFF0000) << 16;
@@ -129,8 +132,8 @@ const char* ReadPlainRow(std::string_view text, std::int32_t* row, std::int32_t 
 // not read whole. False when the text has fewer lines.
 bool ReadRows(MazeText::LineReader& lines, Grid& map, std::vector<std::int32_t>& badRows) {
     const std::int32_t columns = map.columns();
-    // No larger than the rows there are: a header may ask for many columns
-    // and no rows.
+    // A block has no more rows than the map, which matters because a header
+    // may ask for many columns and no rows.
     const std::int32_t blockRows = std::min(BlockRows(columns), map.rows());
     std::vector<std::int32_t> block;
     try {
@@ -208,7 +211,8 @@ using Bytes = std::vector<char, ZeroedAllocator<char>>;
 
 #ifdef _WIN32
 
-// The whole file, whatever its size said.
+// The whole file, read in chunks to its end whatever size the system gave
+// for it.
 Bytes Load(const std::string& path) {
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
         NativeFile::Open(NativeFile::PathOf(path), "rb"), &std::fclose);
@@ -233,7 +237,8 @@ Bytes Load(const std::string& path) {
     const auto fail = [&path](int error) {
         return MazeFileError(MazeFileMessages::CannotOpen(path, error));
     };
-    // Without waiting: opening a pipe for reading waits for its writer.
+    // Opened without blocking, because opening a pipe for reading would
+    // otherwise wait until something writes to it.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         throw fail(errno);
@@ -254,8 +259,9 @@ Bytes Load(const std::string& path) {
         throw MazeFileError(MazeFileMessages::TooLarge(path, kMaxFileBytes));
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
 
-    // Fresh zero pages: filled once, by the read itself. One byte more than
-    // the size tells whether the file grew meanwhile.
+    // The buffer comes as fresh zero pages, so the read itself is the only
+    // pass that fills it. It has one byte more than the size: when that byte
+    // is read too, the file grew meanwhile.
     Bytes bytes(static_cast<std::size_t>(info.st_size) + 1);
     std::size_t got = 0;
     while (got < bytes.size()) {

@@ -24,7 +24,7 @@ constexpr std::int32_t kDigitRows = 256;
 
 // Writes "value," at `out` and returns the end.
 char* PutNumber(char* out, std::int32_t value) {
-    if (static_cast<std::uint32_t>(value) < 10) { // the cells a map holds
+    if (static_cast<std::uint32_t>(value) < 10) { // the usual cells, 0 to 9
         *out++ = static_cast<char>('0' + value);
     } else {
         out = std::to_chars(out, out + 11, value).ptr;
@@ -57,7 +57,8 @@ char* PutLineEnd(char* out) {
 // Encodes the file text of `map` piece by piece, handing each piece to
 // `put(const char*, std::size_t)`, which returns false to stop.
 template <typename Put> bool Encode(const Grid& map, Put put) {
-    constexpr std::ptrdiff_t kRoom = 14; // "-2147483648," or CR LF
+    // Room for the longest piece written at once: "-2147483648," or CR LF.
+    constexpr std::ptrdiff_t kRoom = 14;
     const std::int32_t columns = map.columns();
     const std::int32_t blockRows = std::min(BlockRows(columns), map.rows());
     // Rows for the cell-by-cell way, made when first needed.
@@ -91,8 +92,9 @@ template <typename Put> bool Encode(const Grid& map, Put put) {
         std::min<std::size_t>(kDigitRows, (text.size() - kRoom) / digitLine));
     if (digitBlock > 16)
         digitBlock -= digitBlock % 16;
-    // Rows before this go value by value: the rows of a block holding any
-    // other value, or all rows.
+    // The rows before this one are written value by value: those of a block
+    // found to hold a cell other than 0 to 9, or every row when no block of
+    // one-digit rows fits.
     std::int32_t plainUntil = digitBlock > 0 ? 0 : map.rows();
     for (std::int32_t y = 0; y < map.rows();) {
         if (y >= plainUntil) {
@@ -109,8 +111,9 @@ template <typename Put> bool Encode(const Grid& map, Put put) {
         const std::int32_t count = std::min(blockRows, plainUntil - y);
         block.resize(static_cast<std::size_t>(blockRows) * columns);
         map.ReadRows(y, count, block.data());
-        // By row number: with no columns every row starts at the same place,
-        // and each still needs its line end.
+        // Counted by row number rather than by position in the block: with no
+        // columns every row starts at the same place, and each row still
+        // needs its line end.
         for (std::int32_t r = 0; r < count; ++r) {
             const std::int32_t* row = block.data() + r * std::size_t(columns);
             for (std::int32_t x = 0; x < columns;) {

@@ -22,7 +22,8 @@ bool Stream(std::FILE* file, const Grid& map);
 // when the program is killed part-way (see ReplacingFile). A folder, a link
 // to nothing, or an existing file the user may not write is refused as a
 // file that cannot be created. Throws MazeFileError, leaving an existing
-// file untouched. `Named` takes the way of file systems without unnamed
+// file untouched. With ReplacingFile::Temporary::Named it always writes
+// through a named temporary file, as it does on file systems without unnamed
 // files.
 void Write(const std::string& path, const Grid& map,
            ReplacingFile::Temporary temporary = ReplacingFile::Temporary::Unnamed);

@@ -85,7 +85,8 @@ ReplacingFile::ReplacingFile(const std::string& path, Temporary kind) {
             }
             return;
         }
-        // Only where the file system cannot make a file without a name.
+        // Fall back to a named temporary file only when the file system
+        // cannot make a file without a name; any other error is real.
         if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
             Fail(errno);
     }

@@ -17,8 +17,9 @@ class ReplacingFile {
   public:
     enum class Temporary { Unnamed, Named };
     // Refuses a folder, a link that names nothing, and an existing file the
-    // user may not write; otherwise opens the temporary file. `Named` takes
-    // the way of systems without unnamed files everywhere.
+    // user may not write; otherwise opens the temporary file. With
+    // Temporary::Named it always uses a named temporary file, as it does on
+    // systems without unnamed files, so that this way can be tested anywhere.
     explicit ReplacingFile(const std::string& path, Temporary kind = Temporary::Unnamed);
     ~ReplacingFile(); // discards the text unless committed
     ReplacingFile(const ReplacingFile&) = delete;

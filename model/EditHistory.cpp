@@ -44,8 +44,9 @@ bool EditHistory::Move(std::deque<EditStep>& from, std::deque<EditStep>& to, Maz
                        bool undo) {
     if (from.empty())
         return false;
-    // Applied where it stands: a map that cannot be allocated leaves the
-    // step, and the history, as they were.
+    // The step is applied while it still stands in its list: when its map
+    // cannot be allocated, Apply throws and the step and the history stay as
+    // they were.
     const std::size_t bytes = from.back().Bytes();
     Apply(from.back(), maze, undo);
     EditStep step = std::move(from.back());
@@ -81,7 +82,8 @@ void EditHistory::Push(std::deque<EditStep>& to, EditStep step) {
 }
 
 void EditHistory::Trim() {
-    // The oldest undo steps go first, then the furthest redo steps.
+    // While the history holds too many steps or bytes, the oldest undo steps
+    // are dropped first, then the redo steps furthest from the current map.
     const auto over = [&] { return undo_.size() + redo_.size() > kMaxSteps || bytes_ > kMaxBytes; };
     while (over() && !undo_.empty()) {
         bytes_ -= undo_.front().Bytes();

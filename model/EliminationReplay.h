@@ -14,8 +14,9 @@ class EliminationReplay {
     void Reset();
     // The search arrived with `path`.
     void Arrive(std::vector<Cell> path);
-    // Pass `pass` keeps point `from` of the path it started with and drops
-    // the points before point `to`.
+    // Pass `pass` of the loop elimination joins point `from` of the path the
+    // pass started with straight to point `to`, dropping the points between
+    // them.
     void Shortcut(std::int32_t pass, std::int32_t from, std::int32_t to);
     void PassEnd(std::int32_t pass);
 

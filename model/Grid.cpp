@@ -7,8 +7,8 @@
 namespace {
 
 // Copies `count` cells from `from` to `to`, stepping `fromStep` and `toStep`
-// cells: one column of a block of rows, either way. A fixed Count unrolls the
-// loop.
+// cells: one column of a block of rows, from the grid to a row-major buffer
+// or back. With a fixed Count the compiler unrolls the loop.
 template <std::int32_t Count = 0>
 void CopyColumn(std::int32_t* to, std::size_t toStep, const std::int32_t* from,
                 std::size_t fromStep, std::int32_t count) {
@@ -22,8 +22,8 @@ void CopyColumn(std::int32_t* to, std::size_t toStep, const std::int32_t* from,
     }
 }
 
-// Runs copy(x) for every column, through CopyColumn<16> for full blocks of
-// 16 rows (the usual case: a cache line of each column).
+// Runs copy(x) for every column. Blocks of 16 rows, the usual case because
+// 16 cells are one cache line of a column, use the unrolled CopyColumn<16>.
 template <typename Copy> void EachColumn(std::int32_t columns, std::int32_t count, Copy copy) {
     for (std::int32_t x = 0; x < columns; ++x) {
         if (count == 16)

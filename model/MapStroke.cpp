@@ -26,9 +26,10 @@ std::vector<EditStep::CellChange> MapStroke::ExtendTo(MazeModel& maze, std::int3
     std::vector<EditStep::CellChange> changed;
     if (!active_)
         return changed;
-    // Walks the cells of the segment one axis step at a time, taking the step
-    // whose axis lags behind the straight line (in 64 bits: far pointer
-    // positions make large products).
+    // Walks the cells of the segment one step along one axis at a time,
+    // along the axis that lags behind the straight line. The sums are kept in
+    // 64 bits because pointer positions far outside the map give products
+    // too large for 32.
     const std::int64_t nx = std::llabs(std::int64_t{x} - lastX_);
     const std::int64_t ny = std::llabs(std::int64_t{y} - lastY_);
     const std::int32_t sx = x > lastX_ ? 1 : -1;

@@ -15,9 +15,9 @@
 // every platform.
 namespace MazeGenerator {
 
-// Recursive division starts from an open field and splits it into chambers
-// by straight walls with one gap each, its first walls along the search
-// region's edges. The values are the Generate dialog's list order.
+// The generating algorithms, each described in its own file under
+// model/generator/. The values are the positions in the Generate dialog's
+// list.
 enum class Algorithm { RecursiveBacktracker, RandomizedPrim, RandomWalls, RecursiveDivision };
 
 struct Settings {

@@ -48,7 +48,8 @@ void MazePicture::PakeistiLabirintoTeksturas() {
 
 void MazePicture::ComposeMaze(const MazeModel& maze) {
     const int L = maze.LangelioDydis;
-    // Cells wholly outside the picture would change no pixel.
+    // Cells wholly outside the picture are left out: they would change no
+    // pixel.
     const int columns = L > 0 ? std::min(maze.DydisX, (kWidth + L - 1) / L) : 0;
     const int rows = L > 0 ? std::min(maze.DydisY, (kHeight + L - 1) / L) : 0;
     std::vector<bool> walls(std::size_t(std::max(columns, 0)) * std::max(rows, 0));
@@ -59,7 +60,8 @@ void MazePicture::ComposeMaze(const MazeModel& maze) {
                               rows, walls))
         return;
 
-    // Tiles of another size or format: drawn one by one, in order.
+    // The composer takes only tiles of one size and format; any others are
+    // drawn one by one, in order.
     LabirintoBitmap = FonoBitmap;
     for (int y = 0; y < rows; ++y)
         for (int x = 0; x < columns; ++x)

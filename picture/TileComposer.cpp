@@ -8,9 +8,9 @@
 
 namespace {
 
-// `lines` lines of a row of tiles, from `out` on, `stride` bytes apart:
-// `whole` tiles of `tileBytes` a line, then `partBytes` of the next tile. A
-// fixed `Bytes` lets the compiler copy with a few vector moves.
+// Lays `lines` lines of a row of tiles, from `out` on, `stride` bytes apart:
+// each line is `whole` tiles of `tileBytes`, then `partBytes` of the next
+// tile. A fixed `Bytes` lets the compiler copy with a few vector moves.
 template <std::size_t Bytes = 0, typename Copy = void (*)(uchar*, const uchar*)>
 inline void LayLines(uchar* out, qsizetype stride, const uchar* const* tiles, int whole,
                      std::size_t tileBytes, std::size_t partBytes, qsizetype tileStride, int lines,

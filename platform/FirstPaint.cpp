@@ -20,7 +20,8 @@ class FirstPaintWatcher : public QObject {
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             widget_.removeEventFilter(this);
-            // Queued behind the painting, which sends the frame to the screen.
+            // Queued, so that it runs after the painting has finished and
+            // sent the frame to the screen.
             QMetaObject::invokeMethod(&widget_, std::move(then_), Qt::QueuedConnection);
             deleteLater();
         }

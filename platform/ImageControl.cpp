@@ -9,8 +9,9 @@
 
 namespace {
 
-// A picture worked by pointer and keys is a canvas, one that keys press a
-// button, and one without focus a graphic; never a plain container.
+// What screen readers take an ImageControl for: a button when keys press it,
+// a graphic when it takes no focus, and otherwise a canvas that the pointer
+// and keys work. Without this Qt would call it a plain container.
 QAccessibleInterface* CanvasInterface(const QString& className, QObject* object) {
     const auto* control = qobject_cast<ImageControl*>(object);
     if (className != QLatin1String("ImageControl") || !control)
@@ -24,7 +25,8 @@ QAccessibleInterface* CanvasInterface(const QString& className, QObject* object)
 } // namespace
 
 ImageControl::ImageControl(QWidget* parent) : QWidget(parent) {
-    // Once for the program, before any control is asked for its interface.
+    // The factory is installed once for the program, before any control is
+    // asked for its interface.
     static const bool canvasKnown = (QAccessible::installFactory(CanvasInterface), true);
     Q_UNUSED(canvasKnown);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -51,7 +53,8 @@ void ImageControl::paintEvent(QPaintEvent* event) {
     for (const QRect& rest : QRegion(event->rect()).subtracted(QRegion(shown)))
         painter.fillRect(rest, palette().window());
     if (!outline_.isNull()) {
-        // Dark outside, light inside: seen on every texture.
+        // A dark line outside and a light one inside, so that the outline
+        // shows on every texture.
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(Qt::black, 1));
         painter.drawRect(outline_.adjusted(0, 0, -1, -1));
@@ -98,7 +101,7 @@ void ImageControl::mouseDoubleClickEvent(QMouseEvent* event) {
 void ImageControl::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     emit mouseUp(event->button(), at.x(), at.y());
-    // A click is the left button's alone; presses report every button.
+    // Only the left button clicks; presses are reported for every button.
     if (event->button() == Qt::LeftButton && rect().contains(at))
         emit clicked();
 }

@@ -5,7 +5,7 @@
 
 namespace {
 
-// Whole messages.
+// Messages without values, translated whole.
 const char* const kMessages[] = {
     QT_TRANSLATE_NOOP("ProgramMessages", "Please choose the starting position."),
     QT_TRANSLATE_NOOP("ProgramMessages", "Please choose the final destination."),

@@ -22,9 +22,10 @@ class DigitTiles {
     // Writes the tile of the columns `columns[0..15]` from row `r` on at
     // `at`, the first row's text of the first column.
     void Put(char* at, std::size_t line, const std::int32_t* const* columns, std::int32_t r) {
-        // One vector per column; then four rounds of pairing vector i with
-        // vector i + 8 byte by byte move each byte's vector number into its
-        // position and back: a transpose.
+        // The tile starts as one vector per column. Four rounds of
+        // interleaving vector i with vector i + 8, byte by byte, transpose it
+        // into one vector per row: each round moves one bit of a byte's
+        // column number into its position within the vector.
         __m128i tile[16];
 #pragma GCC unroll 16
         for (int c = 0; c < 16; ++c)

@@ -11,12 +11,12 @@
 #endif
 
 // Allocates memory that is zero already and leaves value-initialised
-// elements alone, so a large grid costs no pass that writes zeros. For
+// elements alone, so a large grid costs no pass that writes zeros. It is for
 // containers sized once: an element regrown after a shrink keeps its old
-// value instead of reading zero. Large
-// blocks come straight from the system, in huge pages where it offers them:
-// filling a column-first grid row by row strides across every column, and
-// small pages would make each stride a TLB miss.
+// value instead of reading zero. Large blocks come straight from the system,
+// in huge pages where it offers them: filling a column-first grid row by row
+// strides across every column, and with small pages each stride would miss
+// the TLB.
 //
 // Pays in BM_LoadMazeFile/5000: with std::allocator it takes 1.6 times as
 // long in a baseline x86-64 build and 2.4 times in an AVX2 build

@@ -23,8 +23,8 @@ namespace {
 const QString kEmail = QStringLiteral(ORVANTA_CONTACT_EMAIL);
 const QString kWebAddress = QStringLiteral(ORVANTA_WEB_ADDRESS);
 
-// The logo's background, the colour of its bottom-left pixel, lets the
-// dialog's own show through.
+// The logo with its background (the colour of its bottom-left pixel) made
+// transparent, so that the dialog's own background shows through.
 QPixmap TransparentLogo() {
     QPixmap logo(QStringLiteral(":/") + QLatin1String(Bitmaps::Logo.stem));
     const QImage image = logo.toImage();

@@ -30,7 +30,7 @@ void TNustatymaiForm::BuildControls() {
 
 // Setting a control raises its handler, which writes back the value just
 // read: showing changes nothing. Each showing starts on the first control of
-// the tab order, so a stray Space moves no box.
+// the tab order, so that a stray Space toggles no check box.
 void TNustatymaiForm::FormShow() {
     GreitisTrackBar->setFocus();
     GreitisTrackBar->setValue(kSlowestInterval - walkTimer_.interval());

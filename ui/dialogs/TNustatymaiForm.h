@@ -28,7 +28,7 @@ class TNustatymaiForm : public DialogForm, public Ui::TNustatymaiForm {
     void OKButtonClick();
 
   signals:
-    // Apriori or KelioKilpuApkarpymas was written.
+    // Emitted when Apriori or KelioKilpuApkarpymas has been written.
     void searchSettingsChanged();
 
   protected:

@@ -15,7 +15,8 @@
 Examples::Examples(TPagrindineForm& window, InspectorTools& tools, RaceSearches& race)
     : QObject(&window), window_(window), tools_(tools), race_(race),
       menu_(new ExamplesMenu(&window)) {
-    // Right after Open, the File menu's other items keeping their order.
+    // The submenu goes right after Open, and the File menu's other items keep
+    // their order.
     const QList<QAction*> items = window_.MenuFailas->actions();
     const qsizetype open = items.indexOf(window_.MenuAtidaryti);
     window_.MenuFailas->insertMenu(open + 1 < items.size() ? items[open + 1] : nullptr, menu_);
@@ -23,7 +24,8 @@ Examples::Examples(TPagrindineForm& window, InspectorTools& tools, RaceSearches&
 }
 
 void Examples::Open(const Example& example) {
-    // Open shows the maze anew only when the file loaded; it says why not.
+    // Opening redraws the maze only when the file loaded, and has already
+    // told the user why when it did not; the redraw is how this knows.
     bool opened = false;
     const auto redrawn =
         connect(&window_, &TPagrindineForm::mazeRedrawn, this, [&opened] { opened = true; });

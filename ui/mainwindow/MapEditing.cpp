@@ -32,9 +32,10 @@ void MapEditing::EkranasImageMouseMove(int X, int Y) {
     const std::vector<EditStep::CellChange> changed = stroke_.ExtendTo(maze_, X / L, Y / L);
     if (changed.empty())
         return;
-    // Only the changed tiles: the press composed the whole picture and showed
-    // it, and in the map editor nothing else is drawn on the shown copy. The
-    // tiles go onto both, so that neither is copied whole at each move.
+    // Only the changed tiles are drawn: the press composed the whole picture
+    // and showed it, and in the map editor nothing else is drawn on the shown
+    // copy. The tiles go onto both the picture and the shown copy, so that
+    // neither is copied whole at each move.
     QImage& shown = image_.picture();
     for (const EditStep::CellChange& cell : changed) {
         picture_.RedrawCell(maze_, cell.x, cell.y);

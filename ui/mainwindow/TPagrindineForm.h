@@ -89,7 +89,8 @@ class TPagrindineForm : public QMainWindow, public Ui::TPagrindineForm {
     void SavePictureAccept(const QString& fileName);
 
   signals:
-    // After each search the destination press ran, with its record.
+    // Emitted after each search that a press on the destination ran, with
+    // its record.
     void searchRecorded(const SearchRecord& record);
     // The maze picture was composed anew from the map.
     void mazeRedrawn();

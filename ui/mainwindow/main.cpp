@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
     if (const std::optional<int> answered = ProgramCommandLine::AnswerBeforeStart(argc, argv))
         return *answered;
     Application application(argc, argv);
-    // Named as PNG: from a name without a suffix, Qt would ask the MIME database.
+    // The format is named because the resource's name has no suffix, and Qt
+    // would otherwise ask the MIME database what it holds.
     application.setWindowIcon(QIcon(QPixmap(QStringLiteral(":/MAINICON"), "PNG")));
     const ProgramCommandLine::Result commandLine =
         ProgramCommandLine::Parse(Application::arguments());
