@@ -9,6 +9,7 @@
 #include "cli/CliOutput.h"
 #include "cli/CliSolve.h"
 #include "cli/CliStats.h"
+#include "cli/CliSteps.h"
 
 #include <algorithm>
 #include <array>
@@ -27,7 +28,7 @@ struct CommandEntry {
     bool searches = false;
 };
 
-constexpr std::array<CommandEntry, 6> kCommands{{
+constexpr std::array<CommandEntry, 7> kCommands{{
     {"solve", CliSolve::Run,
      "solve FILE --from X,Y --to X,Y [--algorithm SEARCH]\n"
      "                         [--region search|whole] [--no-distance-ordering]\n"
@@ -37,6 +38,11 @@ constexpr std::array<CommandEntry, 6> kCommands{{
     {"stats", CliStats::Run,
      "stats --from X,Y --to X,Y [--algorithm SEARCH|all]\n"
      "                         [--region search|whole] FILE...\n",
+     true},
+    {"steps", CliSteps::Run,
+     "steps FILE --from X,Y --to X,Y [--algorithm SEARCH]\n"
+     "                         [--region search|whole] [--no-distance-ordering]\n"
+     "                         [--no-loop-elimination] [--format text|json]\n",
      true},
     {"animate", CliAnimate::Run,
      "animate FILE --from X,Y --to X,Y [--algorithm SEARCH]\n"

@@ -44,3 +44,14 @@ enum class CellMark : std::uint8_t {
     ClosedBack,   // bidirectional: taken by the destination's side
     Visited,      // the wall follower stood on it
 };
+
+// What one of the depth-first search's directions at its current cell is
+// at a step.
+enum class DirectionStatus : std::uint8_t {
+    ToTry,         // a pathway not entered yet: the search may still go there
+    DeadEnd,       // entered from here and left again: tried, a dead end
+    Visited,       // entered already, from elsewhere
+    Wall,          // not a pathway
+    OutsideGrid,   // beyond the maze's edge
+    OutsideRegion, // beyond the search region
+};

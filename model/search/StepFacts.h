@@ -10,17 +10,6 @@
 #include <utility>
 #include <vector>
 
-// What one of the depth-first search's directions at its current cell is
-// at a step.
-enum class DirectionStatus : std::uint8_t {
-    ToTry,         // a pathway not entered yet: the search may still go there
-    DeadEnd,       // entered from here and left again: tried, a dead end
-    Visited,       // entered already, from elsewhere
-    Wall,          // not a pathway
-    OutsideGrid,   // beyond the maze's edge
-    OutsideRegion, // beyond the search region
-};
-
 // One of the four directions of the depth-first search's current cell.
 struct DirectionFact {
     // Index into the direction table (left, up, right, down).

@@ -1,0 +1,231 @@
+// SPDX-License-Identifier: MIT
+#include "cli/CliSteps.h"
+
+#include "cli/CliArguments.h"
+#include "cli/CliMaze.h"
+#include "cli/CliMazeMessages.h"
+#include "cli/CliOptions.h"
+#include "cli/CliOutput.h"
+#include "model/search/Recording.h"
+#include "model/search/Replay.h"
+#include "model/search/StepCodeNames.h"
+#include "model/search/StepFacts.h"
+#include "model/search/TimelineRecorder.h"
+
+#include <charconv>
+#include <memory>
+#include <stdexcept>
+
+namespace CliSteps {
+namespace {
+
+// The values a search keeps for a cell, under the names its pseudocode
+// gives them.
+enum class Values { Depth, G, H, GHF, None };
+
+Values ValuesOf(Algorithm algorithm) {
+    switch (algorithm) {
+    case Algorithm::DepthFirst:
+    case Algorithm::IterativeDeepening:
+        return Values::Depth;
+    case Algorithm::BreadthFirst:
+    case Algorithm::Bidirectional:
+        return Values::G;
+    case Algorithm::GreedyBestFirst:
+        return Values::H;
+    case Algorithm::AStar:
+        return Values::GHF;
+    case Algorithm::WallFollower:
+        return Values::None;
+    }
+    return Values::None;
+}
+
+bool StackSearch(Algorithm algorithm) {
+    return algorithm == Algorithm::DepthFirst || algorithm == Algorithm::IterativeDeepening;
+}
+
+std::string Number(double value) {
+    // The shortest text that reads back as the same number.
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    return std::string(text, end);
+}
+
+std::string Quoted(std::string_view name) {
+    return CliOutput::JsonString(std::string(name));
+}
+
+std::string JsonCell(Cell cell) {
+    return "[" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + "]";
+}
+
+std::string JsonCell(const std::optional<Cell>& cell) {
+    return cell ? JsonCell(*cell) : "null";
+}
+
+template <typename Item, typename Write>
+std::string JsonList(const std::vector<Item>& items, Write write) {
+    std::string text = "[";
+    for (std::size_t i = 0; i < items.size(); ++i)
+        text += (i ? ", " : "") + write(items[i]);
+    return text + "]";
+}
+
+// "{"g": 5, "h": 2, "f": 7}"; null for a cell the search has no values for.
+std::string JsonValues(Values kept, const CellValue& v) {
+    if (kept == Values::None)
+        return "{}";
+    if (v.depth < 0)
+        return "null";
+    switch (kept) {
+    case Values::Depth:
+        return "{\"depth\": " + std::to_string(v.depth) + "}";
+    case Values::G:
+        return "{\"g\": " + std::to_string(v.depth) + "}";
+    case Values::H:
+        return "{\"h\": " + Number(v.distance) + "}";
+    case Values::GHF:
+        return "{\"g\": " + std::to_string(v.depth) + ", \"h\": " + std::to_string(v.h) +
+               ", \"f\": " + std::to_string(v.depth + v.h) + "}";
+    case Values::None:
+        break;
+    }
+    return "{}";
+}
+
+std::string Side(bool back) {
+    return back ? "\"destination\"" : "\"start\"";
+}
+
+std::string Distance(const std::optional<double>& distance) {
+    return distance ? Number(*distance) : "null";
+}
+
+// The step's facts as one JSON object: the keys every search has, then
+// those of its own kind of search.
+std::string JsonLine(const StepFacts& f, Algorithm algorithm) {
+    const Values kept = ValuesOf(algorithm);
+    const bool sides = algorithm == Algorithm::Bidirectional;
+    std::string line = "{\"step\": " + std::to_string(f.index + 1) +
+                       ", \"steps\": " + std::to_string(f.steps) +
+                       ", \"kind\": " + Quoted(NameOf(f.kind)) + ", \"cell\": " + JsonCell(f.cell) +
+                       ", \"values\": " + (f.cell ? JsonValues(kept, f.value) : "null");
+    if (sides)
+        line += ", \"side\": " + (f.cell ? Side(f.back) : "null");
+    line += ", \"neighbours\": " + JsonList(f.neighbours, [](const Neighbour& n) {
+                return "{\"direction\": " + Quoted(DirectionName(n.direction)) +
+                       ", \"cell\": " + JsonCell(n.cell) +
+                       ", \"outcome\": " + Quoted(NameOf(n.outcome)) + "}";
+            });
+    line += ", \"frontier\": " + JsonList(f.frontier, [&](const FrontierItem& item) {
+                return "{\"cell\": " + JsonCell(item.cell) +
+                       ", \"values\": " + JsonValues(kept, item.value) +
+                       (sides ? ", \"side\": " + Side(item.back) : "") + "}";
+            });
+    const SearchCounts& c = f.counts;
+    line += ", \"counts\": {\"expanded\": " + std::to_string(c.expanded) +
+            ", \"added\": " + std::to_string(c.added) +
+            ", \"frontier\": " + std::to_string(c.frontier) +
+            ", \"largest\": " + std::to_string(c.largest);
+    if (StackSearch(algorithm))
+        line += ", \"pushes\": " + std::to_string(c.pushes) +
+                ", \"backtracks\": " + std::to_string(c.backtracks);
+    line += "}";
+    if (algorithm == Algorithm::IterativeDeepening)
+        line += ", \"limit\": " + std::to_string(f.limit);
+    if (sides)
+        line += ", \"meeting\": " + (f.meeting ? "[" + JsonCell(f.meeting->first) + ", " +
+                                                     JsonCell(f.meeting->second) + "]"
+                                               : "null");
+    if (algorithm == Algorithm::WallFollower)
+        line += ", \"heading\": " + (f.heading < 0 ? "null" : Quoted(DirectionName(f.heading))) +
+                ", \"turn\": " + (f.turn < 0 ? "null" : Quoted(TurnName(f.turn)));
+    if (algorithm == Algorithm::DepthFirst) {
+        line += ", \"directions\": " + JsonList(f.directions, [](const DirectionFact& d) {
+                    return "{\"direction\": " + Quoted(DirectionName(d.direction)) +
+                           ", \"cell\": " + JsonCell(d.cell) +
+                           ", \"distance\": " + Distance(d.distance) +
+                           ", \"status\": " + Quoted(NameOf(d.status)) + "}";
+                });
+        line += ", \"push\": " +
+                (f.push ? "{\"from\": " + JsonCell(f.push->parent) +
+                              ", \"direction\": " + Quoted(DirectionName(f.push->direction)) +
+                              ", \"distance\": " + Distance(f.push->distance) +
+                              ", \"left\": " + std::to_string(f.push->left) + "}"
+                        : "null");
+        const std::optional<EliminationFact>& e = f.elimination;
+        line += ", \"elimination\": ";
+        if (!e)
+            line += "null";
+        else if (f.kind == StepKind::Shortcut)
+            line += "{\"pass\": " + std::to_string(e->pass) + ", \"kept\": " + JsonCell(e->kept) +
+                    ", \"jumped_to\": " + JsonCell(e->jumpedTo) +
+                    ", \"cut\": " + std::to_string(e->cut) + "}";
+        else
+            line += "{\"pass\": " + std::to_string(e->pass) +
+                    ", \"before\": " + std::to_string(e->before) +
+                    ", \"after\": " + std::to_string(e->after) + "}";
+    }
+    return line + ", \"path\": " + JsonList(f.path, [](Cell cell) { return JsonCell(cell); }) + "}";
+}
+
+// "6 take 3,0: left 2,0 taken, up 3,-1 outside-grid, right 4,0 added".
+std::string TextLine(const StepFacts& f) {
+    const auto cell = [](Cell c) { return std::to_string(c.x) + "," + std::to_string(c.y); };
+    std::string line = std::to_string(f.index + 1) + " " + std::string(NameOf(f.kind));
+    if (f.cell)
+        line += " " + cell(*f.cell);
+    for (std::size_t i = 0; i < f.neighbours.size(); ++i) {
+        const Neighbour& n = f.neighbours[i];
+        line += (i ? ", " : ": ") + std::string(DirectionName(n.direction)) + " " + cell(n.cell) +
+                " " + std::string(NameOf(n.outcome));
+    }
+    return line;
+}
+
+} // namespace
+
+int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    using namespace CliMazeMessages;
+    using namespace CliOutput;
+    const CliArguments options(args, {"from", "to", "format", "algorithm", "region"},
+                               CliOptions::kDepthFirstFlags);
+    if (options.operands().size() != 1)
+        throw CliUsageError("steps takes one maze file");
+    const std::string& file = options.operands()[0];
+    const CliPoint from = options.point("from");
+    const CliPoint to = options.point("to");
+    const bool json = CliOptions::JsonFormat(options);
+    const SearchSettings settings = CliOptions::SolveSettings(options);
+
+    CliMaze maze;
+    const std::string prefix = ErrorPrefix(file);
+    if (!Load(maze, file, err, prefix) || !CheckCell(maze, from, "start", err, prefix) ||
+        !CheckCell(maze, to, "destination", err, prefix))
+        return kFailed;
+    Recording recording;
+    maze.Search(from, to, settings, &recording);
+    if (recording.stopped()) {
+        err << prefix << "the search took more than " << TimelineRecorder::kStepLimit
+            << " steps: too many to keep and list\n";
+        return kFailed;
+    }
+    const std::unique_ptr<Replay> replay = recording.MakeReplay();
+    if (!replay)
+        throw std::runtime_error("the search was not recorded");
+    const SearchResult& result = maze.result();
+    if (result.circle)
+        err << prefix << kCircle << '\n';
+    if (!result.found && settings.region == Region::Search)
+        ExplainNoPath(maze, from, to, err, prefix);
+
+    for (std::int32_t i = 0; i < replay->stepCount(); ++i) {
+        replay->Seek(i);
+        const StepFacts facts = StepFacts::Of(*replay);
+        out << (json ? JsonLine(facts, settings.algorithm) : TextLine(facts)) << '\n';
+    }
+    return result.found ? kFound : kNotFound;
+}
+
+} // namespace CliSteps
