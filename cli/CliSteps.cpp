@@ -8,6 +8,7 @@
 #include "cli/CliOutput.h"
 #include "model/search/Recording.h"
 #include "model/search/Replay.h"
+#include "model/search/SearchDescriptor.h"
 #include "model/search/StepCodeNames.h"
 #include "model/search/StepFacts.h"
 #include "model/search/TimelineRecorder.h"
@@ -18,32 +19,6 @@
 
 namespace CliSteps {
 namespace {
-
-// The values a search keeps for a cell, under the names its pseudocode
-// gives them.
-enum class Values { Depth, G, H, GHF, None };
-
-Values ValuesOf(Algorithm algorithm) {
-    switch (algorithm) {
-    case Algorithm::DepthFirst:
-    case Algorithm::IterativeDeepening:
-        return Values::Depth;
-    case Algorithm::BreadthFirst:
-    case Algorithm::Bidirectional:
-        return Values::G;
-    case Algorithm::GreedyBestFirst:
-        return Values::H;
-    case Algorithm::AStar:
-        return Values::GHF;
-    case Algorithm::WallFollower:
-        return Values::None;
-    }
-    return Values::None;
-}
-
-bool StackSearch(Algorithm algorithm) {
-    return algorithm == Algorithm::DepthFirst || algorithm == Algorithm::IterativeDeepening;
-}
 
 std::string Number(double value) {
     // The shortest text that reads back as the same number.
@@ -73,22 +48,22 @@ std::string JsonList(const std::vector<Item>& items, Write write) {
 }
 
 // "{"g": 5, "h": 2, "f": 7}"; null for a cell the search has no values for.
-std::string JsonValues(Values kept, const CellValue& v) {
-    if (kept == Values::None)
+std::string JsonValues(KeptValues kept, const CellValue& v) {
+    if (kept == KeptValues::None)
         return "{}";
     if (v.depth < 0)
         return "null";
     switch (kept) {
-    case Values::Depth:
+    case KeptValues::Depth:
         return "{\"depth\": " + std::to_string(v.depth) + "}";
-    case Values::G:
+    case KeptValues::G:
         return "{\"g\": " + std::to_string(v.depth) + "}";
-    case Values::H:
+    case KeptValues::H:
         return "{\"h\": " + Number(v.distance) + "}";
-    case Values::GHF:
+    case KeptValues::GHF:
         return "{\"g\": " + std::to_string(v.depth) + ", \"h\": " + std::to_string(v.h) +
                ", \"f\": " + std::to_string(v.depth + v.h) + "}";
-    case Values::None:
+    case KeptValues::None:
         break;
     }
     return "{}";
@@ -105,8 +80,9 @@ std::string Distance(const std::optional<double>& distance) {
 // The step's facts as one JSON object: the keys every search has, then
 // those of its own kind of search.
 std::string JsonLine(const StepFacts& f, Algorithm algorithm) {
-    const Values kept = ValuesOf(algorithm);
-    const bool sides = algorithm == Algorithm::Bidirectional;
+    const SearchDescriptor& search = SearchDescriptor::Of(algorithm);
+    const KeptValues kept = search.values;
+    const bool sides = search.frontier == FrontierKind::TwoQueues;
     std::string line = "{\"step\": " + std::to_string(f.index + 1) +
                        ", \"steps\": " + std::to_string(f.steps) +
                        ", \"kind\": " + Quoted(NameOf(f.kind)) + ", \"cell\": " + JsonCell(f.cell) +
@@ -128,7 +104,7 @@ std::string JsonLine(const StepFacts& f, Algorithm algorithm) {
             ", \"added\": " + std::to_string(c.added) +
             ", \"frontier\": " + std::to_string(c.frontier) +
             ", \"largest\": " + std::to_string(c.largest);
-    if (StackSearch(algorithm))
+    if (search.frontier == FrontierKind::Stack)
         line += ", \"pushes\": " + std::to_string(c.pushes) +
                 ", \"backtracks\": " + std::to_string(c.backtracks);
     line += "}";
@@ -138,7 +114,7 @@ std::string JsonLine(const StepFacts& f, Algorithm algorithm) {
         line += ", \"meeting\": " + (f.meeting ? "[" + JsonCell(f.meeting->first) + ", " +
                                                      JsonCell(f.meeting->second) + "]"
                                                : "null");
-    if (algorithm == Algorithm::WallFollower)
+    if (search.frontier == FrontierKind::None)
         line += ", \"heading\": " + (f.heading < 0 ? "null" : Quoted(DirectionName(f.heading))) +
                 ", \"turn\": " + (f.turn < 0 ? "null" : Quoted(TurnName(f.turn)));
     if (algorithm == Algorithm::DepthFirst) {
