@@ -35,7 +35,8 @@ std::optional<std::int32_t> Number(std::string_view text) {
     return value;
 }
 
-// "X,Y", each a number from 0.
+// The cell that `text` writes as "X,Y", each a number from 0 (blanks around
+// them allowed); none for any other text.
 std::optional<Cell> CellNamed(std::string_view text) {
     const auto comma = text.find(',');
     if (comma == std::string_view::npos)
@@ -55,7 +56,8 @@ std::optional<bool> YesNo(std::string_view text) {
     return std::nullopt;
 }
 
-// A name of a file in the examples' folder itself.
+// True when `name` can only name a file in the examples' folder itself: no
+// folder separator or drive, and not "." or "..".
 bool PlainName(std::string_view name) {
     return !name.empty() && name != "." && name != ".." &&
            name.find_first_of("/\\:") == std::string_view::npos;

@@ -13,7 +13,7 @@ class QPagedPaintDevice;
 // foot.
 namespace HandoutWriter {
 
-// Pages the handout takes: one for no steps.
+// The number of pages the handout takes; one when it has no steps.
 int PageCount(const Handout& handout);
 
 // Paints the handout on `device` with the page size and margins it has: a
@@ -22,7 +22,7 @@ void Paint(QPagedPaintDevice& device, const Handout& handout);
 
 struct Result {
     bool written = true;
-    // Why not, for the user.
+    // Why the PDF could not be written, in words for the user.
     QString error;
 };
 
