@@ -61,9 +61,6 @@ InspectorForm::InspectorForm(const MazeModel& maze, const MazePicture& picture, 
         tr("The settings of Options > Program settings that this search ran with: distance "
            "ordering is \u201cUse apriori knowledge about final destination point\u201d, loop "
            "elimination \u201cUse elimination of small loops in the path\u201d."));
-    // Enter presses the focused button, since Space plays wherever the focus is.
-    for (QPushButton* button : findChildren<QPushButton*>())
-        button->setAutoDefault(true);
     LayOutPanel();
 
     connect(playback_, &Playback::stepWanted, this, &InspectorForm::ShowStep);

@@ -44,6 +44,9 @@ Playback::Playback(QWidget& window, const Controls& controls, int speed, const Q
     key(Qt::Key_End, controls_.last);
     key(Qt::Key_Space, controls_.play);
     key(QKeySequence::Save, controls_.save);
+    // Enter presses the focused button, since Space plays wherever the focus is.
+    for (QPushButton* button : window_.findChildren<QPushButton*>())
+        button->setAutoDefault(true);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &window_);
     connect(escape, &QShortcut::activated, &window_, &QWidget::close);
 }

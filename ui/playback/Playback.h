@@ -46,7 +46,9 @@ class Playback : public QObject {
     };
 
     // Works `controls` in `window`, starting at `speed` steps per second;
-    // `earlierMaze` is the window's note for a maze changed since.
+    // `earlierMaze` is the window's note for a maze changed since. Made
+    // once the window's buttons are, so that Enter presses each when it has
+    // the focus.
     Playback(QWidget& window, const Controls& controls, int speed, const QString& earlierMaze);
 
     // Fills `combo` with the speeds, `speed` chosen; the export dialogs'

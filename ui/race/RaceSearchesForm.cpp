@@ -52,8 +52,6 @@ RaceSearchesForm::RaceSearchesForm(const MazeModel& maze, const MazePicture& pic
                                  kMostPanes * RankingTable->verticalHeader()->defaultSectionSize() +
                                  2 * RankingTable->frameWidth());
     LegendLabel->setFixedWidth(kLegendWidth);
-    for (QPushButton* button : findChildren<QPushButton*>())
-        button->setAutoDefault(true);
 
     // The default race: depth-first with the current settings, then the
     // searches that take the cell nearest the start or the destination.

@@ -61,7 +61,8 @@ class PlaybackTest : public ::testing::Test {
 };
 
 // The timeline's keys move the window's step from whichever control has
-// the focus, within the steps; Ctrl+S saves and Escape closes the window.
+// the focus, within the steps; Enter presses the focused button, Ctrl+S
+// saves and Escape closes the window.
 TEST_F(PlaybackTest, KeysMoveTheStepWhereverTheFocusIs) {
     struct Case {
         Qt::Key key;
@@ -84,6 +85,11 @@ TEST_F(PlaybackTest, KeysMoveTheStepWhereverTheFocusIs) {
             EXPECT_EQ(slider->value(), c.to);
         }
     }
+    step = 3;
+    playback->Show(3);
+    forward->setFocus();
+    QTest::keyClick(forward, Qt::Key_Return);
+    EXPECT_EQ(step, 4);
     QSignalSpy saved(save, &QPushButton::clicked);
     QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(saved.count(), 1);
