@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QProgressDialog>
+#include <QRadioButton>
+#include <QSpinBox>
 
 #include <algorithm>
 
@@ -57,6 +59,17 @@ QString Outcome(const AnimationWriter::Result& result) {
             .arg(ProgramMessages::Translate(result.error));
     }
     return QString();
+}
+
+void KeepRange(QRadioButton& range, QSpinBox& first, QSpinBox& last) {
+    QObject::connect(&first, &QSpinBox::valueChanged, &first, [&range, &last](int value) {
+        range.setChecked(true);
+        last.setValue(std::max(last.value(), value));
+    });
+    QObject::connect(&last, &QSpinBox::valueChanged, &last, [&range, &first](int value) {
+        range.setChecked(true);
+        first.setValue(std::min(first.value(), value));
+    });
 }
 
 } // namespace AnimationExport

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class QRadioButton;
+class QSpinBox;
 class QWidget;
 
 // What Export animation… does alike in the inspector and in the race: asks
@@ -29,5 +31,9 @@ Write(QWidget* parent, const QString& path, int frames,
 // What the export came to, for the dialog's status line: empty when
 // written.
 QString Outcome(const AnimationWriter::Result& result);
+
+// Typing in the range from `first` to `last` chooses it with `range`, and
+// the range keeps its first step before its last.
+void KeepRange(QRadioButton& range, QSpinBox& first, QSpinBox& last);
 
 } // namespace AnimationExport

@@ -28,15 +28,7 @@ ExportAnimationDialog::ExportAnimationDialog(std::shared_ptr<const Recording> re
     ButtonBox->button(QDialogButtonBox::Save)->setText(tr("&Export\u2026"));
     UpdateSize();
 
-    // Typing in a range chooses it; the range keeps first before last.
-    connect(FirstSpin, &QSpinBox::valueChanged, this, [this](int first) {
-        RangeRadio->setChecked(true);
-        LastSpin->setValue(std::max(LastSpin->value(), first));
-    });
-    connect(LastSpin, &QSpinBox::valueChanged, this, [this](int last) {
-        RangeRadio->setChecked(true);
-        FirstSpin->setValue(std::min(FirstSpin->value(), last));
-    });
+    AnimationExport::KeepRange(*RangeRadio, *FirstSpin, *LastSpin);
     connect(CellSpin, &QSpinBox::valueChanged, this, &ExportAnimationDialog::UpdateSize);
     connect(CaptionCheck, &QCheckBox::toggled, this, &ExportAnimationDialog::UpdateSize);
     connect(AllStepsRadio, &QRadioButton::toggled, this, &ExportAnimationDialog::UpdateSize);

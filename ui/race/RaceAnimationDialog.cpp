@@ -24,15 +24,7 @@ RaceAnimationDialog::RaceAnimationDialog(const RaceRun& race, int current, QWidg
     ButtonBox->button(QDialogButtonBox::Save)->setText(tr("&Export\u2026"));
     UpdateSize();
 
-    // Typing in a range chooses it; the range keeps first before last.
-    connect(FirstSpin, &QSpinBox::valueChanged, this, [this](int first) {
-        RangeRadio->setChecked(true);
-        LastSpin->setValue(std::max(LastSpin->value(), first));
-    });
-    connect(LastSpin, &QSpinBox::valueChanged, this, [this](int last) {
-        RangeRadio->setChecked(true);
-        FirstSpin->setValue(std::min(FirstSpin->value(), last));
-    });
+    AnimationExport::KeepRange(*RangeRadio, *FirstSpin, *LastSpin);
     connect(CellSpin, &QSpinBox::valueChanged, this, &RaceAnimationDialog::UpdateSize);
     connect(ButtonBox, &QDialogButtonBox::accepted, this, &RaceAnimationDialog::SaveClick);
     connect(ButtonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
