@@ -68,7 +68,12 @@ void MazeModel::ApskaiciuotiMashimaroEjimoKelia(Walk& walk) {
     if (KeliasRastas && KelioKilpuApkarpymas)
         NukarpytiMazasKilpasKelyje();
     notifier_.ShowMessage(ResultMessage(KeliasRastas, KelioIlgis));
-    walk.Prepare(*this);
+    walk.Prepare(PathToWalk());
+}
+
+WalkPath MazeModel::PathToWalk() const {
+    return {KelioX.data(), KelioY.data(), KelioIlgis,
+            kPathCapacity, LangelioDydis, JudejimoGreitis};
 }
 
 std::string MazeModel::ResultMessage(bool found, std::int32_t length) {

@@ -12,6 +12,7 @@
 class Notifier;
 class SearchRecorder;
 class Walk;
+struct WalkPath;
 
 // The state the program works on: the wall map and its search copy, the
 // start and destination, the direction table, the found path, the search
@@ -54,6 +55,8 @@ class MazeModel {
     // shortens the path when loop elimination is on, reports the result in
     // one message and sets `walk` up at the start cell.
     void ApskaiciuotiMashimaroEjimoKelia(Walk& walk);
+    // The found path as the walk reads it, with the current walking speed.
+    WalkPath PathToWalk() const;
     // The message that reports a search's result: the path's length in
     // steps when `found`, else that there is no path.
     static std::string ResultMessage(bool found, std::int32_t length);

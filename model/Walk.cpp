@@ -1,17 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "model/Walk.h"
 
-#include "model/MazeModel.h"
-
-void Walk::Prepare(const MazeModel& maze) {
-    const std::int32_t L = maze.LangelioDydis;
-    MashimaroX = maze.KelioX[0] * L;
-    MashimaroY = maze.KelioY[0] * L;
-    if (maze.KelioIlgis >= 1) {
-        MashimaroDX = (maze.KelioX[1] - maze.KelioX[0]) * maze.JudejimoGreitis;
-        MashimaroDY = (maze.KelioY[1] - maze.KelioY[0]) * maze.JudejimoGreitis;
-        KitasTaskasX = maze.KelioX[1] * L;
-        KitasTaskasY = maze.KelioY[1] * L;
+void Walk::Prepare(const WalkPath& path) {
+    const std::int32_t L = path.cellSize;
+    MashimaroX = path.x[0] * L;
+    MashimaroY = path.y[0] * L;
+    if (path.length >= 1) {
+        MashimaroDX = (path.x[1] - path.x[0]) * path.speed;
+        MashimaroDY = (path.y[1] - path.y[0]) * path.speed;
+        KitasTaskasX = path.x[1] * L;
+        KitasTaskasY = path.y[1] * L;
         KelioPozicija = 1;
     } else {
         MashimaroDX = 0;
@@ -23,13 +21,13 @@ void Walk::Prepare(const MazeModel& maze) {
     Atejo = 0;
 }
 
-bool Walk::Tick(const MazeModel& maze) {
+bool Walk::Tick(const WalkPath& path) {
     MashimaroX += MashimaroDX;
     MashimaroY += MashimaroDY;
-    return PakeistiMashimaroEjimoKrypti(maze);
+    return PakeistiMashimaroEjimoKrypti(path);
 }
 
-bool Walk::PakeistiMashimaroEjimoKrypti(const MazeModel& maze) {
+bool Walk::PakeistiMashimaroEjimoKrypti(const WalkPath& path) {
     if ((MashimaroDX > 0 && MashimaroX >= KitasTaskasX) ||
         (MashimaroDX < 0 && MashimaroX <= KitasTaskasX))
         MashimaroDX = 0;
@@ -41,17 +39,17 @@ bool Walk::PakeistiMashimaroEjimoKrypti(const MazeModel& maze) {
 
     const std::int32_t p = KelioPozicija;
     std::int32_t n = p + 1;
-    MashimaroDX = (maze.KelioX[n] - maze.KelioX[p]) * maze.JudejimoGreitis;
-    MashimaroDY = (maze.KelioY[n] - maze.KelioY[p]) * maze.JudejimoGreitis;
+    MashimaroDX = (path.x[n] - path.x[p]) * path.speed;
+    MashimaroDY = (path.y[n] - path.y[p]) * path.speed;
     KelioPozicija = n;
-    KitasTaskasX = maze.LangelioDydis * maze.KelioX[n];
-    KitasTaskasY = maze.LangelioDydis * maze.KelioY[n];
+    KitasTaskasX = path.cellSize * path.x[n];
+    KitasTaskasY = path.cellSize * path.y[n];
     // Past the last buffer entry the walk starts over from point 0.
-    if (n >= MazeModel::kPathCapacity - 1) {
+    if (n >= path.capacity - 1) {
         KelioPozicija = 0;
         n = 0;
     }
-    if (n <= maze.KelioIlgis)
+    if (n <= path.length)
         return false;
     Atejo = 1;
     MashimaroDX = 0;

@@ -43,9 +43,6 @@ CYCLES = {
     # The program's own search reports into the recorder that every other
     # search is moving to, and SearchRecorder goes.
     ("model/MazeModel", "model/SearchRecorder"),
-    # The search driver sets up the walk, and the walk reads the model's
-    # path.
-    ("model/MazeModel", "model/Walk"),
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')

@@ -15,10 +15,10 @@ struct WalkTurnTest : ::testing::Test {
     void Walk(const Path& path, int speed) {
         maze.JudejimoGreitis = speed;
         LayPath(maze, path);
-        walk.Prepare(maze);
+        walk.Prepare(maze.PathToWalk());
     }
     // The move and turn of one tick; true when the walk is over.
-    bool Tick() { return walk.Tick(maze); }
+    bool Tick() { return walk.Tick(maze.PathToWalk()); }
     auto Position() const { return std::tuple(walk.MashimaroX, walk.MashimaroY); }
     auto Heading() const {
         return std::tuple(walk.MashimaroDX, walk.MashimaroDY, walk.KitasTaskasX, walk.KitasTaskasY,

@@ -176,7 +176,7 @@ void TPagrindineForm::Timer1Timer() {
     QImage& shown = EkranasImage->picture();
     shown = picture_.LabirintoBitmap;
     animation_.DrawFrames(walk_, shown);
-    if (walk_.Tick(maze_) && !picture_.LinijaNupiesta)
+    if (walk_.Tick(maze_.PathToWalk()) && !picture_.LinijaNupiesta)
         NupiestiRastoKelioLinija();
     EkranasImage->Refresh();
 }

@@ -22,7 +22,7 @@ class WalkTest : public MainWindowFixture {
         PressCell(2, 2); // the search goes down first; lay the example's path instead
         LayPath(w().maze(), {{1, 1}, {2, 1}, {2, 2}});
         w().maze().JudejimoGreitis = 4;
-        w().walk().Prepare(w().maze());
+        w().walk().Prepare(w().maze().PathToWalk());
         w().animation().MashimaroKadras = w().animation().MorkiukoKadras = 0;
         TakeMessages();
     }
