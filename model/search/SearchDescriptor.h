@@ -41,8 +41,9 @@ enum class TieBreak {
 // One search as the rest of the program knows it. Adding a search is its
 // model file (a class with a Run template over the recorder, instantiated
 // for TimelineRecorder and NoRecorder), its descriptor in the table of
-// SearchDescriptor.cpp and its tests; the compiler then names every switch
-// that has to say what it does.
+// SearchDescriptor.cpp, its row of words in the window layer's table
+// (ui/inspector/SearchTexts.cpp) and its tests; the compiler then names every
+// switch that has to say what it does.
 struct SearchDescriptor {
     Algorithm algorithm;
     // "depth-first", ...: the name the command line and the files use.

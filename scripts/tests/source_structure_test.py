@@ -32,7 +32,6 @@ LONG_FILES = {
     # and one description of each search.
     "ui/inspector/ReplayPicture.cpp",
     "ui/inspector/StepsPicture.cpp",
-    "ui/inspector/ReplayDescription.cpp",
     "ui/inspector/InspectorForm.cpp",
     "tests/gui/inspector/InspectorTest.cpp",
     "tests/gui/inspector/ExportAnimationTest.cpp",

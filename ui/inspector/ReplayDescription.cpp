@@ -2,7 +2,9 @@
 #include "ui/inspector/ReplayDescription.h"
 
 #include "model/search/Replay.h"
+#include "model/search/SearchDescriptor.h"
 #include "model/search/SearchResult.h"
+#include "ui/inspector/SearchTexts.h"
 #include "ui/inspector/StepDescription.h"
 
 #include <QCoreApplication>
@@ -35,46 +37,33 @@ QString Cells(std::int64_t count) {
 
 // The cell's values in the search's terms: "g 5 + h 7 = f 12".
 QString Values(Algorithm algorithm, const CellValue& v) {
-    switch (algorithm) {
-    case Algorithm::AStar:
+    switch (SearchDescriptor::Of(algorithm).values) {
+    case KeptValues::GHF:
         return ReplayDescription::tr("g %1 + h %2 = f %3").arg(v.depth).arg(v.h).arg(v.depth + v.h);
-    case Algorithm::GreedyBestFirst:
+    case KeptValues::H:
         return ReplayDescription::tr("distance %1").arg(QLocale().toString(v.distance, 'f', 2));
-    case Algorithm::DepthFirst:
-    case Algorithm::IterativeDeepening:
+    case KeptValues::Depth:
         return ReplayDescription::tr("depth %1").arg(v.depth);
-    case Algorithm::WallFollower:
+    case KeptValues::None:
         return {};
-    default:
-        return ReplayDescription::tr("distance %1").arg(v.depth);
+    case KeptValues::G:
+        break;
     }
+    return ReplayDescription::tr("distance %1").arg(v.depth);
 }
 
 // The frontier a search keeps cells in, for the sentences that name it:
 // each is a whole sentence of its own, so that a language can give the
 // frontier's name the case the sentence asks for.
-enum class Frontier { Queue, Queues, OpenSet, Stack };
-
-Frontier FrontierOf(Algorithm algorithm) {
-    switch (algorithm) {
-    case Algorithm::AStar:
-    case Algorithm::GreedyBestFirst:
-        return Frontier::OpenSet;
-    case Algorithm::DepthFirst:
-    case Algorithm::IterativeDeepening:
-        return Frontier::Stack;
-    case Algorithm::Bidirectional:
-        return Frontier::Queues;
-    default:
-        return Frontier::Queue;
-    }
+FrontierKind FrontierOf(Algorithm algorithm) {
+    return SearchDescriptor::Of(algorithm).frontier;
 }
 
 QString OutcomeText(Algorithm algorithm, Outcome outcome) {
     switch (outcome) {
     case Outcome::Added:
-        return algorithm == Algorithm::WallFollower ? ReplayDescription::tr("moves there")
-                                                    : ReplayDescription::tr("added");
+        return FrontierOf(algorithm) == FrontierKind::None ? ReplayDescription::tr("moves there")
+                                                           : ReplayDescription::tr("added");
     case Outcome::Updated:
         return ReplayDescription::tr("reached with a smaller g: updated");
     case Outcome::Met:
@@ -82,18 +71,19 @@ QString OutcomeText(Algorithm algorithm, Outcome outcome) {
     case Outcome::Wall:
         return ReplayDescription::tr("a wall");
     case Outcome::Taken:
-        return algorithm == Algorithm::IterativeDeepening || algorithm == Algorithm::DepthFirst
+        return FrontierOf(algorithm) == FrontierKind::Stack
                    ? ReplayDescription::tr("entered already")
                    : ReplayDescription::tr("taken already");
     case Outcome::Seen:
         switch (FrontierOf(algorithm)) {
-        case Frontier::OpenSet:
+        case FrontierKind::PriorityQueue:
             return ReplayDescription::tr("in the open set already");
-        case Frontier::Stack:
+        case FrontierKind::Stack:
             return ReplayDescription::tr("in the stack already");
-        case Frontier::Queues:
+        case FrontierKind::TwoQueues:
             return ReplayDescription::tr("in a queue already");
-        case Frontier::Queue:
+        case FrontierKind::Queue:
+        case FrontierKind::None:
             break;
         }
         return ReplayDescription::tr("in the queue already");
@@ -159,26 +149,26 @@ QString What(const Replay& replay) {
     const QString values = Values(algorithm, replay.value(at));
     switch (replay.kind()) {
     case StepKind::Start:
-        switch (algorithm) {
-        case Algorithm::DepthFirst:
-        case Algorithm::IterativeDeepening:
+        switch (FrontierOf(algorithm)) {
+        case FrontierKind::Stack:
             return ReplayDescription::tr("start at %1, the only cell on the stack")
                 .arg(CellText(at));
-        case Algorithm::WallFollower:
+        case FrontierKind::None:
             return ReplayDescription::tr(
                        "stand on the start %1 facing right, the left hand on the wall")
                 .arg(CellText(at));
-        case Algorithm::Bidirectional:
+        case FrontierKind::TwoQueues:
             return ReplayDescription::tr("add %1 to the queue of %2")
                 .arg(CellText(at), Side(replay, at));
-        default:
-            return (FrontierOf(algorithm) == Frontier::OpenSet
-                        ? ReplayDescription::tr("add the start %1 to the open set: %2")
-                        : ReplayDescription::tr("add the start %1 to the queue: %2"))
+        case FrontierKind::PriorityQueue:
+            return ReplayDescription::tr("add the start %1 to the open set: %2")
                 .arg(CellText(at), values);
+        case FrontierKind::Queue:
+            break;
         }
+        return ReplayDescription::tr("add the start %1 to the queue: %2").arg(CellText(at), values);
     case StepKind::Take:
-        if (algorithm == Algorithm::Bidirectional)
+        if (FrontierOf(algorithm) == FrontierKind::TwoQueues)
             return ReplayDescription::tr("%1 takes %2: %3; %4")
                 .arg(Side(replay, at), CellText(at), values, Added(replay));
         return ReplayDescription::tr("take %1: %2; %3").arg(CellText(at), values, Added(replay));
@@ -219,24 +209,7 @@ QString What(const Replay& replay) {
                  Steps(std::max<std::int64_t>(0, static_cast<std::int64_t>(replay.path().size()) -
                                                      1)));
     case StepKind::NoPath:
-        switch (algorithm) {
-        case Algorithm::IterativeDeepening:
-            return ReplayDescription::tr("no path: a round cut nothing off");
-        case Algorithm::WallFollower:
-            return ReplayDescription::tr("no path: the start is walled in");
-        default:
-            switch (FrontierOf(algorithm)) {
-            case Frontier::OpenSet:
-                return ReplayDescription::tr("no path: the open set is empty");
-            case Frontier::Stack:
-                return ReplayDescription::tr("no path: the stack is empty");
-            case Frontier::Queues:
-                return ReplayDescription::tr("no path: a queue is empty");
-            case Frontier::Queue:
-                break;
-            }
-            return ReplayDescription::tr("no path: the queue is empty");
-        }
+        return ReplayDescription::tr(SearchTexts::Of(algorithm).noPath);
     case StepKind::Circle:
         return ReplayDescription::tr(
                    "back on %1 facing the same way: it walks in a circle, and the "
@@ -262,23 +235,7 @@ QString What(const Replay& replay) {
 } // namespace
 
 QString ReplayDescription::Name(Algorithm algorithm) {
-    switch (algorithm) {
-    case Algorithm::DepthFirst:
-        return ReplayDescription::tr("Depth-first");
-    case Algorithm::BreadthFirst:
-        return ReplayDescription::tr("Breadth-first");
-    case Algorithm::AStar:
-        return ReplayDescription::tr("A*");
-    case Algorithm::GreedyBestFirst:
-        return ReplayDescription::tr("Greedy best-first");
-    case Algorithm::Bidirectional:
-        return ReplayDescription::tr("Bidirectional breadth-first");
-    case Algorithm::IterativeDeepening:
-        return ReplayDescription::tr("Iterative deepening");
-    case Algorithm::WallFollower:
-        return ReplayDescription::tr("Wall follower (left hand)");
-    }
-    return {};
+    return ReplayDescription::tr(SearchTexts::Of(algorithm).name);
 }
 
 QString ReplayDescription::DepthFirstSettings(bool distanceOrder, bool loopElimination) {
@@ -315,7 +272,7 @@ QString ReplayDescription::Step(const Replay& replay) {
 QString ReplayDescription::Counts(const Replay& replay) {
     const SearchCounts c = replay.counts();
     const Algorithm algorithm = replay.settings().algorithm;
-    if (algorithm == Algorithm::WallFollower) {
+    if (FrontierOf(algorithm) == FrontierKind::None) {
         QString text =
             ReplayDescription::tr("Moves: %L1\nCells stood on: %L2\nHand: left, on the wall")
                 .arg(c.expanded)
@@ -326,16 +283,17 @@ QString ReplayDescription::Counts(const Replay& replay) {
     }
     QString held;
     switch (FrontierOf(algorithm)) {
-    case Frontier::OpenSet:
+    case FrontierKind::PriorityQueue:
         held = ReplayDescription::tr("In the open set: %1");
         break;
-    case Frontier::Stack:
+    case FrontierKind::Stack:
         held = ReplayDescription::tr("In the stack: %1");
         break;
-    case Frontier::Queues:
+    case FrontierKind::TwoQueues:
         held = ReplayDescription::tr("In the queues: %1");
         break;
-    case Frontier::Queue:
+    case FrontierKind::Queue:
+    case FrontierKind::None:
         held = ReplayDescription::tr("In the queue: %1");
         break;
     }
@@ -365,30 +323,13 @@ QString ReplayDescription::Neighbours(const Replay& replay) {
 }
 
 QString ReplayDescription::FrontierTitle(Algorithm algorithm) {
-    switch (algorithm) {
-    case Algorithm::DepthFirst:
-    case Algorithm::IterativeDeepening:
-        return ReplayDescription::tr("S&tack, top first (number: cell):");
-    case Algorithm::BreadthFirst:
-        return ReplayDescription::tr("&Queue, front first:");
-    case Algorithm::Bidirectional:
-        return ReplayDescription::tr("&Queues, front first (start's side, then destination's):");
-    case Algorithm::AStar:
-        return ReplayDescription::tr("&Open set, next taken first:");
-    case Algorithm::GreedyBestFirst:
-        return ReplayDescription::tr("&Open set, nearest the destination first:");
-    case Algorithm::WallFollower:
-        return ReplayDescription::tr(
-            "The wall follower keeps no frontier: only its hand and heading.");
-    }
-    return {};
+    return ReplayDescription::tr(SearchTexts::Of(algorithm).frontierTitle);
 }
 
 QStringList ReplayDescription::Frontier(const Replay& replay, int most) {
     const Algorithm algorithm = replay.settings().algorithm;
     std::vector<FrontierItem> items = replay.frontier();
-    const bool stack =
-        algorithm == Algorithm::DepthFirst || algorithm == Algorithm::IterativeDeepening;
+    const bool stack = FrontierOf(algorithm) == FrontierKind::Stack;
     QStringList lines;
     const int count = static_cast<int>(items.size());
     for (int i = 0; i < count && i < most; ++i) {
@@ -398,7 +339,7 @@ QStringList ReplayDescription::Frontier(const Replay& replay, int most) {
         QString line = stack ? QStringLiteral("%1: %2").arg(at).arg(CellText(item.cell))
                              : QStringLiteral("%1  %2").arg(CellText(item.cell),
                                                             Values(algorithm, item.value));
-        if (algorithm == Algorithm::Bidirectional)
+        if (FrontierOf(algorithm) == FrontierKind::TwoQueues)
             line += item.back ? ReplayDescription::tr("  (destination's side)")
                               : ReplayDescription::tr("  (start's side)");
         lines << line;

@@ -4,6 +4,8 @@
 #include "animation/PictureFont.h"
 
 #include "model/search/Replay.h"
+#include "model/search/SearchDescriptor.h"
+#include "ui/inspector/SearchTexts.h"
 #include "ui/inspector/SpriteFrame.h"
 #include "ui/inspector/TileRows.h"
 
@@ -102,17 +104,19 @@ void BlendRect(QImage& image, const QRect& box, const BlendTable& table) {
 QStringList ValueText(Algorithm algorithm, const CellValue& value) {
     if (value.depth < 0)
         return {};
-    switch (algorithm) {
-    case Algorithm::AStar:
+    switch (SearchDescriptor::Of(algorithm).values) {
+    case KeptValues::GHF:
         return {QStringLiteral("%1+%2").arg(value.depth).arg(value.h),
                 QString::number(value.depth + value.h)};
-    case Algorithm::GreedyBestFirst:
+    case KeptValues::H:
         return {QString::number(value.distance, 'f', 1)};
-    case Algorithm::WallFollower:
+    case KeptValues::None:
         return {};
-    default:
-        return {QString::number(value.depth)};
+    case KeptValues::Depth:
+    case KeptValues::G:
+        break;
     }
+    return {QString::number(value.depth)};
 }
 
 // `lines` centred in `box`, in the largest font up to a third of the box
@@ -165,62 +169,45 @@ struct LegendEntry {
     int kind = 0; // 0 a cell, 1 the current cell's ring, 2 a line, 3 a dashed line
 };
 
+// A swatch's colour and kind.
+LegendEntry EntryOf(SearchTexts::Swatch swatch) {
+    using S = SearchTexts::Swatch;
+    switch (swatch) {
+    case S::Frontier:
+        return {kFrontier, {}};
+    case S::Closed:
+        return {kClosed, {}};
+    case S::FrontierBack:
+        return {kFrontierBack, {}};
+    case S::ClosedBack:
+        return {kClosedBack, {}};
+    case S::Visited:
+        return {kVisited, {}};
+    case S::Current:
+        return {Qt::white, {}, 1};
+    case S::Meeting:
+        return {kMeeting, {}, 1};
+    case S::Before:
+        return {kBefore, {}, 3};
+    case S::Path:
+        break;
+    }
+    return {kPath, {}, 2};
+}
+
 std::vector<LegendEntry> LegendEntries(Algorithm algorithm) {
-    using Entry = LegendEntry;
-    const auto frontier = [&]() -> QString {
-        switch (algorithm) {
-        case Algorithm::DepthFirst:
-        case Algorithm::IterativeDeepening:
-            return ReplayPicture::tr("on the stack");
-        case Algorithm::AStar:
-        case Algorithm::GreedyBestFirst:
-            return ReplayPicture::tr("in the open set");
-        default:
-            return ReplayPicture::tr("in the queue");
-        }
-    }();
-    std::vector<Entry> entries;
-    if (algorithm == Algorithm::WallFollower) {
-        entries.push_back({kVisited, ReplayPicture::tr("stood on")});
-        entries.push_back({Qt::white, ReplayPicture::tr("where it stands, facing the wedge"), 1});
-        entries.push_back({kPath, ReplayPicture::tr("its walk to the destination"), 2});
-    } else if (algorithm == Algorithm::Bidirectional) {
-        entries.push_back({kFrontier, ReplayPicture::tr("in the start's queue")});
-        entries.push_back({kClosed, ReplayPicture::tr("taken by the start's side")});
-        entries.push_back({kFrontierBack, ReplayPicture::tr("in the destination's queue")});
-        entries.push_back({kClosedBack, ReplayPicture::tr("taken by the destination's side")});
-        entries.push_back({Qt::white, ReplayPicture::tr("current cell"), 1});
-        entries.push_back({kMeeting, ReplayPicture::tr("where the sides met"), 1});
-        entries.push_back({kPath, ReplayPicture::tr("path found"), 2});
-    } else {
-        const bool stack =
-            algorithm == Algorithm::DepthFirst || algorithm == Algorithm::IterativeDeepening;
-        entries.push_back({kFrontier, frontier});
-        entries.push_back(
-            {kClosed, stack ? ReplayPicture::tr("entered and left") : ReplayPicture::tr("taken")});
-        entries.push_back({Qt::white, ReplayPicture::tr("current cell"), 1});
-        if (algorithm == Algorithm::DepthFirst)
-            entries.push_back({kBefore, ReplayPicture::tr("path found, before elimination"), 3});
-        entries.push_back({kPath, ReplayPicture::tr("path found"), 2});
+    std::vector<LegendEntry> entries;
+    for (const SearchTexts::LegendLine& line : SearchTexts::Of(algorithm).legend) {
+        entries.push_back(EntryOf(line.swatch));
+        entries.back().text = ReplayPicture::tr(line.text);
     }
     return entries;
 }
 
 // What the numbers in the cells mean; empty for none.
 QString LegendValues(Algorithm algorithm) {
-    switch (algorithm) {
-    case Algorithm::AStar:
-        return ReplayPicture::tr("numbers: g+h above f");
-    case Algorithm::GreedyBestFirst:
-        return ReplayPicture::tr("numbers: distance to the destination");
-    case Algorithm::WallFollower:
-        return {};
-    case Algorithm::DepthFirst:
-    case Algorithm::IterativeDeepening:
-        return ReplayPicture::tr("numbers: depth");
-    default:
-        return ReplayPicture::tr("numbers: distance from its end");
-    }
+    const char* numbers = SearchTexts::Of(algorithm).numbers;
+    return numbers ? ReplayPicture::tr(numbers) : QString();
 }
 
 } // namespace
