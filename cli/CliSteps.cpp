@@ -108,6 +108,8 @@ std::string JsonLine(const StepFacts& f, Algorithm algorithm) {
         line += ", \"pushes\": " + std::to_string(c.pushes) +
                 ", \"backtracks\": " + std::to_string(c.backtracks);
     line += "}";
+    if (search.frontier == FrontierKind::Stack)
+        line += ", \"backtracked_from\": " + JsonCell(f.backtrackedFrom);
     if (algorithm == Algorithm::IterativeDeepening)
         line += ", \"limit\": " + std::to_string(f.limit);
     if (sides)
@@ -146,12 +148,15 @@ std::string JsonLine(const StepFacts& f, Algorithm algorithm) {
     return line + ", \"path\": " + JsonList(f.path, [](Cell cell) { return JsonCell(cell); }) + "}";
 }
 
-// "6 take 3,0: left 2,0 taken, up 3,-1 outside-grid, right 4,0 added".
+// "6 take 3,0: left 2,0 taken, up 3,-1 outside-grid, right 4,0 added"; a
+// backtrack names the new top of the stack, then the cell it left.
 std::string TextLine(const StepFacts& f) {
     const auto cell = [](Cell c) { return std::to_string(c.x) + "," + std::to_string(c.y); };
     std::string line = std::to_string(f.index + 1) + " " + std::string(NameOf(f.kind));
     if (f.cell)
         line += " " + cell(*f.cell);
+    if (f.backtrackedFrom)
+        line += " from " + cell(*f.backtrackedFrom);
     for (std::size_t i = 0; i < f.neighbours.size(); ++i) {
         const Neighbour& n = f.neighbours[i];
         line += (i ? ", " : ": ") + std::string(DirectionName(n.direction)) + " " + cell(n.cell) +

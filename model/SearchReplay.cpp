@@ -142,6 +142,13 @@ std::optional<Cell> SearchReplay::current() const {
     return stack_.back().cell;
 }
 
+std::optional<Cell> SearchReplay::cell() const {
+    const StepKind now = kind();
+    if (now == StepKind::NoPath || now == StepKind::Shortcut || now == StepKind::PassEnd)
+        return std::nullopt;
+    return step().cell;
+}
+
 std::vector<Neighbour> SearchReplay::neighbours() const {
     std::vector<Neighbour> tried;
     if (triedTo_ < 0 || triedNode_ < 0)

@@ -68,6 +68,7 @@ class SearchReplay : public Replay {
     // The step kind every search shares for a depth-first record's kind.
     static StepKind KindOf(SearchStep::Kind kind);
     std::optional<Cell> current() const override;
+    std::optional<Cell> cell() const override;
     std::vector<Neighbour> neighbours() const override;
     const MarkGrid& marks() const override { return marks_; }
     CellValue value(Cell cell) const override;

@@ -119,6 +119,10 @@ class Replay {
     // The cell the search works on after the step: the one taken, entered
     // or stood on, the stack's top after a backtrack, the meeting cell.
     virtual std::optional<Cell> current() const = 0;
+    // The cell the step is about: the one started from, taken, pushed or
+    // moved to, the one a backtrack left, the destination it arrived at;
+    // none for the loop elimination's steps and after no path.
+    virtual std::optional<Cell> cell() const = 0;
     // The neighbours the step tried, in the order tried, with what became
     // of each.
     virtual std::vector<Neighbour> neighbours() const = 0;

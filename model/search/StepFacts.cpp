@@ -108,6 +108,8 @@ StepFacts StepFacts::Of(const Replay& replay) {
         const CellMark mark = replay.marks().at(*facts.cell);
         facts.back = mark == CellMark::ClosedBack || mark == CellMark::FrontierBack;
     }
+    if (facts.kind == StepKind::Backtrack)
+        facts.backtrackedFrom = replay.cell();
     facts.neighbours = replay.neighbours();
     facts.frontier = replay.frontier();
     facts.counts = replay.counts();

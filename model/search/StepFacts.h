@@ -61,6 +61,8 @@ struct StepFacts {
     // values it keeps for it.
     std::optional<Cell> cell;
     CellValue value;
+    // Backtrack: the cell backed out of, taken off the stack.
+    std::optional<Cell> backtrackedFrom;
     // Bidirectional: the cell belongs to the destination's side.
     bool back = false;
     // The neighbours the step looked at, in the order tried, each with what

@@ -139,6 +139,14 @@ std::optional<Cell> TimelineReplay::current() const {
     }
 }
 
+std::optional<Cell> TimelineReplay::cell() const {
+    const TimelineStep& s = step();
+    if (s.kind == StepKind::NoPath || s.kind == StepKind::Shortcut || s.kind == StepKind::PassEnd ||
+        s.entry < 0)
+        return std::nullopt;
+    return record_.entries[s.entry].cell;
+}
+
 std::vector<Neighbour> TimelineReplay::neighbours() const {
     std::vector<Neighbour> tried;
     const TimelineStep& s = step();

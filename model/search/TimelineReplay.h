@@ -35,6 +35,7 @@ class TimelineReplay : public Replay {
 
     StepKind kind() const override { return step().kind; }
     std::optional<Cell> current() const override;
+    std::optional<Cell> cell() const override;
     std::vector<Neighbour> neighbours() const override;
     const MarkGrid& marks() const override { return marks_; }
     CellValue value(Cell cell) const override;

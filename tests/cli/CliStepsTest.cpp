@@ -71,7 +71,8 @@ TEST_F(CliStepsTest, JsonGivesEveryFactOfAStepAsOneObjectALine) {
     ASSERT_GE(steps.size(), 2u);
     EXPECT_NE(steps[0].find(
                   "\"counts\": {\"expanded\": 1, \"added\": 1, \"frontier\": 1, \"largest\": 1, "
-                  "\"pushes\": 0, \"backtracks\": 0}, \"directions\": [{\"direction\": \"down\", "
+                  "\"pushes\": 0, \"backtracks\": 0}, \"backtracked_from\": null, \"directions\": "
+                  "[{\"direction\": \"down\", "
                   "\"cell\": [0, 1], \"distance\": 1, \"status\": \"to-try\"}, {\"direction\": "
                   "\"right\", \"cell\": [1, 0], \"distance\": 2.23606797749979, \"status\": "
                   "\"to-try\"}, {\"direction\": \"left\", \"cell\": [-1, 0], \"distance\": "

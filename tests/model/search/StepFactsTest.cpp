@@ -60,6 +60,8 @@ std::string DepthFirstTold(const StepFacts& f) {
         text += " " + Name(n.cell) + "=" + std::to_string(static_cast<int>(n.outcome));
     for (const std::string& d : Told(f.directions))
         text += "; " + d;
+    if (f.backtrackedFrom)
+        text += "; from " + Name(*f.backtrackedFrom);
     if (f.push)
         text += "; push from " + Name(f.push->parent) + " going " +
                 std::to_string(f.push->direction) + ", " + std::to_string(f.push->left) + " left";
@@ -154,7 +156,7 @@ TEST(StepFactsTest, DepthFirstDirectionsInTheirOrderWithWhatEachIsAtTheStep) {
     }
 }
 
-TEST(StepFactsTest, DepthFirstPushesNameTheirParentAndTheDirectionsLeftThere) {
+TEST(StepFactsTest, DepthFirstPushesNameTheirParentAndBacktracksTheCellLeft) {
     struct Case {
         std::int32_t step;
         Cell parent;
@@ -180,13 +182,20 @@ TEST(StepFactsTest, DepthFirstPushesNameTheirParentAndTheDirectionsLeftThere) {
         EXPECT_EQ(f.push->left, c.left);
         EXPECT_FALSE(f.push->distance);
     }
-    // The destination has no directions to try, and no step but a push is one.
+    // Out of the pocket's end, out of the pocket, out of the corner.
+    std::vector<std::pair<Cell, Cell>> backtracks;
     for (const StepFacts& f : facts) {
         EXPECT_EQ(f.push.has_value(), f.kind == StepKind::Push);
+        EXPECT_EQ(f.backtrackedFrom.has_value(), f.kind == StepKind::Backtrack);
+        if (f.backtrackedFrom && f.cell)
+            backtracks.emplace_back(*f.backtrackedFrom, *f.cell);
+        // The destination has no directions to try.
         if (f.cell == Cell{4, 2}) {
             EXPECT_TRUE(f.directions.empty());
         }
     }
+    EXPECT_EQ(backtracks, (std::vector<std::pair<Cell, Cell>>{
+                              {{1, 1}, {1, 0}}, {{1, 0}, {2, 0}}, {{5, 0}, {4, 0}}}));
     const StepFacts& end = facts.back();
     EXPECT_EQ(end.counts.pushes, 7);
     EXPECT_EQ(end.counts.backtracks, 3);
