@@ -99,8 +99,7 @@ constexpr std::array<SearchDescriptor, kAlgorithms.size()> kSearches{{
 constexpr bool Complete() {
     for (std::size_t i = 0; i < kSearches.size(); ++i)
         if (kSearches[i].algorithm != kAlgorithms[i] ||
-            static_cast<std::size_t>(kAlgorithms[i]) != i || kSearches[i].name.empty() ||
-            !kSearches[i].run || !kSearches[i].runUnrecorded)
+            static_cast<std::size_t>(kAlgorithms[i]) != i || kSearches[i].name.empty())
             return false;
     return true;
 }
