@@ -2,9 +2,9 @@
 // Composing the maze picture and one walk tick, beside one memcpy of the
 // 640 x 480 x 3-byte picture.
 #include "SilentNotifier.h"
-#include "model/SearchRecorder.h"
-#include "model/SearchReplay.h"
 #include "model/Walk.h"
+#include "model/search/Recording.h"
+#include "model/search/Replay.h"
 #include "picture/MazePicture.h"
 #include "platform/Application.h"
 #include "ui/inspector/StepsPicture.h"
@@ -144,17 +144,17 @@ void BM_StepsPicture(benchmark::State& state) {
     maze.SukurtiZemelapius();
     maze.Apriori = false;
     maze.TikslasY = 13;
-    SearchRecorder recorder;
-    maze.Recorder = &recorder;
+    Recording record;
+    maze.Recorder = &record;
     Walk walk;
     maze.ApskaiciuotiMashimaroEjimoKelia(walk);
-    const SearchRecord record = recorder.Take();
     MazePicture textures;
     textures.PakeistiLabirintoTeksturas();
     StepsPicture picture;
     picture.SetTextures(textures.SienosBitmap, textures.TakoBitmap);
-    SearchReplay replay(record);
-    const auto last = static_cast<std::int32_t>(record.steps.size()) - 1;
+    const std::unique_ptr<Replay> shown = record.MakeReplay();
+    Replay& replay = *shown;
+    const auto last = record.stepCount() - 1;
     std::int32_t next = 0;
     for (auto _ : state) {
         if (state.range(0) == 0)
@@ -167,7 +167,7 @@ void BM_StepsPicture(benchmark::State& state) {
         QImage image = picture.Render(replay, QSize(MazePicture::kWidth, MazePicture::kHeight));
         benchmark::DoNotOptimize(image.constBits());
     }
-    state.counters["steps"] = static_cast<double>(record.steps.size());
+    state.counters["steps"] = static_cast<double>(record.stepCount());
 }
 
 BENCHMARK(BM_MemcpyPicture)->Unit(benchmark::kMicrosecond);

@@ -42,7 +42,7 @@ std::string CliMaze::Search(CliPoint from, CliPoint to, const SearchSettings& se
                             Recording* recording) {
     results_.messages.clear();
     from_ = from;
-    summary_.reset();
+    counts_.reset();
     const SearchRequest request{{from.x, from.y}, {to.x, to.y}, settings};
     // The program's own search is recorded for the comparison's counts; a
     // record of the others, over a whole large maze, would cost far more
@@ -54,8 +54,8 @@ std::string CliMaze::Search(CliPoint from, CliPoint to, const SearchSettings& se
         recording = &own;
     last_ = PathFinder::Run(map_, SearchRegion::kLastColumn, SearchRegion::kLastRow, request,
                             recording, &results_);
-    if (recording && recording->depthFirst())
-        summary_ = SearchSummary::Of(*recording->depthFirst());
+    if (program && recording->timeline())
+        counts_ = recording->timeline()->totals;
     return results_.messages.empty() ? std::string() : results_.messages.back();
 }
 

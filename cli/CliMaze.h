@@ -4,7 +4,7 @@
 #include "cli/CliArguments.h"
 #include "cli/StreamNotifier.h"
 #include "model/Grid.h"
-#include "model/SearchSummary.h"
+#include "model/search/Replay.h"
 #include "model/search/SearchResult.h"
 #include "model/search/SearchSettings.h"
 
@@ -50,17 +50,17 @@ class CliMaze {
     std::int32_t length() const;
     // Points 0 (the start) to length() (the destination).
     std::vector<CliPoint> path() const;
-    // The last search summed up as the search inspector's heuristics
-    // comparison sums it up (pushes, backtracks, cells visited): only for
-    // the program's own search, the depth-first search in the search region.
-    const std::optional<SearchSummary>& summary() const { return summary_; }
+    // The last search's counts after its last step (the cells entered, one
+    // more than its pushes, and its backtracks): only for the program's own
+    // search, the depth-first search in the search region.
+    const std::optional<SearchCounts>& counts() const { return counts_; }
 
   private:
     StreamNotifier results_;
     // The whole map as loaded.
     Grid map_;
-    // The last search's start, result and summary.
+    // The last search's start, result and counts.
     CliPoint from_{};
     SearchResult last_;
-    std::optional<SearchSummary> summary_;
+    std::optional<SearchCounts> counts_;
 };

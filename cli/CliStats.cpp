@@ -63,15 +63,15 @@ bool StatsOfFile(const std::string& file, CliPoint from, CliPoint to,
         const auto found = [&](const std::string& text) { return r.found ? text : ""; };
         const bool depthFirst = settings.algorithm == Algorithm::DepthFirst;
         const auto heuristic = [&](bool on) { return depthFirst ? YesNo(on) : ""; };
-        const std::optional<SearchSummary>& s = maze.summary();
-        const auto count = [&](std::int32_t SearchSummary::*figure) {
-            return s ? std::to_string((*s).*figure) : "";
+        const std::optional<SearchCounts>& c = maze.counts();
+        const auto count = [&](std::int64_t SearchCounts::*figure) {
+            return c ? std::to_string((*c).*figure) : "";
         };
         out << CsvField(file) << ',' << heuristic(settings.distanceOrder) << ','
             << heuristic(settings.loopElimination) << ',' << YesNo(r.found) << ','
             << found(std::to_string(r.lengthBefore)) << ',' << found(std::to_string(r.length()))
-            << ',' << count(&SearchSummary::pushes) << ',' << count(&SearchSummary::backtracks)
-            << ',' << count(&SearchSummary::visited) << ','
+            << ',' << count(&SearchCounts::pushes) << ',' << count(&SearchCounts::backtracks) << ','
+            << count(&SearchCounts::expanded) << ','
             << (r.shortestLength ? std::to_string(*r.shortestLength) : "");
         if (extended)
             out << ',' << NameOf(settings.algorithm) << ',' << NameOf(settings.region) << ','

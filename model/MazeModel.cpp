@@ -2,14 +2,31 @@
 #include "model/MazeModel.h"
 
 #include "model/Notifier.h"
-#include "model/SearchRecorder.h"
 #include "model/Walk.h"
+#include "model/search/DepthFirst.h"
+#include "model/search/Recording.h"
+#include "model/search/SearchArea.h"
+#include "model/search/TimelineRecorder.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
+
+// The recorder of one recorded search and the area it names cells in.
+struct MazeModel::RecordingSession {
+    explicit RecordingSession(const MazeModel& maze)
+        : area(maze.Zemelapis, Region::Search, maze.PaieskosRibaX, maze.PaieskosRibaY,
+               {maze.PradziaX, maze.PradziaY}, {maze.TikslasX, maze.TikslasY}) {
+        recorder.Begin(
+            area, maze.Zemelapis,
+            {Algorithm::DepthFirst, Region::Search, maze.Apriori, maze.KelioKilpuApkarpymas});
+        recorder.Start(area.start(), 1, false, true);
+    }
+    SearchArea area;
+    TimelineRecorder recorder;
+};
 
 MazeModel::MazeModel(Notifier& notifier) : notifier_(notifier) {}
 
@@ -58,15 +75,34 @@ void MazeModel::ApskaiciuotiMashimaroEjimoKelia(Walk& walk) {
     KelioX[0] = PradziaX;
     KelioY[0] = PradziaY;
     PaieskosZemelapis[PradziaX][PradziaY] = -1;
-    if (Recorder)
-        Recorder->Begin(*this);
+    // A recorded search names its cells as every search does, by their
+    // index in a SearchArea of the region. Made only when recording: the
+    // search without a recorder pays for none of it.
+    std::unique_ptr<RecordingSession> session;
+    if (Recorder) {
+        session = std::make_unique<RecordingSession>(*this);
+        timeline_ = &session->recorder;
+        area_ = &session->area;
+    }
     Kelio_Radimas_Paieska_i_Gyli_Su_Backtrack(PradziaX, PradziaY);
     KelioIlgis = KelioPozicija;
-    if (Recorder && !KeliasRastas)
-        Recorder->NoPath();
+    if (timeline_ && !KeliasRastas)
+        timeline_->NoPath(0);
 
     if (KeliasRastas && KelioKilpuApkarpymas)
         NukarpytiMazasKilpasKelyje();
+    if (timeline_) {
+        std::vector<Cell> path;
+        if (KeliasRastas)
+            for (std::int32_t i = 0; i <= KelioIlgis; ++i)
+                path.push_back({KelioX[i], KelioY[i]});
+        if (timeline_->stopped())
+            Recorder->Stop();
+        else
+            Recorder->Keep(timeline_->Finish(path));
+        timeline_ = nullptr;
+        area_ = nullptr;
+    }
     notifier_.ShowMessage(ResultMessage(KeliasRastas, KelioIlgis));
     walk.Prepare(PathToWalk());
 }
@@ -81,36 +117,6 @@ std::string MazeModel::ResultMessage(bool found, std::int32_t length) {
                  : "The path to the destination does not exist.";
 }
 
-void MazeModel::SortDirections(std::int32_t x, std::int32_t y, std::array<int, 4>& order) const {
-    // The distances live here, not in the frame of every level of the search.
-    std::array<double, 4> distance;
-    SortDirections(x, y, order, distance);
-}
-
-void MazeModel::SortDirections(std::int32_t x, std::int32_t y, std::array<int, 4>& order,
-                               std::array<double, 4>& distance) const {
-    for (int k = 0; k < 4; ++k) {
-        // Squares in 64 bits: on a grid millions of cells long they overflow 32.
-        const std::int64_t dx = std::int64_t{x} + KryptisX[k] - TikslasX;
-        const std::int64_t dy = std::int64_t{y} + KryptisY[k] - TikslasY;
-        distance[k] = std::sqrt(static_cast<double>(dx * dx) + static_cast<double>(dy * dy));
-    }
-    std::array<bool, 4> picked{};
-    for (int& slot : order) {
-        double minimum = std::numeric_limits<double>::max();
-        int choice = 0;
-        for (int k = 0; k < 4; ++k) {
-            // Among equal distances the later direction wins.
-            if (!picked[k] && distance[k] <= minimum) {
-                minimum = distance[k];
-                choice = k;
-            }
-        }
-        picked[choice] = true;
-        slot = choice;
-    }
-}
-
 // Out of the search's own frame: the message's text would take room in every
 // one of up to 16384 nested frames.
 void MazeModel::ReportFullBuffer() {
@@ -121,37 +127,50 @@ void MazeModel::ReportFullBuffer() {
 void MazeModel::Kelio_Radimas_Paieska_i_Gyli_Su_Backtrack(std::int32_t x, std::int32_t y) {
     // One test per search: without a recorder the search runs as if there
     // were none.
-    if (Recorder)
-        SearchFrom<true>(x, y);
-    else
-        SearchFrom<false>(x, y);
+    if (timeline_) {
+        SearchFrom(x, y, *timeline_);
+    } else {
+        NoRecorder none;
+        SearchFrom(x, y, none);
+    }
 }
 
-template <bool Recording> void MazeModel::SearchFrom(std::int32_t x, std::int32_t y) {
+template <typename Events>
+void MazeModel::SearchFrom(std::int32_t x, std::int32_t y, Events& events) {
+    // The cell's index in the record; the start may lie outside the region.
+    [[maybe_unused]] SearchArea::Index at = 0;
+    if constexpr (Events::kOn)
+        at = x == PradziaX && y == PradziaY ? area_->start() : area_->IndexOf({x, y});
     if (x == TikslasX && y == TikslasY) {
         KeliasRastas = true;
-        if constexpr (Recording)
-            Recorder->Arrive(x, y, KelioPozicija);
+        if constexpr (Events::kOn) {
+            std::vector<Cell> path;
+            for (std::int32_t i = 0; i <= KelioPozicija; ++i)
+                path.push_back({KelioX[i], KelioY[i]});
+            events.Arrive(at, path, KelioPozicija + 1);
+        }
         return;
     }
 
-    std::array<int, 4> order{0, 1, 2, 3};
-    if constexpr (Recording) {
-        std::array<double, 4> distance{};
-        if (Apriori)
-            SortDirections(x, y, order, distance);
-        Recorder->Node(x, y, order, distance);
-    } else if (Apriori) {
-        SortDirections(x, y, order);
-    }
-
+    const std::uint8_t order =
+        Apriori ? DepthFirst::DistanceOrder({x, y}, {TikslasX, TikslasY}) : DepthFirst::kTableOrder;
     for (int rank = 0; rank < 4 && !KeliasRastas; ++rank) {
-        const int k = order[rank];
+        const int k = (order >> (2 * rank)) & 3;
         const std::int32_t nx = x + KryptisX[k];
         const std::int32_t ny = y + KryptisY[k];
+        // Every step this node closes tried its directions in this order.
+        events.Order(order);
         if (nx < 0 || nx > PaieskosRibaX || ny < 0 || ny > PaieskosRibaY || nx >= DydisX ||
-            ny >= DydisY || PaieskosZemelapis[nx][ny] != 0)
+            ny >= DydisY || PaieskosZemelapis[nx][ny] != 0) {
+            if constexpr (Events::kOn) {
+                const bool inside = nx >= 0 && nx <= PaieskosRibaX && ny >= 0 &&
+                                    ny <= PaieskosRibaY && nx < DydisX && ny < DydisY;
+                events.Refuse(k, at,
+                              inside && PaieskosZemelapis[nx][ny] == -1 ? Outcome::Taken
+                                                                        : Outcome::Wall);
+            }
             continue;
+        }
 
         ++KelioPozicija;
         if (KelioPozicija >= kPathCapacity - 1)
@@ -160,21 +179,25 @@ template <bool Recording> void MazeModel::SearchFrom(std::int32_t x, std::int32_
             KelioX[KelioPozicija] = nx;
             KelioY[KelioPozicija] = ny;
             PaieskosZemelapis[nx][ny] = -1;
-            if constexpr (Recording)
-                Recorder->Push(nx, ny, KelioPozicija, rank);
-            SearchFrom<Recording>(nx, ny);
+            if constexpr (Events::kOn)
+                events.Push(k, area_->IndexOf({nx, ny}), at, KelioPozicija + 1);
+            SearchFrom(nx, ny, events);
         }
         if (!KeliasRastas) {
             --KelioPozicija;
-            if constexpr (Recording)
-                Recorder->Backtrack(nx, ny, x, y);
+            // A push beyond the buffers entered no cell, so none is left.
+            if constexpr (Events::kOn)
+                if (KelioPozicija + 1 < kPathCapacity)
+                    events.Backtrack(area_->IndexOf({nx, ny}), at, KelioPozicija + 1);
         }
     }
 }
 
 void MazeModel::NukarpytiMazasKilpasKelyje() {
     std::int32_t before;
+    std::int32_t pass = 0;
     do {
+        ++pass;
         before = KelioIlgis;
         const std::int32_t L = KelioIlgis;
         std::int32_t b = 0;
@@ -193,14 +216,14 @@ void MazeModel::NukarpytiMazasKilpasKelyje() {
                     }
                 }
             }
-            if (Recorder && jump >= 0)
-                Recorder->Shortcut(b, jump, {KelioX[b], KelioY[b]}, {KelioX[jump], KelioY[jump]});
+            if (timeline_ && jump >= 0)
+                timeline_->Shortcut(pass, b, jump);
             b = jump >= 0 ? jump : b + 1;
         }
         KelioIlgis = w - 1;
         std::copy_n(NaujasKelioX.begin(), w, KelioX.begin());
         std::copy_n(NaujasKelioY.begin(), w, KelioY.begin());
-        if (Recorder)
-            Recorder->PassEnd(before, KelioIlgis);
+        if (timeline_)
+            timeline_->PassEnd(pass, before, KelioIlgis);
     } while (KelioIlgis != before);
 }

@@ -10,7 +10,9 @@
 #include <string>
 
 class Notifier;
-class SearchRecorder;
+class Recording;
+class SearchArea;
+class TimelineRecorder;
 class Walk;
 struct WalkPath;
 
@@ -104,21 +106,20 @@ class MazeModel {
 
     Mode Rezimas = Mode::MapEditor;
 
-    // When set, the search and the loop elimination report each of their
-    // events to it; none by default.
-    SearchRecorder* Recorder = nullptr;
+    // When set, the driver records the search and the loop elimination into
+    // it, in the record every other search makes; none by default.
+    Recording* Recorder = nullptr;
 
   private:
-    // The search itself, with or without reporting to the recorder.
-    template <bool Recording> void SearchFrom(std::int32_t x, std::int32_t y);
+    // The search itself, reporting each event to `events`: a
+    // TimelineRecorder, or a NoRecorder that compiles to nothing.
+    template <typename Events> void SearchFrom(std::int32_t x, std::int32_t y, Events& events);
     // Reports a full path buffer and asks the program to end.
     [[gnu::noinline]] void ReportFullBuffer();
-    // Fills `order` with the directions sorted by the neighbour's distance to
-    // the destination; among equal distances the higher table index first.
-    void SortDirections(std::int32_t x, std::int32_t y, std::array<int, 4>& order) const;
-    // Also gives each direction's distance.
-    void SortDirections(std::int32_t x, std::int32_t y, std::array<int, 4>& order,
-                        std::array<double, 4>& distance) const;
 
     Notifier& notifier_;
+    struct RecordingSession;
+    // While the driver records: the recorder and the cells it names.
+    TimelineRecorder* timeline_ = nullptr;
+    const SearchArea* area_ = nullptr;
 };

@@ -3,8 +3,8 @@
 
 #include "model/search/DepthFirstStack.h"
 #include "model/search/Directions.h"
-#include "model/search/LoopElimination.h"
 #include "model/search/TimelineRecorder.h"
+#include "speed/LoopElimination.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,35 +22,6 @@ constexpr std::uint8_t kEntered = 0x80;
 constexpr std::uint8_t kRoot = 0x40;
 
 } // namespace
-
-double DepthFirst::Distance(Cell from, Cell to) {
-    // As the program computes it: squares in 64 bits, their sum in double.
-    const std::int64_t dx = std::int64_t{from.x} - to.x;
-    const std::int64_t dy = std::int64_t{from.y} - to.y;
-    return std::sqrt(static_cast<double>(dx * dx) + static_cast<double>(dy * dy));
-}
-
-std::uint8_t DepthFirst::DistanceOrder(Cell at, Cell destination) {
-    double distance[4];
-    for (int k = 0; k < 4; ++k)
-        distance[k] = Distance({at.x + kStepX[k], at.y + kStepY[k]}, destination);
-    bool picked[4]{};
-    std::uint8_t order = 0;
-    for (int rank = 0; rank < 4; ++rank) {
-        double least = std::numeric_limits<double>::max();
-        int choice = 0;
-        for (int k = 0; k < 4; ++k) {
-            // Among equal distances the later direction wins.
-            if (!picked[k] && distance[k] <= least) {
-                least = distance[k];
-                choice = k;
-            }
-        }
-        picked[choice] = true;
-        order = static_cast<std::uint8_t>(order | choice << (2 * rank));
-    }
-    return order;
-}
 
 template <typename Recorder>
 SearchResult DepthFirst::Run(SearchArea& area, bool distanceOrder, bool loopElimination,

@@ -3,8 +3,6 @@
 
 #include "model/MazeModel.h"
 #include "model/Notifier.h"
-#include "model/SearchRecorder.h"
-#include "model/SearchSummary.h"
 #include "model/Walk.h"
 #include "model/search/BreadthFirst.h"
 #include "model/search/Recording.h"
@@ -35,40 +33,29 @@ SearchResult ProgramSearch(const Grid& map, std::int32_t regionX, std::int32_t r
     const Cell start = request.start;
     const Cell destination = request.destination;
     // Only the region (and the start and destination, which may lie beyond
-    // it) can be read: copying just that keeps large maps cheap. Within the
-    // region the corner's edges are the map's, so the search goes as it
-    // would on the whole map.
-    maze->ReplaceMap(map.Corner(std::max({regionX, start.x, destination.x}) + 1,
-                                std::max({regionY, start.y, destination.y}) + 1));
+    // it) can be read: copying just that, and the cells one beyond, keeps
+    // large maps cheap while the record still tells the region's edge from
+    // the grid's. Within the region the corner's edges are the map's, so the
+    // search goes as it would on the whole map.
+    maze->ReplaceMap(map.Corner(std::max({regionX, start.x, destination.x}) + 2,
+                                std::max({regionY, start.y, destination.y}) + 2));
     maze->PradziaX = start.x;
     maze->PradziaY = start.y;
     maze->TikslasX = destination.x;
     maze->TikslasY = destination.y;
     maze->Apriori = request.settings.distanceOrder;
     maze->KelioKilpuApkarpymas = request.settings.loopElimination;
-    SearchRecorder recorder;
-    maze->Recorder = &recorder;
+    Recording own;
+    Recording& kept = recording ? *recording : own;
+    maze->Recorder = &kept;
     Walk walk;
     maze->ApskaiciuotiMashimaroEjimoKelia(walk);
 
-    SearchResult result;
-    result.found = maze->KeliasRastas;
-    if (result.found)
-        for (std::int32_t i = 0; i <= maze->KelioIlgis; ++i)
-            result.path.push_back({maze->KelioX[i], maze->KelioY[i]});
-    SearchRecord record = recorder.Take();
+    TimelineRecord& record = *kept.timeline();
     // The record names the map searched, not the corner of it copied here.
     record.columns = map.columns();
     record.rows = map.rows();
-    const SearchSummary summary = SearchSummary::Of(record);
-    result.lengthBefore = summary.before;
-    result.expanded = result.added = summary.pushes + 1;
-    for (const SearchStep& step : record.steps)
-        result.largestFrontier = std::max<std::int64_t>(result.largestFrontier, step.depth + 1);
-    result.shortestLength = summary.shortest;
-    if (recording)
-        recording->Keep(std::move(record));
-    return result;
+    return PathFinder::ResultOf(record);
 }
 
 } // namespace
@@ -77,16 +64,16 @@ SearchResult PathFinder::Run(const Grid& map, std::int32_t regionX, std::int32_t
                              const SearchRequest& request, Recording* recording,
                              Notifier* messages) {
     const SearchSettings& settings = request.settings;
-    if (settings.algorithm == Algorithm::DepthFirst && settings.region == Region::Search)
-        return ProgramSearch(map, regionX, regionY, request, recording, messages);
-
+    const bool program = settings.programSearch();
     const SearchDescriptor& search = SearchDescriptor::Of(settings.algorithm);
     const auto area = [&] {
         return SearchArea(map, settings.region, regionX, regionY, request.start,
                           request.destination);
     };
     SearchResult result;
-    {
+    if (program) {
+        result = ProgramSearch(map, regionX, regionY, request, recording, messages);
+    } else {
         SearchArea searched = area();
         if (recording) {
             TimelineRecorder recorder;
@@ -111,8 +98,28 @@ SearchResult PathFinder::Run(const Grid& map, std::int32_t regionX, std::int32_t
         if (shortest.found)
             result.shortestLength = shortest.length();
     }
-    if (messages)
+    // The program's own search has shown its message already.
+    if (messages && !program)
         messages->ShowMessage(MazeModel::ResultMessage(result.found, result.length()));
+    return result;
+}
+
+SearchResult PathFinder::ResultOf(const TimelineRecord& record) {
+    SearchResult result;
+    result.found = record.found();
+    result.path = record.path;
+    if (result.found)
+        result.lengthBefore = static_cast<std::int32_t>(record.pathBefore.size()) - 1;
+    result.expanded = result.added = record.totals.expanded;
+    result.largestFrontier = record.totals.largest;
+    if (result.found) {
+        // Every cell the search could enter lies in the record's area.
+        SearchArea area(record.area, Region::Whole, 0, 0, record.start, record.destination);
+        NoRecorder none;
+        const SearchResult shortest = BreadthFirst::Run(area, none);
+        if (shortest.found)
+            result.shortestLength = shortest.length();
+    }
     return result;
 }
 

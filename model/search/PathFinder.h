@@ -10,6 +10,7 @@
 class MazeModel;
 class Notifier;
 class Recording;
+class TimelineRecord;
 
 // Runs any search: the one place where a search is set up.
 class PathFinder {
@@ -28,6 +29,10 @@ class PathFinder {
     static SearchResult Run(const Grid& map, std::int32_t regionX, std::int32_t regionY,
                             const SearchRequest& request, Recording* recording = nullptr,
                             Notifier* messages = nullptr);
+    // What the depth-first search of `record` found and cost (cells
+    // entered, the deepest stack), read from the record alone, with the
+    // shortest path's length over the cells it could enter.
+    static SearchResult ResultOf(const TimelineRecord& record);
     // The same on the model's map and search region.
     static SearchResult Run(const MazeModel& maze, const SearchRequest& request,
                             Recording* recording = nullptr, Notifier* messages = nullptr);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "model/SearchRecord.h"
 #include "model/search/StepCodes.h"
 #include "model/search/TimelineRecord.h"
 
@@ -12,20 +11,19 @@
 
 class Replay;
 
-// What PathFinder::Run recorded of one search, when asked to: the program's
-// depth-first search in the search region records a SearchRecord, every
-// other search a TimelineRecord. Either replays through the same Replay.
+// What PathFinder::Run (or the program's own search driver) recorded of one
+// search, when asked to: its TimelineRecord, which replays through Replay.
 class Recording {
   public:
     // A record is held: false before a search, and after one whose record
     // passed TimelineRecorder::kStepLimit steps (stopped()).
-    bool kept() const { return depthFirst_.has_value() || timeline_.has_value(); }
+    bool kept() const { return timeline_.has_value(); }
     bool stopped() const { return stopped_; }
-    const SearchRecord* depthFirst() const { return depthFirst_ ? &*depthFirst_ : nullptr; }
     const TimelineRecord* timeline() const { return timeline_ ? &*timeline_ : nullptr; }
+    TimelineRecord* timeline() { return timeline_ ? &*timeline_ : nullptr; }
 
-    // The record's steps, none without one; and the kind of each, as a
-    // replay names it, read without replaying.
+    // The record's steps, none without one; and the kind of each, read
+    // without replaying.
     std::int32_t stepCount() const;
     std::vector<StepKind> kinds() const;
 
@@ -33,13 +31,11 @@ class Recording {
     // recording must outlive it.
     std::unique_ptr<Replay> MakeReplay() const;
 
-    void Keep(SearchRecord record);
     void Keep(TimelineRecord record);
     // The search's record passed the step limit and was dropped.
     void Stop();
 
   private:
-    std::optional<SearchRecord> depthFirst_;
     std::optional<TimelineRecord> timeline_;
     bool stopped_ = false;
 };

@@ -7,6 +7,7 @@
 #include "model/search/StepCodes.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -147,6 +148,9 @@ class Replay {
     virtual SearchCounts counts() const = 0;
     // The loop elimination's Shortcut or PassEnd step; none at the others.
     virtual std::optional<EliminationStep> elimination() const = 0;
+    // The counts after the record's last step, and whether it found a path.
+    virtual const SearchCounts& totals() const = 0;
+    virtual bool found() const = 0;
 
     // Iterative deepening: the depth limit of the round; -1 for the others.
     virtual std::int32_t limit() const { return -1; }

@@ -13,6 +13,12 @@ struct SearchSettings {
     bool distanceOrder = true;
     // Depth-first only: cut the small loops out of the found path.
     bool loopElimination = true;
+
+    // The program's own search: the depth-first search in the search
+    // region, which the inspector shows with its numbered trail.
+    bool programSearch() const {
+        return algorithm == Algorithm::DepthFirst && region == Region::Search;
+    }
 };
 
 // One search to run: from `start` to `destination` with `settings`.

@@ -91,6 +91,15 @@ class TimelineRecord {
     // The path at the arrival, and as the search returned it.
     std::vector<Cell> pathBefore;
     std::vector<Cell> path;
+    // The counts after the last step.
+    SearchCounts totals;
 
     bool empty() const { return steps.empty(); }
+    bool found() const { return !pathBefore.empty(); }
+    // `map` is the map searched here, as far as the search could see it:
+    // the same size, and the same cells within the area.
+    bool SameMaze(const Grid& map) const {
+        return map.columns() == columns && map.rows() == rows &&
+               map.Corner(area.columns(), area.rows()) == area;
+    }
 };

@@ -202,6 +202,7 @@ TimelineRecord TimelineRecorder::Finish(const std::vector<Cell>& path) {
     if (stopped_)
         return TimelineRecord();
     record_.path = path;
+    record_.totals = counts_;
     // The events of each cell, in their order: counted, then placed.
     const Grid& area = record_.area;
     const auto cells = static_cast<std::size_t>(area.columns()) * area.rows();

@@ -194,7 +194,11 @@ std::vector<FrontierItem> TimelineReplay::frontier() const {
     if (search.frontier == FrontierKind::None)
         return items;
     if (search.frontier == FrontierKind::Stack) {
-        // The stack: the top's chain of entries down to the start.
+        // The stack: the top's chain of entries down to the start. After no
+        // path the search has left the start too, whether or not it said so
+        // in a step of its own.
+        if (step().kind == StepKind::NoPath)
+            return items;
         const std::int32_t top =
             Latest(StepKind::Start, StepKind::Push, StepKind::Backtrack, StepKind::Round);
         if (top < 0)

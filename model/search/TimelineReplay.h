@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "model/EliminationReplay.h"
+#include "model/search/EliminationReplay.h"
 #include "model/search/Replay.h"
 #include "model/search/TimelineRecord.h"
 
@@ -48,6 +48,8 @@ class TimelineReplay : public Replay {
     }
     SearchCounts counts() const override;
     std::optional<EliminationStep> elimination() const override;
+    const SearchCounts& totals() const override { return record_.totals; }
+    bool found() const override { return arrival_ >= 0; }
     std::int32_t limit() const override;
     std::optional<std::pair<Cell, Cell>> meeting() const override;
     int heading() const override;

@@ -39,9 +39,6 @@ LONG_FILES = {
 CYCLES = {
     # The inspector's step texts (see above).
     ("ui/inspector/ReplayDescription", "ui/inspector/StepDescription"),
-    # The program's own search reports into the recorder that every other
-    # search is moving to, and SearchRecorder goes.
-    ("model/MazeModel", "model/SearchRecorder"),
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')

@@ -6,9 +6,9 @@
 #include "TextMaze.h"
 #include "mazefile/MazeFileWriter.h"
 #include "model/MazeModel.h"
-#include "model/SearchRecorder.h"
-#include "model/SearchSummary.h"
 #include "model/Walk.h"
+#include "model/search/PathFinder.h"
+#include "model/search/Recording.h"
 
 #include <gtest/gtest.h>
 
@@ -30,8 +30,11 @@ std::vector<std::string> ScatteredWalls(int columns, int rows) {
 
 using CliMazeTest = CliTestFiles;
 
-auto Figures(const SearchSummary& s) {
-    return std::tuple(s.found, s.before, s.after, s.pushes, s.backtracks, s.visited, s.shortest);
+// Found, the lengths before and after the elimination, pushes, backtracks,
+// cells entered, the shortest length.
+auto Figures(const SearchResult& r, const SearchCounts& c) {
+    return std::tuple(r.found, r.found ? r.lengthBefore : 0, r.length(), c.expanded - 1,
+                      c.backtracks, c.expanded, r.shortestLength);
 }
 
 // The command line searches a corner of large maps: every start, inside the
@@ -49,8 +52,8 @@ TEST_F(CliMazeTest, SearchFindsWhatTheWholeMapGives) {
     RecordingNotifier results;
     MazeModel whole(results);
     whole.ReplaceMap(Grid(map));
-    SearchRecorder recorder;
-    whole.Recorder = &recorder;
+    Recording recording;
+    whole.Recorder = &recording;
     int found = 0;
     int backtracked = 0;
     for (int fx = 0; fx < 40; fx += 3) {
@@ -78,12 +81,15 @@ TEST_F(CliMazeTest, SearchFindsWhatTheWholeMapGives) {
                     for (const CliPoint& p : cli.path())
                         path.emplace_back(p.x, p.y);
                     ASSERT_EQ(path, PathOf(whole)) << at;
-                    ASSERT_TRUE(cli.summary()) << at;
-                    const SearchSummary& stats = *cli.summary();
-                    ASSERT_EQ(Figures(stats), Figures(SearchSummary::Of(recorder.record()))) << at;
+                    ASSERT_TRUE(cli.counts()) << at;
+                    const SearchCounts& stats = *cli.counts();
+                    const TimelineRecord& record = *recording.timeline();
+                    ASSERT_EQ(Figures(cli.result(), stats),
+                              Figures(PathFinder::ResultOf(record), record.totals))
+                        << at;
                     found += cli.found();
-                    backtracked +=
-                        stats.found && stats.backtracks > 0 && *stats.shortest < stats.before;
+                    backtracked += cli.found() && stats.backtracks > 0 &&
+                                   *cli.result().shortestLength < cli.result().lengthBefore;
                 }
             }
         }

@@ -3,21 +3,21 @@
 #include "RecordingNotifier.h"
 #include "TextMaze.h"
 #include "model/MazeModel.h"
-#include "model/RecordedSearch.h"
-#include "model/SearchRecorder.h"
-#include "model/SearchReplay.h"
-#include "model/ShortestPath.h"
 #include "model/Walk.h"
+#include "model/search/PathFinder.h"
+#include "model/search/Recording.h"
+#include "model/search/Replay.h"
+#include "model/search/StepFacts.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
 
 namespace {
-
-using Kind = SearchStep::Kind;
 
 struct Case {
     std::string name;
@@ -58,15 +58,15 @@ struct SearchRecordTest : ::testing::Test {
         maze.TikslasY = c.destination.second;
     }
 
-    // Runs the program's search with a recorder plugged in.
-    SearchRecord Search(bool apriori, bool loops) {
+    // Runs the program's search with a recording plugged in.
+    Recording Search(bool apriori, bool loops) {
         maze.Apriori = apriori;
         maze.KelioKilpuApkarpymas = loops;
-        SearchRecorder recorder;
-        maze.Recorder = &recorder;
+        Recording recording;
+        maze.Recorder = &recording;
         maze.ApskaiciuotiMashimaroEjimoKelia(walk);
         maze.Recorder = nullptr;
-        return recorder.Take();
+        return recording;
     }
 
     static Path PathOfCells(const std::vector<Cell>& cells) {
@@ -74,6 +74,13 @@ struct SearchRecordTest : ::testing::Test {
         for (const Cell c : cells)
             path.emplace_back(c.x, c.y);
         return path;
+    }
+
+    static Path Stack(const Replay& replay) {
+        Path stack;
+        for (const FrontierItem& item : replay.frontier())
+            stack.emplace_back(item.cell.x, item.cell.y);
+        return stack;
     }
 
     RecordingNotifier notifier;
@@ -89,41 +96,46 @@ TEST_F(SearchRecordTest, ReplayReproducesTheSearchAndTheElimination) {
         for (const bool apriori : {false, true}) {
             SCOPED_TRACE(c.name + (apriori ? " apriori" : " table order"));
             Load(c);
-            const SearchRecord plain = Search(apriori, false);
+            const Recording plain = Search(apriori, false);
             const Path before = maze.KeliasRastas ? PathOf(maze) : Path{};
             const Grid searched = maze.PaieskosZemelapis;
-            const SearchRecord cut = Search(apriori, true);
+            const Recording cut = Search(apriori, true);
             const Path after = maze.KeliasRastas ? PathOf(maze) : Path{};
 
-            SearchReplay replay(cut);
-            replay.Seek(static_cast<std::int32_t>(cut.steps.size()) - 1);
-            for (std::int32_t x = 0; x < cut.region.columns(); ++x)
-                for (std::int32_t y = 0; y < cut.region.rows(); ++y)
-                    ASSERT_EQ(replay.entered()[x][y] == 1, searched[x][y] == -1) << x << "," << y;
-            EXPECT_EQ(PathOfCells(replay.pathBefore()), before);
-            EXPECT_EQ(PathOfCells(replay.path()), after);
+            const std::unique_ptr<Replay> replay = cut.MakeReplay();
+            replay->Seek(cut.stepCount() - 1);
+            const Grid& area = replay->area();
+            for (std::int32_t x = 0; x < area.columns(); ++x)
+                for (std::int32_t y = 0; y < area.rows(); ++y)
+                    ASSERT_EQ(replay->marks().at({x, y}) != CellMark::Unseen, searched[x][y] == -1)
+                        << x << "," << y;
+            EXPECT_EQ(PathOfCells(replay->pathBefore()), before);
+            EXPECT_EQ(PathOfCells(replay->path()), after);
             // Every push is undone but for the path's; after no path the
             // start has left the stack too.
-            EXPECT_EQ(replay.pushes(), replay.backtracks() + static_cast<int>(before.size()) -
-                                           (before.empty() ? 0 : 1));
-            EXPECT_EQ(replay.stack().size(), before.size());
+            const SearchCounts counts = replay->counts();
+            EXPECT_EQ(counts.expanded - 1, counts.backtracks + static_cast<int>(before.size()) -
+                                               (before.empty() ? 0 : 1));
+            EXPECT_EQ(replay->frontier().size(), before.size());
 
             // The same search without the elimination records the same steps
             // up to the arrival.
-            ASSERT_LE(plain.steps.size(), cut.steps.size());
-            for (std::size_t i = 0; i < plain.steps.size(); ++i)
-                EXPECT_EQ(plain.steps[i].cell, cut.steps[i].cell);
+            ASSERT_LE(plain.stepCount(), cut.stepCount());
+            const std::unique_ptr<Replay> plainReplay = plain.MakeReplay();
+            for (std::int32_t i = 0; i < plain.stepCount(); ++i) {
+                plainReplay->Seek(i);
+                replay->Seek(i);
+                EXPECT_EQ(plainReplay->kind(), replay->kind());
+                EXPECT_EQ(plainReplay->cell(), replay->cell());
+            }
 
             if (!before.empty()) {
-                std::int32_t arrival = 0;
-                while (cut.steps[arrival].kind != Kind::Arrive)
-                    ++arrival;
-                replay.Seek(arrival);
-                Path stack;
-                for (const auto& point : replay.stack())
-                    stack.emplace_back(point.cell.x, point.cell.y);
-                EXPECT_EQ(stack, before);
-                EXPECT_EQ(replay.deepest(), static_cast<int>(before.size()) - 1);
+                const std::vector<StepKind> kinds = cut.kinds();
+                const auto arrival = static_cast<std::int32_t>(
+                    std::find(kinds.begin(), kinds.end(), StepKind::Arrive) - kinds.begin());
+                replay->Seek(arrival);
+                EXPECT_EQ(Stack(*replay), before);
+                EXPECT_EQ(replay->counts().largest, static_cast<int>(before.size()));
             }
         }
     }
@@ -132,54 +144,66 @@ TEST_F(SearchRecordTest, ReplayReproducesTheSearchAndTheElimination) {
 // Stepping back rebuilds the same state as stepping forward to it.
 TEST_F(SearchRecordTest, SeekingBackGivesTheStateOfGoingForward) {
     Load(Cases()[2]);
-    const SearchRecord record = Search(false, true);
-    const auto last = static_cast<std::int32_t>(record.steps.size()) - 1;
+    const Recording record = Search(false, true);
+    const auto last = record.stepCount() - 1;
     for (const std::int32_t index : {0, 7, last / 2, last}) {
-        SearchReplay forward(record);
-        forward.Seek(index);
-        SearchReplay back(record);
-        back.Seek(last);
-        back.Seek(index);
-        EXPECT_EQ(back.entered(), forward.entered());
-        EXPECT_EQ(back.pushes(), forward.pushes());
-        EXPECT_EQ(back.backtracks(), forward.backtracks());
-        EXPECT_EQ(back.stack().size(), forward.stack().size());
-        EXPECT_EQ(PathOfCells(back.path()), PathOfCells(forward.path()));
+        const std::unique_ptr<Replay> forward = record.MakeReplay();
+        forward->Seek(index);
+        const std::unique_ptr<Replay> back = record.MakeReplay();
+        back->Seek(last);
+        back->Seek(index);
+        for (std::int32_t x = 0; x < back->area().columns(); ++x)
+            for (std::int32_t y = 0; y < back->area().rows(); ++y)
+                EXPECT_EQ(back->marks().at({x, y}), forward->marks().at({x, y}));
+        EXPECT_EQ(back->counts().expanded, forward->counts().expanded);
+        EXPECT_EQ(back->counts().backtracks, forward->counts().backtracks);
+        EXPECT_EQ(Stack(*back), Stack(*forward));
+        EXPECT_EQ(PathOfCells(back->path()), PathOfCells(forward->path()));
     }
 }
 
 // The node at (5, 5) heading for (10, 5) tries right, down, up, left, at
-// distances 4, sqrt 26, sqrt 26 and 6; each push names its parent's rank.
+// distances 4, sqrt 26, sqrt 26 and 6; its first push is its first
+// direction's.
 TEST_F(SearchRecordTest, NodesHoldTheDirectionOrderAndItsDistances) {
     Load({"", {}, {5, 5}, {10, 5}});
-    const SearchRecord record = Search(true, false);
-    ASSERT_FALSE(record.nodes.empty());
-    const SearchNode& first = record.nodes[0];
+    const Recording record = Search(true, false);
+    const std::unique_ptr<Replay> replay = record.MakeReplay();
+    const StepFacts first = StepFacts::Of(*replay);
+    EXPECT_EQ(first.kind, StepKind::Start);
     EXPECT_EQ(first.cell, (Cell{5, 5}));
-    EXPECT_EQ(first.order, (std::array<int, 4>{2, 3, 1, 0}));
-    EXPECT_DOUBLE_EQ(first.distance[2], 4.0);
-    EXPECT_DOUBLE_EQ(first.distance[3], std::sqrt(26.0));
-    EXPECT_DOUBLE_EQ(first.distance[0], 6.0);
-    EXPECT_EQ(record.steps[0].kind, Kind::Start);
-    EXPECT_EQ(record.steps[0].node, 0);
-    EXPECT_EQ(record.steps[1].kind, Kind::Push);
-    EXPECT_EQ(record.steps[1].cell, (Cell{6, 5}));
-    EXPECT_EQ(record.steps[1].parent, 0);
-    EXPECT_EQ(record.steps[1].rank, 0);
-    EXPECT_EQ(record.steps.back().kind, Kind::Arrive);
-    EXPECT_EQ(record.steps.back().node, -1);
+    ASSERT_EQ(first.directions.size(), 4u);
+    std::array<int, 4> order{};
+    for (int rank = 0; rank < 4; ++rank)
+        order[rank] = first.directions[rank].direction;
+    EXPECT_EQ(order, (std::array<int, 4>{2, 3, 1, 0}));
+    EXPECT_DOUBLE_EQ(*first.directions[0].distance, 4.0);
+    EXPECT_DOUBLE_EQ(*first.directions[1].distance, std::sqrt(26.0));
+    EXPECT_DOUBLE_EQ(*first.directions[3].distance, 6.0);
+    replay->Seek(1);
+    const StepFacts push = StepFacts::Of(*replay);
+    EXPECT_EQ(push.kind, StepKind::Push);
+    EXPECT_EQ(push.cell, (Cell{6, 5}));
+    ASSERT_TRUE(push.push);
+    EXPECT_EQ(push.push->parent, (Cell{5, 5}));
+    EXPECT_EQ(push.push->direction, 2);
+    EXPECT_EQ(push.push->left, 3);
+    replay->Seek(record.stepCount() - 1);
+    EXPECT_EQ(replay->kind(), StepKind::Arrive);
 }
 
 // The 83-step snake is cut to 3 steps; the shortcuts and pass ends say so.
 TEST_F(SearchRecordTest, EliminationStepsNameTheirPassesAndShortcuts) {
     Load(Cases()[0]);
-    const SearchRecord record = Search(false, true);
-    std::vector<SearchStep> ends;
+    const Recording record = Search(false, true);
+    std::vector<EliminationStep> ends;
     int shortcuts = 0;
-    for (const SearchStep& step : record.steps) {
-        if (step.kind == Kind::PassEnd)
-            ends.push_back(step);
-        shortcuts += step.kind == Kind::Shortcut;
+    const std::unique_ptr<Replay> replay = record.MakeReplay();
+    for (std::int32_t i = 0; i < record.stepCount(); ++i) {
+        replay->Seek(i);
+        if (replay->kind() == StepKind::PassEnd)
+            ends.push_back(*replay->elimination());
+        shortcuts += replay->kind() == StepKind::Shortcut;
     }
     ASSERT_GE(ends.size(), 2u);
     EXPECT_EQ(ends.front().pass, 1);
@@ -187,7 +211,7 @@ TEST_F(SearchRecordTest, EliminationStepsNameTheirPassesAndShortcuts) {
     EXPECT_EQ(ends.back().from, 3);
     EXPECT_EQ(ends.back().to, 3);
     EXPECT_GT(shortcuts, 0);
-    EXPECT_EQ(record.steps.back().kind, Kind::PassEnd);
+    EXPECT_EQ(record.kinds().back(), StepKind::PassEnd);
 }
 
 TEST_F(SearchRecordTest, ShortestLengthOfHandMadeMazesNeverExceedsTheFoundPath) {
@@ -206,10 +230,10 @@ TEST_F(SearchRecordTest, ShortestLengthOfHandMadeMazesNeverExceedsTheFoundPath) 
         Load(cases[e.maze]);
         for (const bool apriori : {false, true}) {
             for (const bool loops : {false, true}) {
-                const SearchRecord record = Search(apriori, loops);
-                EXPECT_EQ(ShortestPath::Length(record), e.shortest);
-                EXPECT_EQ(record.found(), e.shortest.has_value());
-                if (record.found()) {
+                const Recording record = Search(apriori, loops);
+                EXPECT_EQ(PathFinder::ResultOf(*record.timeline()).shortestLength, e.shortest);
+                EXPECT_EQ(record.timeline()->found(), e.shortest.has_value());
+                if (record.timeline()->found()) {
                     EXPECT_LE(*e.shortest, maze.KelioIlgis);
                 }
             }
@@ -224,33 +248,44 @@ TEST_F(SearchRecordTest, RecordedRunMatchesTheProgramsSearchAndChangesNothing) {
         Load(c);
         maze.Apriori = maze.KelioKilpuApkarpymas = true;
         const Grid map = maze.Zemelapis;
-        const SearchRecord run = RecordedSearch::Run(maze, {maze.PradziaX, maze.PradziaY},
-                                                     {maze.TikslasX, maze.TikslasY}, false, true);
+        Recording run;
+        PathFinder::Run(maze,
+                        {{maze.PradziaX, maze.PradziaY},
+                         {maze.TikslasX, maze.TikslasY},
+                         {Algorithm::DepthFirst, Region::Search, false, true}},
+                        &run);
         EXPECT_TRUE(maze.Apriori);
         EXPECT_EQ(maze.Zemelapis, map);
         notifier.messages.clear();
-        const SearchRecord real = Search(false, true);
-        ASSERT_EQ(run.steps.size(), real.steps.size());
-        for (std::size_t i = 0; i < run.steps.size(); ++i)
-            EXPECT_EQ(run.steps[i].cell, real.steps[i].cell);
-        EXPECT_TRUE(run.SameMaze(maze));
+        const Recording real = Search(false, true);
+        ASSERT_EQ(run.stepCount(), real.stepCount());
+        EXPECT_EQ(run.kinds(), real.kinds());
+        const std::unique_ptr<Replay> a = run.MakeReplay();
+        const std::unique_ptr<Replay> b = real.MakeReplay();
+        for (std::int32_t i = 0; i < run.stepCount(); ++i) {
+            a->Seek(i);
+            b->Seek(i);
+            EXPECT_EQ(a->cell(), b->cell());
+            EXPECT_EQ(a->neighbours().size(), b->neighbours().size());
+        }
+        EXPECT_TRUE(run.timeline()->SameMaze(maze.Zemelapis));
         maze.PakeistiLangeli(1, 0);
-        EXPECT_FALSE(run.SameMaze(maze));
+        EXPECT_FALSE(run.timeline()->SameMaze(maze.Zemelapis));
     }
 }
 
-// The window's recorder watches every search; one whose record was taken
-// starts the next from nothing.
-TEST_F(SearchRecordTest, RecorderUsedAgainAfterItsRecordWasTakenRecordsTheNextSearch) {
+// The window's recording watches every search; each search replaces the
+// record of the one before.
+TEST_F(SearchRecordTest, RecordingUsedAgainRecordsTheNextSearch) {
     Load(Cases()[0]);
-    SearchRecorder recorder;
-    maze.Recorder = &recorder;
+    Recording recording;
+    maze.Recorder = &recording;
     maze.ApskaiciuotiMashimaroEjimoKelia(walk);
-    const SearchRecord first = recorder.Take();
+    const Recording first = recording;
     maze.ApskaiciuotiMashimaroEjimoKelia(walk);
     maze.Recorder = nullptr;
-    EXPECT_EQ(recorder.record().region, first.region);
-    EXPECT_EQ(recorder.record().steps.size(), first.steps.size());
+    EXPECT_EQ(recording.timeline()->area, first.timeline()->area);
+    EXPECT_EQ(recording.stepCount(), first.stepCount());
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 #include "ui/inspector/HeuristicsComparisonForm.h"
 
 #include "model/MazeModel.h"
-#include "model/RecordedSearch.h"
 #include "model/search/PathFinder.h"
 #include "platform/ScreenReader.h"
 #include "ui/inspector/BackgroundSearch.h"
@@ -131,10 +130,9 @@ void HeuristicsComparisonForm::Run(Cell start, Cell destination) {
     } else if (runnable_) {
         for (int row = 0; row < kRows; ++row) {
             const SearchSettings run = settings(row);
-            if (run.algorithm == Algorithm::DepthFirst)
-                records_[row] = RecordedSearch::Run(maze_, start, destination, run.distanceOrder,
-                                                    run.loopElimination);
-            results_[row] = PathFinder::Run(maze_, {start, destination, run});
+            // The depth-first search's record, for the inspector.
+            results_[row] = PathFinder::Run(maze_, {start, destination, run},
+                                            run.programSearch() ? &records_[row] : nullptr);
         }
         ShowResults();
     }

@@ -4,7 +4,7 @@
 #include "ui_HeuristicsComparison.h"
 
 #include "model/Grid.h"
-#include "model/SearchRecord.h"
+#include "model/search/Recording.h"
 #include "model/search/SearchResult.h"
 #include "model/search/SearchSettings.h"
 
@@ -43,9 +43,9 @@ class HeuristicsComparisonForm : public QWidget, public Ui::HeuristicsComparison
     static int Row(bool apriori, bool loops);
     // The search that table row `row` ran.
     SearchSettings settings(int row) const;
-    // The depth-first search's record of a row in the search region; empty
-    // for the others.
-    const SearchRecord& record(int row) const { return records_[row]; }
+    // The depth-first search's record of a row in the search region; none
+    // kept for the others.
+    const Recording& record(int row) const { return records_[row]; }
     const SearchResult& result(int row) const { return results_[row]; }
     // The runs over the whole maze go on in the background.
     bool searching() const;
@@ -55,7 +55,7 @@ class HeuristicsComparisonForm : public QWidget, public Ui::HeuristicsComparison
   signals:
     // The user chose the run of `settings` to look at; `record` holds it
     // for the depth-first search in the search region, else it is empty.
-    void runChosen(const SearchSettings& settings, const SearchRecord& record);
+    void runChosen(const SearchSettings& settings, const Recording& record);
 
   private:
     void RunsFinished(const std::shared_ptr<FinishedSearch>& runs);
@@ -67,7 +67,7 @@ class HeuristicsComparisonForm : public QWidget, public Ui::HeuristicsComparison
 
     const MazeModel& maze_;
     static constexpr int kRows = 4 + static_cast<int>(kAlgorithms.size()) - 1;
-    std::array<SearchRecord, kRows> records_;
+    std::array<Recording, kRows> records_;
     std::array<SearchResult, kRows> results_;
     // The map the table ran on.
     Grid ranMap_;

@@ -2,6 +2,7 @@
 #include "ui/inspector/InspectorForm.h"
 
 #include "model/MazeModel.h"
+#include "model/search/PathFinder.h"
 #include "model/search/TimelineRecorder.h"
 #include "picture/MazePicture.h"
 #include "platform/SaveFileName.h"
@@ -93,23 +94,38 @@ InspectorForm::InspectorForm(const MazeModel& maze, const MazePicture& picture, 
         }
     }
 
-    Load(SearchRecord());
+    Load(Recording());
 }
 
 InspectorForm::~InspectorForm() = default;
 
-void InspectorForm::Load(const SearchRecord& record) {
-    record_ = record;
-    start_ = record_.start;
-    destination_ = record_.destination;
+void InspectorForm::Load(const Recording& record) {
+    Keep(record);
     {
         // The depth-first settings follow the search loaded.
         const QSignalBlocker order(DistanceOrderCheck);
         const QSignalBlocker loops(LoopEliminationCheck);
-        DistanceOrderCheck->setChecked(record_.apriori);
-        LoopEliminationCheck->setChecked(record_.loops);
+        DistanceOrderCheck->setChecked(record_.kept() &&
+                                       record_.timeline()->settings.distanceOrder);
+        LoopEliminationCheck->setChecked(record_.kept() &&
+                                         record_.timeline()->settings.loopElimination);
     }
     Rerun();
+}
+
+void InspectorForm::Keep(const Recording& record) {
+    record_ = record;
+    const TimelineRecord* kept = record_.timeline();
+    start_ = kept ? kept->start : Cell();
+    destination_ = kept ? kept->destination : Cell();
+    recordResult_ = kept ? PathFinder::ResultOf(*kept) : SearchResult();
+}
+
+const TimelineRecord& InspectorForm::record() const {
+    static const TimelineRecord none;
+    if (own_ && recording_->timeline())
+        return *recording_->timeline();
+    return record_.timeline() ? *record_.timeline() : none;
 }
 
 SearchSettings InspectorForm::chosen() const {
@@ -121,10 +137,8 @@ SearchSettings InspectorForm::chosen() const {
     return settings;
 }
 
-void InspectorForm::Load(const SearchRecord& record, const SearchSettings& settings) {
-    record_ = record;
-    start_ = record_.start;
-    destination_ = record_.destination;
+void InspectorForm::Load(const Recording& record, const SearchSettings& settings) {
+    Keep(record);
     // One run only: the search chosen before never starts on these ends.
     SetChoice(settings);
     Rerun();
@@ -146,7 +160,7 @@ void InspectorForm::Choose(const SearchSettings& settings) {
 }
 
 bool InspectorForm::MoveEnds(Cell start, Cell destination) {
-    if (record_.empty() || !maze_.Selectable(start.x, start.y) ||
+    if (!record_.kept() || !maze_.Selectable(start.x, start.y) ||
         !maze_.Selectable(destination.x, destination.y))
         return false;
     if (start == start_ && destination == destination_)
@@ -159,7 +173,7 @@ bool InspectorForm::MoveEnds(Cell start, Cell destination) {
 }
 
 std::optional<Cell> InspectorForm::CellAt(QPoint point) const {
-    if (!depthFirst_)
+    if (!own_)
         return replay_ ? replayPicture_.CellAt(point) : std::nullopt;
     const int side = picture_.cell();
     if (side <= 0 || point.x() < 0 || point.y() < 0)
@@ -202,7 +216,7 @@ void InspectorForm::Nudge(bool destination, int direction) {
 }
 
 double InspectorForm::CellSide() const {
-    return depthFirst_ ? picture_.cell() : replayPicture_.cell();
+    return own_ ? picture_.cell() : replayPicture_.cell();
 }
 
 bool InspectorForm::searching() const {
@@ -219,21 +233,20 @@ void InspectorForm::Rerun() {
     DistanceOrderCheck->setEnabled(depthFirst);
     LoopEliminationCheck->setEnabled(depthFirst);
     // The main window's own search shows as it ran, on the maze it ran on.
-    if (record_.empty() ||
-        (depthFirst && settings.region == Region::Search && start_ == record_.start &&
-         destination_ == record_.destination && settings.distanceOrder == record_.apriori &&
-         settings.loopElimination == record_.loops)) {
+    const TimelineRecord* own = record_.timeline();
+    if (!own ||
+        (settings.programSearch() && start_ == own->start && destination_ == own->destination &&
+         settings.distanceOrder == own->settings.distanceOrder &&
+         settings.loopElimination == own->settings.loopElimination)) {
         search_->Cancel();
         playback_->SetBusy(false);
         const bool wasPlaying = playing();
         playback_->SetPlaying(false);
         replay_.reset();
-        depthFirst_ = nullptr;
-        if (!record_.empty()) {
-            auto replay = std::make_unique<SearchReplay>(record_);
-            depthFirst_ = replay.get();
-            replay_ = std::move(replay);
-        }
+        recording_ = std::make_shared<const Recording>(record_);
+        result_ = recordResult_;
+        replay_ = recording_->MakeReplay();
+        own_ = replay_ != nullptr;
         ShowReplay();
         // A search that arrives during playback plays on from its first step.
         playback_->SetPlaying(wasPlaying && replay_ && !replay_->atEnd());
@@ -247,13 +260,11 @@ void InspectorForm::SearchFinished(const std::shared_ptr<FinishedSearch>& search
     const bool wasPlaying = playing();
     playback_->SetPlaying(false);
     replay_.reset();
-    depthFirst_ = nullptr;
     recording_ = std::make_shared<const Recording>(std::move(search->recording));
     result_ = search->results.empty() ? SearchResult() : std::move(search->results.front());
     searchedMap_ = std::move(search->map);
     replay_ = recording_->MakeReplay();
-    if (recording_->depthFirst() && replay_)
-        depthFirst_ = static_cast<SearchReplay*>(replay_.get());
+    own_ = replay_ && replay_->settings().programSearch();
     ShowReplay();
     if (!search->error.empty())
         SetAnnouncedText(*NoteLabel, BackgroundSearch::ErrorText(*search));
@@ -261,19 +272,18 @@ void InspectorForm::SearchFinished(const std::shared_ptr<FinishedSearch>& search
 }
 
 void InspectorForm::ShowReplay() {
-    if (depthFirst_)
-        summary_ = SearchSummary::Of(depthFirst_->record());
     const bool any = replay_ && replay_->stepCount() > 0;
     playback_->Enable(any);
     ExportAnimationButton->setEnabled(any);
     PrintHandoutButton->setEnabled(any);
     QString settings;
-    if (depthFirst_)
-        settings = StepDescription::Settings(depthFirst_->record());
+    if (own_)
+        settings = ReplayDescription::DepthFirstSettings(replay_->settings().distanceOrder,
+                                                         replay_->settings().loopElimination);
     else if (any || recording_->stopped())
         settings = ReplayDescription::Settings(chosen());
     // The ends of the search shown: the main window's, or those moved here.
-    if (!record_.empty() && !settings.isEmpty())
+    if (record_.kept() && !settings.isEmpty())
         settings = tr("%1, from %2 to %3.")
                        .arg(settings, StepDescription::CellName(start_.x, start_.y),
                             StepDescription::CellName(destination_.x, destination_.y));
@@ -306,7 +316,7 @@ void InspectorForm::ShowStep(int index) {
     playback_->Show(std::max(0, step()));
     Redraw();
     if (stepCount() == 0) {
-        if (recording_->stopped() && !depthFirst_ && !record_.empty()) {
+        if (recording_->stopped() && !own_ && record_.kept()) {
             SetAnnouncedText(*StepLabel,
                              tr("This search took more than %L1 steps: too many to keep for "
                                 "stepping through. Its result and counts:")
@@ -330,7 +340,7 @@ void InspectorForm::ShowStep(int index) {
         UpdateNote();
         return;
     }
-    if (depthFirst_)
+    if (own_)
         ShowDepthFirstStep();
     else
         ShowAnyStep();
@@ -340,19 +350,15 @@ void InspectorForm::ShowStep(int index) {
 }
 
 void InspectorForm::ShowDepthFirstStep() {
-    const SearchReplay& replay = *depthFirst_;
+    const Replay& replay = *replay_;
     SetAnnouncedText(*StepLabel, StepDescription::Step(replay));
     SetAnnouncedText(*CountsLabel, StepDescription::Counts(replay));
     StackList->clear();
-    const auto& stack = replay.stack();
-    for (auto point = stack.rbegin(); point != stack.rend(); ++point)
-        StackList->addItem(QStringLiteral("%1: %2")
-                               .arg(stack.rend() - point - 1)
-                               .arg(StepDescription::CellName(point->cell.x, point->cell.y)));
+    StackList->addItems(ReplayDescription::Frontier(replay, kFrontierShown));
     SetAnnouncedText(*DirectionsLabel, StepDescription::Directions(replay));
-    SetAnnouncedText(*ResultLabel, replay.atEnd()
-                                       ? StepDescription::Result(summary_, replay.record().loops)
-                                       : QString());
+    SetAnnouncedText(*ResultLabel, replay.atEnd() ? StepDescription::Result(
+                                                        result_, replay.settings().loopElimination)
+                                                  : QString());
 }
 
 void InspectorForm::ShowAnyStep() {
@@ -408,9 +414,9 @@ void InspectorForm::Redraw() {
     View->setImage(QImage());
     if (stepCount() == 0)
         return;
-    if (depthFirst_)
+    if (own_)
         View->setImage(
-            picture_.Render(*depthFirst_, View->devicePixelSize(), View->devicePixelRatioF()));
+            picture_.Render(*replay_, View->devicePixelSize(), View->devicePixelRatioF()));
     else
         View->setImage(
             replayPicture_.Render(*replay_, View->devicePixelSize(), View->devicePixelRatioF()));
@@ -420,8 +426,7 @@ void InspectorForm::UpdateLegend() {
     const SearchSettings settings = chosen();
     // Before any search the legend is the depth-first record's, when that
     // is what would show.
-    const bool own = depthFirst_ || (!replay_ && settings.algorithm == Algorithm::DepthFirst &&
-                                     settings.region == Region::Search);
+    const bool own = own_ || (!replay_ && settings.programSearch());
     const int wanted = own ? -1 : static_cast<int>(settings.algorithm);
     if (wanted == legendFor_ || wallKey_ == 0)
         return;
@@ -433,8 +438,8 @@ void InspectorForm::UpdateLegend() {
 
 void InspectorForm::UpdateNote() {
     bool earlier = false;
-    if (depthFirst_)
-        earlier = !depthFirst_->record().SameMaze(maze_);
+    if (own_)
+        earlier = !recording_->timeline()->SameMaze(maze_.Zemelapis);
     else if (replay_)
         earlier = searchedMap_ != maze_.Zemelapis;
     playback_->ShowEarlier(earlier);
@@ -469,12 +474,6 @@ void InspectorForm::SaveButtonClick() {
 std::shared_ptr<const Recording> InspectorForm::shown() const {
     if (stepCount() == 0)
         return nullptr;
-    // The main window's record is held as it came; the dialogs keep a copy.
-    if (depthFirst_ && &depthFirst_->record() == &record_) {
-        auto own = std::make_shared<Recording>();
-        own->Keep(record_);
-        return own;
-    }
     return recording_;
 }
 
@@ -498,9 +497,8 @@ void InspectorForm::PrintHandoutClick() {
     const auto recording = shown();
     if (!recording)
         return;
-    const bool own = recording->depthFirst();
-    const int columns = own ? recording->depthFirst()->columns : recording->timeline()->columns;
-    const int rows = own ? recording->depthFirst()->rows : recording->timeline()->rows;
+    const int columns = recording->timeline()->columns;
+    const int rows = recording->timeline()->rows;
     const QString maze =
         mazeName_.isEmpty() ? tr("Maze of %1 x %2 cells").arg(columns).arg(rows) : mazeName_;
     auto* dialog = new PrintHandoutDialog(recording, maze, mazePicture_.SienosBitmap,

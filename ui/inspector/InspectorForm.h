@@ -3,9 +3,6 @@
 
 #include "ui_Inspector.h"
 
-#include "model/SearchRecord.h"
-#include "model/SearchReplay.h"
-#include "model/SearchSummary.h"
 #include "model/search/Recording.h"
 #include "model/search/SearchResult.h"
 #include "model/search/SearchSettings.h"
@@ -39,11 +36,11 @@ class InspectorForm : public QWidget, public Ui::Inspector {
     // Shows `record` from its first step, the depth-first settings chosen
     // as it ran; with another search chosen, runs that on its start and
     // destination instead.
-    void Load(const SearchRecord& record);
+    void Load(const Recording& record);
     // Shows `record` with the search `settings` chosen: the record itself
     // when they are its own, else that search run on its start and
     // destination.
-    void Load(const SearchRecord& record, const SearchSettings& settings);
+    void Load(const Recording& record, const SearchSettings& settings);
     // The search chosen; the depth-first settings are those of the record
     // loaded until changed here.
     SearchSettings chosen() const;
@@ -67,7 +64,7 @@ class InspectorForm : public QWidget, public Ui::Inspector {
     int stepCount() const;
     // The depth-first record shown, for the export and the handout; the
     // main window's when another search is shown.
-    const SearchRecord& record() const { return depthFirst_ ? depthFirst_->record() : record_; }
+    const TimelineRecord& record() const;
     // The record of the search shown, whichever it is, for the export and
     // the handout; null before any.
     std::shared_ptr<const Recording> shown() const;
@@ -93,6 +90,8 @@ class InspectorForm : public QWidget, public Ui::Inspector {
     void showEvent(QShowEvent* event) override;
 
   private:
+    // Holds `record` as the main window's search, with its ends and result.
+    void Keep(const Recording& record);
     // Sets the search chosen without running it.
     void SetChoice(const SearchSettings& settings);
     // Shows the main window's record, or starts the chosen search.
@@ -122,17 +121,17 @@ class InspectorForm : public QWidget, public Ui::Inspector {
     const MazeModel& maze_;
     const MazePicture& mazePicture_;
     QString mazeName_;
-    // The main window's search, as the record loaded last.
-    SearchRecord record_;
+    // The main window's search, as the record loaded last, and its result.
+    Recording record_;
+    SearchResult recordResult_;
     // A search run here, and its result.
     std::shared_ptr<const Recording> recording_ = std::make_shared<const Recording>();
     SearchResult result_;
     Grid searchedMap_;
     std::unique_ptr<Replay> replay_;
-    // The replay when it is of a depth-first record in the search region,
-    // which shows its own way: null for any other.
-    SearchReplay* depthFirst_ = nullptr;
-    SearchSummary summary_;
+    // The replay is of the depth-first search in the search region, which
+    // shows its own way.
+    bool own_ = false;
     StepsPicture picture_;
     ReplayPicture replayPicture_;
     BackgroundSearch* search_;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/inspector/InspectorTools.h"
 
-#include "model/RecordedSearch.h"
+#include "model/search/PathFinder.h"
 #include "platform/BringToFront.h"
 #include "ui/inspector/HeuristicsComparisonForm.h"
 #include "ui/inspector/InspectorForm.h"
@@ -34,10 +34,10 @@ HeuristicsComparisonForm& InspectorTools::Comparison() {
     if (!comparison_) {
         comparison_ = new HeuristicsComparisonForm(maze_, &owner_);
         connect(comparison_, &HeuristicsComparisonForm::runChosen, this,
-                [this](const SearchSettings& settings, const SearchRecord& record) {
+                [this](const SearchSettings& settings, const Recording& record) {
                     // The depth-first run in the search region shows as
                     // recorded; any other runs again in the inspector.
-                    if (!record.empty())
+                    if (record.kept())
                         Inspector().Load(record);
                     Inspector().Choose(settings);
                     BringToFront(*inspector_);
@@ -48,10 +48,10 @@ HeuristicsComparisonForm& InspectorTools::Comparison() {
 
 void InspectorTools::MenuHeuristicsComparisonClick() {
     Comparison();
-    if (inspector_ && !last_.empty())
+    if (inspector_ && last_.kept())
         comparison_->Run(inspector_->start(), inspector_->destination());
-    else if (!last_.empty())
-        comparison_->Run(last_.start, last_.destination);
+    else if (last_.kept())
+        comparison_->Run(last_.timeline()->start, last_.timeline()->destination);
     BringToFront(*comparison_);
 }
 
@@ -59,10 +59,7 @@ void InspectorTools::Inspect(const SearchRequest& request) {
     InspectorForm& inspector = Inspector();
     // The depth-first record on these ends, with these heuristics, is the
     // one the inspector keeps beside any other search chosen.
-    inspector.Load(RecordedSearch::Run(maze_, request.start, request.destination,
-                                       request.settings.distanceOrder,
-                                       request.settings.loopElimination),
-                   request.settings);
+    inspector.Load(ProgramSearch(request), request.settings);
     BringToFront(inspector);
 }
 
@@ -77,9 +74,7 @@ void InspectorTools::InspectStep(const SearchRequest& request, int step) {
     // The inspector searches from ends moved to; one without a search yet
     // takes the depth-first search on them first.
     if (!inspector.MoveEnds(request.start, request.destination))
-        inspector.Load(RecordedSearch::Run(maze_, request.start, request.destination,
-                                           request.settings.distanceOrder,
-                                           request.settings.loopElimination));
+        inspector.Load(ProgramSearch(request));
     connect(
         &inspector, &InspectorForm::replayShown, &inspector,
         [&inspector, step] { inspector.ShowStep(step); }, Qt::SingleShotConnection);
@@ -87,13 +82,24 @@ void InspectorTools::InspectStep(const SearchRequest& request, int step) {
     BringToFront(inspector);
 }
 
-void InspectorTools::SearchRecorded(const SearchRecord& record) {
-    last_ = record;
+Recording InspectorTools::ProgramSearch(const SearchRequest& request) const {
+    Recording recording;
+    PathFinder::Run(maze_,
+                    {request.start,
+                     request.destination,
+                     {Algorithm::DepthFirst, Region::Search, request.settings.distanceOrder,
+                      request.settings.loopElimination}},
+                    &recording);
+    return recording;
+}
+
+void InspectorTools::SearchRecorded(const Recording& recording) {
+    last_ = recording;
     // Windows once made follow the latest search at once, shown or not.
     if (inspector_)
         inspector_->Load(last_);
-    if (comparison_)
-        comparison_->Run(last_.start, last_.destination);
+    if (comparison_ && last_.kept())
+        comparison_->Run(last_.timeline()->start, last_.timeline()->destination);
 }
 
 void InspectorTools::MazeRedrawn() {

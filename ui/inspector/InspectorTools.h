@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "model/SearchRecord.h"
+#include "model/search/Recording.h"
 #include "model/search/SearchSettings.h"
 
 #include <QObject>
@@ -25,7 +25,7 @@ class InspectorTools : public QObject {
     void MenuSearchInspectorClick();
     void MenuHeuristicsComparisonClick();
     // A search ran, with this record.
-    void SearchRecorded(const SearchRecord& record);
+    void SearchRecorded(const Recording& recording);
     // The maze picture was composed anew: the maze or its textures may have
     // changed.
     void MazeRedrawn();
@@ -51,11 +51,14 @@ class InspectorTools : public QObject {
   private:
     InspectorForm& Inspector();
     HeuristicsComparisonForm& Comparison();
+    // The program's own search on the ends of `request`, with its
+    // heuristics, recorded silently on the maze.
+    Recording ProgramSearch(const SearchRequest& request) const;
 
     const MazeModel& maze_;
     const MazePicture& picture_;
     QWidget& owner_;
-    SearchRecord last_;
+    Recording last_;
     QString mazeName_;
     InspectorForm* inspector_ = nullptr;
     HeuristicsComparisonForm* comparison_ = nullptr;

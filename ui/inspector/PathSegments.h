@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "model/SearchRecord.h"
+#include "model/Cell.h"
 #include "ui/inspector/PixelCanvas.h"
 
 #include <vector>

@@ -38,7 +38,7 @@ PrintHandoutDialog::PrintHandoutDialog(std::shared_ptr<const Recording> recordin
     stepCount_ = recording_->stepCount();
     keySteps_ = HandoutSteps::KeySteps(recording_->kinds(), kMostKeySteps);
     // The searches that never back out of a dead end show their progress.
-    if (!recording_->depthFirst())
+    if (!recording_->timeline()->settings.programSearch())
         KeyStepsRadio->setText(tr("&Key steps: the start, ten steps spread over the search, "
                                   "each new round or meeting, the end"));
     // A long search needs a large N to fit in a handout.

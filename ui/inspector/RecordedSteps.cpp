@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/inspector/RecordedSteps.h"
 
-#include "model/SearchReplay.h"
 #include "model/search/Recording.h"
+#include "model/search/Replay.h"
 #include "ui/inspector/ReplayDescription.h"
 #include "ui/inspector/StepDescription.h"
 
@@ -23,17 +23,16 @@ RecordedSteps::RecordedSteps(const Recording& recording, const QImage& wall, con
     : replay_(recording.MakeReplay()) {
     if (!replay_)
         throw std::invalid_argument("The search was not recorded.");
-    if (recording.depthFirst())
-        depthFirst_ = static_cast<SearchReplay*>(replay_.get());
+    own_ = replay_->settings().programSearch();
     stepsPicture_.SetTextures(wall, pathway);
     replayPicture_.SetTextures(wall, pathway);
     // The cells the picture spans: the area searched, and the start and the
     // destination where they lie beyond it.
     int columns = 0;
     int rows = 0;
-    if (depthFirst_) {
-        columns = depthFirst_->record().region.columns();
-        rows = depthFirst_->record().region.rows();
+    if (own_) {
+        columns = replay_->area().columns();
+        rows = replay_->area().rows();
     } else {
         const Grid& area = replay_->area();
         columns = std::max({area.columns(), replay_->start().x + 1, replay_->destination().x + 1});
@@ -68,27 +67,28 @@ std::int32_t RecordedSteps::index() const {
 
 QImage RecordedSteps::Picture() {
     // A copy: the pictures draw into buffers they reuse.
-    if (depthFirst_)
-        return stepsPicture_.Render(*depthFirst_, size_).copy();
+    if (own_)
+        return stepsPicture_.Render(*replay_, size_).copy();
     return replayPicture_.Render(*replay_, room_).copy();
 }
 
 QString RecordedSteps::Text() const {
-    return depthFirst_ ? StepDescription::Step(*depthFirst_) : ReplayDescription::Step(*replay_);
+    return own_ ? StepDescription::Step(*replay_) : ReplayDescription::Step(*replay_);
 }
 
 QString RecordedSteps::Counts() const {
-    return depthFirst_ ? StepDescription::Counts(*depthFirst_)
-                       : ReplayDescription::Counts(*replay_);
+    return own_ ? StepDescription::Counts(*replay_) : ReplayDescription::Counts(*replay_);
 }
 
 QString RecordedSteps::Settings() const {
-    return depthFirst_ ? StepDescription::Settings(depthFirst_->record())
-                       : ReplayDescription::Settings(replay_->settings());
+    const SearchSettings& settings = replay_->settings();
+    return own_ ? ReplayDescription::DepthFirstSettings(settings.distanceOrder,
+                                                        settings.loopElimination)
+                : ReplayDescription::Settings(settings);
 }
 
 void RecordedSteps::Blank(QImage& picture) const {
-    const int side = depthFirst_ ? stepsPicture_.cell() : cell_;
+    const int side = own_ ? stepsPicture_.cell() : cell_;
     if (side < kSmallestBlank)
         return;
     QPainter painter(&picture);
@@ -99,9 +99,9 @@ void RecordedSteps::Blank(QImage& picture) const {
         painter.drawRect(at.x * side + inset, at.y * side + inset, side - 2 * inset - 1,
                          side - 2 * inset - 1);
     };
-    if (depthFirst_) {
+    if (own_) {
         // The trail but the start, where the creature stands.
-        const auto& stack = depthFirst_->stack();
+        const std::vector<FrontierItem> stack = replay_->frontier();
         for (std::size_t i = 1; i < stack.size(); ++i)
             box(stack[i].cell);
         return;

@@ -13,7 +13,6 @@
 
 class Recording;
 class Replay;
-class SearchReplay;
 
 // Any recorded search's steps as pictures of one size, with the inspector's
 // words for them, for Export animation and Print handout alike: the
@@ -58,8 +57,8 @@ class RecordedSteps {
 
   private:
     std::unique_ptr<Replay> replay_;
-    // The replay when it is of the depth-first search in the search region.
-    SearchReplay* depthFirst_ = nullptr;
+    // The replay is of the depth-first search in the search region.
+    bool own_ = false;
     StepsPicture stepsPicture_;
     ReplayPicture replayPicture_;
     QSize size_;

@@ -8,7 +8,7 @@
 #include "ui/inspector/SpriteFrame.h"
 #include "ui/inspector/TileRows.h"
 
-#include "model/SearchReplay.h"
+#include "model/search/Replay.h"
 #include "resources/BitmapTable.h"
 
 #include <QFontMetricsF>
@@ -249,18 +249,18 @@ QImage& StepsPicture::Buffer(QSize size) {
     return buffer_;
 }
 
-QImage StepsPicture::Render(const SearchReplay& replay, QSize size, qreal ratio) {
-    const SearchRecord& record = replay.record();
-    const Grid& region = record.region;
+QImage StepsPicture::Render(const Replay& replay, QSize size, qreal ratio) {
+    const Grid& region = replay.area();
     if (region.columns() == 0 || region.rows() == 0 || size.isEmpty())
         return QImage();
     const int columns = region.columns();
     const int rows = region.rows();
     const int cell = std::max(4, std::min(size.width() / columns, size.height() / rows));
-    // Every stack index is below the number of nodes: as many digits as
-    // that, the same at every step of the record.
+    // Every stack index is below the number of nodes, the cells entered but
+    // the destination: as many digits as that, the same at every step of the
+    // record.
     int digits = 1;
-    for (std::size_t n = record.nodes.size(); n >= 10; n /= 10)
+    for (std::int64_t n = replay.totals().expanded - (replay.found() ? 1 : 0); n >= 10; n /= 10)
         ++digits;
     Prepare(cell, digits);
     QImage& picture = Buffer(QSize(columns * cell, rows * cell));
@@ -273,11 +273,11 @@ QImage StepsPicture::Render(const SearchReplay& replay, QSize size, qreal ratio)
     // tiles costs what composing the main picture costs, whatever the step.
     onStack_.assign(static_cast<std::size_t>(columns) * rows, 0);
     lines_.assign(onStack_.size(), 0);
-    const auto& stack = replay.stack();
+    const std::vector<FrontierItem> stack = replay.frontier();
     for (std::size_t i = 0; i < stack.size(); ++i)
         if (region.contains(stack[i].cell.x, stack[i].cell.y))
             onStack_[stack[i].cell.x * rows + stack[i].cell.y] = static_cast<std::int32_t>(i) + 1;
-    const Grid& entered = replay.entered();
+    const MarkGrid& marks = replay.marks();
     const uchar* const wall = wallTile_.constBits();
     const uchar* const pathway = pathwayTile_.constBits();
     const uchar* const trail = trailTile_.constBits();
@@ -292,7 +292,7 @@ QImage StepsPicture::Render(const SearchReplay& replay, QSize size, qreal ratio)
             } else if (const std::int32_t onStack = onStack_[x * rows + y]; onStack > 0) {
                 const NumberRows& number = Number(onStack - 1);
                 source = {trail, number.bytes.data(), number.first, number.first + number.count};
-            } else if (entered[x][y] == 1) {
+            } else if (marks.at({x, y}) != CellMark::Unseen) {
                 source.tile = abandoned;
             }
         }
@@ -303,14 +303,15 @@ QImage StepsPicture::Render(const SearchReplay& replay, QSize size, qreal ratio)
     const auto drawSprite = [&](const QImage& sprite, Cell at) {
         canvas.Blend(sprite, at.x * cell, (at.y + 1) * cell - sprite.height());
     };
-    drawSprite(carrotTile_, record.destination);
-    drawSprite(creatureTile_, record.start);
+    drawSprite(carrotTile_, replay.destination());
+    drawSprite(creatureTile_, replay.start());
+    const bool loops = replay.settings().loopElimination;
 
     if (!replay.pathBefore().empty()) {
         // Once arrived: the path found, dashed while the loop elimination
         // works on it; each shortcut as it is taken; the final path solid
         // once it is final, its shortcut steps left to the shortcuts.
-        if (record.loops) {
+        if (loops) {
             // The same at every step after the arrival: its many dashes are
             // worked out once and then filled as runs.
             if (before_.cells != replay.pathBefore() || before_.size != picture.size() ||
@@ -324,7 +325,7 @@ QImage StepsPicture::Render(const SearchReplay& replay, QSize size, qreal ratio)
             canvas.Fill(before_.runs, kBefore.rgb());
         }
         const auto& shortcuts = replay.shortcuts();
-        if (!record.loops || replay.atEnd())
+        if (!loops || replay.atEnd())
             for (const std::vector<Cell>& piece : WithoutShortcuts(replay.path(), shortcuts))
                 DrawSegments(canvas, piece, cell, style.path, kPath.rgb());
         for (const auto& [from, to] : shortcuts)
@@ -332,7 +333,7 @@ QImage StepsPicture::Render(const SearchReplay& replay, QSize size, qreal ratio)
                          style.shortcutDash);
         // The numbers read over the lines that cross them.
         if (numbersShown_) {
-            MarkLines(record.loops ? replay.pathBefore() : replay.path(), columns, rows);
+            MarkLines(loops ? replay.pathBefore() : replay.path(), columns, rows);
             for (const auto& [from, to] : shortcuts)
                 MarkLines({from, to}, columns, rows);
             for (std::size_t i = 1; i < stack.size(); ++i) {

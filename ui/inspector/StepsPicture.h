@@ -3,7 +3,7 @@
 
 #include <QCoreApplication>
 
-#include "model/SearchRecord.h"
+#include "model/Cell.h"
 #include "ui/inspector/PixelCanvas.h"
 
 #include <QImage>
@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-class SearchReplay;
+class Replay;
 
 // Draws a recorded search at one of its steps: the search region with the
 // program's textures, the creature on the start and the carrot on the
@@ -36,7 +36,7 @@ class StepsPicture {
     // pixels with square cells of whole pixels, marked with the device pixel
     // `ratio`. Its pixels are reused by a later call once no copy of it is
     // held any longer.
-    QImage Render(const SearchReplay& replay, QSize size, qreal ratio = 1.0);
+    QImage Render(const Replay& replay, QSize size, qreal ratio = 1.0);
     // The side of a cell in the last picture rendered.
     int cell() const { return cell_; }
 

@@ -37,7 +37,7 @@ TPagrindineForm::TPagrindineForm(Notifier& notifier, QWidget* parent)
       SavePictureAction(new FileAction(QFileDialog::AcceptSave, this)), notifier_(notifier),
       maze_(notifier), modeGroup_(new QActionGroup(this)) {
     setupUi(this);
-    maze_.Recorder = &recorder_;
+    maze_.Recorder = &recording_;
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     resize(kClientWidth, kClientHeight + MainMenu1->sizeHint().height());
@@ -354,7 +354,7 @@ void TPagrindineForm::EkranasImageMouseDown(Qt::MouseButton, int X, int Y) {
         EkranasImage->Refresh();
         maze_.ApskaiciuotiMashimaroEjimoKelia(walk_);
         Timer1->start();
-        emit searchRecorded(recorder_.record());
+        emit searchRecorded(recording_);
     } else if (maze_.Rezimas == Mode::MapEditor) {
         // Toggles the cell with PakeistiLangeli and starts a stroke with it.
         editing_->BeginStroke(cx, cy);

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "model/MazeModel.h"
-#include "model/SearchRecorder.h"
 #include "model/Walk.h"
+#include "model/search/Recording.h"
 #include "picture/MazePicture.h"
 #include "picture/WalkAnimation.h"
 #include "ui_TPagrindineForm.h"
@@ -91,7 +91,7 @@ class TPagrindineForm : public QMainWindow, public Ui::TPagrindineForm {
   signals:
     // Emitted after each search that a press on the destination ran, with
     // its record.
-    void searchRecorded(const SearchRecord& record);
+    void searchRecorded(const Recording& recording);
     // The maze picture was composed anew from the map.
     void mazeRedrawn();
     // The maze's name changed; empty when it has none.
@@ -123,7 +123,7 @@ class TPagrindineForm : public QMainWindow, public Ui::TPagrindineForm {
     Walk walk_;
     WalkAnimation animation_;
     // Every search is recorded, for the search inspector.
-    SearchRecorder recorder_;
+    Recording recording_;
     QActionGroup* modeGroup_;
     MapEditing* editing_ = nullptr;
     QString mazeName_;

@@ -14,8 +14,8 @@ RaceSearches::RaceSearches(const MazeModel& maze, const MazePicture& picture, QW
 RaceSearchesForm& RaceSearches::Form() {
     if (!form_) {
         form_ = new RaceSearchesForm(maze_, picture_, &owner_);
-        if (!last_.empty())
-            form_->Race(last_.start, last_.destination);
+        if (last_)
+            form_->Race(last_->first, last_->second);
         connect(form_, &RaceSearchesForm::inspect, &tools_, &InspectorTools::InspectStep);
     }
     return *form_;
@@ -25,11 +25,12 @@ void RaceSearches::MenuRaceSearchesClick() {
     BringToFront(Form());
 }
 
-void RaceSearches::SearchRecorded(const SearchRecord& record) {
-    last_ = record;
+void RaceSearches::SearchRecorded(const Recording& recording) {
+    if (recording.timeline())
+        last_ = std::pair(recording.timeline()->start, recording.timeline()->destination);
     // The race once made follows the latest search at once, shown or not.
-    if (form_ && !last_.empty())
-        form_->Race(last_.start, last_.destination);
+    if (form_ && last_)
+        form_->Race(last_->first, last_->second);
 }
 
 void RaceSearches::MazeRedrawn() {

@@ -2,9 +2,12 @@
 #pragma once
 
 #include "model/Cell.h"
-#include "model/SearchRecord.h"
+#include "model/search/Recording.h"
 
 #include <QObject>
+
+#include <optional>
+#include <utility>
 
 class MazeModel;
 class MazePicture;
@@ -25,7 +28,7 @@ class RaceSearches : public QObject {
 
     void MenuRaceSearchesClick();
     // A search ran, with this record.
-    void SearchRecorded(const SearchRecord& record);
+    void SearchRecorded(const Recording& recording);
     // The maze picture was composed anew.
     void MazeRedrawn();
     // Races from `start` to `destination` and shows the race; false when
@@ -42,6 +45,7 @@ class RaceSearches : public QObject {
     const MazePicture& picture_;
     QWidget& owner_;
     InspectorTools& tools_;
-    SearchRecord last_;
+    // The last search's start and destination, once there was one.
+    std::optional<std::pair<Cell, Cell>> last_;
     RaceSearchesForm* form_ = nullptr;
 };

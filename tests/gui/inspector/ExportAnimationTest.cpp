@@ -103,17 +103,17 @@ class ExportAnimationTest : public MainWindowFixture {
 // searches in either region, chosen in the inspector.
 TEST_F(ExportAnimationTest, TheCommandLineWritesTheWindowsFrames) {
     InspectorForm& inspector = SearchInTheWindow();
-    const SearchRecord& record = inspector.record();
+    const TimelineRecord& record = inspector.record();
     const QString maze = WriteFile(
         "dead-end.txt", QByteArray::fromStdString(MazeFileWriter::Text(GridFromPicture(kDeadEnd))));
     // The window's settings, as the command line's options.
     QStringList search{"animate", maze, "--from", "0,0", "--to", "0,2"};
-    if (!record.apriori)
+    if (!record.settings.distanceOrder)
         search << "--no-distance-ordering";
-    if (!record.loops)
+    if (!record.settings.loopElimination)
         search << "--no-loop-elimination";
-    const int columns = record.region.columns();
-    const int rows = record.region.rows();
+    const int columns = record.area.columns();
+    const int rows = record.area.rows();
     const struct {
         Algorithm algorithm;
         Region region;
@@ -215,7 +215,7 @@ TEST_F(ExportAnimationTest, TheExportDrawsTheCaptionUnderThePicture) {
         ASSERT_EQ(dialog.Export(path).outcome, AnimationWriter::Outcome::Written);
         QImageReader reader(path);
         const QImage frame = reader.read().convertToFormat(QImage::Format_RGB32);
-        const int picture = inspector.record().region.rows() * 30;
+        const int picture = inspector.record().area.rows() * 30;
         ASSERT_EQ(frame.height(),
                   picture + (caption ? AnimationCaption::StripHeight(frame.width(), 2) : 0));
         int dark = 0;

@@ -503,7 +503,7 @@ TEST_F(InspectorTest, ComparisonFollowsTheSearchAndTheSettings) {
     Search({"...", "..."}, {0, 0}, {2, 1});
     EXPECT_TRUE(table.SummaryLabel->text().startsWith("From (0,0) to (2,1) on the current maze"))
         << table.SummaryLabel->text().toStdString();
-    EXPECT_EQ(table.record(0).destination, (Cell{2, 1}));
+    EXPECT_EQ(table.record(0).timeline()->destination, (Cell{2, 1}));
     EXPECT_EQ(table.RunsTable->item(0, 4)->text(), "3");
 
     TNustatymaiForm& settings = *windows->NustatymaiForm;
@@ -527,7 +527,7 @@ TEST_F(InspectorTest, ComparisonFollowsTheSearchAndTheSettings) {
         << table.SummaryLabel->text().toStdString();
     table.RefreshButton->click();
     EXPECT_TRUE(table.SummaryLabel->text().contains("on the current maze"));
-    EXPECT_TRUE(table.record(0).SameMaze(w().maze()));
+    EXPECT_TRUE(table.record(0).timeline()->SameMaze(w().maze().Zemelapis));
 }
 
 // The main window's pictures, messages and timer after a search, once with

@@ -6,8 +6,6 @@
 #include "handout/HandoutSteps.h"
 #include "i18n/ProgramTranslations.h"
 #include "model/MazeModel.h"
-#include "model/RecordedSearch.h"
-#include "model/SearchReplay.h"
 #include "model/search/PathFinder.h"
 #include "model/search/Replay.h"
 #include "picture/MazePicture.h"
@@ -28,10 +26,8 @@ const std::vector<std::string> kDeadEnds{
     "...#..",
 };
 
-std::shared_ptr<const Recording> Recorded(const SearchRecord& record) {
-    auto recording = std::make_shared<Recording>();
-    recording->Keep(record);
-    return recording;
+std::shared_ptr<const Recording> Recorded(const Recording& record) {
+    return std::make_shared<Recording>(record);
 }
 
 // The last step's picture, as the handout draws it on its page.
@@ -43,7 +39,8 @@ class PrintHandoutTest : public TempFolderTest {
   protected:
     PrintHandoutTest() : maze(notifier) {
         maze.ReplaceMap(GridFromPicture(kDeadEnds));
-        record = RecordedSearch::Run(maze, {0, 0}, {0, 2}, false, true);
+        PathFinder::Run(
+            maze, {{0, 0}, {0, 2}, {Algorithm::DepthFirst, Region::Search, false, true}}, &record);
         textures.PakeistiLabirintoTeksturas();
     }
 
@@ -56,7 +53,7 @@ class PrintHandoutTest : public TempFolderTest {
 
     RecordingNotifier notifier;
     MazeModel maze;
-    SearchRecord record;
+    Recording record;
     MazePicture textures;
     std::unique_ptr<PrintHandoutDialog> dialog;
 };
@@ -84,7 +81,7 @@ TEST_F(PrintHandoutTest, SavesTheChosenStepsAsAPdf) {
     for (const auto& c : cases) {
         auto recording = std::make_shared<Recording>();
         if (c.algorithm == Algorithm::DepthFirst)
-            recording->Keep(record);
+            *recording = record;
         else
             PathFinder::Run(maze, {{0, 0}, {0, 2}, {c.algorithm, c.region}}, recording.get());
         const std::unique_ptr<Replay> replay = recording->MakeReplay();
@@ -124,9 +121,8 @@ TEST_F(PrintHandoutTest, SavesTheChosenStepsAsAPdf) {
             QString words;
             QStringList counts;
             if (c.algorithm == Algorithm::DepthFirst) {
-                const auto& own = static_cast<const SearchReplay&>(*replay);
-                words = StepDescription::Step(own);
-                counts = StepDescription::Counts(own).split('\n');
+                words = StepDescription::Step(*replay);
+                counts = StepDescription::Counts(*replay).split('\n');
             } else {
                 words = ReplayDescription::Step(*replay);
                 counts = ReplayDescription::Counts(*replay).split('\n');
@@ -151,11 +147,12 @@ TEST_F(PrintHandoutTest, BlankCellsHideTheNumbers) {
     ASSERT_EQ(blank.size(), numbered.size());
     // At the last step, the middle of every cell on the stack but the start
     // is white when blank, and holds the number otherwise.
-    SearchReplay replay(record);
-    replay.Seek(static_cast<std::int32_t>(record.steps.size()) - 1);
-    const int cell = blank.width() / record.region.columns();
-    for (std::size_t i = 1; i < replay.stack().size(); ++i) {
-        const Cell at = replay.stack()[i].cell;
+    const std::unique_ptr<Replay> replay = record.MakeReplay();
+    replay->Seek(replay->stepCount() - 1);
+    const int cell = blank.width() / replay->area().columns();
+    const std::vector<FrontierItem> stack = replay->frontier();
+    for (std::size_t i = 1; i < stack.size(); ++i) {
+        const Cell at = stack[i].cell;
         const QPoint middle(at.x * cell + cell / 2, at.y * cell + cell / 2);
         EXPECT_EQ(blank.pixel(middle), qRgb(255, 255, 255)) << i;
         EXPECT_NE(numbered.pixel(middle), qRgb(255, 255, 255)) << i;

@@ -4,9 +4,9 @@
 #include "RecordingNotifier.h"
 #include "TextMaze.h"
 #include "model/MazeModel.h"
-#include "model/SearchRecorder.h"
-#include "model/SearchReplay.h"
 #include "model/Walk.h"
+#include "model/search/Recording.h"
+#include "model/search/Replay.h"
 #include "picture/MazePicture.h"
 
 #include <gtest/gtest.h>
@@ -25,19 +25,19 @@ class StepsPictureTest : public ::testing::Test {
 
     // The record of the model's search on `picture` from (0, 0) to
     // `destination`.
-    SearchRecord Recorded(const std::vector<std::string>& picture, QPoint destination,
-                          bool apriori = true) {
+    Recording Recorded(const std::vector<std::string>& picture, QPoint destination,
+                       bool apriori = true) {
         maze.ReplaceMap(GridFromPicture(picture));
         maze.PradziaX = maze.PradziaY = 0;
         maze.TikslasX = destination.x();
         maze.TikslasY = destination.y();
         maze.Apriori = apriori;
-        SearchRecorder recorder;
-        maze.Recorder = &recorder;
+        Recording recording;
+        maze.Recorder = &recording;
         Walk walk;
         maze.ApskaiciuotiMashimaroEjimoKelia(walk);
         maze.Recorder = nullptr;
-        return recorder.Take();
+        return recording;
     }
 
     RecordingNotifier notifier;
@@ -50,19 +50,19 @@ class StepsPictureTest : public ::testing::Test {
 // The picture reuses its pixels between steps: a picture still held must not
 // change, and no overlay of an earlier step may show through a later one.
 TEST_F(StepsPictureTest, StepPicturesStayAsRenderedWhateverIsShownAfter) {
-    const SearchRecord record = Recorded({"....#", ".##.#", "....."}, {4, 2});
-    ASSERT_TRUE(record.found());
+    const Recording record = Recorded({"....#", ".##.#", "....."}, {4, 2});
+    ASSERT_TRUE(record.timeline()->found());
     const auto rendered = [&](StepsPicture& picture, std::int32_t step) {
-        SearchReplay replay(record);
-        replay.Seek(step);
-        return picture.Render(replay, QSize(300, 200));
+        const std::unique_ptr<Replay> replay = record.MakeReplay();
+        replay->Seek(step);
+        return picture.Render(*replay, QSize(300, 200));
     };
     const auto fresh = [&](std::int32_t step) {
         StepsPicture picture;
         picture.SetTextures(textures.SienosBitmap, textures.TakoBitmap);
         return rendered(picture, step);
     };
-    const auto last = static_cast<std::int32_t>(record.steps.size()) - 1;
+    const auto last = record.stepCount() - 1;
     StepsPicture picture;
     picture.SetTextures(textures.SienosBitmap, textures.TakoBitmap);
     const QImage held = rendered(picture, last);
@@ -78,23 +78,24 @@ TEST_F(StepsPictureTest, StepPicturesStayAsRenderedWhateverIsShownAfter) {
 // Each cell on the stack shows its own number, dark ink at the cell's bottom
 // right, one digit or two.
 TEST_F(StepsPictureTest, TrailCellsShowTheirOwnNumbers) {
-    const SearchRecord record = Recorded({"........", "........", "........"}, {7, 2}, false);
-    SearchReplay replay(record);
+    const Recording record = Recorded({"........", "........", "........"}, {7, 2}, false);
+    const std::unique_ptr<Replay> replay = record.MakeReplay();
     std::int32_t step = 0;
-    while (replay.stack().size() < 14 && step + 1 < static_cast<std::int32_t>(record.steps.size()))
-        replay.Seek(++step);
-    ASSERT_GE(replay.stack().size(), 14u);
+    while (replay->frontier().size() < 14 && step + 1 < record.stepCount())
+        replay->Seek(++step);
+    const std::vector<FrontierItem> stack = replay->frontier();
+    ASSERT_GE(stack.size(), 14u);
     StepsPicture picture;
     picture.SetTextures(textures.SienosBitmap, textures.TakoBitmap);
-    const QImage image = picture.Render(replay, QSize(8 * 30, 3 * 30));
+    const QImage image = picture.Render(*replay, QSize(8 * 30, 3 * 30));
     ASSERT_EQ(picture.cell(), 30);
 
     std::vector<QImage> cells;
     // The start shows the creature, the top the current cell's outline, and
     // the carrot reaches into the cell above the destination.
-    for (std::size_t i = 1; i + 1 < replay.stack().size(); ++i) {
-        const Cell at = replay.stack()[i].cell;
-        if (at.x == record.destination.x && at.y == record.destination.y - 1)
+    for (std::size_t i = 1; i + 1 < stack.size(); ++i) {
+        const Cell at = stack[i].cell;
+        if (at.x == replay->destination().x && at.y == replay->destination().y - 1)
             continue;
         const QImage cell = image.copy(at.x * 30, at.y * 30, 30, 30);
         QRect ink;

@@ -84,8 +84,8 @@ TEST_F(ExamplesTest, TheInspectorAndComparisonUseTheExamplesCells) {
     EXPECT_TRUE(inspector->isVisible());
     EXPECT_EQ(inspector->record().start, (Cell{0, 0}));
     EXPECT_EQ(inspector->record().destination, (Cell{0, 3}));
-    EXPECT_FALSE(inspector->record().apriori);
-    EXPECT_FALSE(inspector->record().loops);
+    EXPECT_FALSE(inspector->record().settings.distanceOrder);
+    EXPECT_FALSE(inspector->record().settings.loopElimination);
     // The table order snakes along the rows: 83 steps.
     inspector->ShowStep(inspector->stepCount() - 1);
     EXPECT_TRUE(inspector->ResultLabel->text().contains("83"))

@@ -6,9 +6,9 @@
 #include "model/MazeModel.h"
 #include "model/SplitMix64.h"
 #include "model/search/BreadthFirst.h"
-#include "model/search/LoopElimination.h"
 #include "model/search/PathFinder.h"
 #include "model/search/TimelineRecorder.h"
+#include "speed/LoopElimination.h"
 
 #include <gtest/gtest.h>
 

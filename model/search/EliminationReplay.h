@@ -8,7 +8,7 @@
 #include <vector>
 
 // The path of a replayed search as the loop elimination cuts it, shortcut by
-// shortcut: the replays of both kinds of record share it.
+// shortcut, rebuilt from the record's Shortcut and PassEnd steps.
 class EliminationReplay {
   public:
     void Reset();

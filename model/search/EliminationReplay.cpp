@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "model/EliminationReplay.h"
+#include "model/search/EliminationReplay.h"
 
 #include <algorithm>
 
