@@ -7,7 +7,7 @@
 #include "model/search/Replay.h"
 #include "picture/MazePicture.h"
 #include "platform/Application.h"
-#include "ui/inspector/StepsPicture.h"
+#include "ui/inspector/ReplayPicture.h"
 #include "ui/mainwindow/MapEditing.h"
 #include "ui/mainwindow/TPagrindineForm.h"
 
@@ -138,7 +138,7 @@ void BM_ThirtyCellStroke(benchmark::State& state) {
 // and forth between the first and the last step; 1 steps forward by one; 2
 // shows the last step again and again, the fullest picture: every cell on the
 // stack with its number, both paths and the shortcuts.
-void BM_StepsPicture(benchmark::State& state) {
+void BM_TrailPicture(benchmark::State& state) {
     SilentNotifier notifier;
     MazeModel maze(notifier);
     maze.SukurtiZemelapius();
@@ -150,7 +150,7 @@ void BM_StepsPicture(benchmark::State& state) {
     maze.ApskaiciuotiMashimaroEjimoKelia(walk);
     MazePicture textures;
     textures.PakeistiLabirintoTeksturas();
-    StepsPicture picture;
+    ReplayPicture picture;
     picture.SetTextures(textures.SienosBitmap, textures.TakoBitmap);
     const std::unique_ptr<Replay> shown = record.MakeReplay();
     Replay& replay = *shown;
@@ -176,7 +176,7 @@ BENCHMARK(BM_QPainterTileGrid)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WalkTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ThirtyPresses)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ThirtyCellStroke)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_StepsPicture)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TrailPicture)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The race: one step of all four panes beside one inspector step
-// (BM_StepsPicture, and BM_ReplayStep of the same searches), and a race of
+// (BM_TrailPicture, and BM_ReplayStep of the same searches), and a race of
 // four opened on a 512 x 512 maze.
 #include "SilentNotifier.h"
 #include "model/MazeGenerator.h"
@@ -20,7 +20,7 @@
 
 namespace {
 
-// The default race's four searches on BM_StepsPicture's snake, recorded,
+// The default race's four searches on BM_TrailPicture's snake, recorded,
 // each with its replay and its picture, and the race's timeline of them.
 struct RaceOnSnake {
     RaceOnSnake() : maze(notifier) {

@@ -212,12 +212,12 @@ def main(build, others=()):
     painter = each(picture_runs, "BM_QPainterTileGrid")
     tick = each(picture_runs, "BM_WalkTick")
     for arg, what in ((0, "jump first <-> last"), (1, "one step on"), (2, "the last, fullest step")):
-        step = each(picture_runs, f"BM_StepsPicture/{arg}")
+        step = each(picture_runs, f"BM_TrailPicture/{arg}")
         line(f"inspector step, {what} / compose 32x32", ratio(step, small), "x", "<= 2x",
              lambda r: r <= 2, detail=f" ({microseconds(step)} / {microseconds(small)})")
     for arg, what in ((0, "jump first <-> last"), (1, "one step on")):
         race = each(picture_runs, f"BM_RaceStep/{arg}")
-        step = each(picture_runs, f"BM_StepsPicture/{arg}")
+        step = each(picture_runs, f"BM_TrailPicture/{arg}")
         line(f"race step of four panes, {what} / inspector step", ratio(race, step), "x",
              "<= 4x", lambda r: r <= 4, detail=f" ({microseconds(race)} / {microseconds(step)})")
         peer = each(picture_runs, f"BM_ReplayStep/{arg}")

@@ -4,7 +4,7 @@
 <context>
     <name>AnimationExport</name>
     <message>
-        <location filename="../ui/inspector/AnimationExport.cpp" line="+17"/>
+        <location filename="../ui/inspector/AnimationExport.cpp" line="+19"/>
         <source>Export animation</source>
         <translation>Animation exportieren</translation>
     </message>
@@ -186,7 +186,7 @@
 <context>
     <name>Examples</name>
     <message>
-        <location filename="../ui/mainwindow/Examples.cpp" line="+62"/>
+        <location filename="../ui/mainwindow/Examples.cpp" line="+64"/>
         <source>The maze has changed since the example was opened: its start or destination is no longer a pathway. Open it again.</source>
         <translation>Das Labyrinth hat sich geändert, seit das Beispiel geöffnet wurde: Sein Start oder Ziel ist kein Gang mehr. Öffne das Beispiel noch einmal.</translation>
     </message>
@@ -285,17 +285,17 @@
         <translation>Schritt&amp;text unter dem Bild</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/ExportAnimationDialog.cpp" line="+24"/>
+        <location filename="../ui/inspector/ExportAnimationDialog.cpp" line="+18"/>
         <source>&amp;All steps (%L1)</source>
         <translation>&amp;Alle Schritte (%L1)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>&amp;Export…</source>
         <translation>&amp;Exportieren…</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+31"/>
         <source>Frames of %L1 x %L2 pixels.</source>
         <translation>Bilder mit %L1 x %L2 Pixeln.</translation>
     </message>
@@ -523,7 +523,7 @@
 <context>
     <name>HeuristicsComparisonForm</name>
     <message>
-        <location filename="../ui/inspector/HeuristicsComparisonForm.cpp" line="+21"/>
+        <location filename="../ui/inspector/HeuristicsComparisonForm.cpp" line="+19"/>
         <source>Search</source>
         <translation>Suche</translation>
     </message>
@@ -617,7 +617,7 @@ möglich</translation>
         <translation>Noch keine Suche: Starte eine im Hauptfenster (Modus &gt; Orvanta) und vergleiche dann.</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+84"/>
         <source>on</source>
         <translation>an</translation>
     </message>
@@ -667,1666 +667,6 @@ möglich</translation>
         <location line="+2"/>
         <source>From %1 to %2 on an earlier maze: the maze has changed since. Run again to compare on the current maze.</source>
         <translation>Von %1 nach %2 in einem früheren Labyrinth: Das Labyrinth hat sich seitdem geändert. Führe die Suchen noch einmal aus, um im aktuellen Labyrinth zu vergleichen.</translation>
-    </message>
-</context>
-<context>
-    <name>MapEditing</name>
-    <message>
-        <location filename="../ui/mainwindow/MapEditing.cpp" line="+19"/>
-        <source>Arrow keys choose a cell; Space or Enter acts on it</source>
-        <translation>Pfeiltasten wählen ein Feld; Leertaste oder Eingabetaste wirkt wie ein Klick darauf</translation>
-    </message>
-</context>
-<context>
-    <name>Playback</name>
-    <message numerus="yes">
-        <location filename="../ui/playback/Playback.cpp" line="+55"/>
-        <source>%n step(s) per second</source>
-        <translation>
-            <numerusform>%n Schritt pro Sekunde</numerusform>
-            <numerusform>%n Schritte pro Sekunde</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+43"/>
-        <source>Pause</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Play</source>
-        <translation>Abspielen</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Searching…</source>
-        <translation>Suche läuft…</translation>
-    </message>
-</context>
-<context>
-    <name>PrintHandoutDialog</name>
-    <message>
-        <location filename="../resources/PrintHandoutDialog.ui" line="+6"/>
-        <source>Print handout</source>
-        <translation>Arbeitsblatt drucken</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Steps</source>
-        <translation>Schritte</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>&amp;Key steps: the start, each dead end, the arrival, each pass of the loop elimination</source>
-        <translation>&amp;Wichtige Schritte: der Start, jede Sackgasse, die Ankunft, jeder Durchgang der Schleifenentfernung</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>&amp;Every Nth step, N =</source>
-        <translation>&amp;Jeder N-te Schritt, N =</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>N</source>
-        <translation>N</translation>
-    </message>
-    <message>
-        <location line="+28"/>
-        <source>Pape&amp;r</source>
-        <translation>&amp;Papier</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>Steps per p&amp;age</source>
-        <translation>Schritte pro Se&amp;ite</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>&amp;Blank cells for the student to number, and a box for what comes next</source>
-        <translation>&amp;Leere Felder zum Durchnummerieren und ein Kasten für das, was als Nächstes kommt</translation>
-    </message>
-    <message>
-        <location filename="../ui/inspector/PrintHandoutDialog.cpp" line="+42"/>
-        <source>&amp;Key steps: the start, ten steps spread over the search, each new round or meeting, the end</source>
-        <translation>&amp;Wichtige Schritte: der Start, zehn über die Suche verteilte Schritte, jede neue Runde oder jedes Treffen, das Ende</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>A4</source>
-        <translation>A4</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Letter</source>
-        <translation>Letter</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>%1 (%2 across, %3 down)</source>
-        <translation>%1 (%2 nebeneinander, %3 untereinander)</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>&amp;Save PDF…</source>
-        <translation>PDF &amp;speichern…</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&amp;Print…</source>
-        <translation>&amp;Drucken…</translation>
-    </message>
-    <message>
-        <location line="+66"/>
-        <source>%1 steps: more than a handout holds (%2). Choose a larger N.</source>
-        <translation>%1 Schritte: mehr, als ein Arbeitsblatt fasst (%2). Wähle ein größeres N.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 key steps: more than a handout holds (%2). Choose every Nth step instead.</source>
-        <translation>%1 wichtige Schritte: mehr, als ein Arbeitsblatt fasst (%2). Wähle stattdessen jeden N-ten Schritt.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>%1 on %2</source>
-        <translation>%1 auf %2</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+0"/>
-        <source>%n step(s)</source>
-        <translation>
-            <numerusform>%n Schritt</numerusform>
-            <numerusform>%n Schritte</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+0"/>
-        <source>%n page(s)</source>
-        <translation>
-            <numerusform>%n Seite</numerusform>
-            <numerusform>%n Seiten</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>The handout could not be saved: %1</source>
-        <translation>Das Arbeitsblatt konnte nicht gespeichert werden: %1</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Save the handout</source>
-        <translation>Arbeitsblatt speichern</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>PDF documents (*.pdf)</source>
-        <translation>PDF-Dokumente (*.pdf)</translation>
-    </message>
-</context>
-<context>
-    <name>ProgramMessages</name>
-    <message>
-        <location filename="../platform/ProgramMessages.cpp" line="-35"/>
-        <source>Please choose the starting position.</source>
-        <translation>Bitte die Startposition wählen.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Please choose the final destination.</source>
-        <translation>Bitte den Zielpunkt wählen.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The path to the destination does not exist.</source>
-        <translation>Es gibt keinen Weg zum Ziel.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Error: path length exceeded 16384 (size of the memory array).</source>
-        <translation>Fehler: Die Weglänge hat 16384 überschritten (Größe des Speicherfelds).</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Unable to start mail client.</source>
-        <translation>Das E-Mail-Programm kann nicht gestartet werden.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Unable to start web browser.</source>
-        <translation>Der Webbrowser kann nicht gestartet werden.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Error: maze file is corrupted. Number of the rows does not match Y size of the maze.</source>
-        <translation>Fehler: Die Labyrinthdatei ist beschädigt. Die Zahl der Zeilen passt nicht zur Y-Größe des Labyrinths.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Error reading MAZE file.</source>
-        <translation>Fehler beim Lesen der Labyrinthdatei.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Error: maze file is empty.</source>
-        <translation>Fehler: Die Labyrinthdatei ist leer.</translation>
-    </message>
-    <message>
-        <location line="+37"/>
-        <source>The path length to the destination = %1</source>
-        <translation>Die Weglänge bis zum Ziel = %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>&apos;%1&apos; ist keine gültige ganze Zahl</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Error: maze size %1 x %2 is not allowed: sizes may not be negative and a maze may have at most %3 cells.</source>
-        <translation>Fehler: Die Labyrinthgröße %1 x %2 ist nicht erlaubt: Größen dürfen nicht negativ sein, und ein Labyrinth darf höchstens %3 Felder haben.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Error: not enough memory for a maze of %1 x %2 cells.</source>
-        <translation>Fehler: Nicht genug Speicher für ein Labyrinth mit %1 x %2 Feldern.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Error: not enough memory to read maze file &quot;%1&quot;.</source>
-        <translation>Fehler: Nicht genug Speicher, um die Labyrinthdatei &quot;%1&quot; zu lesen.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Cannot open file &quot;%1&quot;. Not a regular file</source>
-        <translation>Die Datei &quot;%1&quot; kann nicht geöffnet werden. Keine normale Datei</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>Die Datei &quot;%1&quot; kann nicht geöffnet werden. %2</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation>Die Datei &quot;%1&quot; kann nicht angelegt werden. %2</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Cannot read file &quot;%1&quot;. It changed while it was read</source>
-        <translation>Die Datei &quot;%1&quot; kann nicht gelesen werden. Sie hat sich beim Lesen geändert</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Error: maze file &quot;%1&quot; is too large (at most %2 bytes).</source>
-        <translation>Fehler: Die Labyrinthdatei &quot;%1&quot; ist zu groß (höchstens %2 Bytes).</translation>
-    </message>
-</context>
-<context>
-    <name>Pseudocode</name>
-    <message>
-        <location filename="../ui/inspector/Pseudocode.cpp" line="+18"/>
-        <source>start at the start, alone on the stack</source>
-        <translation>beim Start beginnen, allein auf dem Stapel</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>while the stack is not empty:</source>
-        <translation>solange der Stapel nicht leer ist:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+55"/>
-        <source>  if the top is the destination: arrive</source>
-        <translation>  ist das oberste Feld das Ziel: ankommen</translation>
-    </message>
-    <message>
-        <location line="-54"/>
-        <source>  try the top&apos;s directions in their order</source>
-        <translation>  die Richtungen des obersten Felds der Reihe nach versuchen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>  push the first neighbour not entered yet</source>
-        <translation>  den ersten noch nicht betretenen Nachbarn auf den Stapel legen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>  nothing more to try: back to the cell below</source>
-        <translation>  nichts mehr zu versuchen: zurück zum Feld darunter</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>no path: the stack is empty</source>
-        <translation>kein Weg: der Stapel ist leer</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>loop elimination: cut the cells between</source>
-        <translation>Schleifenentfernung: die Felder zwischen</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>  two neighbours on the path</source>
-        <translation>  zwei Nachbarn auf dem Weg herausschneiden</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>add the start to the queue, distance 0</source>
-        <translation>den Start in die Warteschlange aufnehmen, Abstand 0</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>while the queue is not empty:</source>
-        <translation>solange die Warteschlange nicht leer ist:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>  take the cell at the front</source>
-        <translation>  das vorderste Feld nehmen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+10"/>
-        <location line="+11"/>
-        <source>  if it is the destination: arrive</source>
-        <translation>  ist es das Ziel: ankommen</translation>
-    </message>
-    <message>
-        <location line="-20"/>
-        <location line="+10"/>
-        <location line="+11"/>
-        <source>  for each neighbour left, up, right, down:</source>
-        <translation>  für jeden Nachbarn links, oben, rechts, unten:</translation>
-    </message>
-    <message>
-        <location line="-20"/>
-        <location line="+21"/>
-        <source>    a wall, added already or outside: refuse</source>
-        <translation>    Wand, schon aufgenommen oder außerhalb: ablehnen</translation>
-    </message>
-    <message>
-        <location line="-20"/>
-        <source>    else add it to the back, distance + 1</source>
-        <translation>    sonst hinten anstellen, Abstand + 1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>no path: the queue is empty</source>
-        <translation>kein Weg: die Warteschlange ist leer</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>add the start to the open set: g 0 + h = f</source>
-        <translation>den Start in die offene Liste aufnehmen: g 0 + h = f</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+11"/>
-        <source>while the open set is not empty:</source>
-        <translation>solange die offene Liste nicht leer ist:</translation>
-    </message>
-    <message>
-        <location line="-10"/>
-        <source>  take the cell of least f (then h, oldest)</source>
-        <translation>  das Feld mit dem kleinsten f nehmen (dann h, ältestes)</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>    a wall, taken or outside: refuse</source>
-        <translation>    Wand, schon genommen oder außerhalb: ablehnen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>    g + 1: add it, or update it if g is less</source>
-        <translation>    g + 1: aufnehmen, oder aktualisieren, wenn g kleiner ist</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+11"/>
-        <source>no path: the open set is empty</source>
-        <translation>kein Weg: die offene Liste ist leer</translation>
-    </message>
-    <message>
-        <location line="-8"/>
-        <source>add the start to the open set: its distance</source>
-        <translation>den Start in die offene Liste aufnehmen: sein Abstand</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>  take the cell nearest the destination</source>
-        <translation>  das Feld nehmen, das dem Ziel am nächsten ist</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>    else add it with its distance</source>
-        <translation>    sonst mit seinem Abstand aufnehmen</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>add each end to its own side&apos;s queue</source>
-        <translation>jedes Ende in die Warteschlange seiner Seite aufnehmen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>while both queues hold cells:</source>
-        <translation>solange beide Warteschlangen Felder enthalten:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>  take a whole layer of one side, start&apos;s first</source>
-        <translation>  eine ganze Schicht einer Seite nehmen, die Startseite zuerst</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>  add each neighbour that side has not reached</source>
-        <translation>  jeden Nachbarn aufnehmen, den diese Seite nicht erreicht hat</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>  reached by the other side: the sides meet</source>
-        <translation>  von der anderen Seite erreicht: die Seiten treffen sich</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>  after the layer: arrive via the best meeting</source>
-        <translation>  nach der Schicht: über den besten Treffpunkt ankommen</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>no path: a queue is empty</source>
-        <translation>kein Weg: eine Warteschlange ist leer</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>for limit 0, 1, 2, ...: a new round</source>
-        <translation>für Grenze 0, 1, 2, ...: eine neue Runde</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>  start at the start, alone on the stack</source>
-        <translation>  beim Start beginnen, allein auf dem Stapel</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>  under the limit: push a neighbour not entered</source>
-        <translation>  unter der Grenze: einen nicht betretenen Nachbarn auf den Stapel legen</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>    (or entered deeper before this round)</source>
-        <translation>    (oder einen, der in dieser Runde schon tiefer betreten wurde)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>  else: back to the cell below</source>
-        <translation>  sonst: zurück zum Feld darunter</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>  stack empty: next round if the limit cut any</source>
-        <translation>  Stapel leer: nächste Runde, wenn die Grenze etwas abgeschnitten hat</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>no path: a round cut nothing off</source>
-        <translation>kein Weg: eine Runde hat nichts abgeschnitten</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>stand on the start facing right</source>
-        <translation>auf dem Start stehen, Blick nach rechts</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>until at the destination (then arrive):</source>
-        <translation>bis zum Ziel (dann ankommen):</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>  turn left if it can, else go straight,</source>
-        <translation>  links abbiegen, wenn möglich, sonst geradeaus gehen,</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>  else turn right, else turn back;</source>
-        <translation>  sonst rechts abbiegen, sonst umkehren;</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>  move one cell</source>
-        <translation>  ein Feld weitergehen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>  back on a cell facing the same way: circle</source>
-        <translation>  wieder auf einem Feld mit demselben Blick: Kreis</translation>
-    </message>
-</context>
-<context>
-    <name>RaceAnimationDialog</name>
-    <message>
-        <location filename="../resources/RaceAnimationDialog.ui" line="+5"/>
-        <source>Export the race as an animation</source>
-        <translation>Das Wettrennen als Animation exportieren</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Race steps</source>
-        <translation>Rennschritte</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;All steps</source>
-        <translation>&amp;Alle Schritte</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&amp;From step</source>
-        <translation>&amp;Von Schritt</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>First step</source>
-        <translation>Erster Schritt</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&amp;to</source>
-        <translation>&amp;bis</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Last step</source>
-        <translation>Letzter Schritt</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>S&amp;peed</source>
-        <translation>Tem&amp;po</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Cell side</source>
-        <translation>&amp;Feldgröße</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source> pixels</source>
-        <translation> Pixel</translation>
-    </message>
-    <message>
-        <location filename="../ui/race/RaceAnimationDialog.cpp" line="+22"/>
-        <source>&amp;All steps (0 to %1)</source>
-        <translation>&amp;Alle Schritte (0 bis %1)</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>&amp;Export…</source>
-        <translation>&amp;Exportieren…</translation>
-    </message>
-    <message>
-        <location line="+31"/>
-        <source>Frames of %1 x %2 pixels</source>
-        <translation>Bilder mit %1 x %2 Pixeln</translation>
-    </message>
-</context>
-<context>
-    <name>RacePane</name>
-    <message>
-        <location filename="../resources/RacePane.ui" line="+12"/>
-        <source>Search</source>
-        <translation>Suche</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>The search this pane races</source>
-        <translation>Die Suche, die auf dieser Bahn läuft</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Distance ordering</source>
-        <translation>Abstandsordnung</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Depth-first: try the neighbours nearest the destination first</source>
-        <translation>Tiefensuche: zuerst die Nachbarn versuchen, die dem Ziel am nächsten sind</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Loop elimination</source>
-        <translation>Schleifenentfernung</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Depth-first: cut the small loops out of the path found</source>
-        <translation>Tiefensuche: die kleinen Schleifen aus dem gefundenen Weg herausschneiden</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Race pane picture</source>
-        <translation>Bild der Bahn</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Double-click (or Enter) to open this search in the search inspector at this step</source>
-        <translation>Doppelklick (oder Eingabetaste) öffnet diese Suche bei diesem Schritt im Suchinspektor</translation>
-    </message>
-    <message>
-        <location filename="../ui/race/RacePane.cpp" line="+61"/>
-        <source>Searching…</source>
-        <translation>Suche läuft…</translation>
-    </message>
-    <message>
-        <location line="+55"/>
-        <source>Too many steps to keep for the race. Cells expanded: %L1, largest frontier: %L2, %3</source>
-        <translation>Zu viele Schritte, um sie für das Wettrennen aufzubewahren. Untersuchte Felder: %L1, größter Rand: %L2, %3</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>no path</source>
-        <translation>kein Weg</translation>
-    </message>
-    <message numerus="yes">
-        <location line="-1"/>
-        <source>path of %Ln step(s)</source>
-        <translation>
-            <numerusform>Weg mit %Ln Schritt</numerusform>
-            <numerusform>Weg mit %Ln Schritten</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Cells expanded: %L1 · frontier: %L2 now, %L3 at most</source>
-        <translation>Untersuchte Felder: %L1 · Rand: jetzt %L2, höchstens %L3</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+7"/>
-        <source>Path: %Ln step(s)</source>
-        <translation>
-            <numerusform>Weg: %Ln Schritt</numerusform>
-            <numerusform>Weg: %Ln Schritte</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+5"/>
-        <source>done after %Ln</source>
-        <translation>
-            <numerusform>fertig nach %Ln Rennschritt</numerusform>
-            <numerusform>fertig nach %Ln Rennschritten</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="-3"/>
-        <source>No path</source>
-        <translation>Kein Weg</translation>
-    </message>
-    <message>
-        <location line="-18"/>
-        <source>distance ordering</source>
-        <translation>Abstandsordnung</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>table order</source>
-        <translation>feste Reihenfolge</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>loop elimination</source>
-        <translation>Schleifenentfernung</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>no loop elimination</source>
-        <translation>ohne Schleifenentfernung</translation>
-    </message>
-</context>
-<context>
-    <name>RaceRanking</name>
-    <message>
-        <location filename="../ui/race/RaceRanking.cpp" line="+71"/>
-        <source>No search found a path: the destination cannot be reached from the start.</source>
-        <translation>Keine Suche hat einen Weg gefunden: Das Ziel ist vom Start aus nicht erreichbar.</translation>
-    </message>
-    <message numerus="yes">
-        <location line="-9"/>
-        <source>No search found a path, though the destination can be reached in %Ln step(s).</source>
-        <translation>
-            <numerusform>Keine Suche hat einen Weg gefunden, obwohl das Ziel in %Ln Schritt erreichbar ist.</numerusform>
-            <numerusform>Keine Suche hat einen Weg gefunden, obwohl das Ziel in %Ln Schritten erreichbar ist.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>No search found a path: the destination cannot be reached from the start within the search region.</source>
-        <translation>Keine Suche hat einen Weg gefunden: Das Ziel ist vom Start aus innerhalb des Suchbereichs nicht erreichbar.</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+11"/>
-        <source>%1 found a shortest path after %L2 cell(s)</source>
-        <translation>
-            <numerusform>%1 hat nach %L2 Feld einen kürzesten Weg gefunden</numerusform>
-            <numerusform>%1 hat nach %L2 Feldern einen kürzesten Weg gefunden</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+4"/>
-        <source>%1 found a path of %L2 steps after %L3 cell(s)</source>
-        <translation>
-            <numerusform>%1 hat nach %L3 Feld einen Weg mit %L2 Schritten gefunden</numerusform>
-            <numerusform>%1 hat nach %L3 Feldern einen Weg mit %L2 Schritten gefunden</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+14"/>
-        <source>%1. %2 found none after %L3 cell(s).</source>
-        <translation>
-            <numerusform>%1. %2 hat nach %L3 Feld keinen gefunden.</numerusform>
-            <numerusform>%1. %2 hat nach %L3 Feldern keinen gefunden.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>%1. %2 needed %L3.</source>
-        <translation>%1. %2 brauchte %L3.</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+4"/>
-        <source>%1. %2 needed only %L3 cell(s), but its path is %L4 steps longer.</source>
-        <translation>
-            <numerusform>%1. %2 brauchte nur %L3 Feld, aber der gefundene Weg ist %L4 Schritte länger.</numerusform>
-            <numerusform>%1. %2 brauchte nur %L3 Felder, aber der gefundene Weg ist %L4 Schritte länger.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>%1. %2 did as well.</source>
-        <translation>%1. %2 war genauso gut.</translation>
-    </message>
-</context>
-<context>
-    <name>RaceSearches</name>
-    <message>
-        <location filename="../resources/RaceSearches.ui" line="+6"/>
-        <source>Race searches</source>
-        <translation>Wettrennen der Suchen</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>&amp;Searches:</source>
-        <translation>&amp;Suchen:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Searches in the race</source>
-        <translation>Suchen im Wettrennen</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>How many searches race side by side</source>
-        <translation>Wie viele Suchen nebeneinander um die Wette laufen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&amp;Region:</source>
-        <translation>&amp;Bereich:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Region</source>
-        <translation>Bereich</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Where every search may go</source>
-        <translation>Wohin jede Suche gehen darf</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>Legend</source>
-        <translation>Legende</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Race step</source>
-        <translation>Rennschritt</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Step of the race: one cell expanded by every search</source>
-        <translation>Schritt des Wettrennens: Jede Suche untersucht ein Feld</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>|&lt;</source>
-        <translation>|&lt;</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>First step</source>
-        <translation>Erster Schritt</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>First step (Home)</source>
-        <translation>Erster Schritt (Pos1)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&lt;</source>
-        <translation>&lt;</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Step back</source>
-        <translation>Schritt zurück</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Step back (Left)</source>
-        <translation>Schritt zurück (Pfeil links)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Play</source>
-        <translation>Abspielen</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Play or pause (Space)</source>
-        <translation>Abspielen oder anhalten (Leertaste)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&gt;</source>
-        <translation>&gt;</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Step forward</source>
-        <translation>Schritt vor</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Step forward (Right)</source>
-        <translation>Schritt vor (Pfeil rechts)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&gt;|</source>
-        <translation>&gt;|</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Last step</source>
-        <translation>Letzter Schritt</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Last step (End)</source>
-        <translation>Letzter Schritt (Ende)</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>S&amp;peed:</source>
-        <translation>&amp;Tempo:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Speed</source>
-        <translation>Tempo</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Race steps per second when playing</source>
-        <translation>Rennschritte pro Sekunde beim Abspielen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Sa&amp;ve picture…</source>
-        <translation>Bil&amp;d speichern…</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Save picture</source>
-        <translation>Bild speichern</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Save the window&apos;s picture at this step as PNG (Ctrl+S)</source>
-        <translation>Das Bild des Fensters bei diesem Schritt als PNG speichern (Strg+S)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Export animation</source>
-        <translation>Animation exportieren</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Write the race as an animated GIF, for a slide</source>
-        <translation>Das Wettrennen als animiertes GIF speichern, für eine Präsentationsfolie</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>E&amp;xport animation…</source>
-        <translation>Animation e&amp;xportieren…</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Ranking</source>
-        <translation>Rangliste</translation>
-    </message>
-</context>
-<context>
-    <name>RaceSearchesForm</name>
-    <message>
-        <location filename="../ui/race/RaceSearchesForm.cpp" line="+39"/>
-        <source>Search region</source>
-        <translation>Suchbereich</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Whole maze</source>
-        <translation>Ganzes Labyrinth</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Search</source>
-        <translation>Suche</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Found</source>
-        <translation>Gefunden</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Path length</source>
-        <translation>Weglänge</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Shortest</source>
-        <translation>Kürzester</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Cells expanded</source>
-        <translation>Untersuchte Felder</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Largest frontier</source>
-        <translation>Größter Rand</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Steps to finish</source>
-        <translation>Schritte bis zum Ende</translation>
-    </message>
-    <message>
-        <location line="+139"/>
-        <source>No start and destination yet. Choose Mode &gt; Orvanta and click a start cell and a destination cell (or open an example from File &gt; Examples); the race then runs on them.</source>
-        <translation>Noch kein Start und kein Ziel. Wähle Modus &gt; Orvanta und klicke auf ein Startfeld und ein Zielfeld (oder öffne ein Beispiel unter Datei &gt; Beispiele); das Wettrennen läuft dann zwischen ihnen.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>From (%1,%2) to (%3,%4)</source>
-        <translation>Von (%1,%2) nach (%3,%4)</translation>
-    </message>
-    <message>
-        <location line="+36"/>
-        <source>Step %L1 of %L2</source>
-        <translation>Schritt %L1 von %L2</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>The ranking shows once every search has finished (End jumps there).</source>
-        <translation>Die Rangliste erscheint, sobald alle Suchen fertig sind (die Ende-Taste springt dorthin).</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <location line="+2"/>
-        <source>yes</source>
-        <translation>ja</translation>
-    </message>
-    <message>
-        <location line="-2"/>
-        <location line="+2"/>
-        <source>no</source>
-        <translation>nein</translation>
-    </message>
-    <message>
-        <location line="+46"/>
-        <source>This race ran on an earlier maze: the maze has changed since. Search again in the main window to race on it.</source>
-        <translation>Dieses Wettrennen lief in einem früheren Labyrinth: Das Labyrinth hat sich seitdem geändert. Suche im Hauptfenster noch einmal, um im aktuellen Labyrinth ein Wettrennen zu starten.</translation>
-    </message>
-    <message>
-        <location line="+20"/>
-        <source>Save the race&apos;s picture</source>
-        <translation>Bild des Wettrennens speichern</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>PNG pictures (*.png)</source>
-        <translation>PNG-Bilder (*.png)</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>The picture could not be saved to %1.</source>
-        <translation>Das Bild konnte nicht unter %1 gespeichert werden.</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>The animation was written to %1.</source>
-        <translation>Die Animation wurde unter %1 gespeichert.</translation>
-    </message>
-</context>
-<context>
-    <name>ReplayDescription</name>
-    <message>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+15"/>
-        <source>left</source>
-        <translation>links</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>up</source>
-        <translation>oben</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>right</source>
-        <translation>rechts</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>down</source>
-        <translation>unten</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+11"/>
-        <source>%Ln step(s)</source>
-        <translation>
-            <numerusform>%Ln Schritt</numerusform>
-            <numerusform>%Ln Schritte</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+4"/>
-        <source>%Ln cell(s)</source>
-        <translation>
-            <numerusform>%Ln Feld</numerusform>
-            <numerusform>%Ln Felder</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>g %1 + h %2 = f %3</source>
-        <translation>g %1 + h %2 = f %3</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <location line="+7"/>
-        <source>distance %1</source>
-        <translation>Abstand %1</translation>
-    </message>
-    <message>
-        <location line="-4"/>
-        <source>depth %1</source>
-        <translation>Tiefe %1</translation>
-    </message>
-    <message>
-        <location line="+31"/>
-        <source>moves there</source>
-        <translation>geht dorthin</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>added</source>
-        <translation>aufgenommen</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>reached with a smaller g: updated</source>
-        <translation>mit kleinerem g erreicht: aktualisiert</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>reached by the other side: the sides meet</source>
-        <translation>von der anderen Seite erreicht: die Seiten treffen sich</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>a wall</source>
-        <translation>eine Wand</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>entered already</source>
-        <translation>schon betreten</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>taken already</source>
-        <translation>schon genommen</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>outside the search region</source>
-        <translation>außerhalb des Suchbereichs</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>outside the grid</source>
-        <translation>außerhalb des Rasters</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>not tried</source>
-        <translation>nicht versucht</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>%1 and %2</source>
-        <translation>%1 und %2</translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>add %1</source>
-        <translation>%1 aufnehmen</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>update %1</source>
-        <translation>%1 aktualisieren</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>the other side has reached %1</source>
-        <translation>die andere Seite hat %1 erreicht</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>nothing new to add</source>
-        <translation>nichts Neues aufzunehmen</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>the destination&apos;s side</source>
-        <translation>die Zielseite</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>the start&apos;s side</source>
-        <translation>die Startseite</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>turn left</source>
-        <translation>links abbiegen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>go straight</source>
-        <translation>geradeaus gehen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>turn right</source>
-        <translation>rechts abbiegen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>turn back</source>
-        <translation>umkehren</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>start at %1, the only cell on the stack</source>
-        <translation>bei %1 beginnen, dem einzigen Feld auf dem Stapel</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>stand on the start %1 facing right, the left hand on the wall</source>
-        <translation>auf dem Start %1 stehen, Blick nach rechts, die linke Hand an der Wand</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>add %1 to the queue of %2</source>
-        <translation>%1 in die Warteschlange für %2 aufnehmen</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>%1 takes %2: %3; %4</source>
-        <translation>%1 nimmt %2: %3; %4</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>take %1: %2; %3</source>
-        <translation>%1 nehmen: %2; %3</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>push %1, %2</source>
-        <translation>%1 auf den Stapel legen, %2</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>try %1: push %2, %3</source>
-        <translation>Richtung %1: %2 auf den Stapel legen, %3</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>nothing more to try: the stack is empty</source>
-        <translation>nichts mehr zu versuchen: der Stapel ist leer</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>nothing more to try: back to %1</source>
-        <translation>nichts mehr zu versuchen: zurück zu %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>a new round with depth limit %1: start at %2</source>
-        <translation>eine neue Runde mit Tiefengrenze %1: bei %2 beginnen</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>%1 and move to %2, now facing %3</source>
-        <translation>%1 und auf %2 treten, Blick jetzt nach %3</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>move</source>
-        <translation>weitergehen</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>the sides meet</source>
-        <translation>die Seiten treffen sich</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>the sides meet: %1 is next to %2, which the other side reached</source>
-        <translation>die Seiten treffen sich: %1 liegt neben %2, das die andere Seite erreicht hat</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>arrive at %1: the path has %2</source>
-        <translation>bei %1 ankommen: der Weg hat %2</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>no path: a round cut nothing off</source>
-        <translation>kein Weg: eine Runde hat nichts abgeschnitten</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>no path: the start is walled in</source>
-        <translation>kein Weg: der Start ist eingemauert</translation>
-    </message>
-    <message>
-        <location line="-135"/>
-        <source>in the open set already</source>
-        <translation>die offene Liste enthält es schon</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>in the stack already</source>
-        <translation>der Stapel enthält es schon</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>in a queue already</source>
-        <translation>eine Warteschlange enthält es schon</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>in the queue already</source>
-        <translation>die Warteschlange enthält es schon</translation>
-    </message>
-    <message>
-        <location line="+77"/>
-        <source>add the start %1 to the open set: %2</source>
-        <translation>den Start %1 in die offene Liste aufnehmen: %2</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>add the start %1 to the queue: %2</source>
-        <translation>den Start %1 in die Warteschlange aufnehmen: %2</translation>
-    </message>
-    <message>
-        <location line="+53"/>
-        <source>no path: the open set is empty</source>
-        <translation>kein Weg: die offene Liste ist leer</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>no path: the stack is empty</source>
-        <translation>kein Weg: der Stapel ist leer</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>no path: a queue is empty</source>
-        <translation>kein Weg: eine Warteschlange ist leer</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>no path: the queue is empty</source>
-        <translation>kein Weg: die Warteschlange ist leer</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>back on %1 facing the same way: it walks in a circle, and the destination is not on the walls it follows</source>
-        <translation>wieder auf %1 mit demselben Blick: der Wandfolger läuft im Kreis, und das Ziel liegt nicht an den Wänden, denen er folgt</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>loop elimination: a shortcut</source>
-        <translation>Schleifenentfernung: eine Abkürzung</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>loop elimination: %1 is next to %2, so the cells between them are cut out</source>
-        <translation>Schleifenentfernung: %1 liegt neben %2, also werden die Felder dazwischen herausgeschnitten</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>loop elimination: a pass ends, the path has %1</source>
-        <translation>Schleifenentfernung: ein Durchgang endet, der Weg hat %1</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Depth-first</source>
-        <translation>Tiefensuche</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Breadth-first</source>
-        <translation>Breitensuche</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>A*</source>
-        <translation>A*</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Greedy best-first</source>
-        <translation>Gierige Bestensuche</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Bidirectional breadth-first</source>
-        <translation>Bidirektionale Breitensuche</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Iterative deepening</source>
-        <translation>Iterative Tiefensuche</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Wall follower (left hand)</source>
-        <translation>Wandfolger (linke Hand)</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>%1, distance ordering off, loop elimination off</source>
-        <translation>%1, Abstandsordnung aus, Schleifenentfernung aus</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1, distance ordering off, loop elimination on</source>
-        <translation>%1, Abstandsordnung aus, Schleifenentfernung an</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1, distance ordering on, loop elimination off</source>
-        <translation>%1, Abstandsordnung an, Schleifenentfernung aus</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1, distance ordering on, loop elimination on</source>
-        <translation>%1, Abstandsordnung an, Schleifenentfernung an</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>%1, whole maze</source>
-        <translation>%1, ganzes Labyrinth</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1, search region</source>
-        <translation>%1, Suchbereich</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Step %L1 of %L2: %3</source>
-        <translation>Schritt %L1 von %L2: %3</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Moves: %L1
-Cells stood on: %L2
-Hand: left, on the wall</source>
-        <translation>Züge: %L1
-Betretene Felder: %L2
-Hand: links, an der Wand</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>In the open set: %1</source>
-        <translation>In der offenen Liste: %1</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>In the stack: %1</source>
-        <translation>Auf dem Stapel: %1</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>In the queues: %1</source>
-        <translation>In den Warteschlangen: %1</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>In the queue: %1</source>
-        <translation>In der Warteschlange: %1</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Cells expanded: %L1</source>
-        <translation>Untersuchte Felder: %L1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Cells added: %L1</source>
-        <translation>Aufgenommene Felder: %L1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Largest frontier: %1</source>
-        <translation>Größter Rand: %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>
-Depth limit: %L1</source>
-        <translation>
-Tiefengrenze: %L1</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>%1. %2 %3: %4</source>
-        <extracomment>The neighbour&apos;s rank, direction, cell and what became of it.</extracomment>
-        <translation>%1. %2 %3: %4</translation>
-    </message>
-    <message>
-        <location line="-36"/>
-        <source>
-Facing: %1</source>
-        <translation>
-Blickrichtung: %1</translation>
-    </message>
-    <message>
-        <location line="+40"/>
-        <source>Neighbours tried:
-</source>
-        <translation>Versuchte Nachbarn:
-</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>S&amp;tack, top first (number: cell):</source>
-        <translation>Sta&amp;pel, oberstes zuerst (Nummer: Feld):</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Queue, front first:</source>
-        <translation>&amp;Warteschlange, vorderstes zuerst:</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Queues, front first (start&apos;s side, then destination&apos;s):</source>
-        <translation>&amp;Warteschlangen, vorderstes zuerst (Startseite, dann Zielseite):</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Open set, next taken first:</source>
-        <translation>&amp;Offene Liste, in der Reihenfolge der Entnahme:</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Open set, nearest the destination first:</source>
-        <translation>&amp;Offene Liste, nach Nähe zum Ziel:</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The wall follower keeps no frontier: only its hand and heading.</source>
-        <translation>Der Wandfolger hat keinen Rand: nur seine Hand und seine Blickrichtung.</translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>  (destination&apos;s side)</source>
-        <translation>  (Zielseite)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>  (start&apos;s side)</source>
-        <translation>  (Startseite)</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>... and %1 more</source>
-        <translation>... und %1 weitere</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>No path: the wall follower walks in a circle.</source>
-        <translation>Kein Weg: Der Wandfolger läuft im Kreis.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>No path: the destination cannot be reached from the start.</source>
-        <translation>Kein Weg: Das Ziel ist vom Start aus nicht erreichbar.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Path found: %1
-</source>
-        <translation>Weg gefunden: %1
-</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>After loop elimination: %1
-</source>
-        <translation>Nach der Schleifenentfernung: %1
-</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Shortest possible: %1
-</source>
-        <translation>Kürzester möglicher Weg: %1
-</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The path is as short as it can be.</source>
-        <translation>Der Weg ist so kurz wie möglich.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The path is %1 longer than it has to be.</source>
-        <translation>Der Weg ist %1 länger als nötig.</translation>
-    </message>
-</context>
-<context>
-    <name>ReplayPicture</name>
-    <message>
-        <location filename="../ui/inspector/ReplayPicture.cpp" line="+174"/>
-        <source>on the stack</source>
-        <translation>auf dem Stapel</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>in the open set</source>
-        <translation>in der offenen Liste</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>in the queue</source>
-        <translation>in der Warteschlange</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>stood on</source>
-        <translation>hier gestanden</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>where it stands, facing the wedge</source>
-        <translation>wo er steht, Blick zur Keilspitze</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>its walk to the destination</source>
-        <translation>sein Weg zum Ziel</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>in the start&apos;s queue</source>
-        <translation>in der Warteschlange der Startseite</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>taken by the start&apos;s side</source>
-        <translation>von der Startseite genommen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>in the destination&apos;s queue</source>
-        <translation>in der Warteschlange der Zielseite</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>taken by the destination&apos;s side</source>
-        <translation>von der Zielseite genommen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+9"/>
-        <source>current cell</source>
-        <translation>aktuelles Feld</translation>
-    </message>
-    <message>
-        <location line="-8"/>
-        <source>where the sides met</source>
-        <translation>wo sich die Seiten trafen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+10"/>
-        <source>path found</source>
-        <translation>gefundener Weg</translation>
-    </message>
-    <message>
-        <location line="-4"/>
-        <source>entered and left</source>
-        <translation>betreten und verlassen</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>taken</source>
-        <translation>genommen</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>path found, before elimination</source>
-        <translation>gefundener Weg, vor der Entfernung</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>numbers: g+h above f</source>
-        <translation>Zahlen: g+h über f</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>numbers: distance to the destination</source>
-        <translation>Zahlen: Abstand zum Ziel</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>numbers: depth</source>
-        <translation>Zahlen: Tiefe</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>numbers: distance from its end</source>
-        <translation>Zahlen: Abstand vom eigenen Ende</translation>
     </message>
 </context>
 <context>
@@ -2570,7 +910,7 @@ Blickrichtung: %1</translation>
 <context>
     <name>InspectorForm</name>
     <message>
-        <location filename="../ui/inspector/InspectorForm.cpp" line="+51"/>
+        <location filename="../ui/inspector/InspectorForm.cpp" line="+58"/>
         <source>Search region</source>
         <translation>Suchbereich</translation>
     </message>
@@ -2580,12 +920,12 @@ Blickrichtung: %1</translation>
         <translation>Ganzes Labyrinth</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>The settings of Options &gt; Program settings that this search ran with: distance ordering is “Use apriori knowledge about final destination point”, loop elimination “Use elimination of small loops in the path”.</source>
         <translation>Die Einstellungen aus Optionen &gt; Programmeinstellungen, mit denen diese Suche lief: Abstandsordnung ist „A-priori-Wissen über den Zielpunkt nutzen“, Schleifenentfernung ist „Kleine Schleifen im Weg entfernen“.</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+142"/>
         <source>%1 is no pathway: the start stays at %2.</source>
         <translation>%1 ist kein Gang: Der Start bleibt auf %2.</translation>
     </message>
@@ -2595,12 +935,12 @@ Blickrichtung: %1</translation>
         <translation>%1 ist kein Gang: Das Ziel bleibt auf %2.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+83"/>
         <source>%1, from %2 to %3.</source>
         <translation>%1, von %2 nach %3.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+34"/>
         <source>This search took more than %L1 steps: too many to keep for stepping through. Its result and counts:</source>
         <translation>Diese Suche brauchte mehr als %L1 Schritte: zu viele, um sie zum schrittweisen Durchgehen aufzubewahren. Ihr Ergebnis und ihre Zahlen:</translation>
     </message>
@@ -2619,12 +959,12 @@ Größter Rand: %L3</translation>
         <translation>Noch keine Suche. Wähle Modus &gt; Orvanta und klicke auf ein Startfeld und ein Zielfeld; die Suche erscheint dann hier Schritt für Schritt.</translation>
     </message>
     <message>
-        <location line="+119"/>
+        <location line="-276"/>
         <source>This is a search on an earlier maze: the maze has changed since.</source>
         <translation>Dies ist eine Suche in einem früheren Labyrinth: Das Labyrinth hat sich seitdem geändert.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+383"/>
         <source>Save the inspector&apos;s picture</source>
         <translation>Bild des Inspektors speichern</translation>
     </message>
@@ -2639,68 +979,1069 @@ Größter Rand: %L3</translation>
         <translation>Das Bild konnte nicht unter %1 gespeichert werden.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+19"/>
         <source>The animation was written to %1.</source>
         <translation>Die Animation wurde unter %1 gespeichert.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Maze of %1 x %2 cells</source>
         <translation>Labyrinth mit %1 x %2 Feldern</translation>
     </message>
 </context>
 <context>
-    <name>StepDescription</name>
+    <name>MapEditing</name>
     <message>
-        <location line="-532"/>
-        <location filename="../ui/inspector/StepDescription.cpp" line="+168"/>
-        <source>Directions at %1, nearest the destination first:</source>
-        <translation>Richtungen bei %1, nach Nähe zum Ziel:</translation>
+        <location filename="../ui/mainwindow/MapEditing.cpp" line="+19"/>
+        <source>Arrow keys choose a cell; Space or Enter acts on it</source>
+        <translation>Pfeiltasten wählen ein Feld; Leertaste oder Eingabetaste wirkt wie ein Klick darauf</translation>
+    </message>
+</context>
+<context>
+    <name>Playback</name>
+    <message numerus="yes">
+        <location filename="../ui/playback/Playback.cpp" line="+56"/>
+        <source>%n step(s) per second</source>
+        <translation>
+            <numerusform>%n Schritt pro Sekunde</numerusform>
+            <numerusform>%n Schritte pro Sekunde</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Searching…</source>
+        <translation>Suche läuft…</translation>
+    </message>
+</context>
+<context>
+    <name>PrintHandoutDialog</name>
+    <message>
+        <location filename="../resources/PrintHandoutDialog.ui" line="+6"/>
+        <source>Print handout</source>
+        <translation>Arbeitsblatt drucken</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Steps</source>
+        <translation>Schritte</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Key steps: the start, each dead end, the arrival, each pass of the loop elimination</source>
+        <translation>&amp;Wichtige Schritte: der Start, jede Sackgasse, die Ankunft, jeder Durchgang der Schleifenentfernung</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Every Nth step, N =</source>
+        <translation>&amp;Jeder N-te Schritt, N =</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Pape&amp;r</source>
+        <translation>&amp;Papier</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Steps per p&amp;age</source>
+        <translation>Schritte pro Se&amp;ite</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Blank cells for the student to number, and a box for what comes next</source>
+        <translation>&amp;Leere Felder zum Durchnummerieren und ein Kasten für das, was als Nächstes kommt</translation>
+    </message>
+    <message>
+        <location filename="../ui/inspector/PrintHandoutDialog.cpp" line="+42"/>
+        <source>&amp;Key steps: the start, ten steps spread over the search, each new round or meeting, the end</source>
+        <translation>&amp;Wichtige Schritte: der Start, zehn über die Suche verteilte Schritte, jede neue Runde oder jedes Treffen, das Ende</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Letter</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 (%2 across, %3 down)</source>
+        <translation>%1 (%2 nebeneinander, %3 untereinander)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Save PDF…</source>
+        <translation>PDF &amp;speichern…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drucken…</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>%1 steps: more than a handout holds (%2). Choose a larger N.</source>
+        <translation>%1 Schritte: mehr, als ein Arbeitsblatt fasst (%2). Wähle ein größeres N.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 key steps: more than a handout holds (%2). Choose every Nth step instead.</source>
+        <translation>%1 wichtige Schritte: mehr, als ein Arbeitsblatt fasst (%2). Wähle stattdessen jeden N-ten Schritt.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 on %2</source>
+        <translation>%1 auf %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>%n step(s)</source>
+        <translation>
+            <numerusform>%n Schritt</numerusform>
+            <numerusform>%n Schritte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>%n page(s)</source>
+        <translation>
+            <numerusform>%n Seite</numerusform>
+            <numerusform>%n Seiten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The handout could not be saved: %1</source>
+        <translation>Das Arbeitsblatt konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Save the handout</source>
+        <translation>Arbeitsblatt speichern</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF-Dokumente (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramMessages</name>
+    <message>
+        <location filename="../platform/ProgramMessages.cpp" line="-35"/>
+        <source>Please choose the starting position.</source>
+        <translation>Bitte die Startposition wählen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please choose the final destination.</source>
+        <translation>Bitte den Zielpunkt wählen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The path to the destination does not exist.</source>
+        <translation>Es gibt keinen Weg zum Ziel.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error: path length exceeded 16384 (size of the memory array).</source>
+        <translation>Fehler: Die Weglänge hat 16384 überschritten (Größe des Speicherfelds).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unable to start mail client.</source>
+        <translation>Das E-Mail-Programm kann nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unable to start web browser.</source>
+        <translation>Der Webbrowser kann nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error: maze file is corrupted. Number of the rows does not match Y size of the maze.</source>
+        <translation>Fehler: Die Labyrinthdatei ist beschädigt. Die Zahl der Zeilen passt nicht zur Y-Größe des Labyrinths.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Error reading MAZE file.</source>
+        <translation>Fehler beim Lesen der Labyrinthdatei.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error: maze file is empty.</source>
+        <translation>Fehler: Die Labyrinthdatei ist leer.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>The path length to the destination = %1</source>
+        <translation>Die Weglänge bis zum Ziel = %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; ist keine gültige ganze Zahl</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../ui/inspector/StepDescription.cpp" line="-150"/>
+        <source>Error: maze size %1 x %2 is not allowed: sizes may not be negative and a maze may have at most %3 cells.</source>
+        <translation>Fehler: Die Labyrinthgröße %1 x %2 ist nicht erlaubt: Größen dürfen nicht negativ sein, und ein Labyrinth darf höchstens %3 Felder haben.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Error: not enough memory for a maze of %1 x %2 cells.</source>
+        <translation>Fehler: Nicht genug Speicher für ein Labyrinth mit %1 x %2 Feldern.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Error: not enough memory to read maze file &quot;%1&quot;.</source>
+        <translation>Fehler: Nicht genug Speicher, um die Labyrinthdatei &quot;%1&quot; zu lesen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cannot open file &quot;%1&quot;. Not a regular file</source>
+        <translation>Die Datei &quot;%1&quot; kann nicht geöffnet werden. Keine normale Datei</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Die Datei &quot;%1&quot; kann nicht geöffnet werden. %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Die Datei &quot;%1&quot; kann nicht angelegt werden. %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cannot read file &quot;%1&quot;. It changed while it was read</source>
+        <translation>Die Datei &quot;%1&quot; kann nicht gelesen werden. Sie hat sich beim Lesen geändert</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Error: maze file &quot;%1&quot; is too large (at most %2 bytes).</source>
+        <translation>Fehler: Die Labyrinthdatei &quot;%1&quot; ist zu groß (höchstens %2 Bytes).</translation>
+    </message>
+</context>
+<context>
+    <name>Pseudocode</name>
+    <message>
+        <location filename="../ui/inspector/SearchTexts.cpp" line="+27"/>
+        <source>start at the start, alone on the stack</source>
+        <translation>beim Start beginnen, allein auf dem Stapel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>while the stack is not empty:</source>
+        <translation>solange der Stapel nicht leer ist:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+107"/>
+        <source>  if the top is the destination: arrive</source>
+        <translation>  ist das oberste Feld das Ziel: ankommen</translation>
+    </message>
+    <message>
+        <location line="-106"/>
+        <source>  try the top&apos;s directions in their order</source>
+        <translation>  die Richtungen des obersten Felds der Reihe nach versuchen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>  push the first neighbour not entered yet</source>
+        <translation>  den ersten noch nicht betretenen Nachbarn auf den Stapel legen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>  nothing more to try: back to the cell below</source>
+        <translation>  nichts mehr zu versuchen: zurück zum Feld darunter</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no path: the stack is empty</source>
+        <translation>kein Weg: der Stapel ist leer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>loop elimination: cut the cells between</source>
+        <translation>Schleifenentfernung: die Felder zwischen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>  two neighbours on the path</source>
+        <translation>  zwei Nachbarn auf dem Weg herausschneiden</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>add the start to the queue, distance 0</source>
+        <translation>den Start in die Warteschlange aufnehmen, Abstand 0</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>while the queue is not empty:</source>
+        <translation>solange die Warteschlange nicht leer ist:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>  take the cell at the front</source>
+        <translation>  das vorderste Feld nehmen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+21"/>
+        <location line="+20"/>
+        <source>  if it is the destination: arrive</source>
+        <translation>  ist es das Ziel: ankommen</translation>
+    </message>
+    <message>
+        <location line="-40"/>
+        <location line="+21"/>
+        <location line="+20"/>
+        <source>  for each neighbour left, up, right, down:</source>
+        <translation>  für jeden Nachbarn links, oben, rechts, unten:</translation>
+    </message>
+    <message>
+        <location line="-40"/>
+        <location line="+41"/>
+        <source>    a wall, added already or outside: refuse</source>
+        <translation>    Wand, schon aufgenommen oder außerhalb: ablehnen</translation>
+    </message>
+    <message>
+        <location line="-40"/>
+        <source>    else add it to the back, distance + 1</source>
+        <translation>    sonst hinten anstellen, Abstand + 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no path: the queue is empty</source>
+        <translation>kein Weg: die Warteschlange ist leer</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>add the start to the open set: g 0 + h = f</source>
+        <translation>den Start in die offene Liste aufnehmen: g 0 + h = f</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+21"/>
+        <source>while the open set is not empty:</source>
+        <translation>solange die offene Liste nicht leer ist:</translation>
+    </message>
+    <message>
+        <location line="-20"/>
+        <source>  take the cell of least f (then h, oldest)</source>
+        <translation>  das Feld mit dem kleinsten f nehmen (dann h, ältestes)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>    a wall, taken or outside: refuse</source>
+        <translation>    Wand, schon genommen oder außerhalb: ablehnen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>    g + 1: add it, or update it if g is less</source>
+        <translation>    g + 1: aufnehmen, oder aktualisieren, wenn g kleiner ist</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+20"/>
+        <source>no path: the open set is empty</source>
+        <translation>kein Weg: die offene Liste ist leer</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>add the start to the open set: its distance</source>
+        <translation>den Start in die offene Liste aufnehmen: sein Abstand</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>  take the cell nearest the destination</source>
+        <translation>  das Feld nehmen, das dem Ziel am nächsten ist</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>    else add it with its distance</source>
+        <translation>    sonst mit seinem Abstand aufnehmen</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>add each end to its own side&apos;s queue</source>
+        <translation>jedes Ende in die Warteschlange seiner Seite aufnehmen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>while both queues hold cells:</source>
+        <translation>solange beide Warteschlangen Felder enthalten:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>  take a whole layer of one side, start&apos;s first</source>
+        <translation>  eine ganze Schicht einer Seite nehmen, die Startseite zuerst</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>  add each neighbour that side has not reached</source>
+        <translation>  jeden Nachbarn aufnehmen, den diese Seite nicht erreicht hat</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>  reached by the other side: the sides meet</source>
+        <translation>  von der anderen Seite erreicht: die Seiten treffen sich</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>  after the layer: arrive via the best meeting</source>
+        <translation>  nach der Schicht: über den besten Treffpunkt ankommen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no path: a queue is empty</source>
+        <translation>kein Weg: eine Warteschlange ist leer</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>for limit 0, 1, 2, ...: a new round</source>
+        <translation>für Grenze 0, 1, 2, ...: eine neue Runde</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>  start at the start, alone on the stack</source>
+        <translation>  beim Start beginnen, allein auf dem Stapel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>  under the limit: push a neighbour not entered</source>
+        <translation>  unter der Grenze: einen nicht betretenen Nachbarn auf den Stapel legen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>    (or entered deeper before this round)</source>
+        <translation>    (oder einen, der in dieser Runde schon tiefer betreten wurde)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>  else: back to the cell below</source>
+        <translation>  sonst: zurück zum Feld darunter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>  stack empty: next round if the limit cut any</source>
+        <translation>  Stapel leer: nächste Runde, wenn die Grenze etwas abgeschnitten hat</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no path: a round cut nothing off</source>
+        <translation>kein Weg: eine Runde hat nichts abgeschnitten</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>stand on the start facing right</source>
+        <translation>auf dem Start stehen, Blick nach rechts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>until at the destination (then arrive):</source>
+        <translation>bis zum Ziel (dann ankommen):</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>  turn left if it can, else go straight,</source>
+        <translation>  links abbiegen, wenn möglich, sonst geradeaus gehen,</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>  else turn right, else turn back;</source>
+        <translation>  sonst rechts abbiegen, sonst umkehren;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>  move one cell</source>
+        <translation>  ein Feld weitergehen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>  back on a cell facing the same way: circle</source>
+        <translation>  wieder auf einem Feld mit demselben Blick: Kreis</translation>
+    </message>
+</context>
+<context>
+    <name>RaceAnimationDialog</name>
+    <message>
+        <location filename="../resources/RaceAnimationDialog.ui" line="+5"/>
+        <source>Export the race as an animation</source>
+        <translation>Das Wettrennen als Animation exportieren</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Race steps</source>
+        <translation>Rennschritte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;All steps</source>
+        <translation>&amp;Alle Schritte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;From step</source>
+        <translation>&amp;Von Schritt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>First step</source>
+        <translation>Erster Schritt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;to</source>
+        <translation>&amp;bis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last step</source>
+        <translation>Letzter Schritt</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>S&amp;peed</source>
+        <translation>Tem&amp;po</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Cell side</source>
+        <translation>&amp;Feldgröße</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> pixels</source>
+        <translation> Pixel</translation>
+    </message>
+    <message>
+        <location filename="../ui/race/RaceAnimationDialog.cpp" line="+15"/>
+        <source>&amp;All steps (0 to %1)</source>
+        <translation>&amp;Alle Schritte (0 bis %1)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Export…</source>
+        <translation>&amp;Exportieren…</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Frames of %1 x %2 pixels</source>
+        <translation>Bilder mit %1 x %2 Pixeln</translation>
+    </message>
+</context>
+<context>
+    <name>RacePane</name>
+    <message>
+        <location filename="../resources/RacePane.ui" line="+12"/>
+        <source>Search</source>
+        <translation>Suche</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The search this pane races</source>
+        <translation>Die Suche, die auf dieser Bahn läuft</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Distance ordering</source>
+        <translation>Abstandsordnung</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Depth-first: try the neighbours nearest the destination first</source>
+        <translation>Tiefensuche: zuerst die Nachbarn versuchen, die dem Ziel am nächsten sind</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Loop elimination</source>
+        <translation>Schleifenentfernung</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Depth-first: cut the small loops out of the path found</source>
+        <translation>Tiefensuche: die kleinen Schleifen aus dem gefundenen Weg herausschneiden</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Race pane picture</source>
+        <translation>Bild der Bahn</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Double-click (or Enter) to open this search in the search inspector at this step</source>
+        <translation>Doppelklick (oder Eingabetaste) öffnet diese Suche bei diesem Schritt im Suchinspektor</translation>
+    </message>
+    <message>
+        <location filename="../ui/race/RacePane.cpp" line="+61"/>
+        <source>Searching…</source>
+        <translation>Suche läuft…</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>Too many steps to keep for the race. Cells expanded: %L1, largest frontier: %L2, %3</source>
+        <translation>Zu viele Schritte, um sie für das Wettrennen aufzubewahren. Untersuchte Felder: %L1, größter Rand: %L2, %3</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>no path</source>
+        <translation>kein Weg</translation>
+    </message>
+    <message numerus="yes">
+        <location line="-1"/>
+        <source>path of %Ln step(s)</source>
+        <translation>
+            <numerusform>Weg mit %Ln Schritt</numerusform>
+            <numerusform>Weg mit %Ln Schritten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cells expanded: %L1 · frontier: %L2 now, %L3 at most</source>
+        <translation>Untersuchte Felder: %L1 · Rand: jetzt %L2, höchstens %L3</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>Path: %Ln step(s)</source>
+        <translation>
+            <numerusform>Weg: %Ln Schritt</numerusform>
+            <numerusform>Weg: %Ln Schritte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>done after %Ln</source>
+        <translation>
+            <numerusform>fertig nach %Ln Rennschritt</numerusform>
+            <numerusform>fertig nach %Ln Rennschritten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>No path</source>
+        <translation>Kein Weg</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <source>distance ordering</source>
+        <translation>Abstandsordnung</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>table order</source>
+        <translation>feste Reihenfolge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>loop elimination</source>
+        <translation>Schleifenentfernung</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>no loop elimination</source>
+        <translation>ohne Schleifenentfernung</translation>
+    </message>
+</context>
+<context>
+    <name>RaceRanking</name>
+    <message>
+        <location filename="../ui/race/RaceRanking.cpp" line="+71"/>
+        <source>No search found a path: the destination cannot be reached from the start.</source>
+        <translation>Keine Suche hat einen Weg gefunden: Das Ziel ist vom Start aus nicht erreichbar.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="-9"/>
+        <source>No search found a path, though the destination can be reached in %Ln step(s).</source>
+        <translation>
+            <numerusform>Keine Suche hat einen Weg gefunden, obwohl das Ziel in %Ln Schritt erreichbar ist.</numerusform>
+            <numerusform>Keine Suche hat einen Weg gefunden, obwohl das Ziel in %Ln Schritten erreichbar ist.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No search found a path: the destination cannot be reached from the start within the search region.</source>
+        <translation>Keine Suche hat einen Weg gefunden: Das Ziel ist vom Start aus innerhalb des Suchbereichs nicht erreichbar.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+11"/>
+        <source>%1 found a shortest path after %L2 cell(s)</source>
+        <translation>
+            <numerusform>%1 hat nach %L2 Feld einen kürzesten Weg gefunden</numerusform>
+            <numerusform>%1 hat nach %L2 Feldern einen kürzesten Weg gefunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%1 found a path of %L2 steps after %L3 cell(s)</source>
+        <translation>
+            <numerusform>%1 hat nach %L3 Feld einen Weg mit %L2 Schritten gefunden</numerusform>
+            <numerusform>%1 hat nach %L3 Feldern einen Weg mit %L2 Schritten gefunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+14"/>
+        <source>%1. %2 found none after %L3 cell(s).</source>
+        <translation>
+            <numerusform>%1. %2 hat nach %L3 Feld keinen gefunden.</numerusform>
+            <numerusform>%1. %2 hat nach %L3 Feldern keinen gefunden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1. %2 needed %L3.</source>
+        <translation>%1. %2 brauchte %L3.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%1. %2 needed only %L3 cell(s), but its path is %L4 steps longer.</source>
+        <translation>
+            <numerusform>%1. %2 brauchte nur %L3 Feld, aber der gefundene Weg ist %L4 Schritte länger.</numerusform>
+            <numerusform>%1. %2 brauchte nur %L3 Felder, aber der gefundene Weg ist %L4 Schritte länger.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1. %2 did as well.</source>
+        <translation>%1. %2 war genauso gut.</translation>
+    </message>
+</context>
+<context>
+    <name>RaceSearches</name>
+    <message>
+        <location filename="../resources/RaceSearches.ui" line="+6"/>
+        <source>Race searches</source>
+        <translation>Wettrennen der Suchen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Searches:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Searches in the race</source>
+        <translation>Suchen im Wettrennen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>How many searches race side by side</source>
+        <translation>Wie viele Suchen nebeneinander um die Wette laufen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Region:</source>
+        <translation>&amp;Bereich:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Region</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Where every search may go</source>
+        <translation>Wohin jede Suche gehen darf</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Legend</source>
+        <translation>Legende</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Race step</source>
+        <translation>Rennschritt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Step of the race: one cell expanded by every search</source>
+        <translation>Schritt des Wettrennens: Jede Suche untersucht ein Feld</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>|&lt;</source>
+        <translation>|&lt;</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>First step</source>
+        <translation>Erster Schritt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>First step (Home)</source>
+        <translation>Erster Schritt (Pos1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Step back</source>
+        <translation>Schritt zurück</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Step back (Left)</source>
+        <translation>Schritt zurück (Pfeil links)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Play or pause (Space)</source>
+        <translation>Abspielen oder anhalten (Leertaste)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Step forward</source>
+        <translation>Schritt vor</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Step forward (Right)</source>
+        <translation>Schritt vor (Pfeil rechts)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&gt;|</source>
+        <translation>&gt;|</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Last step</source>
+        <translation>Letzter Schritt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Last step (End)</source>
+        <translation>Letzter Schritt (Ende)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>S&amp;peed:</source>
+        <translation>&amp;Tempo:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Race steps per second when playing</source>
+        <translation>Rennschritte pro Sekunde beim Abspielen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sa&amp;ve picture…</source>
+        <translation>Bil&amp;d speichern…</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Save picture</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Save the window&apos;s picture at this step as PNG (Ctrl+S)</source>
+        <translation>Das Bild des Fensters bei diesem Schritt als PNG speichern (Strg+S)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export animation</source>
+        <translation>Animation exportieren</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Write the race as an animated GIF, for a slide</source>
+        <translation>Das Wettrennen als animiertes GIF speichern, für eine Präsentationsfolie</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>E&amp;xport animation…</source>
+        <translation>Animation e&amp;xportieren…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ranking</source>
+        <translation>Rangliste</translation>
+    </message>
+</context>
+<context>
+    <name>RaceSearchesForm</name>
+    <message>
+        <location filename="../ui/race/RaceSearchesForm.cpp" line="+40"/>
+        <source>Search region</source>
+        <translation>Suchbereich</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Whole maze</source>
+        <translation>Ganzes Labyrinth</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Search</source>
+        <translation>Suche</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Found</source>
+        <translation>Gefunden</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Path length</source>
+        <translation>Weglänge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shortest</source>
+        <translation>Kürzester</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cells expanded</source>
+        <translation>Untersuchte Felder</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Largest frontier</source>
+        <translation>Größter Rand</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Steps to finish</source>
+        <translation>Schritte bis zum Ende</translation>
+    </message>
+    <message>
+        <location line="+118"/>
+        <source>No start and destination yet. Choose Mode &gt; Orvanta and click a start cell and a destination cell (or open an example from File &gt; Examples); the race then runs on them.</source>
+        <translation>Noch kein Start und kein Ziel. Wähle Modus &gt; Orvanta und klicke auf ein Startfeld und ein Zielfeld (oder öffne ein Beispiel unter Datei &gt; Beispiele); das Wettrennen läuft dann zwischen ihnen.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>From (%1,%2) to (%3,%4)</source>
+        <translation>Von (%1,%2) nach (%3,%4)</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>Step %L1 of %L2</source>
+        <translation>Schritt %L1 von %L2</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The ranking shows once every search has finished (End jumps there).</source>
+        <translation>Die Rangliste erscheint, sobald alle Suchen fertig sind (die Ende-Taste springt dorthin).</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <location line="+2"/>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <location line="+2"/>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <location line="-222"/>
+        <source>This race ran on an earlier maze: the maze has changed since. Search again in the main window to race on it.</source>
+        <translation>Dieses Wettrennen lief in einem früheren Labyrinth: Das Labyrinth hat sich seitdem geändert. Suche im Hauptfenster noch einmal, um im aktuellen Labyrinth ein Wettrennen zu starten.</translation>
+    </message>
+    <message>
+        <location line="+312"/>
+        <source>Save the race&apos;s picture</source>
+        <translation>Bild des Wettrennens speichern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The picture could not be saved to %1.</source>
+        <translation>Das Bild konnte nicht unter %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The animation was written to %1.</source>
+        <translation>Die Animation wurde unter %1 gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayDescription</name>
+    <message>
+        <location filename="../ui/inspector/DepthFirstWords.cpp" line="+18"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+17"/>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+1"/>
+        <source>up</source>
+        <translation>oben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../ui/inspector/InspectorForm.cpp" line="-438"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+1"/>
         <source>right</source>
         <translation>rechts</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../ui/inspector/StepDescription.cpp" line="+106"/>
-        <source>outside the search region</source>
-        <translation>außerhalb des Suchbereichs</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location filename="../ui/inspector/StepDescription.cpp" line="+73"/>
-        <source>The path is %1 longer than it has to be.</source>
-        <translation>Der Weg ist %1 länger als nötig.</translation>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+1"/>
+        <source>down</source>
+        <translation>unten</translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
-        <location filename="../ui/inspector/StepDescription.cpp" line="-173"/>
+        <location line="+2"/>
+        <location filename="../ui/inspector/InspectorForm.cpp" line="+3"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+16"/>
         <source>%Ln step(s)</source>
         <translation>
             <numerusform>%Ln Schritt</numerusform>
             <numerusform>%Ln Schritte</numerusform>
         </translation>
     </message>
-    <message>
-        <location filename="../ui/inspector/StepDescription.cpp" line="-7"/>
-        <source>left</source>
-        <translation>links</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>up</source>
-        <translation>oben</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>down</source>
-        <translation>unten</translation>
-    </message>
     <message numerus="yes">
-        <location line="+10"/>
+        <location line="+4"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+4"/>
         <source>%Ln cell(s)</source>
         <translation>
             <numerusform>%Ln Feld</numerusform>
@@ -2708,12 +2049,12 @@ Größter Rand: %L3</translation>
         </translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+16"/>
         <source>push %1</source>
         <translation>%1 auf den Stapel legen</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <source>from %1 try %2: push %3, distance %4; no more directions to try at %1</source>
         <translation>von %1 aus Richtung %2: %3 auf den Stapel legen, Abstand %4; bei %1 keine Richtung mehr zu versuchen</translation>
     </message>
@@ -2739,12 +2080,7 @@ Größter Rand: %L3</translation>
         </translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>start at %1, the only cell on the stack</source>
-        <translation>bei %1 beginnen, dem einzigen Feld auf dem Stapel</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+18"/>
         <source>nothing more to try at %1: back to %2</source>
         <translation>bei %1 nichts mehr zu versuchen: zurück zu %2</translation>
     </message>
@@ -2774,17 +2110,7 @@ Größter Rand: %L3</translation>
         <translation>Schleifenentfernung, Durchgang %1 endet: %2 werden zu %3</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <source>outside the grid</source>
-        <translation>außerhalb des Rasters</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>a wall</source>
-        <translation>eine Wand</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+23"/>
         <source>tried, a dead end</source>
         <translation>versucht, eine Sackgasse</translation>
     </message>
@@ -2794,17 +2120,12 @@ Größter Rand: %L3</translation>
         <translation>schon besucht</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>to try</source>
         <translation>noch zu versuchen</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>Step %L1 of %L2: %3</source>
-        <translation>Schritt %L1 von %L2: %3</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>Pushes: %L1
 Backtracks: %L2
 On the stack: %3
@@ -2815,29 +2136,514 @@ Auf dem Stapel: %3
 Höchststand des Stapels: %4</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+15"/>
+        <location filename="../ui/inspector/InspectorForm.cpp" line="-7"/>
+        <source>Directions at %1, nearest the destination first:</source>
+        <translation>Richtungen bei %1, nach Nähe zum Ziel:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Directions at %1, in the fixed order:</source>
         <translation>Richtungen bei %1, in fester Reihenfolge:</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
+        <location filename="../ui/inspector/InspectorForm.cpp" line="+2"/>
         <source>%1. %2 (distance %3): %4</source>
         <translation>%1. %2 (Abstand %3): %4</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+7"/>
+        <source>g %1 + h %2 = f %3</source>
+        <translation>g %1 + h %2 = f %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+8"/>
+        <source>distance %1</source>
+        <translation>Abstand %1</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>depth %1</source>
+        <translation>Tiefe %1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>moves there</source>
+        <translation>geht dorthin</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>added</source>
+        <translation>aufgenommen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>reached with a smaller g: updated</source>
+        <translation>mit kleinerem g erreicht: aktualisiert</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>reached by the other side: the sides meet</source>
+        <translation>von der anderen Seite erreicht: die Seiten treffen sich</translation>
+    </message>
+    <message>
+        <location filename="../ui/inspector/DepthFirstWords.cpp" line="-43"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+2"/>
+        <source>a wall</source>
+        <translation>eine Wand</translation>
+    </message>
+    <message>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+3"/>
+        <source>entered already</source>
+        <translation>schon betreten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>taken already</source>
+        <translation>schon genommen</translation>
+    </message>
+    <message>
+        <location filename="../ui/inspector/DepthFirstWords.cpp" line="-2"/>
+        <location filename="../ui/inspector/InspectorForm.cpp" line="+3"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+15"/>
+        <source>outside the search region</source>
+        <translation>außerhalb des Suchbereichs</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+2"/>
+        <source>outside the grid</source>
+        <translation>außerhalb des Rasters</translation>
+    </message>
+    <message>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+4"/>
+        <source>not tried</source>
+        <translation>nicht versucht</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>add %1</source>
+        <translation>%1 aufnehmen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>update %1</source>
+        <translation>%1 aktualisieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the other side has reached %1</source>
+        <translation>die andere Seite hat %1 erreicht</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>nothing new to add</source>
+        <translation>nichts Neues aufzunehmen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the destination&apos;s side</source>
+        <translation>die Zielseite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the start&apos;s side</source>
+        <translation>die Startseite</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>turn left</source>
+        <translation>links abbiegen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>go straight</source>
+        <translation>geradeaus gehen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>turn right</source>
+        <translation>rechts abbiegen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>turn back</source>
+        <translation>umkehren</translation>
+    </message>
+    <message>
+        <location filename="../ui/inspector/DepthFirstWords.cpp" line="-44"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+10"/>
+        <source>start at %1, the only cell on the stack</source>
+        <translation>bei %1 beginnen, dem einzigen Feld auf dem Stapel</translation>
+    </message>
+    <message>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+3"/>
+        <source>stand on the start %1 facing right, the left hand on the wall</source>
+        <translation>auf dem Start %1 stehen, Blick nach rechts, die linke Hand an der Wand</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>add %1 to the queue of %2</source>
+        <translation>%1 in die Warteschlange für %2 aufnehmen</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 takes %2: %3; %4</source>
+        <translation>%1 nimmt %2: %3; %4</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>take %1: %2; %3</source>
+        <translation>%1 nehmen: %2; %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>push %1, %2</source>
+        <translation>%1 auf den Stapel legen, %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>try %1: push %2, %3</source>
+        <translation>Richtung %1: %2 auf den Stapel legen, %3</translation>
+    </message>
+    <message>
+        <location filename="../ui/inspector/DepthFirstWords.cpp" line="+5"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+6"/>
+        <source>nothing more to try: the stack is empty</source>
+        <translation>nichts mehr zu versuchen: der Stapel ist leer</translation>
+    </message>
+    <message>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+1"/>
+        <source>nothing more to try: back to %1</source>
+        <translation>nichts mehr zu versuchen: zurück zu %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a new round with depth limit %1: start at %2</source>
+        <translation>eine neue Runde mit Tiefengrenze %1: bei %2 beginnen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 and move to %2, now facing %3</source>
+        <translation>%1 und auf %2 treten, Blick jetzt nach %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>move</source>
+        <translation>weitergehen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the sides meet</source>
+        <translation>die Seiten treffen sich</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the sides meet: %1 is next to %2, which the other side reached</source>
+        <translation>die Seiten treffen sich: %1 liegt neben %2, das die andere Seite erreicht hat</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>arrive at %1: the path has %2</source>
+        <translation>bei %1 ankommen: der Weg hat %2</translation>
+    </message>
+    <message>
+        <location filename="../ui/inspector/SearchTexts.cpp" line="-32"/>
+        <source>no path: a round cut nothing off</source>
+        <translation>kein Weg: eine Runde hat nichts abgeschnitten</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>no path: the start is walled in</source>
+        <translation>kein Weg: der Start ist eingemauert</translation>
+    </message>
+    <message>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="-127"/>
+        <source>in the open set already</source>
+        <translation>die offene Liste enthält es schon</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>in the stack already</source>
+        <translation>der Stapel enthält es schon</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>in a queue already</source>
+        <translation>eine Warteschlange enthält es schon</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>in the queue already</source>
+        <translation>die Warteschlange enthält es schon</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>add the start %1 to the open set: %2</source>
+        <translation>den Start %1 in die offene Liste aufnehmen: %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>add the start %1 to the queue: %2</source>
+        <translation>den Start %1 in die Warteschlange aufnehmen: %2</translation>
+    </message>
+    <message>
+        <location filename="../ui/inspector/SearchTexts.cpp" line="-87"/>
+        <location line="+21"/>
+        <source>no path: the open set is empty</source>
+        <translation>kein Weg: die offene Liste ist leer</translation>
+    </message>
+    <message>
+        <location line="-63"/>
+        <source>no path: the stack is empty</source>
+        <translation>kein Weg: der Stapel ist leer</translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <source>no path: a queue is empty</source>
+        <translation>kein Weg: eine Warteschlange ist leer</translation>
+    </message>
+    <message>
+        <location line="-61"/>
+        <source>no path: the queue is empty</source>
+        <translation>kein Weg: die Warteschlange ist leer</translation>
+    </message>
+    <message>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+45"/>
+        <source>back on %1 facing the same way: it walks in a circle, and the destination is not on the walls it follows</source>
+        <translation>wieder auf %1 mit demselben Blick: der Wandfolger läuft im Kreis, und das Ziel liegt nicht an den Wänden, denen er folgt</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>loop elimination: a shortcut</source>
+        <translation>Schleifenentfernung: eine Abkürzung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>loop elimination: %1 is next to %2, so the cells between them are cut out</source>
+        <translation>Schleifenentfernung: %1 liegt neben %2, also werden die Felder dazwischen herausgeschnitten</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>loop elimination: a pass ends, the path has %1</source>
+        <translation>Schleifenentfernung: ein Durchgang endet, der Weg hat %1</translation>
+    </message>
+    <message>
+        <location filename="../ui/inspector/SearchTexts.cpp" line="-25"/>
+        <source>Depth-first</source>
+        <translation>Tiefensuche</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Breadth-first</source>
+        <translation>Breitensuche</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>A*</source>
+        <translation>A*</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Greedy best-first</source>
+        <translation>Gierige Bestensuche</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Bidirectional breadth-first</source>
+        <translation>Bidirektionale Breitensuche</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Iterative deepening</source>
+        <translation>Iterative Tiefensuche</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Wall follower (left hand)</source>
+        <translation>Wandfolger (linke Hand)</translation>
+    </message>
+    <message>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+17"/>
+        <source>%1, distance ordering off, loop elimination off</source>
+        <translation>%1, Abstandsordnung aus, Schleifenentfernung aus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, distance ordering off, loop elimination on</source>
+        <translation>%1, Abstandsordnung aus, Schleifenentfernung an</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, distance ordering on, loop elimination off</source>
+        <translation>%1, Abstandsordnung an, Schleifenentfernung aus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, distance ordering on, loop elimination on</source>
+        <translation>%1, Abstandsordnung an, Schleifenentfernung an</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1, whole maze</source>
+        <translation>%1, ganzes Labyrinth</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, search region</source>
+        <translation>%1, Suchbereich</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Step %L1 of %L2: %3</source>
+        <translation>Schritt %L1 von %L2: %3</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Moves: %L1
+Cells stood on: %L2
+Hand: left, on the wall</source>
+        <translation>Züge: %L1
+Betretene Felder: %L2
+Hand: links, an der Wand</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>In the open set: %1</source>
+        <translation>In der offenen Liste: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>In the stack: %1</source>
+        <translation>Auf dem Stapel: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>In the queues: %1</source>
+        <translation>In den Warteschlangen: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>In the queue: %1</source>
+        <translation>In der Warteschlange: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cells expanded: %L1</source>
+        <translation>Untersuchte Felder: %L1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cells added: %L1</source>
+        <translation>Aufgenommene Felder: %L1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Largest frontier: %1</source>
+        <translation>Größter Rand: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>
+Depth limit: %L1</source>
+        <translation>
+Tiefengrenze: %L1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1. %2 %3: %4</source>
+        <extracomment>The neighbour&apos;s rank, direction, cell and what became of it.</extracomment>
+        <translation>%1. %2 %3: %4</translation>
+    </message>
+    <message>
+        <location line="-39"/>
+        <source>
+Facing: %1</source>
+        <translation>
+Blickrichtung: %1</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Neighbours tried:
+</source>
+        <translation>Versuchte Nachbarn:
+</translation>
+    </message>
+    <message>
+        <location filename="../ui/inspector/SearchTexts.cpp" line="-127"/>
+        <location line="+108"/>
+        <source>S&amp;tack, top first (number: cell):</source>
+        <translation>Sta&amp;pel, oberstes zuerst (Nummer: Feld):</translation>
+    </message>
+    <message>
+        <location line="-85"/>
+        <source>&amp;Queue, front first:</source>
+        <translation>&amp;Warteschlange, vorderstes zuerst:</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>&amp;Queues, front first (start&apos;s side, then destination&apos;s):</source>
+        <translation>&amp;Warteschlangen, vorderstes zuerst (Startseite, dann Zielseite):</translation>
+    </message>
+    <message>
+        <location line="-41"/>
+        <source>&amp;Open set, next taken first:</source>
+        <translation>&amp;Offene Liste, in der Reihenfolge der Entnahme:</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>&amp;Open set, nearest the destination first:</source>
+        <translation>&amp;Offene Liste, nach Nähe zum Ziel:</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>The wall follower keeps no frontier: only its hand and heading.</source>
+        <translation>Der Wandfolger hat keinen Rand: nur seine Hand und seine Blickrichtung.</translation>
+    </message>
+    <message>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+21"/>
+        <source>  (destination&apos;s side)</source>
+        <translation>  (Zielseite)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>  (start&apos;s side)</source>
+        <translation>  (Startseite)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>... and %1 more</source>
+        <translation>... und %1 weitere</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>No path: the wall follower walks in a circle.</source>
+        <translation>Kein Weg: Der Wandfolger läuft im Kreis.</translation>
+    </message>
+    <message>
+        <location filename="../ui/inspector/DepthFirstWords.cpp" line="+96"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+1"/>
         <source>No path: the destination cannot be reached from the start.</source>
         <translation>Kein Weg: Das Ziel ist vom Start aus nicht erreichbar.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+2"/>
         <source>Path found: %1
 </source>
         <translation>Weg gefunden: %1
 </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+2"/>
         <source>After loop elimination: %1
 </source>
         <translation>Nach der Schleifenentfernung: %1
@@ -2852,6 +2658,7 @@ Höchststand des Stapels: %4</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+2"/>
         <source>Shortest possible: %1
 </source>
         <translation>Kürzester möglicher Weg: %1
@@ -2859,34 +2666,151 @@ Höchststand des Stapels: %4</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+2"/>
         <source>The path is as short as it can be.</source>
         <translation>Der Weg ist so kurz wie möglich.</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../ui/inspector/InspectorForm.cpp" line="+1"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+1"/>
+        <source>The path is %1 longer than it has to be.</source>
+        <translation>Der Weg ist %1 länger als nötig.</translation>
+    </message>
 </context>
 <context>
-    <name>StepsPicture</name>
+    <name>ReplayPicture</name>
     <message>
-        <location filename="../ui/inspector/StepsPicture.cpp" line="+408"/>
-        <source>on the stack, numbered</source>
-        <translation>auf dem Stapel, nummeriert</translation>
+        <location filename="../ui/inspector/SearchTexts.cpp" line="-126"/>
+        <location line="+108"/>
+        <source>on the stack</source>
+        <translation>auf dem Stapel</translation>
+    </message>
+    <message>
+        <location line="-66"/>
+        <location line="+21"/>
+        <source>in the open set</source>
+        <translation>in der offenen Liste</translation>
+    </message>
+    <message>
+        <location line="-40"/>
+        <source>in the queue</source>
+        <translation>in der Warteschlange</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>stood on</source>
+        <translation>hier gestanden</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>entered and abandoned</source>
-        <translation>betreten und aufgegeben</translation>
+        <source>where it stands, facing the wedge</source>
+        <translation>wo er steht, Blick zur Keilspitze</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>its walk to the destination</source>
+        <translation>sein Weg zum Ziel</translation>
+    </message>
+    <message>
+        <location line="-47"/>
+        <source>in the start&apos;s queue</source>
+        <translation>in der Warteschlange der Startseite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>taken by the start&apos;s side</source>
+        <translation>von der Startseite genommen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>in the destination&apos;s queue</source>
+        <translation>in der Warteschlange der Zielseite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>taken by the destination&apos;s side</source>
+        <translation>von der Zielseite genommen</translation>
+    </message>
+    <message>
+        <location line="-85"/>
+        <location line="+23"/>
+        <location line="+19"/>
+        <location line="+21"/>
+        <location line="+23"/>
+        <location line="+22"/>
+        <location filename="../ui/inspector/TrailLegend.cpp" line="+43"/>
         <source>current cell</source>
         <translation>aktuelles Feld</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-21"/>
+        <source>where the sides met</source>
+        <translation>wo sich die Seiten trafen</translation>
+    </message>
+    <message>
+        <location line="-85"/>
+        <location line="+22"/>
+        <location line="+19"/>
+        <location line="+21"/>
+        <location line="+24"/>
+        <location line="+21"/>
+        <source>path found</source>
+        <translation>gefundener Weg</translation>
+    </message>
+    <message>
+        <location line="-110"/>
+        <location line="+108"/>
+        <source>entered and left</source>
+        <translation>betreten und verlassen</translation>
+    </message>
+    <message>
+        <location line="-85"/>
+        <location line="+19"/>
+        <location line="+21"/>
+        <source>taken</source>
+        <translation>genommen</translation>
+    </message>
+    <message>
+        <location line="-61"/>
+        <location filename="../ui/inspector/TrailLegend.cpp" line="+8"/>
         <source>path found, before elimination</source>
         <translation>gefundener Weg, vor der Entfernung</translation>
     </message>
     <message>
+        <location line="+43"/>
+        <source>numbers: g+h above f</source>
+        <translation>Zahlen: g+h über f</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>numbers: distance to the destination</source>
+        <translation>Zahlen: Abstand zum Ziel</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <location line="+107"/>
+        <source>numbers: depth</source>
+        <translation>Zahlen: Tiefe</translation>
+    </message>
+    <message>
+        <location line="-85"/>
+        <location line="+64"/>
+        <source>numbers: distance from its end</source>
+        <translation>Zahlen: Abstand vom eigenen Ende</translation>
+    </message>
+    <message>
+        <location filename="../ui/inspector/TrailLegend.cpp" line="-12"/>
+        <source>on the stack, numbered</source>
+        <translation>auf dem Stapel, nummeriert</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>entered and abandoned</source>
+        <translation>betreten und aufgegeben</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>shortcut of the loop elimination</source>
         <translation>Abkürzung der Schleifenentfernung</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>Playback</name>
     <message numerus="yes">
-        <location filename="../ui/playback/Playback.cpp" line="+55"/>
+        <location filename="../ui/playback/Playback.cpp" line="+56"/>
         <source>%n step(s) per second</source>
         <translation>
             <numerusform>%n step per second</numerusform>
@@ -34,7 +34,7 @@
 <context>
     <name>RacePane</name>
     <message numerus="yes">
-        <location filename="../ui/race/RacePane.cpp" line="+121"/>
+        <location filename="../ui/race/RacePane.cpp" line="+129"/>
         <source>path of %Ln step(s)</source>
         <translation>
             <numerusform>path of %Ln step</numerusform>
@@ -104,7 +104,9 @@
 <context>
     <name>ReplayDescription</name>
     <message numerus="yes">
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+29"/>
+        <location filename="../ui/inspector/DepthFirstWords.cpp" line="+21"/>
+        <location filename="../ui/inspector/InspectorForm.cpp" line="+40"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+36"/>
         <source>%Ln step(s)</source>
         <translation>
             <numerusform>%Ln step</numerusform>
@@ -113,26 +115,7 @@
     </message>
     <message numerus="yes">
         <location line="+4"/>
-        <source>%Ln cell(s)</source>
-        <translation>
-            <numerusform>%Ln cell</numerusform>
-            <numerusform>%Ln cells</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>StepDescription</name>
-    <message numerus="yes">
-        <location line="-15"/>
-        <location filename="../ui/inspector/StepDescription.cpp" line="+24"/>
-        <source>%Ln step(s)</source>
-        <translation>
-            <numerusform>%Ln step</numerusform>
-            <numerusform>%Ln steps</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../ui/inspector/StepDescription.cpp" line="+4"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+4"/>
         <source>%Ln cell(s)</source>
         <translation>
             <numerusform>%Ln cell</numerusform>
@@ -140,7 +123,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+36"/>
+        <location line="+24"/>
         <source>from %1 try %2: push %3, distance %4; %n more direction(s) to try at %1</source>
         <translation>
             <numerusform>from %1 try %2: push %3, distance %4; %n more direction to try at %1</numerusform>

@@ -4,7 +4,7 @@
 <context>
     <name>AnimationExport</name>
     <message>
-        <location filename="../ui/inspector/AnimationExport.cpp" line="+17"/>
+        <location filename="../ui/inspector/AnimationExport.cpp" line="+19"/>
         <source>Export animation</source>
         <translation>Exportar animación</translation>
     </message>
@@ -186,7 +186,7 @@
 <context>
     <name>Examples</name>
     <message>
-        <location filename="../ui/mainwindow/Examples.cpp" line="+62"/>
+        <location filename="../ui/mainwindow/Examples.cpp" line="+64"/>
         <source>The maze has changed since the example was opened: its start or destination is no longer a pathway. Open it again.</source>
         <translation>El laberinto ha cambiado desde que se abrió el ejemplo: su inicio o su destino ya no es un pasillo. Vuelve a abrirlo.</translation>
     </message>
@@ -285,17 +285,17 @@
         <translation>Te&amp;xto del paso bajo la imagen</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/ExportAnimationDialog.cpp" line="+24"/>
+        <location filename="../ui/inspector/ExportAnimationDialog.cpp" line="+18"/>
         <source>&amp;All steps (%L1)</source>
         <translation>&amp;Todos los pasos (%L1)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>&amp;Export…</source>
         <translation>&amp;Exportar…</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+31"/>
         <source>Frames of %L1 x %L2 pixels.</source>
         <translation>Fotogramas de %L1 x %L2 píxeles.</translation>
     </message>
@@ -523,7 +523,7 @@
 <context>
     <name>HeuristicsComparisonForm</name>
     <message>
-        <location filename="../ui/inspector/HeuristicsComparisonForm.cpp" line="+21"/>
+        <location filename="../ui/inspector/HeuristicsComparisonForm.cpp" line="+19"/>
         <source>Search</source>
         <translation>Búsqueda</translation>
     </message>
@@ -617,7 +617,7 @@ posible</translation>
         <translation>Aún no hay ninguna búsqueda: haz una en la ventana principal (Modo &gt; Orvanta) y luego compara.</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+84"/>
         <source>on</source>
         <translation>sí</translation>
     </message>
@@ -667,1666 +667,6 @@ posible</translation>
         <location line="+2"/>
         <source>From %1 to %2 on an earlier maze: the maze has changed since. Run again to compare on the current maze.</source>
         <translation>De %1 a %2 en un laberinto anterior: el laberinto ha cambiado desde entonces. Vuelve a ejecutar para comparar en el laberinto actual.</translation>
-    </message>
-</context>
-<context>
-    <name>MapEditing</name>
-    <message>
-        <location filename="../ui/mainwindow/MapEditing.cpp" line="+19"/>
-        <source>Arrow keys choose a cell; Space or Enter acts on it</source>
-        <translation>Las flechas eligen una casilla; Espacio o Intro actúa sobre ella</translation>
-    </message>
-</context>
-<context>
-    <name>Playback</name>
-    <message numerus="yes">
-        <location filename="../ui/playback/Playback.cpp" line="+55"/>
-        <source>%n step(s) per second</source>
-        <translation>
-            <numerusform>%n paso por segundo</numerusform>
-            <numerusform>%n pasos por segundo</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+43"/>
-        <source>Pause</source>
-        <translation>Pausa</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Play</source>
-        <translation>Reproducir</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Searching…</source>
-        <translation>Buscando…</translation>
-    </message>
-</context>
-<context>
-    <name>PrintHandoutDialog</name>
-    <message>
-        <location filename="../resources/PrintHandoutDialog.ui" line="+6"/>
-        <source>Print handout</source>
-        <translation>Imprimir ficha</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Steps</source>
-        <translation>Pasos</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>&amp;Key steps: the start, each dead end, the arrival, each pass of the loop elimination</source>
-        <translation>&amp;Pasos clave: el inicio, cada callejón sin salida, la llegada, cada pasada de la eliminación de bucles</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>&amp;Every Nth step, N =</source>
-        <translation>&amp;Un paso de cada N, N =</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>N</source>
-        <translation>N</translation>
-    </message>
-    <message>
-        <location line="+28"/>
-        <source>Pape&amp;r</source>
-        <translation>P&amp;apel</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>Steps per p&amp;age</source>
-        <translation>Pasos por &amp;hoja</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>&amp;Blank cells for the student to number, and a box for what comes next</source>
-        <translation>Casillas en &amp;blanco para que el alumno las numere, y un recuadro para lo que viene después</translation>
-    </message>
-    <message>
-        <location filename="../ui/inspector/PrintHandoutDialog.cpp" line="+42"/>
-        <source>&amp;Key steps: the start, ten steps spread over the search, each new round or meeting, the end</source>
-        <translation>&amp;Pasos clave: el inicio, diez pasos repartidos por la búsqueda, cada ronda nueva o encuentro, el final</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>A4</source>
-        <translation>A4</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Letter</source>
-        <translation>Carta</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>%1 (%2 across, %3 down)</source>
-        <translation>%1 (%2 de ancho, %3 de alto)</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>&amp;Save PDF…</source>
-        <translation>&amp;Guardar PDF…</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&amp;Print…</source>
-        <translation>&amp;Imprimir…</translation>
-    </message>
-    <message>
-        <location line="+66"/>
-        <source>%1 steps: more than a handout holds (%2). Choose a larger N.</source>
-        <translation>%1 pasos: más de los que caben en una ficha (%2). Elige un N mayor.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 key steps: more than a handout holds (%2). Choose every Nth step instead.</source>
-        <translation>%1 pasos clave: más de los que caben en una ficha (%2). Elige en su lugar un paso de cada N.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>%1 on %2</source>
-        <translation>%1 en %2</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+0"/>
-        <source>%n step(s)</source>
-        <translation>
-            <numerusform>%n paso</numerusform>
-            <numerusform>%n pasos</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+0"/>
-        <source>%n page(s)</source>
-        <translation>
-            <numerusform>%n página</numerusform>
-            <numerusform>%n páginas</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>The handout could not be saved: %1</source>
-        <translation>No se pudo guardar la ficha: %1</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Save the handout</source>
-        <translation>Guardar la ficha</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>PDF documents (*.pdf)</source>
-        <translation>Documentos PDF (*.pdf)</translation>
-    </message>
-</context>
-<context>
-    <name>ProgramMessages</name>
-    <message>
-        <location filename="../platform/ProgramMessages.cpp" line="-35"/>
-        <source>Please choose the starting position.</source>
-        <translation>Elige la posición de inicio.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Please choose the final destination.</source>
-        <translation>Elige el destino final.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The path to the destination does not exist.</source>
-        <translation>No existe ningún camino hasta el destino.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Error: path length exceeded 16384 (size of the memory array).</source>
-        <translation>Error: la longitud del camino superó 16384 (el tamaño de la tabla en memoria).</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Unable to start mail client.</source>
-        <translation>No se pudo abrir el programa de correo.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Unable to start web browser.</source>
-        <translation>No se pudo abrir el navegador web.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Error: maze file is corrupted. Number of the rows does not match Y size of the maze.</source>
-        <translation>Error: el archivo del laberinto está dañado. El número de filas no coincide con el tamaño Y del laberinto.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Error reading MAZE file.</source>
-        <translation>Error al leer el archivo del LABERINTO.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Error: maze file is empty.</source>
-        <translation>Error: el archivo del laberinto está vacío.</translation>
-    </message>
-    <message>
-        <location line="+37"/>
-        <source>The path length to the destination = %1</source>
-        <translation>La longitud del camino hasta el destino = %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>&apos;%1&apos; no es un número entero válido</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Error: maze size %1 x %2 is not allowed: sizes may not be negative and a maze may have at most %3 cells.</source>
-        <translation>Error: no se permite un laberinto de %1 x %2: los tamaños no pueden ser negativos y un laberinto puede tener como máximo %3 casillas.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Error: not enough memory for a maze of %1 x %2 cells.</source>
-        <translation>Error: no hay memoria suficiente para un laberinto de %1 x %2 casillas.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Error: not enough memory to read maze file &quot;%1&quot;.</source>
-        <translation>Error: no hay memoria suficiente para leer el archivo de laberinto &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Cannot open file &quot;%1&quot;. Not a regular file</source>
-        <translation>No se puede abrir el archivo &quot;%1&quot;. No es un archivo normal</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>No se puede abrir el archivo &quot;%1&quot;. %2</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation>No se puede crear el archivo &quot;%1&quot;. %2</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Cannot read file &quot;%1&quot;. It changed while it was read</source>
-        <translation>No se puede leer el archivo &quot;%1&quot;. Cambió mientras se leía</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Error: maze file &quot;%1&quot; is too large (at most %2 bytes).</source>
-        <translation>Error: el archivo de laberinto &quot;%1&quot; es demasiado grande (como máximo %2 bytes).</translation>
-    </message>
-</context>
-<context>
-    <name>Pseudocode</name>
-    <message>
-        <location filename="../ui/inspector/Pseudocode.cpp" line="+18"/>
-        <source>start at the start, alone on the stack</source>
-        <translation>empezar en el inicio, solo en la pila</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>while the stack is not empty:</source>
-        <translation>mientras la pila no esté vacía:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+55"/>
-        <source>  if the top is the destination: arrive</source>
-        <translation>  si la cima es el destino: llegar</translation>
-    </message>
-    <message>
-        <location line="-54"/>
-        <source>  try the top&apos;s directions in their order</source>
-        <translation>  probar las direcciones de la cima en su orden</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>  push the first neighbour not entered yet</source>
-        <translation>  apilar el primer vecino aún no visitado</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>  nothing more to try: back to the cell below</source>
-        <translation>  nada más que probar: volver a la casilla de debajo</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>no path: the stack is empty</source>
-        <translation>sin camino: la pila está vacía</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>loop elimination: cut the cells between</source>
-        <translation>eliminación de bucles: quitar las casillas entre</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>  two neighbours on the path</source>
-        <translation>  dos vecinos del camino</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>add the start to the queue, distance 0</source>
-        <translation>añadir el inicio a la cola, distancia 0</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>while the queue is not empty:</source>
-        <translation>mientras la cola no esté vacía:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>  take the cell at the front</source>
-        <translation>  tomar la casilla del principio</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+10"/>
-        <location line="+11"/>
-        <source>  if it is the destination: arrive</source>
-        <translation>  si es el destino: llegar</translation>
-    </message>
-    <message>
-        <location line="-20"/>
-        <location line="+10"/>
-        <location line="+11"/>
-        <source>  for each neighbour left, up, right, down:</source>
-        <translation>  para cada vecino izquierda, arriba, derecha, abajo:</translation>
-    </message>
-    <message>
-        <location line="-20"/>
-        <location line="+21"/>
-        <source>    a wall, added already or outside: refuse</source>
-        <translation>    pared, ya añadido o fuera: rechazar</translation>
-    </message>
-    <message>
-        <location line="-20"/>
-        <source>    else add it to the back, distance + 1</source>
-        <translation>    si no, añadirlo al final, distancia + 1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>no path: the queue is empty</source>
-        <translation>sin camino: la cola está vacía</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>add the start to the open set: g 0 + h = f</source>
-        <translation>añadir el inicio al conjunto abierto: g 0 + h = f</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+11"/>
-        <source>while the open set is not empty:</source>
-        <translation>mientras el conjunto abierto no esté vacío:</translation>
-    </message>
-    <message>
-        <location line="-10"/>
-        <source>  take the cell of least f (then h, oldest)</source>
-        <translation>  tomar la casilla de menor f (luego h, la más antigua)</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>    a wall, taken or outside: refuse</source>
-        <translation>    pared, ya tomado o fuera: rechazar</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>    g + 1: add it, or update it if g is less</source>
-        <translation>    g + 1: añadirlo, o actualizarlo si g es menor</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+11"/>
-        <source>no path: the open set is empty</source>
-        <translation>sin camino: el conjunto abierto está vacío</translation>
-    </message>
-    <message>
-        <location line="-8"/>
-        <source>add the start to the open set: its distance</source>
-        <translation>añadir el inicio al conjunto abierto: su distancia</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>  take the cell nearest the destination</source>
-        <translation>  tomar la casilla más cercana al destino</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>    else add it with its distance</source>
-        <translation>    si no, añadirlo con su distancia</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>add each end to its own side&apos;s queue</source>
-        <translation>poner cada extremo en la cola de su lado</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>while both queues hold cells:</source>
-        <translation>mientras las dos colas tengan casillas:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>  take a whole layer of one side, start&apos;s first</source>
-        <translation>  tomar una capa entera de un lado, primero el del inicio</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>  add each neighbour that side has not reached</source>
-        <translation>  añadir cada vecino al que ese lado no ha llegado</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>  reached by the other side: the sides meet</source>
-        <translation>  alcanzado por el otro lado: los lados se encuentran</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>  after the layer: arrive via the best meeting</source>
-        <translation>  tras la capa: llegar por el mejor encuentro</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>no path: a queue is empty</source>
-        <translation>sin camino: una cola está vacía</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>for limit 0, 1, 2, ...: a new round</source>
-        <translation>para el límite 0, 1, 2, ...: una ronda nueva</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>  start at the start, alone on the stack</source>
-        <translation>  empezar en el inicio, solo en la pila</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>  under the limit: push a neighbour not entered</source>
-        <translation>  bajo el límite: apilar un vecino no visitado</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>    (or entered deeper before this round)</source>
-        <translation>    (o visitado antes en esta ronda a más profundidad)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>  else: back to the cell below</source>
-        <translation>  si no: volver a la casilla de debajo</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>  stack empty: next round if the limit cut any</source>
-        <translation>  pila vacía: otra ronda si el límite cortó algo</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>no path: a round cut nothing off</source>
-        <translation>sin camino: una ronda no cortó nada</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>stand on the start facing right</source>
-        <translation>situarse en el inicio mirando a la derecha</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>until at the destination (then arrive):</source>
-        <translation>hasta estar en el destino (entonces llegar):</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>  turn left if it can, else go straight,</source>
-        <translation>  girar a la izquierda si puede, si no seguir recto,</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>  else turn right, else turn back;</source>
-        <translation>  si no girar a la derecha, si no dar media vuelta;</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>  move one cell</source>
-        <translation>  avanzar una casilla</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>  back on a cell facing the same way: circle</source>
-        <translation>  de nuevo en una casilla mirando igual: círculo</translation>
-    </message>
-</context>
-<context>
-    <name>RaceAnimationDialog</name>
-    <message>
-        <location filename="../resources/RaceAnimationDialog.ui" line="+5"/>
-        <source>Export the race as an animation</source>
-        <translation>Exportar la carrera como animación</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Race steps</source>
-        <translation>Pasos de la carrera</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;All steps</source>
-        <translation>&amp;Todos los pasos</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&amp;From step</source>
-        <translation>&amp;Desde el paso</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>First step</source>
-        <translation>Primer paso</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&amp;to</source>
-        <translation>&amp;hasta</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Last step</source>
-        <translation>Último paso</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>S&amp;peed</source>
-        <translation>&amp;Velocidad</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Cell side</source>
-        <translation>&amp;Lado de casilla</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source> pixels</source>
-        <translation> píxeles</translation>
-    </message>
-    <message>
-        <location filename="../ui/race/RaceAnimationDialog.cpp" line="+22"/>
-        <source>&amp;All steps (0 to %1)</source>
-        <translation>&amp;Todos los pasos (0 a %1)</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>&amp;Export…</source>
-        <translation>&amp;Exportar…</translation>
-    </message>
-    <message>
-        <location line="+31"/>
-        <source>Frames of %1 x %2 pixels</source>
-        <translation>Fotogramas de %1 x %2 píxeles</translation>
-    </message>
-</context>
-<context>
-    <name>RacePane</name>
-    <message>
-        <location filename="../resources/RacePane.ui" line="+12"/>
-        <source>Search</source>
-        <translation>Búsqueda</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>The search this pane races</source>
-        <translation>La búsqueda que corre en este panel</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Distance ordering</source>
-        <translation>Orden por distancia</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Depth-first: try the neighbours nearest the destination first</source>
-        <translation>En profundidad: probar primero los vecinos más cercanos al destino</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Loop elimination</source>
-        <translation>Eliminación de bucles</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Depth-first: cut the small loops out of the path found</source>
-        <translation>En profundidad: quitar los bucles pequeños del camino encontrado</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Race pane picture</source>
-        <translation>Imagen del panel de carrera</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Double-click (or Enter) to open this search in the search inspector at this step</source>
-        <translation>Doble clic (o Intro) para abrir esta búsqueda en el inspector de búsqueda en este paso</translation>
-    </message>
-    <message>
-        <location filename="../ui/race/RacePane.cpp" line="+61"/>
-        <source>Searching…</source>
-        <translation>Buscando…</translation>
-    </message>
-    <message>
-        <location line="+55"/>
-        <source>Too many steps to keep for the race. Cells expanded: %L1, largest frontier: %L2, %3</source>
-        <translation>Demasiados pasos para guardarlos en la carrera. Casillas expandidas: %L1, frontera máxima: %L2, %3</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>no path</source>
-        <translation>sin camino</translation>
-    </message>
-    <message numerus="yes">
-        <location line="-1"/>
-        <source>path of %Ln step(s)</source>
-        <translation>
-            <numerusform>camino de %Ln paso</numerusform>
-            <numerusform>camino de %Ln pasos</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Cells expanded: %L1 · frontier: %L2 now, %L3 at most</source>
-        <translation>Casillas expandidas: %L1 · frontera: %L2 ahora, %L3 como máximo</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+7"/>
-        <source>Path: %Ln step(s)</source>
-        <translation>
-            <numerusform>Camino: %Ln paso</numerusform>
-            <numerusform>Camino: %Ln pasos</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+5"/>
-        <source>done after %Ln</source>
-        <translation>
-            <numerusform>terminada tras %Ln paso</numerusform>
-            <numerusform>terminada tras %Ln pasos</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="-3"/>
-        <source>No path</source>
-        <translation>Sin camino</translation>
-    </message>
-    <message>
-        <location line="-18"/>
-        <source>distance ordering</source>
-        <translation>orden por distancia</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>table order</source>
-        <translation>orden de la tabla</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>loop elimination</source>
-        <translation>eliminación de bucles</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>no loop elimination</source>
-        <translation>sin eliminación de bucles</translation>
-    </message>
-</context>
-<context>
-    <name>RaceRanking</name>
-    <message>
-        <location filename="../ui/race/RaceRanking.cpp" line="+71"/>
-        <source>No search found a path: the destination cannot be reached from the start.</source>
-        <translation>Ninguna búsqueda encontró un camino: el destino no se puede alcanzar desde el inicio.</translation>
-    </message>
-    <message numerus="yes">
-        <location line="-9"/>
-        <source>No search found a path, though the destination can be reached in %Ln step(s).</source>
-        <translation>
-            <numerusform>Ninguna búsqueda encontró un camino, aunque el destino se puede alcanzar en %Ln paso.</numerusform>
-            <numerusform>Ninguna búsqueda encontró un camino, aunque el destino se puede alcanzar en %Ln pasos.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>No search found a path: the destination cannot be reached from the start within the search region.</source>
-        <translation>Ninguna búsqueda encontró un camino: el destino no se puede alcanzar desde el inicio dentro de la zona de búsqueda.</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+11"/>
-        <source>%1 found a shortest path after %L2 cell(s)</source>
-        <translation>
-            <numerusform>%1 encontró un camino más corto tras %L2 casilla</numerusform>
-            <numerusform>%1 encontró un camino más corto tras %L2 casillas</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+4"/>
-        <source>%1 found a path of %L2 steps after %L3 cell(s)</source>
-        <translation>
-            <numerusform>%1 encontró un camino de %L2 pasos tras %L3 casilla</numerusform>
-            <numerusform>%1 encontró un camino de %L2 pasos tras %L3 casillas</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+14"/>
-        <source>%1. %2 found none after %L3 cell(s).</source>
-        <translation>
-            <numerusform>%1. %2 no encontró ninguno tras %L3 casilla.</numerusform>
-            <numerusform>%1. %2 no encontró ninguno tras %L3 casillas.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>%1. %2 needed %L3.</source>
-        <translation>%1. %2 necesitó %L3.</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+4"/>
-        <source>%1. %2 needed only %L3 cell(s), but its path is %L4 steps longer.</source>
-        <translation>
-            <numerusform>%1. %2 necesitó solo %L3 casilla, pero su camino tiene %L4 pasos más.</numerusform>
-            <numerusform>%1. %2 necesitó solo %L3 casillas, pero su camino tiene %L4 pasos más.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>%1. %2 did as well.</source>
-        <translation>%1. %2 lo hizo igual de bien.</translation>
-    </message>
-</context>
-<context>
-    <name>RaceSearches</name>
-    <message>
-        <location filename="../resources/RaceSearches.ui" line="+6"/>
-        <source>Race searches</source>
-        <translation>Carrera de búsquedas</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>&amp;Searches:</source>
-        <translation>&amp;Búsquedas:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Searches in the race</source>
-        <translation>Búsquedas en la carrera</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>How many searches race side by side</source>
-        <translation>Cuántas búsquedas compiten una al lado de otra</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&amp;Region:</source>
-        <translation>&amp;Zona:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Region</source>
-        <translation>Zona</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Where every search may go</source>
-        <translation>Por dónde puede ir cada búsqueda</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>Legend</source>
-        <translation>Leyenda</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Race step</source>
-        <translation>Paso de la carrera</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Step of the race: one cell expanded by every search</source>
-        <translation>Paso de la carrera: cada búsqueda expande una casilla</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>|&lt;</source>
-        <translation>|&lt;</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>First step</source>
-        <translation>Primer paso</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>First step (Home)</source>
-        <translation>Primer paso (Inicio)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&lt;</source>
-        <translation>&lt;</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Step back</source>
-        <translation>Paso atrás</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Step back (Left)</source>
-        <translation>Paso atrás (flecha izquierda)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Play</source>
-        <translation>Reproducir</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Play or pause (Space)</source>
-        <translation>Reproducir o pausar (Espacio)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&gt;</source>
-        <translation>&gt;</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Step forward</source>
-        <translation>Paso adelante</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Step forward (Right)</source>
-        <translation>Paso adelante (flecha derecha)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&gt;|</source>
-        <translation>&gt;|</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Last step</source>
-        <translation>Último paso</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Last step (End)</source>
-        <translation>Último paso (Fin)</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>S&amp;peed:</source>
-        <translation>&amp;Velocidad:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Speed</source>
-        <translation>Velocidad</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Race steps per second when playing</source>
-        <translation>Pasos de la carrera por segundo al reproducir</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Sa&amp;ve picture…</source>
-        <translation>Guardar &amp;imagen…</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Save picture</source>
-        <translation>Guardar imagen</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Save the window&apos;s picture at this step as PNG (Ctrl+S)</source>
-        <translation>Guardar la imagen de la ventana en este paso como PNG (Ctrl+S)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Export animation</source>
-        <translation>Exportar animación</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Write the race as an animated GIF, for a slide</source>
-        <translation>Escribir la carrera como GIF animado, para una diapositiva</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>E&amp;xport animation…</source>
-        <translation>E&amp;xportar animación…</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Ranking</source>
-        <translation>Clasificación</translation>
-    </message>
-</context>
-<context>
-    <name>RaceSearchesForm</name>
-    <message>
-        <location filename="../ui/race/RaceSearchesForm.cpp" line="+39"/>
-        <source>Search region</source>
-        <translation>Zona de búsqueda</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Whole maze</source>
-        <translation>Todo el laberinto</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Search</source>
-        <translation>Búsqueda</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Found</source>
-        <translation>Encontrado</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Path length</source>
-        <translation>Longitud del camino</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Shortest</source>
-        <translation>El más corto</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Cells expanded</source>
-        <translation>Casillas expandidas</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Largest frontier</source>
-        <translation>Frontera máxima</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Steps to finish</source>
-        <translation>Pasos hasta terminar</translation>
-    </message>
-    <message>
-        <location line="+139"/>
-        <source>No start and destination yet. Choose Mode &gt; Orvanta and click a start cell and a destination cell (or open an example from File &gt; Examples); the race then runs on them.</source>
-        <translation>Aún no hay inicio ni destino. Elige Modo &gt; Orvanta y haz clic en una casilla de inicio y en una casilla de destino (o abre un ejemplo desde Archivo &gt; Ejemplos); luego la carrera se hace con ellos.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>From (%1,%2) to (%3,%4)</source>
-        <translation>De (%1,%2) a (%3,%4)</translation>
-    </message>
-    <message>
-        <location line="+36"/>
-        <source>Step %L1 of %L2</source>
-        <translation>Paso %L1 de %L2</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>The ranking shows once every search has finished (End jumps there).</source>
-        <translation>La clasificación aparece cuando todas las búsquedas han terminado (Fin salta hasta allí).</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <location line="+2"/>
-        <source>yes</source>
-        <translation>sí</translation>
-    </message>
-    <message>
-        <location line="-2"/>
-        <location line="+2"/>
-        <source>no</source>
-        <translation>no</translation>
-    </message>
-    <message>
-        <location line="+46"/>
-        <source>This race ran on an earlier maze: the maze has changed since. Search again in the main window to race on it.</source>
-        <translation>Esta carrera se hizo en un laberinto anterior: el laberinto ha cambiado desde entonces. Vuelve a buscar en la ventana principal para hacer la carrera en él.</translation>
-    </message>
-    <message>
-        <location line="+20"/>
-        <source>Save the race&apos;s picture</source>
-        <translation>Guardar la imagen de la carrera</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>PNG pictures (*.png)</source>
-        <translation>Imágenes PNG (*.png)</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>The picture could not be saved to %1.</source>
-        <translation>No se pudo guardar la imagen en %1.</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>The animation was written to %1.</source>
-        <translation>La animación se escribió en %1.</translation>
-    </message>
-</context>
-<context>
-    <name>ReplayDescription</name>
-    <message>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+15"/>
-        <source>left</source>
-        <translation>izquierda</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>up</source>
-        <translation>arriba</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>right</source>
-        <translation>derecha</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>down</source>
-        <translation>abajo</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+11"/>
-        <source>%Ln step(s)</source>
-        <translation>
-            <numerusform>%Ln paso</numerusform>
-            <numerusform>%Ln pasos</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+4"/>
-        <source>%Ln cell(s)</source>
-        <translation>
-            <numerusform>%Ln casilla</numerusform>
-            <numerusform>%Ln casillas</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>g %1 + h %2 = f %3</source>
-        <translation>g %1 + h %2 = f %3</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <location line="+7"/>
-        <source>distance %1</source>
-        <translation>distancia %1</translation>
-    </message>
-    <message>
-        <location line="-4"/>
-        <source>depth %1</source>
-        <translation>profundidad %1</translation>
-    </message>
-    <message>
-        <location line="+31"/>
-        <source>moves there</source>
-        <translation>va allí</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>added</source>
-        <translation>añadida</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>reached with a smaller g: updated</source>
-        <translation>alcanzada con una g menor: actualizada</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>reached by the other side: the sides meet</source>
-        <translation>alcanzada por el otro lado: los lados se encuentran</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>a wall</source>
-        <translation>una pared</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>entered already</source>
-        <translation>ya visitada</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>taken already</source>
-        <translation>ya tomada</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>outside the search region</source>
-        <translation>fuera de la zona de búsqueda</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>outside the grid</source>
-        <translation>fuera de la cuadrícula</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>not tried</source>
-        <translation>sin probar</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>%1 and %2</source>
-        <translation>%1 y %2</translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>add %1</source>
-        <translation>añadir %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>update %1</source>
-        <translation>actualizar %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>the other side has reached %1</source>
-        <translation>el otro lado ya ha llegado a %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>nothing new to add</source>
-        <translation>nada nuevo que añadir</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>the destination&apos;s side</source>
-        <translation>el lado del destino</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>the start&apos;s side</source>
-        <translation>el lado del inicio</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>turn left</source>
-        <translation>girar a la izquierda</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>go straight</source>
-        <translation>seguir recto</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>turn right</source>
-        <translation>girar a la derecha</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>turn back</source>
-        <translation>dar media vuelta</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>start at %1, the only cell on the stack</source>
-        <translation>empezar en %1, la única casilla de la pila</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>stand on the start %1 facing right, the left hand on the wall</source>
-        <translation>situarse en el inicio %1 mirando a la derecha, con la mano izquierda en la pared</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>add %1 to the queue of %2</source>
-        <translation>%2: añadir %1 a su cola</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>%1 takes %2: %3; %4</source>
-        <translation>%1 toma %2: %3; %4</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>take %1: %2; %3</source>
-        <translation>tomar %1: %2; %3</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>push %1, %2</source>
-        <translation>apilar %1, %2</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>try %1: push %2, %3</source>
-        <translation>probar hacia %1: apilar %2, %3</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>nothing more to try: the stack is empty</source>
-        <translation>nada más que probar: la pila está vacía</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>nothing more to try: back to %1</source>
-        <translation>nada más que probar: volver a %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>a new round with depth limit %1: start at %2</source>
-        <translation>una ronda nueva con límite de profundidad %1: empezar en %2</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>%1 and move to %2, now facing %3</source>
-        <translation>%1 y pasar a %2, ahora mirando hacia %3</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>move</source>
-        <translation>avanzar</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>the sides meet</source>
-        <translation>los lados se encuentran</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>the sides meet: %1 is next to %2, which the other side reached</source>
-        <translation>los lados se encuentran: %1 está junto a %2, a la que ya llegó el otro lado</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>arrive at %1: the path has %2</source>
-        <translation>llegar a %1: el camino tiene %2</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>no path: a round cut nothing off</source>
-        <translation>sin camino: una ronda no cortó nada</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>no path: the start is walled in</source>
-        <translation>sin camino: el inicio está rodeado de paredes</translation>
-    </message>
-    <message>
-        <location line="-135"/>
-        <source>in the open set already</source>
-        <translation>ya está en el conjunto abierto</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>in the stack already</source>
-        <translation>ya está en la pila</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>in a queue already</source>
-        <translation>ya está en una cola</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>in the queue already</source>
-        <translation>ya está en la cola</translation>
-    </message>
-    <message>
-        <location line="+77"/>
-        <source>add the start %1 to the open set: %2</source>
-        <translation>poner el inicio %1 en el conjunto abierto: %2</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>add the start %1 to the queue: %2</source>
-        <translation>poner el inicio %1 en la cola: %2</translation>
-    </message>
-    <message>
-        <location line="+53"/>
-        <source>no path: the open set is empty</source>
-        <translation>sin camino: no queda nada en el conjunto abierto</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>no path: the stack is empty</source>
-        <translation>sin camino: no queda nada en la pila</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>no path: a queue is empty</source>
-        <translation>sin camino: no queda nada en una cola</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>no path: the queue is empty</source>
-        <translation>sin camino: no queda nada en la cola</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>back on %1 facing the same way: it walks in a circle, and the destination is not on the walls it follows</source>
-        <translation>de nuevo en %1 mirando hacia el mismo lado: camina en círculo, y el destino no está junto a las paredes que sigue</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>loop elimination: a shortcut</source>
-        <translation>eliminación de bucles: un atajo</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>loop elimination: %1 is next to %2, so the cells between them are cut out</source>
-        <translation>eliminación de bucles: %1 está junto a %2, así que se quitan las casillas que hay entre ellas</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>loop elimination: a pass ends, the path has %1</source>
-        <translation>eliminación de bucles: termina una pasada, el camino tiene %1</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Depth-first</source>
-        <translation>En profundidad</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Breadth-first</source>
-        <translation>En anchura</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>A*</source>
-        <translation>A*</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Greedy best-first</source>
-        <translation>Voraz primero el mejor</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Bidirectional breadth-first</source>
-        <translation>En anchura bidireccional</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Iterative deepening</source>
-        <translation>Profundización iterativa</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Wall follower (left hand)</source>
-        <translation>Seguidor de paredes (mano izquierda)</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>%1, distance ordering off, loop elimination off</source>
-        <translation>%1, sin orden por distancia, sin eliminación de bucles</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1, distance ordering off, loop elimination on</source>
-        <translation>%1, sin orden por distancia, con eliminación de bucles</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1, distance ordering on, loop elimination off</source>
-        <translation>%1, con orden por distancia, sin eliminación de bucles</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1, distance ordering on, loop elimination on</source>
-        <translation>%1, con orden por distancia, con eliminación de bucles</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>%1, whole maze</source>
-        <translation>%1, todo el laberinto</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1, search region</source>
-        <translation>%1, zona de búsqueda</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Step %L1 of %L2: %3</source>
-        <translation>Paso %L1 de %L2: %3</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Moves: %L1
-Cells stood on: %L2
-Hand: left, on the wall</source>
-        <translation>Movimientos: %L1
-Casillas pisadas: %L2
-Mano: izquierda, en la pared</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>In the open set: %1</source>
-        <translation>En el conjunto abierto: %1</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>In the stack: %1</source>
-        <translation>En la pila: %1</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>In the queues: %1</source>
-        <translation>En las colas: %1</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>In the queue: %1</source>
-        <translation>En la cola: %1</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Cells expanded: %L1</source>
-        <translation>Casillas expandidas: %L1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Cells added: %L1</source>
-        <translation>Casillas añadidas: %L1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Largest frontier: %1</source>
-        <translation>Frontera máxima: %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>
-Depth limit: %L1</source>
-        <translation>
-Límite de profundidad: %L1</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>%1. %2 %3: %4</source>
-        <extracomment>The neighbour&apos;s rank, direction, cell and what became of it.</extracomment>
-        <translation>%1. %2 %3: %4</translation>
-    </message>
-    <message>
-        <location line="-36"/>
-        <source>
-Facing: %1</source>
-        <translation>
-Mirando hacia: %1</translation>
-    </message>
-    <message>
-        <location line="+40"/>
-        <source>Neighbours tried:
-</source>
-        <translation>Vecinos probados:
-</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>S&amp;tack, top first (number: cell):</source>
-        <translation>&amp;Pila, la cima primero (número: casilla):</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Queue, front first:</source>
-        <translation>&amp;Cola, el principio primero:</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Queues, front first (start&apos;s side, then destination&apos;s):</source>
-        <translation>&amp;Colas, el principio primero (lado del inicio, luego el del destino):</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Open set, next taken first:</source>
-        <translation>Conjunto &amp;abierto, el próximo en salir primero:</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Open set, nearest the destination first:</source>
-        <translation>Conjunto &amp;abierto, el más cercano al destino primero:</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The wall follower keeps no frontier: only its hand and heading.</source>
-        <translation>El seguidor de paredes no guarda frontera: solo su mano y su dirección.</translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>  (destination&apos;s side)</source>
-        <translation>  (lado del destino)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>  (start&apos;s side)</source>
-        <translation>  (lado del inicio)</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>... and %1 more</source>
-        <translation>... y %1 más</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>No path: the wall follower walks in a circle.</source>
-        <translation>Sin camino: el seguidor de paredes camina en círculo.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>No path: the destination cannot be reached from the start.</source>
-        <translation>Sin camino: desde el inicio no se puede llegar al destino.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Path found: %1
-</source>
-        <translation>Camino encontrado: %1
-</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>After loop elimination: %1
-</source>
-        <translation>Tras eliminar bucles: %1
-</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Shortest possible: %1
-</source>
-        <translation>El más corto posible: %1
-</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The path is as short as it can be.</source>
-        <translation>El camino es el más corto posible.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The path is %1 longer than it has to be.</source>
-        <translation>El camino tiene %1 más de lo necesario.</translation>
-    </message>
-</context>
-<context>
-    <name>ReplayPicture</name>
-    <message>
-        <location filename="../ui/inspector/ReplayPicture.cpp" line="+174"/>
-        <source>on the stack</source>
-        <translation>en la pila</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>in the open set</source>
-        <translation>en el conjunto abierto</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>in the queue</source>
-        <translation>en la cola</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>stood on</source>
-        <translation>pisadas</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>where it stands, facing the wedge</source>
-        <translation>donde está, mirando hacia la cuña</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>its walk to the destination</source>
-        <translation>su recorrido hasta el destino</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>in the start&apos;s queue</source>
-        <translation>en la cola del inicio</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>taken by the start&apos;s side</source>
-        <translation>tomadas por el lado del inicio</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>in the destination&apos;s queue</source>
-        <translation>en la cola del destino</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>taken by the destination&apos;s side</source>
-        <translation>tomadas por el lado del destino</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+9"/>
-        <source>current cell</source>
-        <translation>casilla actual</translation>
-    </message>
-    <message>
-        <location line="-8"/>
-        <source>where the sides met</source>
-        <translation>donde se encontraron los lados</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+10"/>
-        <source>path found</source>
-        <translation>camino encontrado</translation>
-    </message>
-    <message>
-        <location line="-4"/>
-        <source>entered and left</source>
-        <translation>visitadas y abandonadas</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>taken</source>
-        <translation>tomadas</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>path found, before elimination</source>
-        <translation>camino encontrado, antes de eliminar</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>numbers: g+h above f</source>
-        <translation>números: g+h sobre f</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>numbers: distance to the destination</source>
-        <translation>números: distancia al destino</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>numbers: depth</source>
-        <translation>números: profundidad</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>numbers: distance from its end</source>
-        <translation>números: distancia desde su extremo</translation>
     </message>
 </context>
 <context>
@@ -2570,7 +910,7 @@ Mirando hacia: %1</translation>
 <context>
     <name>InspectorForm</name>
     <message>
-        <location filename="../ui/inspector/InspectorForm.cpp" line="+51"/>
+        <location filename="../ui/inspector/InspectorForm.cpp" line="+58"/>
         <source>Search region</source>
         <translation>Zona de búsqueda</translation>
     </message>
@@ -2580,12 +920,12 @@ Mirando hacia: %1</translation>
         <translation>Todo el laberinto</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>The settings of Options &gt; Program settings that this search ran with: distance ordering is “Use apriori knowledge about final destination point”, loop elimination “Use elimination of small loops in the path”.</source>
         <translation>Los ajustes de Opciones &gt; Ajustes del programa con los que se hizo esta búsqueda: el orden por distancia es «Usar conocimiento previo del punto de destino», la eliminación de bucles, «Eliminar los bucles pequeños del camino».</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+142"/>
         <source>%1 is no pathway: the start stays at %2.</source>
         <translation>%1 no es un pasillo: el inicio sigue en %2.</translation>
     </message>
@@ -2595,12 +935,12 @@ Mirando hacia: %1</translation>
         <translation>%1 no es un pasillo: el destino sigue en %2.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+83"/>
         <source>%1, from %2 to %3.</source>
         <translation>%1, de %2 a %3.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+34"/>
         <source>This search took more than %L1 steps: too many to keep for stepping through. Its result and counts:</source>
         <translation>Esta búsqueda dio más de %L1 pasos: demasiados para guardarlos y recorrerlos paso a paso. Su resultado y sus cuentas:</translation>
     </message>
@@ -2619,12 +959,12 @@ Frontera máxima: %L3</translation>
         <translation>Aún no hay ninguna búsqueda. Elige Modo &gt; Orvanta y haz clic en una casilla de inicio y en una de destino; después la búsqueda se verá aquí paso a paso.</translation>
     </message>
     <message>
-        <location line="+119"/>
+        <location line="-276"/>
         <source>This is a search on an earlier maze: the maze has changed since.</source>
         <translation>Esta es una búsqueda en un laberinto anterior: el laberinto ha cambiado desde entonces.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+383"/>
         <source>Save the inspector&apos;s picture</source>
         <translation>Guardar la imagen del inspector</translation>
     </message>
@@ -2639,68 +979,1069 @@ Frontera máxima: %L3</translation>
         <translation>No se pudo guardar la imagen en %1.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+19"/>
         <source>The animation was written to %1.</source>
         <translation>La animación se escribió en %1.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Maze of %1 x %2 cells</source>
         <translation>Laberinto de %1 x %2 casillas</translation>
     </message>
 </context>
 <context>
-    <name>StepDescription</name>
+    <name>MapEditing</name>
     <message>
-        <location line="-532"/>
-        <location filename="../ui/inspector/StepDescription.cpp" line="+168"/>
-        <source>Directions at %1, nearest the destination first:</source>
-        <translation>Direcciones en %1, la más cercana al destino primero:</translation>
+        <location filename="../ui/mainwindow/MapEditing.cpp" line="+19"/>
+        <source>Arrow keys choose a cell; Space or Enter acts on it</source>
+        <translation>Las flechas eligen una casilla; Espacio o Intro actúa sobre ella</translation>
+    </message>
+</context>
+<context>
+    <name>Playback</name>
+    <message numerus="yes">
+        <location filename="../ui/playback/Playback.cpp" line="+56"/>
+        <source>%n step(s) per second</source>
+        <translation>
+            <numerusform>%n paso por segundo</numerusform>
+            <numerusform>%n pasos por segundo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Searching…</source>
+        <translation>Buscando…</translation>
+    </message>
+</context>
+<context>
+    <name>PrintHandoutDialog</name>
+    <message>
+        <location filename="../resources/PrintHandoutDialog.ui" line="+6"/>
+        <source>Print handout</source>
+        <translation>Imprimir ficha</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Steps</source>
+        <translation>Pasos</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Key steps: the start, each dead end, the arrival, each pass of the loop elimination</source>
+        <translation>&amp;Pasos clave: el inicio, cada callejón sin salida, la llegada, cada pasada de la eliminación de bucles</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Every Nth step, N =</source>
+        <translation>&amp;Un paso de cada N, N =</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Pape&amp;r</source>
+        <translation>P&amp;apel</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Steps per p&amp;age</source>
+        <translation>Pasos por &amp;hoja</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Blank cells for the student to number, and a box for what comes next</source>
+        <translation>Casillas en &amp;blanco para que el alumno las numere, y un recuadro para lo que viene después</translation>
+    </message>
+    <message>
+        <location filename="../ui/inspector/PrintHandoutDialog.cpp" line="+42"/>
+        <source>&amp;Key steps: the start, ten steps spread over the search, each new round or meeting, the end</source>
+        <translation>&amp;Pasos clave: el inicio, diez pasos repartidos por la búsqueda, cada ronda nueva o encuentro, el final</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Letter</source>
+        <translation>Carta</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 (%2 across, %3 down)</source>
+        <translation>%1 (%2 de ancho, %3 de alto)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Save PDF…</source>
+        <translation>&amp;Guardar PDF…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimir…</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>%1 steps: more than a handout holds (%2). Choose a larger N.</source>
+        <translation>%1 pasos: más de los que caben en una ficha (%2). Elige un N mayor.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 key steps: more than a handout holds (%2). Choose every Nth step instead.</source>
+        <translation>%1 pasos clave: más de los que caben en una ficha (%2). Elige en su lugar un paso de cada N.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 on %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>%n step(s)</source>
+        <translation>
+            <numerusform>%n paso</numerusform>
+            <numerusform>%n pasos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>%n page(s)</source>
+        <translation>
+            <numerusform>%n página</numerusform>
+            <numerusform>%n páginas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The handout could not be saved: %1</source>
+        <translation>No se pudo guardar la ficha: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Save the handout</source>
+        <translation>Guardar la ficha</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documentos PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramMessages</name>
+    <message>
+        <location filename="../platform/ProgramMessages.cpp" line="-35"/>
+        <source>Please choose the starting position.</source>
+        <translation>Elige la posición de inicio.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please choose the final destination.</source>
+        <translation>Elige el destino final.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The path to the destination does not exist.</source>
+        <translation>No existe ningún camino hasta el destino.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error: path length exceeded 16384 (size of the memory array).</source>
+        <translation>Error: la longitud del camino superó 16384 (el tamaño de la tabla en memoria).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unable to start mail client.</source>
+        <translation>No se pudo abrir el programa de correo.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unable to start web browser.</source>
+        <translation>No se pudo abrir el navegador web.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error: maze file is corrupted. Number of the rows does not match Y size of the maze.</source>
+        <translation>Error: el archivo del laberinto está dañado. El número de filas no coincide con el tamaño Y del laberinto.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Error reading MAZE file.</source>
+        <translation>Error al leer el archivo del LABERINTO.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error: maze file is empty.</source>
+        <translation>Error: el archivo del laberinto está vacío.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>The path length to the destination = %1</source>
+        <translation>La longitud del camino hasta el destino = %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; no es un número entero válido</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../ui/inspector/StepDescription.cpp" line="-150"/>
+        <source>Error: maze size %1 x %2 is not allowed: sizes may not be negative and a maze may have at most %3 cells.</source>
+        <translation>Error: no se permite un laberinto de %1 x %2: los tamaños no pueden ser negativos y un laberinto puede tener como máximo %3 casillas.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Error: not enough memory for a maze of %1 x %2 cells.</source>
+        <translation>Error: no hay memoria suficiente para un laberinto de %1 x %2 casillas.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Error: not enough memory to read maze file &quot;%1&quot;.</source>
+        <translation>Error: no hay memoria suficiente para leer el archivo de laberinto &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cannot open file &quot;%1&quot;. Not a regular file</source>
+        <translation>No se puede abrir el archivo &quot;%1&quot;. No es un archivo normal</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>No se puede abrir el archivo &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>No se puede crear el archivo &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cannot read file &quot;%1&quot;. It changed while it was read</source>
+        <translation>No se puede leer el archivo &quot;%1&quot;. Cambió mientras se leía</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Error: maze file &quot;%1&quot; is too large (at most %2 bytes).</source>
+        <translation>Error: el archivo de laberinto &quot;%1&quot; es demasiado grande (como máximo %2 bytes).</translation>
+    </message>
+</context>
+<context>
+    <name>Pseudocode</name>
+    <message>
+        <location filename="../ui/inspector/SearchTexts.cpp" line="+27"/>
+        <source>start at the start, alone on the stack</source>
+        <translation>empezar en el inicio, solo en la pila</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>while the stack is not empty:</source>
+        <translation>mientras la pila no esté vacía:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+107"/>
+        <source>  if the top is the destination: arrive</source>
+        <translation>  si la cima es el destino: llegar</translation>
+    </message>
+    <message>
+        <location line="-106"/>
+        <source>  try the top&apos;s directions in their order</source>
+        <translation>  probar las direcciones de la cima en su orden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>  push the first neighbour not entered yet</source>
+        <translation>  apilar el primer vecino aún no visitado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>  nothing more to try: back to the cell below</source>
+        <translation>  nada más que probar: volver a la casilla de debajo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no path: the stack is empty</source>
+        <translation>sin camino: la pila está vacía</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>loop elimination: cut the cells between</source>
+        <translation>eliminación de bucles: quitar las casillas entre</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>  two neighbours on the path</source>
+        <translation>  dos vecinos del camino</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>add the start to the queue, distance 0</source>
+        <translation>añadir el inicio a la cola, distancia 0</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>while the queue is not empty:</source>
+        <translation>mientras la cola no esté vacía:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>  take the cell at the front</source>
+        <translation>  tomar la casilla del principio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+21"/>
+        <location line="+20"/>
+        <source>  if it is the destination: arrive</source>
+        <translation>  si es el destino: llegar</translation>
+    </message>
+    <message>
+        <location line="-40"/>
+        <location line="+21"/>
+        <location line="+20"/>
+        <source>  for each neighbour left, up, right, down:</source>
+        <translation>  para cada vecino izquierda, arriba, derecha, abajo:</translation>
+    </message>
+    <message>
+        <location line="-40"/>
+        <location line="+41"/>
+        <source>    a wall, added already or outside: refuse</source>
+        <translation>    pared, ya añadido o fuera: rechazar</translation>
+    </message>
+    <message>
+        <location line="-40"/>
+        <source>    else add it to the back, distance + 1</source>
+        <translation>    si no, añadirlo al final, distancia + 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no path: the queue is empty</source>
+        <translation>sin camino: la cola está vacía</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>add the start to the open set: g 0 + h = f</source>
+        <translation>añadir el inicio al conjunto abierto: g 0 + h = f</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+21"/>
+        <source>while the open set is not empty:</source>
+        <translation>mientras el conjunto abierto no esté vacío:</translation>
+    </message>
+    <message>
+        <location line="-20"/>
+        <source>  take the cell of least f (then h, oldest)</source>
+        <translation>  tomar la casilla de menor f (luego h, la más antigua)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>    a wall, taken or outside: refuse</source>
+        <translation>    pared, ya tomado o fuera: rechazar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>    g + 1: add it, or update it if g is less</source>
+        <translation>    g + 1: añadirlo, o actualizarlo si g es menor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+20"/>
+        <source>no path: the open set is empty</source>
+        <translation>sin camino: el conjunto abierto está vacío</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>add the start to the open set: its distance</source>
+        <translation>añadir el inicio al conjunto abierto: su distancia</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>  take the cell nearest the destination</source>
+        <translation>  tomar la casilla más cercana al destino</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>    else add it with its distance</source>
+        <translation>    si no, añadirlo con su distancia</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>add each end to its own side&apos;s queue</source>
+        <translation>poner cada extremo en la cola de su lado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>while both queues hold cells:</source>
+        <translation>mientras las dos colas tengan casillas:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>  take a whole layer of one side, start&apos;s first</source>
+        <translation>  tomar una capa entera de un lado, primero el del inicio</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>  add each neighbour that side has not reached</source>
+        <translation>  añadir cada vecino al que ese lado no ha llegado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>  reached by the other side: the sides meet</source>
+        <translation>  alcanzado por el otro lado: los lados se encuentran</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>  after the layer: arrive via the best meeting</source>
+        <translation>  tras la capa: llegar por el mejor encuentro</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no path: a queue is empty</source>
+        <translation>sin camino: una cola está vacía</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>for limit 0, 1, 2, ...: a new round</source>
+        <translation>para el límite 0, 1, 2, ...: una ronda nueva</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>  start at the start, alone on the stack</source>
+        <translation>  empezar en el inicio, solo en la pila</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>  under the limit: push a neighbour not entered</source>
+        <translation>  bajo el límite: apilar un vecino no visitado</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>    (or entered deeper before this round)</source>
+        <translation>    (o visitado antes en esta ronda a más profundidad)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>  else: back to the cell below</source>
+        <translation>  si no: volver a la casilla de debajo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>  stack empty: next round if the limit cut any</source>
+        <translation>  pila vacía: otra ronda si el límite cortó algo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no path: a round cut nothing off</source>
+        <translation>sin camino: una ronda no cortó nada</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>stand on the start facing right</source>
+        <translation>situarse en el inicio mirando a la derecha</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>until at the destination (then arrive):</source>
+        <translation>hasta estar en el destino (entonces llegar):</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>  turn left if it can, else go straight,</source>
+        <translation>  girar a la izquierda si puede, si no seguir recto,</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>  else turn right, else turn back;</source>
+        <translation>  si no girar a la derecha, si no dar media vuelta;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>  move one cell</source>
+        <translation>  avanzar una casilla</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>  back on a cell facing the same way: circle</source>
+        <translation>  de nuevo en una casilla mirando igual: círculo</translation>
+    </message>
+</context>
+<context>
+    <name>RaceAnimationDialog</name>
+    <message>
+        <location filename="../resources/RaceAnimationDialog.ui" line="+5"/>
+        <source>Export the race as an animation</source>
+        <translation>Exportar la carrera como animación</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Race steps</source>
+        <translation>Pasos de la carrera</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;All steps</source>
+        <translation>&amp;Todos los pasos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;From step</source>
+        <translation>&amp;Desde el paso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>First step</source>
+        <translation>Primer paso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;to</source>
+        <translation>&amp;hasta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last step</source>
+        <translation>Último paso</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>S&amp;peed</source>
+        <translation>&amp;Velocidad</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Cell side</source>
+        <translation>&amp;Lado de casilla</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> pixels</source>
+        <translation> píxeles</translation>
+    </message>
+    <message>
+        <location filename="../ui/race/RaceAnimationDialog.cpp" line="+15"/>
+        <source>&amp;All steps (0 to %1)</source>
+        <translation>&amp;Todos los pasos (0 a %1)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Export…</source>
+        <translation>&amp;Exportar…</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Frames of %1 x %2 pixels</source>
+        <translation>Fotogramas de %1 x %2 píxeles</translation>
+    </message>
+</context>
+<context>
+    <name>RacePane</name>
+    <message>
+        <location filename="../resources/RacePane.ui" line="+12"/>
+        <source>Search</source>
+        <translation>Búsqueda</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The search this pane races</source>
+        <translation>La búsqueda que corre en este panel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Distance ordering</source>
+        <translation>Orden por distancia</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Depth-first: try the neighbours nearest the destination first</source>
+        <translation>En profundidad: probar primero los vecinos más cercanos al destino</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Loop elimination</source>
+        <translation>Eliminación de bucles</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Depth-first: cut the small loops out of the path found</source>
+        <translation>En profundidad: quitar los bucles pequeños del camino encontrado</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Race pane picture</source>
+        <translation>Imagen del panel de carrera</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Double-click (or Enter) to open this search in the search inspector at this step</source>
+        <translation>Doble clic (o Intro) para abrir esta búsqueda en el inspector de búsqueda en este paso</translation>
+    </message>
+    <message>
+        <location filename="../ui/race/RacePane.cpp" line="+61"/>
+        <source>Searching…</source>
+        <translation>Buscando…</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>Too many steps to keep for the race. Cells expanded: %L1, largest frontier: %L2, %3</source>
+        <translation>Demasiados pasos para guardarlos en la carrera. Casillas expandidas: %L1, frontera máxima: %L2, %3</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>no path</source>
+        <translation>sin camino</translation>
+    </message>
+    <message numerus="yes">
+        <location line="-1"/>
+        <source>path of %Ln step(s)</source>
+        <translation>
+            <numerusform>camino de %Ln paso</numerusform>
+            <numerusform>camino de %Ln pasos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cells expanded: %L1 · frontier: %L2 now, %L3 at most</source>
+        <translation>Casillas expandidas: %L1 · frontera: %L2 ahora, %L3 como máximo</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>Path: %Ln step(s)</source>
+        <translation>
+            <numerusform>Camino: %Ln paso</numerusform>
+            <numerusform>Camino: %Ln pasos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>done after %Ln</source>
+        <translation>
+            <numerusform>terminada tras %Ln paso</numerusform>
+            <numerusform>terminada tras %Ln pasos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>No path</source>
+        <translation>Sin camino</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <source>distance ordering</source>
+        <translation>orden por distancia</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>table order</source>
+        <translation>orden de la tabla</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>loop elimination</source>
+        <translation>eliminación de bucles</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>no loop elimination</source>
+        <translation>sin eliminación de bucles</translation>
+    </message>
+</context>
+<context>
+    <name>RaceRanking</name>
+    <message>
+        <location filename="../ui/race/RaceRanking.cpp" line="+71"/>
+        <source>No search found a path: the destination cannot be reached from the start.</source>
+        <translation>Ninguna búsqueda encontró un camino: el destino no se puede alcanzar desde el inicio.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="-9"/>
+        <source>No search found a path, though the destination can be reached in %Ln step(s).</source>
+        <translation>
+            <numerusform>Ninguna búsqueda encontró un camino, aunque el destino se puede alcanzar en %Ln paso.</numerusform>
+            <numerusform>Ninguna búsqueda encontró un camino, aunque el destino se puede alcanzar en %Ln pasos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No search found a path: the destination cannot be reached from the start within the search region.</source>
+        <translation>Ninguna búsqueda encontró un camino: el destino no se puede alcanzar desde el inicio dentro de la zona de búsqueda.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+11"/>
+        <source>%1 found a shortest path after %L2 cell(s)</source>
+        <translation>
+            <numerusform>%1 encontró un camino más corto tras %L2 casilla</numerusform>
+            <numerusform>%1 encontró un camino más corto tras %L2 casillas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%1 found a path of %L2 steps after %L3 cell(s)</source>
+        <translation>
+            <numerusform>%1 encontró un camino de %L2 pasos tras %L3 casilla</numerusform>
+            <numerusform>%1 encontró un camino de %L2 pasos tras %L3 casillas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+14"/>
+        <source>%1. %2 found none after %L3 cell(s).</source>
+        <translation>
+            <numerusform>%1. %2 no encontró ninguno tras %L3 casilla.</numerusform>
+            <numerusform>%1. %2 no encontró ninguno tras %L3 casillas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1. %2 needed %L3.</source>
+        <translation>%1. %2 necesitó %L3.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%1. %2 needed only %L3 cell(s), but its path is %L4 steps longer.</source>
+        <translation>
+            <numerusform>%1. %2 necesitó solo %L3 casilla, pero su camino tiene %L4 pasos más.</numerusform>
+            <numerusform>%1. %2 necesitó solo %L3 casillas, pero su camino tiene %L4 pasos más.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1. %2 did as well.</source>
+        <translation>%1. %2 lo hizo igual de bien.</translation>
+    </message>
+</context>
+<context>
+    <name>RaceSearches</name>
+    <message>
+        <location filename="../resources/RaceSearches.ui" line="+6"/>
+        <source>Race searches</source>
+        <translation>Carrera de búsquedas</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Searches:</source>
+        <translation>&amp;Búsquedas:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Searches in the race</source>
+        <translation>Búsquedas en la carrera</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>How many searches race side by side</source>
+        <translation>Cuántas búsquedas compiten una al lado de otra</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Region:</source>
+        <translation>&amp;Zona:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Region</source>
+        <translation>Zona</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Where every search may go</source>
+        <translation>Por dónde puede ir cada búsqueda</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Legend</source>
+        <translation>Leyenda</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Race step</source>
+        <translation>Paso de la carrera</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Step of the race: one cell expanded by every search</source>
+        <translation>Paso de la carrera: cada búsqueda expande una casilla</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>|&lt;</source>
+        <translation>|&lt;</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>First step</source>
+        <translation>Primer paso</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>First step (Home)</source>
+        <translation>Primer paso (Inicio)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Step back</source>
+        <translation>Paso atrás</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Step back (Left)</source>
+        <translation>Paso atrás (flecha izquierda)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Play or pause (Space)</source>
+        <translation>Reproducir o pausar (Espacio)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Step forward</source>
+        <translation>Paso adelante</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Step forward (Right)</source>
+        <translation>Paso adelante (flecha derecha)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&gt;|</source>
+        <translation>&gt;|</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Last step</source>
+        <translation>Último paso</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Last step (End)</source>
+        <translation>Último paso (Fin)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>S&amp;peed:</source>
+        <translation>&amp;Velocidad:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Race steps per second when playing</source>
+        <translation>Pasos de la carrera por segundo al reproducir</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sa&amp;ve picture…</source>
+        <translation>Guardar &amp;imagen…</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Save picture</source>
+        <translation>Guardar imagen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Save the window&apos;s picture at this step as PNG (Ctrl+S)</source>
+        <translation>Guardar la imagen de la ventana en este paso como PNG (Ctrl+S)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export animation</source>
+        <translation>Exportar animación</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Write the race as an animated GIF, for a slide</source>
+        <translation>Escribir la carrera como GIF animado, para una diapositiva</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>E&amp;xport animation…</source>
+        <translation>E&amp;xportar animación…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ranking</source>
+        <translation>Clasificación</translation>
+    </message>
+</context>
+<context>
+    <name>RaceSearchesForm</name>
+    <message>
+        <location filename="../ui/race/RaceSearchesForm.cpp" line="+40"/>
+        <source>Search region</source>
+        <translation>Zona de búsqueda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Whole maze</source>
+        <translation>Todo el laberinto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Search</source>
+        <translation>Búsqueda</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Found</source>
+        <translation>Encontrado</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Path length</source>
+        <translation>Longitud del camino</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shortest</source>
+        <translation>El más corto</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cells expanded</source>
+        <translation>Casillas expandidas</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Largest frontier</source>
+        <translation>Frontera máxima</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Steps to finish</source>
+        <translation>Pasos hasta terminar</translation>
+    </message>
+    <message>
+        <location line="+118"/>
+        <source>No start and destination yet. Choose Mode &gt; Orvanta and click a start cell and a destination cell (or open an example from File &gt; Examples); the race then runs on them.</source>
+        <translation>Aún no hay inicio ni destino. Elige Modo &gt; Orvanta y haz clic en una casilla de inicio y en una casilla de destino (o abre un ejemplo desde Archivo &gt; Ejemplos); luego la carrera se hace con ellos.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>From (%1,%2) to (%3,%4)</source>
+        <translation>De (%1,%2) a (%3,%4)</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>Step %L1 of %L2</source>
+        <translation>Paso %L1 de %L2</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The ranking shows once every search has finished (End jumps there).</source>
+        <translation>La clasificación aparece cuando todas las búsquedas han terminado (Fin salta hasta allí).</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <location line="+2"/>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <location line="+2"/>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <location line="-222"/>
+        <source>This race ran on an earlier maze: the maze has changed since. Search again in the main window to race on it.</source>
+        <translation>Esta carrera se hizo en un laberinto anterior: el laberinto ha cambiado desde entonces. Vuelve a buscar en la ventana principal para hacer la carrera en él.</translation>
+    </message>
+    <message>
+        <location line="+312"/>
+        <source>Save the race&apos;s picture</source>
+        <translation>Guardar la imagen de la carrera</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PNG pictures (*.png)</source>
+        <translation>Imágenes PNG (*.png)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The picture could not be saved to %1.</source>
+        <translation>No se pudo guardar la imagen en %1.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The animation was written to %1.</source>
+        <translation>La animación se escribió en %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayDescription</name>
+    <message>
+        <location filename="../ui/inspector/DepthFirstWords.cpp" line="+18"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+17"/>
+        <source>left</source>
+        <translation>izquierda</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+1"/>
+        <source>up</source>
+        <translation>arriba</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../ui/inspector/InspectorForm.cpp" line="-438"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+1"/>
         <source>right</source>
         <translation>derecha</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../ui/inspector/StepDescription.cpp" line="+106"/>
-        <source>outside the search region</source>
-        <translation>fuera de la zona de búsqueda</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location filename="../ui/inspector/StepDescription.cpp" line="+73"/>
-        <source>The path is %1 longer than it has to be.</source>
-        <translation>El camino tiene %1 más de lo necesario.</translation>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+1"/>
+        <source>down</source>
+        <translation>abajo</translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
-        <location filename="../ui/inspector/StepDescription.cpp" line="-173"/>
+        <location line="+2"/>
+        <location filename="../ui/inspector/InspectorForm.cpp" line="+3"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+16"/>
         <source>%Ln step(s)</source>
         <translation>
             <numerusform>%Ln paso</numerusform>
             <numerusform>%Ln pasos</numerusform>
         </translation>
     </message>
-    <message>
-        <location filename="../ui/inspector/StepDescription.cpp" line="-7"/>
-        <source>left</source>
-        <translation>izquierda</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>up</source>
-        <translation>arriba</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>down</source>
-        <translation>abajo</translation>
-    </message>
     <message numerus="yes">
-        <location line="+10"/>
+        <location line="+4"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+4"/>
         <source>%Ln cell(s)</source>
         <translation>
             <numerusform>%Ln casilla</numerusform>
@@ -2708,12 +2049,12 @@ Frontera máxima: %L3</translation>
         </translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+16"/>
         <source>push %1</source>
         <translation>apilar %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <source>from %1 try %2: push %3, distance %4; no more directions to try at %1</source>
         <translation>desde %1 probar hacia %2: apilar %3, distancia %4; no quedan direcciones que probar en %1</translation>
     </message>
@@ -2739,12 +2080,7 @@ Frontera máxima: %L3</translation>
         </translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>start at %1, the only cell on the stack</source>
-        <translation>empezar en %1, la única casilla de la pila</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+18"/>
         <source>nothing more to try at %1: back to %2</source>
         <translation>nada más que probar en %1: volver a %2</translation>
     </message>
@@ -2774,17 +2110,7 @@ Frontera máxima: %L3</translation>
         <translation>eliminación de bucles, termina la pasada %1: de %2 a %3</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <source>outside the grid</source>
-        <translation>fuera de la cuadrícula</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>a wall</source>
-        <translation>una pared</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+23"/>
         <source>tried, a dead end</source>
         <translation>probada, un callejón sin salida</translation>
     </message>
@@ -2794,17 +2120,12 @@ Frontera máxima: %L3</translation>
         <translation>ya visitada</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>to try</source>
         <translation>por probar</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>Step %L1 of %L2: %3</source>
-        <translation>Paso %L1 de %L2: %3</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>Pushes: %L1
 Backtracks: %L2
 On the stack: %3
@@ -2815,29 +2136,514 @@ En la pila: %3
 Máximo en la pila: %4</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+15"/>
+        <location filename="../ui/inspector/InspectorForm.cpp" line="-7"/>
+        <source>Directions at %1, nearest the destination first:</source>
+        <translation>Direcciones en %1, la más cercana al destino primero:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Directions at %1, in the fixed order:</source>
         <translation>Direcciones en %1, en el orden fijo:</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
+        <location filename="../ui/inspector/InspectorForm.cpp" line="+2"/>
         <source>%1. %2 (distance %3): %4</source>
         <translation>%1. %2 (distancia %3): %4</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+7"/>
+        <source>g %1 + h %2 = f %3</source>
+        <translation>g %1 + h %2 = f %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+8"/>
+        <source>distance %1</source>
+        <translation>distancia %1</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>depth %1</source>
+        <translation>profundidad %1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>moves there</source>
+        <translation>va allí</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>added</source>
+        <translation>añadida</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>reached with a smaller g: updated</source>
+        <translation>alcanzada con una g menor: actualizada</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>reached by the other side: the sides meet</source>
+        <translation>alcanzada por el otro lado: los lados se encuentran</translation>
+    </message>
+    <message>
+        <location filename="../ui/inspector/DepthFirstWords.cpp" line="-43"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+2"/>
+        <source>a wall</source>
+        <translation>una pared</translation>
+    </message>
+    <message>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+3"/>
+        <source>entered already</source>
+        <translation>ya visitada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>taken already</source>
+        <translation>ya tomada</translation>
+    </message>
+    <message>
+        <location filename="../ui/inspector/DepthFirstWords.cpp" line="-2"/>
+        <location filename="../ui/inspector/InspectorForm.cpp" line="+3"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+15"/>
+        <source>outside the search region</source>
+        <translation>fuera de la zona de búsqueda</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+2"/>
+        <source>outside the grid</source>
+        <translation>fuera de la cuadrícula</translation>
+    </message>
+    <message>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+4"/>
+        <source>not tried</source>
+        <translation>sin probar</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>add %1</source>
+        <translation>añadir %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>update %1</source>
+        <translation>actualizar %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the other side has reached %1</source>
+        <translation>el otro lado ya ha llegado a %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>nothing new to add</source>
+        <translation>nada nuevo que añadir</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the destination&apos;s side</source>
+        <translation>el lado del destino</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the start&apos;s side</source>
+        <translation>el lado del inicio</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>turn left</source>
+        <translation>girar a la izquierda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>go straight</source>
+        <translation>seguir recto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>turn right</source>
+        <translation>girar a la derecha</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>turn back</source>
+        <translation>dar media vuelta</translation>
+    </message>
+    <message>
+        <location filename="../ui/inspector/DepthFirstWords.cpp" line="-44"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+10"/>
+        <source>start at %1, the only cell on the stack</source>
+        <translation>empezar en %1, la única casilla de la pila</translation>
+    </message>
+    <message>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+3"/>
+        <source>stand on the start %1 facing right, the left hand on the wall</source>
+        <translation>situarse en el inicio %1 mirando a la derecha, con la mano izquierda en la pared</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>add %1 to the queue of %2</source>
+        <translation>%2: añadir %1 a su cola</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 takes %2: %3; %4</source>
+        <translation>%1 toma %2: %3; %4</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>take %1: %2; %3</source>
+        <translation>tomar %1: %2; %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>push %1, %2</source>
+        <translation>apilar %1, %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>try %1: push %2, %3</source>
+        <translation>probar hacia %1: apilar %2, %3</translation>
+    </message>
+    <message>
+        <location filename="../ui/inspector/DepthFirstWords.cpp" line="+5"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+6"/>
+        <source>nothing more to try: the stack is empty</source>
+        <translation>nada más que probar: la pila está vacía</translation>
+    </message>
+    <message>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+1"/>
+        <source>nothing more to try: back to %1</source>
+        <translation>nada más que probar: volver a %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a new round with depth limit %1: start at %2</source>
+        <translation>una ronda nueva con límite de profundidad %1: empezar en %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 and move to %2, now facing %3</source>
+        <translation>%1 y pasar a %2, ahora mirando hacia %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>move</source>
+        <translation>avanzar</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the sides meet</source>
+        <translation>los lados se encuentran</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the sides meet: %1 is next to %2, which the other side reached</source>
+        <translation>los lados se encuentran: %1 está junto a %2, a la que ya llegó el otro lado</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>arrive at %1: the path has %2</source>
+        <translation>llegar a %1: el camino tiene %2</translation>
+    </message>
+    <message>
+        <location filename="../ui/inspector/SearchTexts.cpp" line="-32"/>
+        <source>no path: a round cut nothing off</source>
+        <translation>sin camino: una ronda no cortó nada</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>no path: the start is walled in</source>
+        <translation>sin camino: el inicio está rodeado de paredes</translation>
+    </message>
+    <message>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="-127"/>
+        <source>in the open set already</source>
+        <translation>ya está en el conjunto abierto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>in the stack already</source>
+        <translation>ya está en la pila</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>in a queue already</source>
+        <translation>ya está en una cola</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>in the queue already</source>
+        <translation>ya está en la cola</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>add the start %1 to the open set: %2</source>
+        <translation>poner el inicio %1 en el conjunto abierto: %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>add the start %1 to the queue: %2</source>
+        <translation>poner el inicio %1 en la cola: %2</translation>
+    </message>
+    <message>
+        <location filename="../ui/inspector/SearchTexts.cpp" line="-87"/>
+        <location line="+21"/>
+        <source>no path: the open set is empty</source>
+        <translation>sin camino: no queda nada en el conjunto abierto</translation>
+    </message>
+    <message>
+        <location line="-63"/>
+        <source>no path: the stack is empty</source>
+        <translation>sin camino: no queda nada en la pila</translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <source>no path: a queue is empty</source>
+        <translation>sin camino: no queda nada en una cola</translation>
+    </message>
+    <message>
+        <location line="-61"/>
+        <source>no path: the queue is empty</source>
+        <translation>sin camino: no queda nada en la cola</translation>
+    </message>
+    <message>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+45"/>
+        <source>back on %1 facing the same way: it walks in a circle, and the destination is not on the walls it follows</source>
+        <translation>de nuevo en %1 mirando hacia el mismo lado: camina en círculo, y el destino no está junto a las paredes que sigue</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>loop elimination: a shortcut</source>
+        <translation>eliminación de bucles: un atajo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>loop elimination: %1 is next to %2, so the cells between them are cut out</source>
+        <translation>eliminación de bucles: %1 está junto a %2, así que se quitan las casillas que hay entre ellas</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>loop elimination: a pass ends, the path has %1</source>
+        <translation>eliminación de bucles: termina una pasada, el camino tiene %1</translation>
+    </message>
+    <message>
+        <location filename="../ui/inspector/SearchTexts.cpp" line="-25"/>
+        <source>Depth-first</source>
+        <translation>En profundidad</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Breadth-first</source>
+        <translation>En anchura</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>A*</source>
+        <translation>A*</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Greedy best-first</source>
+        <translation>Voraz primero el mejor</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Bidirectional breadth-first</source>
+        <translation>En anchura bidireccional</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Iterative deepening</source>
+        <translation>Profundización iterativa</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Wall follower (left hand)</source>
+        <translation>Seguidor de paredes (mano izquierda)</translation>
+    </message>
+    <message>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+17"/>
+        <source>%1, distance ordering off, loop elimination off</source>
+        <translation>%1, sin orden por distancia, sin eliminación de bucles</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, distance ordering off, loop elimination on</source>
+        <translation>%1, sin orden por distancia, con eliminación de bucles</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, distance ordering on, loop elimination off</source>
+        <translation>%1, con orden por distancia, sin eliminación de bucles</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, distance ordering on, loop elimination on</source>
+        <translation>%1, con orden por distancia, con eliminación de bucles</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1, whole maze</source>
+        <translation>%1, todo el laberinto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, search region</source>
+        <translation>%1, zona de búsqueda</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Step %L1 of %L2: %3</source>
+        <translation>Paso %L1 de %L2: %3</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Moves: %L1
+Cells stood on: %L2
+Hand: left, on the wall</source>
+        <translation>Movimientos: %L1
+Casillas pisadas: %L2
+Mano: izquierda, en la pared</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>In the open set: %1</source>
+        <translation>En el conjunto abierto: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>In the stack: %1</source>
+        <translation>En la pila: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>In the queues: %1</source>
+        <translation>En las colas: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>In the queue: %1</source>
+        <translation>En la cola: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cells expanded: %L1</source>
+        <translation>Casillas expandidas: %L1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cells added: %L1</source>
+        <translation>Casillas añadidas: %L1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Largest frontier: %1</source>
+        <translation>Frontera máxima: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>
+Depth limit: %L1</source>
+        <translation>
+Límite de profundidad: %L1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1. %2 %3: %4</source>
+        <extracomment>The neighbour&apos;s rank, direction, cell and what became of it.</extracomment>
+        <translation>%1. %2 %3: %4</translation>
+    </message>
+    <message>
+        <location line="-39"/>
+        <source>
+Facing: %1</source>
+        <translation>
+Mirando hacia: %1</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Neighbours tried:
+</source>
+        <translation>Vecinos probados:
+</translation>
+    </message>
+    <message>
+        <location filename="../ui/inspector/SearchTexts.cpp" line="-127"/>
+        <location line="+108"/>
+        <source>S&amp;tack, top first (number: cell):</source>
+        <translation>&amp;Pila, la cima primero (número: casilla):</translation>
+    </message>
+    <message>
+        <location line="-85"/>
+        <source>&amp;Queue, front first:</source>
+        <translation>&amp;Cola, el principio primero:</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>&amp;Queues, front first (start&apos;s side, then destination&apos;s):</source>
+        <translation>&amp;Colas, el principio primero (lado del inicio, luego el del destino):</translation>
+    </message>
+    <message>
+        <location line="-41"/>
+        <source>&amp;Open set, next taken first:</source>
+        <translation>Conjunto &amp;abierto, el próximo en salir primero:</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>&amp;Open set, nearest the destination first:</source>
+        <translation>Conjunto &amp;abierto, el más cercano al destino primero:</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>The wall follower keeps no frontier: only its hand and heading.</source>
+        <translation>El seguidor de paredes no guarda frontera: solo su mano y su dirección.</translation>
+    </message>
+    <message>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+21"/>
+        <source>  (destination&apos;s side)</source>
+        <translation>  (lado del destino)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>  (start&apos;s side)</source>
+        <translation>  (lado del inicio)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>... and %1 more</source>
+        <translation>... y %1 más</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>No path: the wall follower walks in a circle.</source>
+        <translation>Sin camino: el seguidor de paredes camina en círculo.</translation>
+    </message>
+    <message>
+        <location filename="../ui/inspector/DepthFirstWords.cpp" line="+96"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+1"/>
         <source>No path: the destination cannot be reached from the start.</source>
         <translation>Sin camino: desde el inicio no se puede llegar al destino.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+2"/>
         <source>Path found: %1
 </source>
         <translation>Camino encontrado: %1
 </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+2"/>
         <source>After loop elimination: %1
 </source>
         <translation>Tras eliminar bucles: %1
@@ -2852,6 +2658,7 @@ Máximo en la pila: %4</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+2"/>
         <source>Shortest possible: %1
 </source>
         <translation>El más corto posible: %1
@@ -2859,34 +2666,151 @@ Máximo en la pila: %4</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+2"/>
         <source>The path is as short as it can be.</source>
         <translation>El camino es el más corto posible.</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../ui/inspector/InspectorForm.cpp" line="+1"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+1"/>
+        <source>The path is %1 longer than it has to be.</source>
+        <translation>El camino tiene %1 más de lo necesario.</translation>
+    </message>
 </context>
 <context>
-    <name>StepsPicture</name>
+    <name>ReplayPicture</name>
     <message>
-        <location filename="../ui/inspector/StepsPicture.cpp" line="+408"/>
-        <source>on the stack, numbered</source>
-        <translation>en la pila, con número</translation>
+        <location filename="../ui/inspector/SearchTexts.cpp" line="-126"/>
+        <location line="+108"/>
+        <source>on the stack</source>
+        <translation>en la pila</translation>
+    </message>
+    <message>
+        <location line="-66"/>
+        <location line="+21"/>
+        <source>in the open set</source>
+        <translation>en el conjunto abierto</translation>
+    </message>
+    <message>
+        <location line="-40"/>
+        <source>in the queue</source>
+        <translation>en la cola</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>stood on</source>
+        <translation>pisadas</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>entered and abandoned</source>
-        <translation>visitadas y abandonadas</translation>
+        <source>where it stands, facing the wedge</source>
+        <translation>donde está, mirando hacia la cuña</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>its walk to the destination</source>
+        <translation>su recorrido hasta el destino</translation>
+    </message>
+    <message>
+        <location line="-47"/>
+        <source>in the start&apos;s queue</source>
+        <translation>en la cola del inicio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>taken by the start&apos;s side</source>
+        <translation>tomadas por el lado del inicio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>in the destination&apos;s queue</source>
+        <translation>en la cola del destino</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>taken by the destination&apos;s side</source>
+        <translation>tomadas por el lado del destino</translation>
+    </message>
+    <message>
+        <location line="-85"/>
+        <location line="+23"/>
+        <location line="+19"/>
+        <location line="+21"/>
+        <location line="+23"/>
+        <location line="+22"/>
+        <location filename="../ui/inspector/TrailLegend.cpp" line="+43"/>
         <source>current cell</source>
         <translation>casilla actual</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-21"/>
+        <source>where the sides met</source>
+        <translation>donde se encontraron los lados</translation>
+    </message>
+    <message>
+        <location line="-85"/>
+        <location line="+22"/>
+        <location line="+19"/>
+        <location line="+21"/>
+        <location line="+24"/>
+        <location line="+21"/>
+        <source>path found</source>
+        <translation>camino encontrado</translation>
+    </message>
+    <message>
+        <location line="-110"/>
+        <location line="+108"/>
+        <source>entered and left</source>
+        <translation>visitadas y abandonadas</translation>
+    </message>
+    <message>
+        <location line="-85"/>
+        <location line="+19"/>
+        <location line="+21"/>
+        <source>taken</source>
+        <translation>tomadas</translation>
+    </message>
+    <message>
+        <location line="-61"/>
+        <location filename="../ui/inspector/TrailLegend.cpp" line="+8"/>
         <source>path found, before elimination</source>
         <translation>camino encontrado, antes de eliminar</translation>
     </message>
     <message>
+        <location line="+43"/>
+        <source>numbers: g+h above f</source>
+        <translation>números: g+h sobre f</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>numbers: distance to the destination</source>
+        <translation>números: distancia al destino</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <location line="+107"/>
+        <source>numbers: depth</source>
+        <translation>números: profundidad</translation>
+    </message>
+    <message>
+        <location line="-85"/>
+        <location line="+64"/>
+        <source>numbers: distance from its end</source>
+        <translation>números: distancia desde su extremo</translation>
+    </message>
+    <message>
+        <location filename="../ui/inspector/TrailLegend.cpp" line="-12"/>
+        <source>on the stack, numbered</source>
+        <translation>en la pila, con número</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>entered and abandoned</source>
+        <translation>visitadas y abandonadas</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>shortcut of the loop elimination</source>
         <translation>atajo de la eliminación de bucles</translation>
     </message>

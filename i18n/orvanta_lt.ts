@@ -4,7 +4,7 @@
 <context>
     <name>AnimationExport</name>
     <message>
-        <location filename="../ui/inspector/AnimationExport.cpp" line="+17"/>
+        <location filename="../ui/inspector/AnimationExport.cpp" line="+19"/>
         <source>Export animation</source>
         <translation>Eksportuoti animaciją</translation>
     </message>
@@ -186,7 +186,7 @@
 <context>
     <name>Examples</name>
     <message>
-        <location filename="../ui/mainwindow/Examples.cpp" line="+62"/>
+        <location filename="../ui/mainwindow/Examples.cpp" line="+64"/>
         <source>The maze has changed since the example was opened: its start or destination is no longer a pathway. Open it again.</source>
         <translation>Labirintas pasikeitė nuo tada, kai buvo atvertas pavyzdys: jo pradžia arba tikslas nebėra takas. Atverkite jį iš naujo.</translation>
     </message>
@@ -285,17 +285,17 @@
         <translation>Žingsnio &amp;tekstas po paveikslu</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/ExportAnimationDialog.cpp" line="+24"/>
+        <location filename="../ui/inspector/ExportAnimationDialog.cpp" line="+18"/>
         <source>&amp;All steps (%L1)</source>
         <translation>&amp;Visi žingsniai (%L1)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>&amp;Export…</source>
         <translation>&amp;Eksportuoti…</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+31"/>
         <source>Frames of %L1 x %L2 pixels.</source>
         <translation>Kadrai %L1 x %L2 pikselių.</translation>
     </message>
@@ -523,7 +523,7 @@
 <context>
     <name>HeuristicsComparisonForm</name>
     <message>
-        <location filename="../ui/inspector/HeuristicsComparisonForm.cpp" line="+21"/>
+        <location filename="../ui/inspector/HeuristicsComparisonForm.cpp" line="+19"/>
         <source>Search</source>
         <translation>Paieška</translation>
     </message>
@@ -617,7 +617,7 @@ galimas</translation>
         <translation>Paieškos dar nebuvo: atlikite ją pagrindiniame lange (Režimas &gt; Orvanta), tada palyginkite.</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+84"/>
         <source>on</source>
         <translation>įjungtas</translation>
     </message>
@@ -670,6 +670,326 @@ galimas</translation>
     </message>
 </context>
 <context>
+    <name>Inspector</name>
+    <message>
+        <location filename="../resources/Inspector.ui" line="+6"/>
+        <source>Search inspector</source>
+        <translation>Paieškos inspektorius</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Searc&amp;h:</source>
+        <translation>&amp;Paieška:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Search</source>
+        <translation>Paieška</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The search to inspect</source>
+        <translation>Paieška, kurią tirti</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Distance ordering</source>
+        <translation>&amp;Rikiavimas pagal atstumą</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Distance ordering</source>
+        <translation>Rikiavimas pagal atstumą</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Depth-first: try the neighbours nearest the destination first</source>
+        <translation>Paieška į gylį: pirma bandyti kaimynus, artimiausius tikslui</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Loop &amp;elimination</source>
+        <translation>Kilpų &amp;šalinimas</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Loop elimination</source>
+        <translation>Kilpų šalinimas</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Depth-first: cut the small loops out of the path found</source>
+        <translation>Paieška į gylį: iškirpti mažas kilpas iš rasto kelio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Region:</source>
+        <translation>&amp;Sritis:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Region</source>
+        <translation>Sritis</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Where the search may go</source>
+        <translation>Kur paieška gali eiti</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Search picture</source>
+        <translation>Paieškos paveikslas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drag the creature or the carrot to search from another cell (or Ctrl+arrow keys for the creature, Ctrl+Shift+arrow keys for the carrot)</source>
+        <translation>Vilkite žvėrelį arba morką, kad ieškotumėte iš kito langelio (arba Ctrl+rodyklių klavišai žvėreliui, Ctrl+Shift+rodyklių klavišai morkai)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Pseudo&amp;code:</source>
+        <translation>Pseudo&amp;kodas:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pseudocode</source>
+        <translation>Pseudokodas</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The search&apos;s steps; the line the current step carries out is selected</source>
+        <translation>Paieškos žingsniai; pažymėta eilutė, kurią vykdo dabartinis žingsnis</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>S&amp;tack, top first (number: cell):</source>
+        <translation>&amp;Dėklas, viršus pirma (numeris: langelis):</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stack, top first</source>
+        <translation>Dėklas, viršus pirma</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Legend</source>
+        <translation>Legenda</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Yellow cells, numbered: on the stack. Hatched dark grey cells: entered and abandoned. Black and white outline: the current cell. Blue long dashes: the path found, before elimination. Purple short dashes: a shortcut of the loop elimination. Solid orange line: the final path.</source>
+        <translation>Geltoni sunumeruoti langeliai: dėkle. Užbrūkšniuoti tamsiai pilki langeliai: aplankyti ir palikti. Juodas ir baltas kontūras: dabartinis langelis. Mėlyni ilgi brūkšniai: rastas kelias prieš šalinimą. Violetiniai trumpi brūkšniai: kilpų šalinimo sutrumpinimas. Ištisinė oranžinė linija: galutinis kelias.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Current step</source>
+        <translation>Dabartinis žingsnis</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Step</source>
+        <translation>Žingsnis</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Step of the search</source>
+        <translation>Paieškos žingsnis</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>First step</source>
+        <translation>Pirmas žingsnis</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>First step (Home)</source>
+        <translation>Pirmas žingsnis (Home)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Step back</source>
+        <translation>Žingsnis atgal</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Step back (Left)</source>
+        <translation>Žingsnis atgal (rodyklė kairėn)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Play</source>
+        <translation>Leisti</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Play or pause (Space)</source>
+        <translation>Leisti arba pristabdyti (tarpas)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Step forward</source>
+        <translation>Žingsnis pirmyn</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Step forward (Right)</source>
+        <translation>Žingsnis pirmyn (rodyklė dešinėn)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last step</source>
+        <translation>Paskutinis žingsnis</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Last step (End)</source>
+        <translation>Paskutinis žingsnis (End)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Speed:</source>
+        <translation>&amp;Greitis:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Speed</source>
+        <translation>Greitis</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Steps per second when playing</source>
+        <translation>Kiek žingsnių per sekundę rodoma leidžiant</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sa&amp;ve picture…</source>
+        <translation>Įrašyti pa&amp;veikslą…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>E&amp;xport animation…</source>
+        <translation>Eksp&amp;ortuoti animaciją…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Print handout…</source>
+        <translation>Spa&amp;usdinti mokinio lapą…</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Save picture</source>
+        <translation>Įrašyti paveikslą</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Save the picture of this step as PNG (Ctrl+S)</source>
+        <translation>Įrašyti šio žingsnio paveikslą PNG formatu (Ctrl+S)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export animation</source>
+        <translation>Eksportuoti animaciją</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Write the steps as an animated GIF, for a slide</source>
+        <translation>Įrašyti žingsnius kaip animuotą GIF, skaidrei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print handout</source>
+        <translation>Spausdinti mokinio lapą</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Chosen steps on paper or as a PDF, for the students</source>
+        <translation>Pasirinkti žingsniai popieriuje arba PDF faile, mokiniams</translation>
+    </message>
+</context>
+<context>
+    <name>InspectorForm</name>
+    <message>
+        <location filename="../ui/inspector/InspectorForm.cpp" line="+58"/>
+        <source>Search region</source>
+        <translation>Paieškos sritis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Whole maze</source>
+        <translation>Visas labirintas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The settings of Options &gt; Program settings that this search ran with: distance ordering is “Use apriori knowledge about final destination point”, loop elimination “Use elimination of small loops in the path”.</source>
+        <translation>Nuostatos iš Parinktys &gt; Programos nuostatos, su kuriomis vyko ši paieška: rikiavimas pagal atstumą – tai „Naudoti išankstines žinias apie tikslo tašką“, kilpų šalinimas – „Šalinti mažas kilpas kelyje“.</translation>
+    </message>
+    <message>
+        <location line="+142"/>
+        <source>%1 is no pathway: the start stays at %2.</source>
+        <translation>%1 nėra takas: pradžia lieka %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 is no pathway: the destination stays at %2.</source>
+        <translation>%1 nėra takas: tikslas lieka %2.</translation>
+    </message>
+    <message>
+        <location line="+83"/>
+        <source>%1, from %2 to %3.</source>
+        <translation>%1, nuo %2 iki %3.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>This search took more than %L1 steps: too many to keep for stepping through. Its result and counts:</source>
+        <translation>Ši paieška truko daugiau nei %L1 žingsnių: per daug, kad juos būtų galima peržiūrėti po vieną. Jos rezultatas ir skaičiai:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cells expanded: %L1
+Cells added: %L2
+Largest frontier: %L3</source>
+        <translation>Išplėsta langelių: %L1
+Įrašyta langelių: %L2
+Didžiausias frontas: %L3</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>No search yet. Choose Mode &gt; Orvanta, click a start cell and a destination cell; the search then shows here step by step.</source>
+        <translation>Paieškos dar nebuvo. Pasirinkite Režimas &gt; Orvanta, spustelėkite pradžios ir tikslo langelius; tada paieška čia bus rodoma žingsnis po žingsnio.</translation>
+    </message>
+    <message>
+        <location line="-276"/>
+        <source>This is a search on an earlier maze: the maze has changed since.</source>
+        <translation>Tai paieška ankstesniame labirinte: labirintas nuo tada pasikeitė.</translation>
+    </message>
+    <message>
+        <location line="+383"/>
+        <source>Save the inspector&apos;s picture</source>
+        <translation>Įrašyti inspektoriaus paveikslą</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG paveikslai (*.png)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The picture could not be saved to %1.</source>
+        <translation>Paveikslo nepavyko įrašyti į %1.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The animation was written to %1.</source>
+        <translation>Animacija įrašyta į %1.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Maze of %1 x %2 cells</source>
+        <translation>%1 x %2 langelių labirintas</translation>
+    </message>
+</context>
+<context>
     <name>MapEditing</name>
     <message>
         <location filename="../ui/mainwindow/MapEditing.cpp" line="+19"/>
@@ -680,7 +1000,7 @@ galimas</translation>
 <context>
     <name>Playback</name>
     <message numerus="yes">
-        <location filename="../ui/playback/Playback.cpp" line="+55"/>
+        <location filename="../ui/playback/Playback.cpp" line="+56"/>
         <source>%n step(s) per second</source>
         <translation>
             <numerusform>%n žingsnis per sekundę</numerusform>
@@ -926,7 +1246,7 @@ galimas</translation>
 <context>
     <name>Pseudocode</name>
     <message>
-        <location filename="../ui/inspector/Pseudocode.cpp" line="+18"/>
+        <location filename="../ui/inspector/SearchTexts.cpp" line="+27"/>
         <source>start at the start, alone on the stack</source>
         <translation>pradėti nuo pradžios, vienintelės dėkle</translation>
     </message>
@@ -937,12 +1257,12 @@ galimas</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+55"/>
+        <location line="+107"/>
         <source>  if the top is the destination: arrive</source>
         <translation>  jei viršuje tikslas: atvykti</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-106"/>
         <source>  try the top&apos;s directions in their order</source>
         <translation>  bandyti viršutinio langelio kryptis jų tvarka</translation>
     </message>
@@ -972,7 +1292,7 @@ galimas</translation>
         <translation>  dviejų kaimynų kelyje</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+12"/>
         <source>add the start to the queue, distance 0</source>
         <translation>įrašyti pradžią į eilę, atstumas 0</translation>
     </message>
@@ -988,26 +1308,26 @@ galimas</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+10"/>
-        <location line="+11"/>
+        <location line="+21"/>
+        <location line="+20"/>
         <source>  if it is the destination: arrive</source>
         <translation>  jei tai tikslas: atvykti</translation>
     </message>
     <message>
-        <location line="-20"/>
-        <location line="+10"/>
-        <location line="+11"/>
+        <location line="-40"/>
+        <location line="+21"/>
+        <location line="+20"/>
         <source>  for each neighbour left, up, right, down:</source>
         <translation>  kiekvienam kaimynui kairėn, aukštyn, dešinėn, žemyn:</translation>
     </message>
     <message>
-        <location line="-20"/>
-        <location line="+21"/>
+        <location line="-40"/>
+        <location line="+41"/>
         <source>    a wall, added already or outside: refuse</source>
         <translation>    siena, jau įrašytas ar už ribų: atmesti</translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location line="-40"/>
         <source>    else add it to the back, distance + 1</source>
         <translation>    kitaip įrašyti į eilės galą, atstumas + 1</translation>
     </message>
@@ -1017,23 +1337,23 @@ galimas</translation>
         <translation>kelio nėra: eilė tuščia</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+12"/>
         <source>add the start to the open set: g 0 + h = f</source>
         <translation>įrašyti pradžią į atvirąją aibę: g 0 + h = f</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+11"/>
+        <location line="+2"/>
+        <location line="+21"/>
         <source>while the open set is not empty:</source>
         <translation>kol atviroji aibė netuščia:</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-20"/>
         <source>  take the cell of least f (then h, oldest)</source>
         <translation>  paimti langelį su mažiausiu f (tada h, seniausią)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>    a wall, taken or outside: refuse</source>
         <translation>    siena, jau paimtas ar už ribų: atmesti</translation>
     </message>
@@ -1044,7 +1364,7 @@ galimas</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+11"/>
+        <location line="+20"/>
         <source>no path: the open set is empty</source>
         <translation>kelio nėra: atviroji aibė tuščia</translation>
     </message>
@@ -1064,7 +1384,7 @@ galimas</translation>
         <translation>    kitaip įrašyti su jo atstumu</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+17"/>
         <source>add each end to its own side&apos;s queue</source>
         <translation>įrašyti kiekvieną galą į jo pusės eilę</translation>
     </message>
@@ -1089,7 +1409,7 @@ galimas</translation>
         <translation>  pasiektas kitos pusės: pusės susitinka</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>  after the layer: arrive via the best meeting</source>
         <translation>  po sluoksnio: atvykti per geriausią susitikimą</translation>
     </message>
@@ -1099,7 +1419,7 @@ galimas</translation>
         <translation>kelio nėra: viena eilė tuščia</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+12"/>
         <source>for limit 0, 1, 2, ...: a new round</source>
         <translation>ribai 0, 1, 2, ...: naujas ratas</translation>
     </message>
@@ -1134,7 +1454,7 @@ galimas</translation>
         <translation>kelio nėra: ratas nieko nenukirto</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+12"/>
         <source>stand on the start facing right</source>
         <translation>stovėti pradžioje, žiūrėti dešinėn</translation>
     </message>
@@ -1217,17 +1537,17 @@ galimas</translation>
         <translation> px</translation>
     </message>
     <message>
-        <location filename="../ui/race/RaceAnimationDialog.cpp" line="+22"/>
+        <location filename="../ui/race/RaceAnimationDialog.cpp" line="+15"/>
         <source>&amp;All steps (0 to %1)</source>
         <translation>&amp;Visi žingsniai (nuo 0 iki %1)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+9"/>
         <source>&amp;Export…</source>
         <translation>&amp;Eksportuoti…</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+23"/>
         <source>Frames of %1 x %2 pixels</source>
         <translation>Kadrai %1 x %2 pikselių</translation>
     </message>
@@ -1280,7 +1600,7 @@ galimas</translation>
         <translation>Ieškoma…</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+63"/>
         <source>Too many steps to keep for the race. Cells expanded: %L1, largest frontier: %L2, %3</source>
         <translation>Per daug žingsnių, kad juos būtų galima įsiminti lenktynėms. Išplėsta langelių: %L1, didžiausias frontas: %L2, %3</translation>
     </message>
@@ -1327,7 +1647,7 @@ galimas</translation>
         <translation>Kelio nėra</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-30"/>
         <source>distance ordering</source>
         <translation>rikiavimas pagal atstumą</translation>
     </message>
@@ -1342,7 +1662,7 @@ galimas</translation>
         <translation>kilpų šalinimas</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>no loop elimination</source>
         <translation>be kilpų šalinimo</translation>
     </message>
@@ -1591,7 +1911,7 @@ galimas</translation>
 <context>
     <name>RaceSearchesForm</name>
     <message>
-        <location filename="../ui/race/RaceSearchesForm.cpp" line="+39"/>
+        <location filename="../ui/race/RaceSearchesForm.cpp" line="+40"/>
         <source>Search region</source>
         <translation>Paieškos sritis</translation>
     </message>
@@ -1601,7 +1921,7 @@ galimas</translation>
         <translation>Visas labirintas</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>Search</source>
         <translation>Paieška</translation>
     </message>
@@ -1636,7 +1956,7 @@ galimas</translation>
         <translation>Žingsnių iki pabaigos</translation>
     </message>
     <message>
-        <location line="+139"/>
+        <location line="+118"/>
         <source>No start and destination yet. Choose Mode &gt; Orvanta and click a start cell and a destination cell (or open an example from File &gt; Examples); the race then runs on them.</source>
         <translation>Pradžios ir tikslo dar nėra. Pasirinkite Režimas &gt; Orvanta ir spustelėkite pradžios ir tikslo langelius (arba atverkite pavyzdį per Failas &gt; Pavyzdžiai); tada lenktynės vyks tarp jų.</translation>
     </message>
@@ -1646,12 +1966,12 @@ galimas</translation>
         <translation>Nuo (%1,%2) iki (%3,%4)</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+58"/>
         <source>Step %L1 of %L2</source>
         <translation>Žingsnis %L1 iš %L2</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>The ranking shows once every search has finished (End jumps there).</source>
         <translation>Reitingas bus parodytas, kai visos paieškos baigs (klavišas End nušoka ten).</translation>
     </message>
@@ -1668,12 +1988,12 @@ galimas</translation>
         <translation>ne</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="-222"/>
         <source>This race ran on an earlier maze: the maze has changed since. Search again in the main window to race on it.</source>
         <translation>Šios lenktynės vyko ankstesniame labirinte: nuo tada labirintas pasikeitė. Ieškokite iš naujo pagrindiniame lange, kad lenktynės vyktų jame.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+312"/>
         <source>Save the race&apos;s picture</source>
         <translation>Įrašyti lenktynių paveikslą</translation>
     </message>
@@ -1696,27 +2016,34 @@ galimas</translation>
 <context>
     <name>ReplayDescription</name>
     <message>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+15"/>
+        <location filename="../ui/inspector/DepthFirstWords.cpp" line="+18"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+17"/>
         <source>left</source>
         <translation>kairėn</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+1"/>
         <source>up</source>
         <translation>aukštyn</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../ui/inspector/InspectorForm.cpp" line="-438"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+1"/>
         <source>right</source>
         <translation>dešinėn</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+1"/>
         <source>down</source>
         <translation>žemyn</translation>
     </message>
     <message numerus="yes">
-        <location line="+11"/>
+        <location line="+2"/>
+        <location filename="../ui/inspector/InspectorForm.cpp" line="+3"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+16"/>
         <source>%Ln step(s)</source>
         <translation>
             <numerusform>%Ln žingsnis</numerusform>
@@ -1726,6 +2053,7 @@ galimas</translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+4"/>
         <source>%Ln cell(s)</source>
         <translation>
             <numerusform>%Ln langelis</numerusform>
@@ -1734,23 +2062,129 @@ galimas</translation>
         </translation>
     </message>
     <message>
+        <location line="+16"/>
+        <source>push %1</source>
+        <translation>įdėti %1 į dėklą</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>from %1 try %2: push %3, distance %4; no more directions to try at %1</source>
+        <translation>iš %1 bandyti %2: įdėti %3 į dėklą, atstumas %4; ties %1 nebeliko neišbandytų krypčių</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>from %1 try %2: push %3, distance %4; %n more direction(s) to try at %1</source>
+        <translation>
+            <numerusform>iš %1 bandyti %2: įdėti %3 į dėklą, atstumas %4; ties %1 dar liko %n neišbandyta kryptis</numerusform>
+            <numerusform>iš %1 bandyti %2: įdėti %3 į dėklą, atstumas %4; ties %1 dar liko %n neišbandytos kryptys</numerusform>
+            <numerusform>iš %1 bandyti %2: įdėti %3 į dėklą, atstumas %4; ties %1 dar liko %n neišbandytų krypčių</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>from %1 try %2: push %3; no more directions to try at %1</source>
+        <translation>iš %1 bandyti %2: įdėti %3 į dėklą; ties %1 nebeliko neišbandytų krypčių</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>from %1 try %2: push %3; %n more direction(s) to try at %1</source>
+        <translation>
+            <numerusform>iš %1 bandyti %2: įdėti %3 į dėklą; ties %1 dar liko %n neišbandyta kryptis</numerusform>
+            <numerusform>iš %1 bandyti %2: įdėti %3 į dėklą; ties %1 dar liko %n neišbandytos kryptys</numerusform>
+            <numerusform>iš %1 bandyti %2: įdėti %3 į dėklą; ties %1 dar liko %n neišbandytų krypčių</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>nothing more to try at %1: back to %2</source>
+        <translation>ties %1 nebėra ką bandyti: grįžti į %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>arrive at %1: the stack is the path, %2</source>
+        <translation>atvykti į %1: dėklas – tai kelias, %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>no path: every cell the start can reach has been tried, and the stack is empty</source>
+        <translation>kelio nėra: išbandyti visi langeliai, kuriuos galima pasiekti iš pradžios, ir dėklas tuščias</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>loop elimination, pass %1: %2 is next to %3, so the %4 between them are cut out</source>
+        <translation>kilpų šalinimas, peržiūra %1: %2 yra šalia %3, todėl tarp jų iškerpama: %4</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>loop elimination, pass %1 finds no shortcut: the final path has %2</source>
+        <translation>kilpų šalinimas, peržiūra %1 sutrumpinimų neranda: galutinio kelio ilgis – %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>loop elimination, pass %1 ends: %2 become %3</source>
+        <translation>kilpų šalinimas, peržiūra %1 baigta: buvo %2, liko %3</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>tried, a dead end</source>
+        <translation>išbandyta, aklavietė</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>visited already</source>
+        <translation>jau aplankytas</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>to try</source>
+        <translation>dar reikia išbandyti</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Pushes: %L1
+Backtracks: %L2
+On the stack: %3
+Most on the stack: %4</source>
+        <translation>Įdėjimai: %L1
+Grįžimai atgal: %L2
+Dėkle: %3
+Daugiausia dėkle: %4</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <location filename="../ui/inspector/InspectorForm.cpp" line="-7"/>
+        <source>Directions at %1, nearest the destination first:</source>
+        <translation>Kryptys ties %1, artimiausia tikslui pirma:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Directions at %1, in the fixed order:</source>
+        <translation>Kryptys ties %1, nustatyta tvarka:</translation>
+    </message>
+    <message>
         <location line="+7"/>
+        <location filename="../ui/inspector/InspectorForm.cpp" line="+2"/>
+        <source>%1. %2 (distance %3): %4</source>
+        <translation>%1. %2 (atstumas %3): %4</translation>
+    </message>
+    <message>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+7"/>
         <source>g %1 + h %2 = f %3</source>
         <translation>g %1 + h %2 = f %3</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>distance %1</source>
         <translation>atstumas %1</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-6"/>
         <source>depth %1</source>
         <translation>gylis %1</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+19"/>
         <source>moves there</source>
         <translation>eina ten</translation>
     </message>
@@ -1770,12 +2204,13 @@ galimas</translation>
         <translation>pasiektas kitos pusės: pusės susitinka</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../ui/inspector/DepthFirstWords.cpp" line="-43"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+2"/>
         <source>a wall</source>
         <translation>siena</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+3"/>
         <source>entered already</source>
         <translation>jau aplankytas</translation>
     </message>
@@ -1785,17 +2220,20 @@ galimas</translation>
         <translation>jau paimtas</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location filename="../ui/inspector/DepthFirstWords.cpp" line="-2"/>
+        <location filename="../ui/inspector/InspectorForm.cpp" line="+3"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+15"/>
         <source>outside the search region</source>
         <translation>už paieškos srities</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-2"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+2"/>
         <source>outside the grid</source>
         <translation>už tinklelio ribų</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+4"/>
         <source>not tried</source>
         <translation>nebandytas</translation>
     </message>
@@ -1855,12 +2293,13 @@ galimas</translation>
         <translation>apsisukti</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location filename="../ui/inspector/DepthFirstWords.cpp" line="-44"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+10"/>
         <source>start at %1, the only cell on the stack</source>
         <translation>pradėti nuo %1, vienintelio langelio dėkle</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+3"/>
         <source>stand on the start %1 facing right, the left hand on the wall</source>
         <translation>stovėti pradžioje %1, žiūrėti dešinėn, kairė ranka ant sienos</translation>
     </message>
@@ -1870,7 +2309,7 @@ galimas</translation>
         <translation>įrašyti %1 į eilę (%2)</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>%1 takes %2: %3; %4</source>
         <translation>%1 ima %2: %3; %4</translation>
     </message>
@@ -1890,12 +2329,13 @@ galimas</translation>
         <translation>bandyti %1: įdėti %2 į dėklą, %3</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../ui/inspector/DepthFirstWords.cpp" line="+5"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+6"/>
         <source>nothing more to try: the stack is empty</source>
         <translation>nebėra ką bandyti: dėklas tuščias</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+1"/>
         <source>nothing more to try: back to %1</source>
         <translation>nebėra ką bandyti: grįžti į %1</translation>
     </message>
@@ -1930,17 +2370,17 @@ galimas</translation>
         <translation>atvykti į %1: kelio ilgis – %2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../ui/inspector/SearchTexts.cpp" line="-32"/>
         <source>no path: a round cut nothing off</source>
         <translation>kelio nėra: ratas nieko nenukirto</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+21"/>
         <source>no path: the start is walled in</source>
         <translation>kelio nėra: pradžia apsupta sienų</translation>
     </message>
     <message>
-        <location line="-135"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="-127"/>
         <source>in the open set already</source>
         <translation>jau yra atvirojoje aibėje</translation>
     </message>
@@ -1955,42 +2395,43 @@ galimas</translation>
         <translation>jau yra vienoje eilėje</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>in the queue already</source>
         <translation>jau yra eilėje</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+75"/>
         <source>add the start %1 to the open set: %2</source>
         <translation>įrašyti pradžią %1 į atvirąją aibę: %2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>add the start %1 to the queue: %2</source>
         <translation>įrašyti pradžią %1 į eilę: %2</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location filename="../ui/inspector/SearchTexts.cpp" line="-87"/>
+        <location line="+21"/>
         <source>no path: the open set is empty</source>
         <translation>kelio nėra: atviroji aibė tuščia</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-63"/>
         <source>no path: the stack is empty</source>
         <translation>kelio nėra: dėklas tuščias</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+84"/>
         <source>no path: a queue is empty</source>
         <translation>kelio nėra: viena eilė tuščia</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-61"/>
         <source>no path: the queue is empty</source>
         <translation>kelio nėra: eilė tuščia</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+45"/>
         <source>back on %1 facing the same way: it walks in a circle, and the destination is not on the walls it follows</source>
         <translation>vėl ties %1, žiūri ta pačia kryptimi: sekėjas eina ratu, o tikslas nėra prie sienų, kurias jis seka</translation>
     </message>
@@ -2010,42 +2451,42 @@ galimas</translation>
         <translation>kilpų šalinimas: peržiūra baigta, kelio ilgis – %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../ui/inspector/SearchTexts.cpp" line="-25"/>
         <source>Depth-first</source>
         <translation>Paieška į gylį</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+23"/>
         <source>Breadth-first</source>
         <translation>Paieška į plotį</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+19"/>
         <source>A*</source>
         <translation>A*</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+21"/>
         <source>Greedy best-first</source>
         <translation>Godžioji paieška</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+20"/>
         <source>Bidirectional breadth-first</source>
         <translation>Dvikryptė paieška į plotį</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+25"/>
         <source>Iterative deepening</source>
         <translation>Iteratyvusis gilinimas</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+20"/>
         <source>Wall follower (left hand)</source>
         <translation>Sienos sekimas (kaire ranka)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+17"/>
         <source>%1, distance ordering off, loop elimination off</source>
         <translation>%1, rikiavimas pagal atstumą išjungtas, kilpų šalinimas išjungtas</translation>
     </message>
@@ -2075,12 +2516,12 @@ galimas</translation>
         <translation>%1, paieškos sritis</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>Step %L1 of %L2: %3</source>
         <translation>Žingsnis %L1 iš %L2: %3</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>Moves: %L1
 Cells stood on: %L2
 Hand: left, on the wall</source>
@@ -2104,7 +2545,7 @@ Ranka: kairė, ant sienos</translation>
         <translation>Eilėse: %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>In the queue: %1</source>
         <translation>Eilėje: %1</translation>
     </message>
@@ -2131,57 +2572,58 @@ Depth limit: %L1</source>
 Gylio riba: %L1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>%1. %2 %3: %4</source>
         <extracomment>The neighbour&apos;s rank, direction, cell and what became of it.</extracomment>
         <translation>%1. %2 %3: %4</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-39"/>
         <source>
 Facing: %1</source>
         <translation>
 Žiūri: %1</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+43"/>
         <source>Neighbours tried:
 </source>
         <translation>Išbandyti kaimynai:
 </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../ui/inspector/SearchTexts.cpp" line="-127"/>
+        <location line="+108"/>
         <source>S&amp;tack, top first (number: cell):</source>
         <translation>&amp;Dėklas, viršus pirma (numeris: langelis):</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-85"/>
         <source>&amp;Queue, front first:</source>
         <translation>&amp;Eilė, priekis pirma:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+60"/>
         <source>&amp;Queues, front first (start&apos;s side, then destination&apos;s):</source>
         <translation>&amp;Eilės, priekis pirma (pradžios pusė, tada tikslo):</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-41"/>
         <source>&amp;Open set, next taken first:</source>
         <translation>&amp;Atviroji aibė, kitas paimamas pirma:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+21"/>
         <source>&amp;Open set, nearest the destination first:</source>
         <translation>&amp;Atviroji aibė, artimiausias tikslui pirma:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+65"/>
         <source>The wall follower keeps no frontier: only its hand and heading.</source>
         <translation>Sienos sekėjas neturi fronto: tik ranką ir kryptį.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+21"/>
         <source>  (destination&apos;s side)</source>
         <translation>  (tikslo pusė)</translation>
     </message>
@@ -2196,31 +2638,42 @@ Facing: %1</source>
         <translation>... ir dar %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>No path: the wall follower walks in a circle.</source>
         <translation>Kelio nėra: sienos sekėjas eina ratu.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../ui/inspector/DepthFirstWords.cpp" line="+96"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+1"/>
         <source>No path: the destination cannot be reached from the start.</source>
         <translation>Kelio nėra: tikslo negalima pasiekti iš pradžios.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+2"/>
         <source>Path found: %1
 </source>
         <translation>Rastas kelias: %1
 </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+2"/>
         <source>After loop elimination: %1
 </source>
         <translation>Po kilpų šalinimo: %1
 </translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Loop elimination off: it stays %1
+</source>
+        <translation>Kilpų šalinimas išjungtas: lieka %1
+</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+2"/>
         <source>Shortest possible: %1
 </source>
         <translation>Trumpiausias galimas: %1
@@ -2228,11 +2681,14 @@ Facing: %1</source>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+2"/>
         <source>The path is as short as it can be.</source>
         <translation>Kelias trumpiausias, koks tik gali būti.</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../ui/inspector/InspectorForm.cpp" line="+1"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+1"/>
         <source>The path is %1 longer than it has to be.</source>
         <translation>Kelias ilgesnis, nei reikia; perteklius – %1.</translation>
     </message>
@@ -2240,22 +2696,24 @@ Facing: %1</source>
 <context>
     <name>ReplayPicture</name>
     <message>
-        <location filename="../ui/inspector/ReplayPicture.cpp" line="+174"/>
+        <location filename="../ui/inspector/SearchTexts.cpp" line="-126"/>
+        <location line="+108"/>
         <source>on the stack</source>
         <translation>dėkle</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-66"/>
+        <location line="+21"/>
         <source>in the open set</source>
         <translation>atvirojoje aibėje</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-40"/>
         <source>in the queue</source>
         <translation>eilėje</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+106"/>
         <source>stood on</source>
         <translation>aplankyti</translation>
     </message>
@@ -2270,7 +2728,7 @@ Facing: %1</source>
         <translation>jo kelias iki tikslo</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-47"/>
         <source>in the start&apos;s queue</source>
         <translation>pradžios eilėje</translation>
     </message>
@@ -2290,620 +2748,84 @@ Facing: %1</source>
         <translation>paimti tikslo pusės</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+9"/>
+        <location line="-85"/>
+        <location line="+23"/>
+        <location line="+19"/>
+        <location line="+21"/>
+        <location line="+23"/>
+        <location line="+22"/>
+        <location filename="../ui/inspector/TrailLegend.cpp" line="+43"/>
         <source>current cell</source>
         <translation>dabartinis langelis</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-21"/>
         <source>where the sides met</source>
         <translation>kur pusės susitiko</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+10"/>
+        <location line="-85"/>
+        <location line="+22"/>
+        <location line="+19"/>
+        <location line="+21"/>
+        <location line="+24"/>
+        <location line="+21"/>
         <source>path found</source>
         <translation>rastas kelias</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-110"/>
+        <location line="+108"/>
         <source>entered and left</source>
         <translation>aplankyti ir palikti</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-85"/>
+        <location line="+19"/>
+        <location line="+21"/>
         <source>taken</source>
         <translation>paimti</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-61"/>
+        <location filename="../ui/inspector/TrailLegend.cpp" line="+8"/>
         <source>path found, before elimination</source>
         <translation>rastas kelias prieš šalinimą</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+43"/>
         <source>numbers: g+h above f</source>
         <translation>skaičiai: g+h virš f</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+21"/>
         <source>numbers: distance to the destination</source>
         <translation>skaičiai: atstumas iki tikslo</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-62"/>
+        <location line="+107"/>
         <source>numbers: depth</source>
         <translation>skaičiai: gylis</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-85"/>
+        <location line="+64"/>
         <source>numbers: distance from its end</source>
         <translation>skaičiai: atstumas nuo savo galo</translation>
     </message>
-</context>
-<context>
-    <name>Inspector</name>
     <message>
-        <location filename="../resources/Inspector.ui" line="+6"/>
-        <source>Search inspector</source>
-        <translation>Paieškos inspektorius</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Searc&amp;h:</source>
-        <translation>&amp;Paieška:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Search</source>
-        <translation>Paieška</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>The search to inspect</source>
-        <translation>Paieška, kurią tirti</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&amp;Distance ordering</source>
-        <translation>&amp;Rikiavimas pagal atstumą</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Distance ordering</source>
-        <translation>Rikiavimas pagal atstumą</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Depth-first: try the neighbours nearest the destination first</source>
-        <translation>Paieška į gylį: pirma bandyti kaimynus, artimiausius tikslui</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Loop &amp;elimination</source>
-        <translation>Kilpų &amp;šalinimas</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Loop elimination</source>
-        <translation>Kilpų šalinimas</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Depth-first: cut the small loops out of the path found</source>
-        <translation>Paieška į gylį: iškirpti mažas kilpas iš rasto kelio</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&amp;Region:</source>
-        <translation>&amp;Sritis:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Region</source>
-        <translation>Sritis</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Where the search may go</source>
-        <translation>Kur paieška gali eiti</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Search picture</source>
-        <translation>Paieškos paveikslas</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Drag the creature or the carrot to search from another cell (or Ctrl+arrow keys for the creature, Ctrl+Shift+arrow keys for the carrot)</source>
-        <translation>Vilkite žvėrelį arba morką, kad ieškotumėte iš kito langelio (arba Ctrl+rodyklių klavišai žvėreliui, Ctrl+Shift+rodyklių klavišai morkai)</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Pseudo&amp;code:</source>
-        <translation>Pseudo&amp;kodas:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Pseudocode</source>
-        <translation>Pseudokodas</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>The search&apos;s steps; the line the current step carries out is selected</source>
-        <translation>Paieškos žingsniai; pažymėta eilutė, kurią vykdo dabartinis žingsnis</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>S&amp;tack, top first (number: cell):</source>
-        <translation>&amp;Dėklas, viršus pirma (numeris: langelis):</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Stack, top first</source>
-        <translation>Dėklas, viršus pirma</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Legend</source>
-        <translation>Legenda</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Yellow cells, numbered: on the stack. Hatched dark grey cells: entered and abandoned. Black and white outline: the current cell. Blue long dashes: the path found, before elimination. Purple short dashes: a shortcut of the loop elimination. Solid orange line: the final path.</source>
-        <translation>Geltoni sunumeruoti langeliai: dėkle. Užbrūkšniuoti tamsiai pilki langeliai: aplankyti ir palikti. Juodas ir baltas kontūras: dabartinis langelis. Mėlyni ilgi brūkšniai: rastas kelias prieš šalinimą. Violetiniai trumpi brūkšniai: kilpų šalinimo sutrumpinimas. Ištisinė oranžinė linija: galutinis kelias.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Current step</source>
-        <translation>Dabartinis žingsnis</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Step</source>
-        <translation>Žingsnis</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Step of the search</source>
-        <translation>Paieškos žingsnis</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>First step</source>
-        <translation>Pirmas žingsnis</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>First step (Home)</source>
-        <translation>Pirmas žingsnis (Home)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Step back</source>
-        <translation>Žingsnis atgal</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Step back (Left)</source>
-        <translation>Žingsnis atgal (rodyklė kairėn)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Play</source>
-        <translation>Leisti</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Play or pause (Space)</source>
-        <translation>Leisti arba pristabdyti (tarpas)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Step forward</source>
-        <translation>Žingsnis pirmyn</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Step forward (Right)</source>
-        <translation>Žingsnis pirmyn (rodyklė dešinėn)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Last step</source>
-        <translation>Paskutinis žingsnis</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Last step (End)</source>
-        <translation>Paskutinis žingsnis (End)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&amp;Speed:</source>
-        <translation>&amp;Greitis:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Speed</source>
-        <translation>Greitis</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Steps per second when playing</source>
-        <translation>Kiek žingsnių per sekundę rodoma leidžiant</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Sa&amp;ve picture…</source>
-        <translation>Įrašyti pa&amp;veikslą…</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>E&amp;xport animation…</source>
-        <translation>Eksp&amp;ortuoti animaciją…</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&amp;Print handout…</source>
-        <translation>Spa&amp;usdinti mokinio lapą…</translation>
-    </message>
-    <message>
-        <location line="-2"/>
-        <source>Save picture</source>
-        <translation>Įrašyti paveikslą</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Save the picture of this step as PNG (Ctrl+S)</source>
-        <translation>Įrašyti šio žingsnio paveikslą PNG formatu (Ctrl+S)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Export animation</source>
-        <translation>Eksportuoti animaciją</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Write the steps as an animated GIF, for a slide</source>
-        <translation>Įrašyti žingsnius kaip animuotą GIF, skaidrei</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Print handout</source>
-        <translation>Spausdinti mokinio lapą</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Chosen steps on paper or as a PDF, for the students</source>
-        <translation>Pasirinkti žingsniai popieriuje arba PDF faile, mokiniams</translation>
-    </message>
-</context>
-<context>
-    <name>InspectorForm</name>
-    <message>
-        <location filename="../ui/inspector/InspectorForm.cpp" line="+51"/>
-        <source>Search region</source>
-        <translation>Paieškos sritis</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Whole maze</source>
-        <translation>Visas labirintas</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>The settings of Options &gt; Program settings that this search ran with: distance ordering is “Use apriori knowledge about final destination point”, loop elimination “Use elimination of small loops in the path”.</source>
-        <translation>Nuostatos iš Parinktys &gt; Programos nuostatos, su kuriomis vyko ši paieška: rikiavimas pagal atstumą – tai „Naudoti išankstines žinias apie tikslo tašką“, kilpų šalinimas – „Šalinti mažas kilpas kelyje“.</translation>
-    </message>
-    <message>
-        <location line="+154"/>
-        <source>%1 is no pathway: the start stays at %2.</source>
-        <translation>%1 nėra takas: pradžia lieka %2.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 is no pathway: the destination stays at %2.</source>
-        <translation>%1 nėra takas: tikslas lieka %2.</translation>
-    </message>
-    <message>
-        <location line="+39"/>
-        <source>%1, from %2 to %3.</source>
-        <translation>%1, nuo %2 iki %3.</translation>
-    </message>
-    <message>
-        <location line="+40"/>
-        <source>This search took more than %L1 steps: too many to keep for stepping through. Its result and counts:</source>
-        <translation>Ši paieška truko daugiau nei %L1 žingsnių: per daug, kad juos būtų galima peržiūrėti po vieną. Jos rezultatas ir skaičiai:</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Cells expanded: %L1
-Cells added: %L2
-Largest frontier: %L3</source>
-        <translation>Išplėsta langelių: %L1
-Įrašyta langelių: %L2
-Didžiausias frontas: %L3</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>No search yet. Choose Mode &gt; Orvanta, click a start cell and a destination cell; the search then shows here step by step.</source>
-        <translation>Paieškos dar nebuvo. Pasirinkite Režimas &gt; Orvanta, spustelėkite pradžios ir tikslo langelius; tada paieška čia bus rodoma žingsnis po žingsnio.</translation>
-    </message>
-    <message>
-        <location line="+119"/>
-        <source>This is a search on an earlier maze: the maze has changed since.</source>
-        <translation>Tai paieška ankstesniame labirinte: labirintas nuo tada pasikeitė.</translation>
-    </message>
-    <message>
-        <location line="+23"/>
-        <source>Save the inspector&apos;s picture</source>
-        <translation>Įrašyti inspektoriaus paveikslą</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>PNG pictures (*.png)</source>
-        <translation>PNG paveikslai (*.png)</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>The picture could not be saved to %1.</source>
-        <translation>Paveikslo nepavyko įrašyti į %1.</translation>
-    </message>
-    <message>
-        <location line="+25"/>
-        <source>The animation was written to %1.</source>
-        <translation>Animacija įrašyta į %1.</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>Maze of %1 x %2 cells</source>
-        <translation>%1 x %2 langelių labirintas</translation>
-    </message>
-</context>
-<context>
-    <name>StepDescription</name>
-    <message>
-        <location line="-532"/>
-        <location filename="../ui/inspector/StepDescription.cpp" line="+168"/>
-        <source>Directions at %1, nearest the destination first:</source>
-        <translation>Kryptys ties %1, artimiausia tikslui pirma:</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <location filename="../ui/inspector/StepDescription.cpp" line="-150"/>
-        <source>right</source>
-        <translation>dešinėn</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location filename="../ui/inspector/StepDescription.cpp" line="+106"/>
-        <source>outside the search region</source>
-        <translation>už paieškos srities</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location filename="../ui/inspector/StepDescription.cpp" line="+73"/>
-        <source>The path is %1 longer than it has to be.</source>
-        <translation>Kelias ilgesnis, nei reikia; perteklius – %1.</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+1"/>
-        <location filename="../ui/inspector/StepDescription.cpp" line="-173"/>
-        <source>%Ln step(s)</source>
-        <translation>
-            <numerusform>%Ln žingsnis</numerusform>
-            <numerusform>%Ln žingsniai</numerusform>
-            <numerusform>%Ln žingsnių</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../ui/inspector/StepDescription.cpp" line="-7"/>
-        <source>left</source>
-        <translation>kairėn</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>up</source>
-        <translation>aukštyn</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>down</source>
-        <translation>žemyn</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+10"/>
-        <source>%Ln cell(s)</source>
-        <translation>
-            <numerusform>%Ln langelis</numerusform>
-            <numerusform>%Ln langeliai</numerusform>
-            <numerusform>%Ln langelių</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+25"/>
-        <source>push %1</source>
-        <translation>įdėti %1 į dėklą</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>from %1 try %2: push %3, distance %4; no more directions to try at %1</source>
-        <translation>iš %1 bandyti %2: įdėti %3 į dėklą, atstumas %4; ties %1 nebeliko neišbandytų krypčių</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+2"/>
-        <source>from %1 try %2: push %3, distance %4; %n more direction(s) to try at %1</source>
-        <translation>
-            <numerusform>iš %1 bandyti %2: įdėti %3 į dėklą, atstumas %4; ties %1 dar liko %n neišbandyta kryptis</numerusform>
-            <numerusform>iš %1 bandyti %2: įdėti %3 į dėklą, atstumas %4; ties %1 dar liko %n neišbandytos kryptys</numerusform>
-            <numerusform>iš %1 bandyti %2: įdėti %3 į dėklą, atstumas %4; ties %1 dar liko %n neišbandytų krypčių</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>from %1 try %2: push %3; no more directions to try at %1</source>
-        <translation>iš %1 bandyti %2: įdėti %3 į dėklą; ties %1 nebeliko neišbandytų krypčių</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+1"/>
-        <source>from %1 try %2: push %3; %n more direction(s) to try at %1</source>
-        <translation>
-            <numerusform>iš %1 bandyti %2: įdėti %3 į dėklą; ties %1 dar liko %n neišbandyta kryptis</numerusform>
-            <numerusform>iš %1 bandyti %2: įdėti %3 į dėklą; ties %1 dar liko %n neišbandytos kryptys</numerusform>
-            <numerusform>iš %1 bandyti %2: įdėti %3 į dėklą; ties %1 dar liko %n neišbandytų krypčių</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>start at %1, the only cell on the stack</source>
-        <translation>pradėti nuo %1, vienintelio langelio dėkle</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>nothing more to try at %1: back to %2</source>
-        <translation>ties %1 nebėra ką bandyti: grįžti į %2</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>arrive at %1: the stack is the path, %2</source>
-        <translation>atvykti į %1: dėklas – tai kelias, %2</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>no path: every cell the start can reach has been tried, and the stack is empty</source>
-        <translation>kelio nėra: išbandyti visi langeliai, kuriuos galima pasiekti iš pradžios, ir dėklas tuščias</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>loop elimination, pass %1: %2 is next to %3, so the %4 between them are cut out</source>
-        <translation>kilpų šalinimas, peržiūra %1: %2 yra šalia %3, todėl tarp jų iškerpama: %4</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>loop elimination, pass %1 finds no shortcut: the final path has %2</source>
-        <translation>kilpų šalinimas, peržiūra %1 sutrumpinimų neranda: galutinio kelio ilgis – %2</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>loop elimination, pass %1 ends: %2 become %3</source>
-        <translation>kilpų šalinimas, peržiūra %1 baigta: buvo %2, liko %3</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>outside the grid</source>
-        <translation>už tinklelio ribų</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>a wall</source>
-        <translation>siena</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>tried, a dead end</source>
-        <translation>išbandyta, aklavietė</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>visited already</source>
-        <translation>jau aplankytas</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>to try</source>
-        <translation>dar reikia išbandyti</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Step %L1 of %L2: %3</source>
-        <translation>Žingsnis %L1 iš %L2: %3</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Pushes: %L1
-Backtracks: %L2
-On the stack: %3
-Most on the stack: %4</source>
-        <translation>Įdėjimai: %L1
-Grįžimai atgal: %L2
-Dėkle: %3
-Daugiausia dėkle: %4</translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>Directions at %1, in the fixed order:</source>
-        <translation>Kryptys ties %1, nustatyta tvarka:</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>%1. %2 (distance %3): %4</source>
-        <translation>%1. %2 (atstumas %3): %4</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>No path: the destination cannot be reached from the start.</source>
-        <translation>Kelio nėra: tikslo negalima pasiekti iš pradžios.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Path found: %1
-</source>
-        <translation>Rastas kelias: %1
-</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>After loop elimination: %1
-</source>
-        <translation>Po kilpų šalinimo: %1
-</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Loop elimination off: it stays %1
-</source>
-        <translation>Kilpų šalinimas išjungtas: lieka %1
-</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Shortest possible: %1
-</source>
-        <translation>Trumpiausias galimas: %1
-</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The path is as short as it can be.</source>
-        <translation>Kelias trumpiausias, koks tik gali būti.</translation>
-    </message>
-</context>
-<context>
-    <name>StepsPicture</name>
-    <message>
-        <location filename="../ui/inspector/StepsPicture.cpp" line="+408"/>
+        <location filename="../ui/inspector/TrailLegend.cpp" line="-12"/>
         <source>on the stack, numbered</source>
         <translation>dėkle, sunumeruoti</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>entered and abandoned</source>
         <translation>aplankyti ir palikti</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>current cell</source>
-        <translation>dabartinis langelis</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>path found, before elimination</source>
-        <translation>rastas kelias prieš šalinimą</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+12"/>
         <source>shortcut of the loop elimination</source>
         <translation>kilpų šalinimo sutrumpinimas</translation>
     </message>

@@ -31,14 +31,11 @@ LONG_FILES = {
     # The inspector's picture and step texts, being merged into one picture
     # and one description of each search.
     "ui/inspector/ReplayPicture.cpp",
-    "ui/inspector/StepsPicture.cpp",
     "ui/inspector/InspectorForm.cpp",
     "tests/gui/inspector/InspectorTest.cpp",
     "tests/gui/inspector/ExportAnimationTest.cpp",
 }
 CYCLES = {
-    # The inspector's step texts (see above).
-    ("ui/inspector/ReplayDescription", "ui/inspector/StepDescription"),
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')

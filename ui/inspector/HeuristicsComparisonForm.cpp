@@ -6,7 +6,6 @@
 #include "platform/ScreenReader.h"
 #include "ui/inspector/BackgroundSearch.h"
 #include "ui/inspector/ReplayDescription.h"
-#include "ui/inspector/StepDescription.h"
 
 #include <QHeaderView>
 #include <QLocale>
@@ -222,8 +221,8 @@ void HeuristicsComparisonForm::FitTable() {
 void HeuristicsComparisonForm::UpdateSummary() {
     if (!ran_)
         return;
-    const QString start = StepDescription::CellName(start_.x, start_.y);
-    const QString destination = StepDescription::CellName(destination_.x, destination_.y);
+    const QString start = ReplayDescription::CellName(start_.x, start_.y);
+    const QString destination = ReplayDescription::CellName(destination_.x, destination_.y);
     if (runs_->busy()) {
         SetAnnouncedText(
             *SummaryLabel,

@@ -13,7 +13,6 @@
 #include "ui/inspector/PrintHandoutDialog.h"
 #include "ui/inspector/Pseudocode.h"
 #include "ui/inspector/ReplayDescription.h"
-#include "ui/inspector/StepDescription.h"
 #include "ui/playback/Playback.h"
 
 #include <QDir>
@@ -31,14 +30,14 @@ constexpr int kFrontierShown = 500;
 // In the translation shown, built of the texts the panel shows.
 QStringList WidestPanelLines() {
     return {
-        StepDescription::tr("Directions at %1, nearest the destination first:")
+        ReplayDescription::tr("Directions at %1, nearest the destination first:")
             .arg(QStringLiteral("(20,13)")),
-        StepDescription::tr("%1. %2 (distance %3): %4")
+        ReplayDescription::tr("%1. %2 (distance %3): %4")
             .arg(4)
-            .arg(StepDescription::tr("right"), QLocale().toString(22.36, 'f', 2),
-                 StepDescription::tr("outside the search region")),
-        StepDescription::tr("The path is %1 longer than it has to be.")
-            .arg(StepDescription::tr("%Ln step(s)", nullptr, 294)),
+            .arg(ReplayDescription::tr("right"), QLocale().toString(22.36, 'f', 2),
+                 ReplayDescription::tr("outside the search region")),
+        ReplayDescription::tr("The path is %1 longer than it has to be.")
+            .arg(ReplayDescription::tr("%Ln step(s)", nullptr, 294)),
     };
 }
 
@@ -173,9 +172,10 @@ bool InspectorForm::MoveEnds(Cell start, Cell destination) {
 }
 
 std::optional<Cell> InspectorForm::CellAt(QPoint point) const {
-    if (!own_)
+    if (!replay_ || !replayPicture_.trailShown())
         return replay_ ? replayPicture_.CellAt(point) : std::nullopt;
-    const int side = picture_.cell();
+    // The trail's cells are whole pixels: any cell of the maze beside it.
+    const int side = static_cast<int>(replayPicture_.cell());
     if (side <= 0 || point.x() < 0 || point.y() < 0)
         return std::nullopt;
     const Cell cell{point.x() / side, point.y() / side};
@@ -202,10 +202,10 @@ void InspectorForm::PictureReleased(QPoint point) {
         SetAnnouncedText(*NoteLabel,
                          (end == 1 ? tr("%1 is no pathway: the start stays at %2.")
                                    : tr("%1 is no pathway: the destination stays at %2."))
-                             .arg(StepDescription::CellName(cell.x, cell.y),
+                             .arg(ReplayDescription::CellName(cell.x, cell.y),
                                   end == 1
-                                      ? StepDescription::CellName(start_.x, start_.y)
-                                      : StepDescription::CellName(destination_.x, destination_.y)));
+                                      ? ReplayDescription::CellName(start_.x, start_.y)
+                                      : ReplayDescription::CellName(destination_.x, destination_.y)));
 }
 
 void InspectorForm::Nudge(bool destination, int direction) {
@@ -216,7 +216,7 @@ void InspectorForm::Nudge(bool destination, int direction) {
 }
 
 double InspectorForm::CellSide() const {
-    return own_ ? picture_.cell() : replayPicture_.cell();
+    return replayPicture_.cell();
 }
 
 bool InspectorForm::searching() const {
@@ -285,8 +285,8 @@ void InspectorForm::ShowReplay() {
     // The ends of the search shown: the main window's, or those moved here.
     if (record_.kept() && !settings.isEmpty())
         settings = tr("%1, from %2 to %3.")
-                       .arg(settings, StepDescription::CellName(start_.x, start_.y),
-                            StepDescription::CellName(destination_.x, destination_.y));
+                       .arg(settings, ReplayDescription::CellName(start_.x, start_.y),
+                            ReplayDescription::CellName(destination_.x, destination_.y));
     SetAnnouncedText(*SettingsLabel, settings);
     StackLabel->setText(ReplayDescription::FrontierTitle(chosen().algorithm));
     PseudocodeList->clear();
@@ -340,28 +340,6 @@ void InspectorForm::ShowStep(int index) {
         UpdateNote();
         return;
     }
-    if (own_)
-        ShowDepthFirstStep();
-    else
-        ShowAnyStep();
-    PseudocodeList->setCurrentRow(
-        Pseudocode::LineOf(replay_->settings().algorithm, replay_->kind()));
-    UpdateNote();
-}
-
-void InspectorForm::ShowDepthFirstStep() {
-    const Replay& replay = *replay_;
-    SetAnnouncedText(*StepLabel, StepDescription::Step(replay));
-    SetAnnouncedText(*CountsLabel, StepDescription::Counts(replay));
-    StackList->clear();
-    StackList->addItems(ReplayDescription::Frontier(replay, kFrontierShown));
-    SetAnnouncedText(*DirectionsLabel, StepDescription::Directions(replay));
-    SetAnnouncedText(*ResultLabel, replay.atEnd() ? StepDescription::Result(
-                                                        result_, replay.settings().loopElimination)
-                                                  : QString());
-}
-
-void InspectorForm::ShowAnyStep() {
     const Replay& replay = *replay_;
     SetAnnouncedText(*StepLabel, ReplayDescription::Step(replay));
     SetAnnouncedText(*CountsLabel, ReplayDescription::Counts(replay));
@@ -371,6 +349,9 @@ void InspectorForm::ShowAnyStep() {
     SetAnnouncedText(*ResultLabel, replay.atEnd()
                                        ? ReplayDescription::Result(result_, replay.settings())
                                        : QString());
+    PseudocodeList->setCurrentRow(
+        Pseudocode::LineOf(replay_->settings().algorithm, replay_->kind()));
+    UpdateNote();
 }
 
 // Every text keeps the room of its longest, so nothing moves between steps,
@@ -405,7 +386,6 @@ void InspectorForm::Redraw() {
     if (wall.cacheKey() != wallKey_ || pathway.cacheKey() != pathwayKey_) {
         wallKey_ = wall.cacheKey();
         pathwayKey_ = pathway.cacheKey();
-        picture_.SetTextures(wall, pathway);
         replayPicture_.SetTextures(wall, pathway);
         legendFor_ = -2;
         UpdateLegend();
@@ -414,26 +394,18 @@ void InspectorForm::Redraw() {
     View->setImage(QImage());
     if (stepCount() == 0)
         return;
-    if (own_)
-        View->setImage(
-            picture_.Render(*replay_, View->devicePixelSize(), View->devicePixelRatioF()));
-    else
-        View->setImage(
-            replayPicture_.Render(*replay_, View->devicePixelSize(), View->devicePixelRatioF()));
+    View->setImage(
+        replayPicture_.Render(*replay_, View->devicePixelSize(), View->devicePixelRatioF()));
 }
 
 void InspectorForm::UpdateLegend() {
     const SearchSettings settings = chosen();
-    // Before any search the legend is the depth-first record's, when that
-    // is what would show.
-    const bool own = own_ || (!replay_ && settings.programSearch());
-    const int wanted = own ? -1 : static_cast<int>(settings.algorithm);
+    const int wanted = static_cast<int>(settings.algorithm);
     if (wanted == legendFor_ || wallKey_ == 0)
         return;
     legendFor_ = wanted;
     LegendLabel->setPixmap(QPixmap::fromImage(
-        own ? picture_.Legend(kLegendSwatch, Panel->maximumWidth())
-            : replayPicture_.Legend(settings.algorithm, kLegendSwatch, Panel->maximumWidth())));
+        replayPicture_.Legend(settings.algorithm, kLegendSwatch, Panel->maximumWidth())));
 }
 
 void InspectorForm::UpdateNote() {

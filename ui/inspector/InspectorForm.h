@@ -7,7 +7,6 @@
 #include "model/search/SearchResult.h"
 #include "model/search/SearchSettings.h"
 #include "ui/inspector/ReplayPicture.h"
-#include "ui/inspector/StepsPicture.h"
 
 #include <QWidget>
 
@@ -99,8 +98,6 @@ class InspectorForm : public QWidget, public Ui::Inspector {
     void SearchFinished(const std::shared_ptr<FinishedSearch>& search);
     // Shows the replay just made from its first step.
     void ShowReplay();
-    void ShowDepthFirstStep();
-    void ShowAnyStep();
     void UpdateLegend();
     // The cell drawn at `point` of the picture; none beyond the maze.
     std::optional<Cell> CellAt(QPoint point) const;
@@ -132,14 +129,13 @@ class InspectorForm : public QWidget, public Ui::Inspector {
     // The replay is of the depth-first search in the search region, which
     // shows its own way.
     bool own_ = false;
-    StepsPicture picture_;
     ReplayPicture replayPicture_;
     BackgroundSearch* search_;
     Cell start_;
     Cell destination_;
     // The end being dragged: 0 none, 1 the start, 2 the destination.
     int dragging_ = 0;
-    // The legend drawn: -1 the depth-first record's, else the algorithm's.
+    // The legend drawn: the algorithm's.
     int legendFor_ = -2;
     qint64 wallKey_ = 0;
     qint64 pathwayKey_ = 0;

@@ -4,7 +4,6 @@
 #include "model/search/Recording.h"
 #include "model/search/Replay.h"
 #include "ui/inspector/ReplayDescription.h"
-#include "ui/inspector/StepDescription.h"
 
 #include <QPainter>
 
@@ -23,20 +22,16 @@ RecordedSteps::RecordedSteps(const Recording& recording, const QImage& wall, con
     : replay_(recording.MakeReplay()) {
     if (!replay_)
         throw std::invalid_argument("The search was not recorded.");
-    own_ = replay_->settings().programSearch();
-    stepsPicture_.SetTextures(wall, pathway);
     replayPicture_.SetTextures(wall, pathway);
-    // The cells the picture spans: the area searched, and the start and the
-    // destination where they lie beyond it.
-    int columns = 0;
-    int rows = 0;
-    if (own_) {
-        columns = replay_->area().columns();
-        rows = replay_->area().rows();
-    } else {
-        const Grid& area = replay_->area();
-        columns = std::max({area.columns(), replay_->start().x + 1, replay_->destination().x + 1});
-        rows = std::max({area.rows(), replay_->start().y + 1, replay_->destination().y + 1});
+    // The cells the picture spans: the area searched, and, but for the
+    // depth-first search's trail, the start and the destination where they
+    // lie beyond it.
+    const Grid& area = replay_->area();
+    int columns = area.columns();
+    int rows = area.rows();
+    if (replay_->settings().algorithm != Algorithm::DepthFirst) {
+        columns = std::max({columns, replay_->start().x + 1, replay_->destination().x + 1});
+        rows = std::max({rows, replay_->start().y + 1, replay_->destination().y + 1});
     }
     columns = std::max(columns, 1);
     rows = std::max(rows, 1);
@@ -67,28 +62,27 @@ std::int32_t RecordedSteps::index() const {
 
 QImage RecordedSteps::Picture() {
     // A copy: the pictures draw into buffers they reuse.
-    if (own_)
-        return stepsPicture_.Render(*replay_, size_).copy();
     return replayPicture_.Render(*replay_, room_).copy();
 }
 
 QString RecordedSteps::Text() const {
-    return own_ ? StepDescription::Step(*replay_) : ReplayDescription::Step(*replay_);
+    return ReplayDescription::Step(*replay_);
 }
 
 QString RecordedSteps::Counts() const {
-    return own_ ? StepDescription::Counts(*replay_) : ReplayDescription::Counts(*replay_);
+    return ReplayDescription::Counts(*replay_);
 }
 
 QString RecordedSteps::Settings() const {
     const SearchSettings& settings = replay_->settings();
-    return own_ ? ReplayDescription::DepthFirstSettings(settings.distanceOrder,
-                                                        settings.loopElimination)
-                : ReplayDescription::Settings(settings);
+    return settings.programSearch() ? ReplayDescription::DepthFirstSettings(
+                                          settings.distanceOrder, settings.loopElimination)
+                                    : ReplayDescription::Settings(settings);
 }
 
 void RecordedSteps::Blank(QImage& picture) const {
-    const int side = own_ ? stepsPicture_.cell() : cell_;
+    const bool trail = replayPicture_.trailShown();
+    const int side = trail ? static_cast<int>(replayPicture_.cell()) : cell_;
     if (side < kSmallestBlank)
         return;
     QPainter painter(&picture);
@@ -99,7 +93,7 @@ void RecordedSteps::Blank(QImage& picture) const {
         painter.drawRect(at.x * side + inset, at.y * side + inset, side - 2 * inset - 1,
                          side - 2 * inset - 1);
     };
-    if (own_) {
+    if (trail) {
         // The trail but the start, where the creature stands.
         const std::vector<FrontierItem> stack = replay_->frontier();
         for (std::size_t i = 1; i < stack.size(); ++i)

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "ui/inspector/ReplayPicture.h"
-#include "ui/inspector/StepsPicture.h"
 
 #include <QImage>
 #include <QSize>
@@ -15,9 +14,8 @@ class Recording;
 class Replay;
 
 // Any recorded search's steps as pictures of one size, with the inspector's
-// words for them, for Export animation and Print handout alike: the
-// depth-first search in the search region drawn as the inspector's own
-// picture draws it, every other search as its replay picture does.
+// words for them, for Export animation and Print handout alike, drawn and
+// worded as the inspector draws and words them.
 class RecordedSteps {
   public:
     // Pictures are at most this many pixels across and down: a maze too
@@ -57,9 +55,6 @@ class RecordedSteps {
 
   private:
     std::unique_ptr<Replay> replay_;
-    // The replay is of the depth-first search in the search region.
-    bool own_ = false;
-    StepsPicture stepsPicture_;
     ReplayPicture replayPicture_;
     QSize size_;
     // The room the pictures are drawn in: their size, or the largest square

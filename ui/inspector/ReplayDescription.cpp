@@ -5,7 +5,7 @@
 #include "model/search/SearchDescriptor.h"
 #include "model/search/SearchResult.h"
 #include "ui/inspector/SearchTexts.h"
-#include "ui/inspector/StepDescription.h"
+#include "ui/inspector/DepthFirstWords.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -24,7 +24,12 @@ QString DirectionName(int direction) {
 }
 
 QString CellText(Cell c) {
-    return StepDescription::CellName(c.x, c.y);
+    return ReplayDescription::CellName(c.x, c.y);
+}
+
+// The depth-first search is worded through its stack, by DepthFirstWords.
+bool ByStack(const Replay& replay) {
+    return replay.settings().algorithm == Algorithm::DepthFirst;
 }
 
 QString Steps(std::int64_t count) {
@@ -260,16 +265,22 @@ QString ReplayDescription::Settings(const SearchSettings& settings) {
         .arg(text);
 }
 
+QString ReplayDescription::CellName(int x, int y) {
+    return QStringLiteral("(%1,%2)").arg(x).arg(y);
+}
+
 QString ReplayDescription::Step(const Replay& replay) {
     if (replay.stepCount() == 0)
         return {};
     return ReplayDescription::tr("Step %L1 of %L2: %3")
         .arg(replay.index() + 1)
         .arg(replay.stepCount())
-        .arg(What(replay));
+        .arg(ByStack(replay) ? DepthFirstWords::What(replay) : What(replay));
 }
 
 QString ReplayDescription::Counts(const Replay& replay) {
+    if (ByStack(replay))
+        return DepthFirstWords::Counts(replay);
     const SearchCounts c = replay.counts();
     const Algorithm algorithm = replay.settings().algorithm;
     if (FrontierOf(algorithm) == FrontierKind::None) {
@@ -308,6 +319,8 @@ QString ReplayDescription::Counts(const Replay& replay) {
 }
 
 QString ReplayDescription::Neighbours(const Replay& replay) {
+    if (ByStack(replay))
+        return DepthFirstWords::Directions(replay);
     const std::vector<Neighbour> tried = replay.neighbours();
     if (tried.empty())
         return {};
@@ -350,6 +363,8 @@ QStringList ReplayDescription::Frontier(const Replay& replay, int most) {
 }
 
 QString ReplayDescription::Result(const SearchResult& result, const SearchSettings& settings) {
+    if (settings.algorithm == Algorithm::DepthFirst)
+        return DepthFirstWords::Result(result, settings.loopElimination);
     if (!result.found) {
         if (result.circle)
             return ReplayDescription::tr("No path: the wall follower walks in a circle.");

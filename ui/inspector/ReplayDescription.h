@@ -24,14 +24,20 @@ class ReplayDescription {
     static QString Settings(const SearchSettings& settings);
     // "Depth-first, distance ordering on, loop elimination off".
     static QString DepthFirstSettings(bool distanceOrder, bool loopElimination);
-    // "Step 4 of 30: take (4,3): g 5 + h 7 = f 12; add (5,3) and (4,4)".
+    // "(5,3)".
+    static QString CellName(int x, int y);
+    // "Step 4 of 30: take (4,3): g 5 + h 7 = f 12; add (5,3) and (4,4)"; for
+    // the depth-first search "Step 3 of 11: from (1,0) try right: push
+    // (2,0); no more directions to try at (1,0)".
     static QString Step(const Replay& replay);
     // Cells expanded and added, the frontier now and at its largest; the
     // depth limit of iterative deepening; the wall follower's hand and
-    // heading.
+    // heading; the depth-first search's pushes and backtracks.
     static QString Counts(const Replay& replay);
     // The neighbours the step tried, in the order tried, each with what
     // became of it: added, or refused and why. Empty when it tried none.
+    // For the depth-first search the current cell's four directions in its
+    // order, each with what it is now.
     static QString Neighbours(const Replay& replay);
     // What the frontier list holds, with its order: "Queue, front first".
     static QString FrontierTitle(Algorithm algorithm);

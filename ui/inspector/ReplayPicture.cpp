@@ -216,6 +216,7 @@ ReplayPicture::ReplayPicture()
     : creature_(SpriteFrame(Bitmaps::SmallRunning)), carrot_(SpriteFrame(Bitmaps::Marker)) {}
 
 void ReplayPicture::SetTextures(const QImage& wall, const QImage& pathway) {
+    trail_.SetTextures(wall, pathway);
     // In the picture's own format, so that a tile is copied, not converted.
     wall_ = wall.convertToFormat(QImage::Format_RGB32);
     pathway_ = pathway.convertToFormat(QImage::Format_RGB32);
@@ -463,7 +464,24 @@ std::optional<Cell> ReplayPicture::CellAt(QPoint point) const {
     return c;
 }
 
+bool ReplayPicture::DrawsTrail(const Replay& replay, QSize size) {
+    const Grid& area = replay.area();
+    if (replay.settings().algorithm != Algorithm::DepthFirst || area.columns() == 0 ||
+        area.rows() == 0)
+        return false;
+    return replay.settings().region == Region::Search ||
+           std::min(size.width() / area.columns(), size.height() / area.rows()) >= 4;
+}
+
 QImage ReplayPicture::Render(const Replay& replay, QSize size, qreal ratio) {
+    trailShown_ = DrawsTrail(replay, size);
+    if (trailShown_) {
+        const QImage image = trail_.Render(replay, size, ratio);
+        cell_ = trail_.cell();
+        columns_ = replay.area().columns();
+        rows_ = replay.area().rows();
+        return image;
+    }
     const Grid& area = replay.area();
     const MarkGrid& marks = replay.marks();
     const Cell start = replay.start();
@@ -603,6 +621,8 @@ QImage ReplayPicture::Render(const Replay& replay, QSize size, qreal ratio) {
 }
 
 QImage ReplayPicture::Legend(Algorithm algorithm, int side, int width) const {
+    if (algorithm == Algorithm::DepthFirst)
+        return trail_.Legend(side, width);
     return Legend(std::vector<Algorithm>{algorithm}, side, width);
 }
 

@@ -9,6 +9,7 @@
 
 #include "model/Grid.h"
 #include "ui/inspector/PixelCanvas.h"
+#include "ui/inspector/TrailPicture.h"
 
 #include <QColor>
 #include <QHash>
@@ -46,8 +47,14 @@ class ReplayPicture {
     void SetTextures(const QImage& wall, const QImage& pathway);
 
     // The picture of the replay's current step, as large as fits in `size`
-    // device pixels, marked with the device pixel `ratio`.
+    // device pixels, marked with the device pixel `ratio`. The depth-first
+    // search shows its stack as the numbered trail (TrailPicture): in the
+    // search region always, over the whole maze where cells are at least 4
+    // pixels.
     QImage Render(const Replay& replay, QSize size, qreal ratio = 1.0);
+    // The last picture rendered was the numbered trail, whose cells are
+    // whole pixels from the top left corner.
+    bool trailShown() const { return trailShown_; }
     // The cell under `point` (device pixels from the picture's top left
     // corner) in the last picture rendered; none beyond its cells.
     std::optional<Cell> CellAt(QPoint point) const;
@@ -56,7 +63,8 @@ class ReplayPicture {
     double cell() const { return cell_; }
 
     // What the colours and lines mean for `algorithm`, on swatches of
-    // `side` pixels, as wide as `width` pixels.
+    // `side` pixels, as wide as `width` pixels; for the depth-first search,
+    // the numbered trail's.
     QImage Legend(Algorithm algorithm, int side, int width) const;
     // One legend for several searches drawn side by side: each colour once,
     // with what it means for each of them.
@@ -112,6 +120,11 @@ class ReplayPicture {
     void LayLayer(Layer& layer, const std::vector<Cell>& key,
                   const std::function<std::vector<QRectF>(QPainter&)>& draw);
 
+    // The depth-first search is drawn as its trail for `size`.
+    static bool DrawsTrail(const Replay& replay, QSize size);
+
+    TrailPicture trail_;
+    bool trailShown_ = false;
     QImage wall_;
     QImage pathway_;
     QImage creature_;

@@ -11,7 +11,6 @@
 #include "picture/MazePicture.h"
 #include "ui/inspector/PrintHandoutDialog.h"
 #include "ui/inspector/ReplayDescription.h"
-#include "ui/inspector/StepDescription.h"
 
 #include <QPushButton>
 
@@ -120,13 +119,8 @@ TEST_F(PrintHandoutTest, SavesTheChosenStepsAsAPdf) {
             replay->Seek(step);
             QString words;
             QStringList counts;
-            if (c.algorithm == Algorithm::DepthFirst) {
-                words = StepDescription::Step(*replay);
-                counts = StepDescription::Counts(*replay).split('\n');
-            } else {
-                words = ReplayDescription::Step(*replay);
-                counts = ReplayDescription::Counts(*replay).split('\n');
-            }
+            words = ReplayDescription::Step(*replay);
+            counts = ReplayDescription::Counts(*replay).split('\n');
             EXPECT_TRUE(text.contains(words)) << name << " " << step << " " << words.toStdString();
             // The panel's counts, the frontier's size among them.
             for (const QString& line : counts)

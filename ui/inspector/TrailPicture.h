@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QCoreApplication>
-
 #include "model/Cell.h"
 #include "ui/inspector/PixelCanvas.h"
 
@@ -17,17 +15,16 @@
 
 class Replay;
 
-// Draws a recorded search at one of its steps: the search region with the
-// program's textures, the creature on the start and the carrot on the
-// destination, and over them the cells entered and abandoned, the stack as a
-// numbered trail, the current cell, and once arrived the path before the loop
-// elimination, the path as cut so far and each shortcut. Cells are squares
-// of whole pixels, so the picture stays crisp at any size.
-class StepsPicture {
-    Q_DECLARE_TR_FUNCTIONS(StepsPicture)
-
+// How ReplayPicture draws the depth-first search at one of its steps: the
+// area searched with the program's textures, the creature on the start and
+// the carrot on the destination, and over them the cells entered and
+// abandoned, the stack as a numbered trail, the current cell, and once
+// arrived the path before the loop elimination, the path as cut so far and
+// each shortcut. Cells are squares of whole pixels, at least 4, so the
+// picture stays crisp at any size. Its texts are ReplayPicture's.
+class TrailPicture {
   public:
-    StepsPicture();
+    TrailPicture();
 
     // The wall and pathway textures to draw with (30 x 30).
     void SetTextures(const QImage& wall, const QImage& pathway);

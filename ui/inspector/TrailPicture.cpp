@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/inspector/StepsPicture.h"
+#include "ui/inspector/TrailPicture.h"
 
 #include "animation/PictureFont.h"
 
@@ -7,10 +7,13 @@
 #include "ui/inspector/PixelCanvas.h"
 #include "ui/inspector/SpriteFrame.h"
 #include "ui/inspector/TileRows.h"
+#include "ui/inspector/TrailLegend.h"
+#include "ui/inspector/TrailStyle.h"
 
 #include "model/search/Replay.h"
 #include "resources/BitmapTable.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -20,49 +23,6 @@
 #include <cstring>
 
 namespace {
-
-// Overlay colours from a palette that colour-blind readers tell apart; each
-// overlay differs also in lightness and pattern.
-const QColor kAbandoned(40, 40, 40, 150); // dark, hatched
-const QColor kTrail(240, 228, 66, 140);   // light yellow, plain
-const QColor kBefore(86, 180, 233);       // sky blue, dashed
-const QColor kPath(213, 94, 0);           // vermilion, solid and wide
-const QColor kShortcut(204, 121, 167);    // reddish purple, dotted
-const QColor kOutlineDark(0, 0, 0);
-const QColor kOutlineLight(255, 255, 255);
-
-// The overlays' lines and the current cell's ring for cells of `cell`
-// pixels: the picture and its legend draw with the same.
-struct Overlays {
-    explicit Overlays(int cell)
-        : path(std::max(2, cell / 5)), before(std::max(1, cell / 10)),
-          beforeDash(std::max(2, cell / 5)), shortcut(std::max(2, cell / 8)),
-          shortcutDash(2 * shortcut), ring(std::max(2, cell / 12)) {}
-    int path;   // the final path, solid
-    int before; // the path found, before the elimination: dashed
-    int beforeDash;
-    int shortcut; // each shortcut: wider, in short dashes
-    // A dash runs `width` - 1 pixels past its length, so each gap is as long
-    // as the dash minus that: longer than a dash is wide.
-    int shortcutDash;
-    int ring; // each of the ring's two colours
-};
-
-// `texture` as a tile of `side` pixels: nearest-neighbour scaling keeps its
-// pixels sharp.
-QImage Scaled(const QImage& texture, int side) {
-    return texture.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-        .convertToFormat(QImage::Format_RGB32);
-}
-
-// `tile` with `layers` painted over it.
-QImage Marked(const QImage& tile, std::initializer_list<QBrush> layers) {
-    QImage marked = tile.copy();
-    QPainter painter(&marked);
-    for (const QBrush& layer : layers)
-        painter.fillRect(marked.rect(), layer);
-    return marked;
-}
 
 // The smallest digits still read well; below them numbers are left out.
 constexpr int kSmallestDigits = 8;
@@ -88,25 +48,27 @@ std::vector<std::vector<Cell>> WithoutShortcuts(const std::vector<Cell>& path,
 
 } // namespace
 
-StepsPicture::StepsPicture()
+TrailPicture::TrailPicture()
     : creature_(SpriteFrame(Bitmaps::SmallRunning)), carrot_(SpriteFrame(Bitmaps::Marker)) {}
 
-void StepsPicture::SetTextures(const QImage& wall, const QImage& pathway) {
+void TrailPicture::SetTextures(const QImage& wall, const QImage& pathway) {
     wall_ = wall;
     pathway_ = pathway;
     cell_ = 0; // the tiles are made anew from these
 }
 
-void StepsPicture::Prepare(int cell, int digits) {
+void TrailPicture::Prepare(int cell, int digits) {
     if (cell == cell_ && digits == numberDigits_)
         return;
     cell_ = cell;
     numberDigits_ = digits;
     numbers_.clear();
-    wallTile_ = Scaled(wall_, cell);
-    pathwayTile_ = Scaled(pathway_, cell);
-    abandonedTile_ = Marked(pathwayTile_, {kAbandoned, QBrush(kOutlineLight, Qt::BDiagPattern)});
-    trailTile_ = Marked(pathwayTile_, {kTrail});
+    wallTile_ = TrailStyle::Scaled(wall_, cell);
+    pathwayTile_ = TrailStyle::Scaled(pathway_, cell);
+    abandonedTile_ =
+        TrailStyle::Marked(pathwayTile_, {TrailStyle::kAbandoned,
+                                          QBrush(TrailStyle::kOutlineLight, Qt::BDiagPattern)});
+    trailTile_ = TrailStyle::Marked(pathwayTile_, {TrailStyle::kTrail});
     const qreal scale = cell / 30.0;
     creatureTile_ =
         creature_
@@ -123,7 +85,7 @@ void StepsPicture::Prepare(int cell, int digits) {
 // Each digit drawn once per size, black on a white halo that reads on
 // every texture and over the lines; a number is laid out of them, as large
 // as the widest number of the record fits in a cell.
-void StepsPicture::PrepareDigits() {
+void TrailPicture::PrepareDigits() {
     const qreal halo = std::max(2.0, cell_ / 10.0);
     const int margin = static_cast<int>(std::ceil(halo / 2)) + 1;
     const int room = cell_ - 2 * NumberInset() - 2 * margin;
@@ -166,7 +128,7 @@ void StepsPicture::PrepareDigits() {
 
 // Only pathway cells are entered, so each trail tile is the pathway texture,
 // tinted, with its number: the rows the number covers are made once per size.
-const StepsPicture::NumberRows& StepsPicture::Number(int number) {
+const TrailPicture::NumberRows& TrailPicture::Number(int number) {
     if (number >= static_cast<int>(numbers_.size()))
         numbers_.resize(number + 1);
     NumberRows& rows = numbers_[number];
@@ -214,7 +176,7 @@ const StepsPicture::NumberRows& StepsPicture::Number(int number) {
     // right, down) that would cross it, at the widest line's width.
     rows.runs.clear();
     rows.crossed = 0;
-    const int width = Overlays(cell_).path;
+    const int width = TrailStyle(cell_).path;
     const int near = cell_ / 2 - width / 2;
     const int far = near + width - 1;
     // Within the cell, each half-line covers these columns and rows.
@@ -243,13 +205,13 @@ const StepsPicture::NumberRows& StepsPicture::Number(int number) {
     return rows;
 }
 
-QImage& StepsPicture::Buffer(QSize size) {
+QImage& TrailPicture::Buffer(QSize size) {
     if (buffer_.size() != size || !buffer_.isDetached())
         buffer_ = QImage(size, QImage::Format_RGB32);
     return buffer_;
 }
 
-QImage StepsPicture::Render(const Replay& replay, QSize size, qreal ratio) {
+QImage TrailPicture::Render(const Replay& replay, QSize size, qreal ratio) {
     const Grid& region = replay.area();
     if (region.columns() == 0 || region.rows() == 0 || size.isEmpty())
         return QImage();
@@ -266,7 +228,7 @@ QImage StepsPicture::Render(const Replay& replay, QSize size, qreal ratio) {
     QImage& picture = Buffer(QSize(columns * cell, rows * cell));
     picture.setDevicePixelRatio(ratio);
     const PixelCanvas canvas(picture);
-    const Overlays style(cell);
+    const TrailStyle style(cell);
 
     // Every cell is one opaque tile: the texture, or the texture marked as
     // entered and abandoned, or as on the stack with its number. Copying
@@ -322,14 +284,14 @@ QImage StepsPicture::Render(const Replay& replay, QSize size, qreal ratio) {
                 before_.runs =
                     SegmentRuns(canvas, before_.cells, cell, style.before, style.beforeDash);
             }
-            canvas.Fill(before_.runs, kBefore.rgb());
+            canvas.Fill(before_.runs, TrailStyle::kBefore.rgb());
         }
         const auto& shortcuts = replay.shortcuts();
         if (!loops || replay.atEnd())
             for (const std::vector<Cell>& piece : WithoutShortcuts(replay.path(), shortcuts))
-                DrawSegments(canvas, piece, cell, style.path, kPath.rgb());
+                DrawSegments(canvas, piece, cell, style.path, TrailStyle::kPath.rgb());
         for (const auto& [from, to] : shortcuts)
-            DrawSegments(canvas, {from, to}, cell, style.shortcut, kShortcut.rgb(),
+            DrawSegments(canvas, {from, to}, cell, style.shortcut, TrailStyle::kShortcut.rgb(),
                          style.shortcutDash);
         // The numbers read over the lines that cross them.
         if (numbersShown_) {
@@ -348,9 +310,9 @@ QImage StepsPicture::Render(const Replay& replay, QSize size, qreal ratio) {
     if (!stack.empty()) {
         const Cell top = stack.back().cell;
         const QRect outer(top.x * cell, top.y * cell, cell, cell);
-        canvas.Ring(outer, style.ring, kOutlineDark.rgb());
+        canvas.Ring(outer, style.ring, TrailStyle::kOutlineDark.rgb());
         canvas.Ring(outer.adjusted(style.ring, style.ring, -style.ring, -style.ring), style.ring,
-                    kOutlineLight.rgb());
+                    TrailStyle::kOutlineLight.rgb());
         // Its number over the ring's corner.
         if (numbersShown_ && stack.size() > 1)
             Stamp(canvas, Number(static_cast<int>(stack.size()) - 1), top);
@@ -358,7 +320,7 @@ QImage StepsPicture::Render(const Replay& replay, QSize size, qreal ratio) {
     return picture;
 }
 
-void StepsPicture::MarkLines(const std::vector<Cell>& cells, int columns, int rows) {
+void TrailPicture::MarkLines(const std::vector<Cell>& cells, int columns, int rows) {
     const auto mark = [&](Cell at, Cell to) {
         if (at.x < 0 || at.y < 0 || at.x >= columns || at.y >= rows)
             return;
@@ -371,11 +333,11 @@ void StepsPicture::MarkLines(const std::vector<Cell>& cells, int columns, int ro
     }
 }
 
-int StepsPicture::NumberInset() const {
+int TrailPicture::NumberInset() const {
     return std::max(1, cell_ / 15);
 }
 
-void StepsPicture::Stamp(const PixelCanvas& canvas, const NumberRows& number, Cell at) const {
+void TrailPicture::Stamp(const PixelCanvas& canvas, const NumberRows& number, Cell at) const {
     const int left = at.x * cell_;
     const int top = at.y * cell_ + number.first;
     const std::size_t line = static_cast<std::size_t>(cell_);
@@ -384,55 +346,6 @@ void StepsPicture::Stamp(const PixelCanvas& canvas, const NumberRows& number, Ce
         std::memcpy(canvas.line(top + y) + left + x, from + y * line + x, count * sizeof(QRgb));
 }
 
-QImage StepsPicture::Legend(int side, int width) const {
-    const Overlays style(side);
-    const QImage pathway = Scaled(pathway_, side);
-    const QImage trail = Marked(pathway, {kTrail});
-    const QImage abandoned = Marked(pathway, {kAbandoned, QBrush(kOutlineLight, Qt::BDiagPattern)});
-    // Each swatch is two cells, drawn as the picture draws them.
-    const auto swatch = [&](const QImage& tile, const auto& draw) {
-        QImage image(2 * side, side, QImage::Format_RGB32);
-        QPainter painter(&image);
-        painter.drawImage(0, 0, tile);
-        painter.drawImage(side, 0, tile);
-        painter.end();
-        draw(PixelCanvas(image));
-        return image;
-    };
-    const auto nothing = [](const PixelCanvas&) {};
-    const auto line = [&](int lineWidth, QRgb colour, int dash) {
-        return [=](const PixelCanvas& canvas) {
-            DrawSegments(canvas, {{-1, 0}, {2, 0}}, side, lineWidth, colour, dash);
-        };
-    };
-    const std::vector<std::pair<QString, QImage>> entries{
-        {StepsPicture::tr("on the stack, numbered"), swatch(trail, nothing)},
-        {StepsPicture::tr("entered and abandoned"), swatch(abandoned, nothing)},
-        {StepsPicture::tr("current cell"),
-         swatch(pathway,
-                [&](const PixelCanvas& canvas) {
-                    const QRect outer(side / 2, 0, side, side);
-                    canvas.Ring(outer, style.ring, kOutlineDark.rgb());
-                    canvas.Ring(outer.adjusted(style.ring, style.ring, -style.ring, -style.ring),
-                                style.ring, kOutlineLight.rgb());
-                })},
-        {StepsPicture::tr("path found, before elimination"),
-         swatch(pathway, line(style.before, kBefore.rgb(), style.beforeDash))},
-        {StepsPicture::tr("shortcut of the loop elimination"),
-         swatch(pathway, line(style.shortcut, kShortcut.rgb(), style.shortcutDash))},
-        {StepsPicture::tr("final path"), swatch(pathway, line(style.path, kPath.rgb(), 0))},
-    };
-    const int row = side + 4;
-    QImage legend(width, row * static_cast<int>(entries.size()), QImage::Format_ARGB32);
-    legend.fill(Qt::transparent);
-    QPainter painter(&legend);
-    painter.setFont(PictureFont(std::clamp(side * 2 / 3, 9, 12)));
-    painter.setPen(Qt::black);
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const int top = static_cast<int>(i) * row;
-        painter.drawImage(2, top + 2, entries[i].second);
-        painter.drawText(QRect(2 * side + 8, top, width - 2 * side - 8, row),
-                         Qt::AlignVCenter | Qt::AlignLeft, entries[i].first);
-    }
-    return legend;
+QImage TrailPicture::Legend(int side, int width) const {
+    return TrailLegend::Draw(pathway_, side, width);
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/inspector/StepsPicture.h"
+#include "ui/inspector/TrailPicture.h"
 
 #include "RecordingNotifier.h"
 #include "TextMaze.h"
@@ -19,9 +19,9 @@ namespace {
 
 // The inspector's picture alone: a search recorded straight in the model and
 // the program's first textures.
-class StepsPictureTest : public ::testing::Test {
+class TrailPictureTest : public ::testing::Test {
   protected:
-    StepsPictureTest() { textures.PakeistiLabirintoTeksturas(); }
+    TrailPictureTest() { textures.PakeistiLabirintoTeksturas(); }
 
     // The record of the model's search on `picture` from (0, 0) to
     // `destination`.
@@ -49,21 +49,21 @@ class StepsPictureTest : public ::testing::Test {
 
 // The picture reuses its pixels between steps: a picture still held must not
 // change, and no overlay of an earlier step may show through a later one.
-TEST_F(StepsPictureTest, StepPicturesStayAsRenderedWhateverIsShownAfter) {
+TEST_F(TrailPictureTest, StepPicturesStayAsRenderedWhateverIsShownAfter) {
     const Recording record = Recorded({"....#", ".##.#", "....."}, {4, 2});
     ASSERT_TRUE(record.timeline()->found());
-    const auto rendered = [&](StepsPicture& picture, std::int32_t step) {
+    const auto rendered = [&](TrailPicture& picture, std::int32_t step) {
         const std::unique_ptr<Replay> replay = record.MakeReplay();
         replay->Seek(step);
         return picture.Render(*replay, QSize(300, 200));
     };
     const auto fresh = [&](std::int32_t step) {
-        StepsPicture picture;
+        TrailPicture picture;
         picture.SetTextures(textures.SienosBitmap, textures.TakoBitmap);
         return rendered(picture, step);
     };
     const auto last = record.stepCount() - 1;
-    StepsPicture picture;
+    TrailPicture picture;
     picture.SetTextures(textures.SienosBitmap, textures.TakoBitmap);
     const QImage held = rendered(picture, last);
     const QImage copy = held.copy();
@@ -77,7 +77,7 @@ TEST_F(StepsPictureTest, StepPicturesStayAsRenderedWhateverIsShownAfter) {
 
 // Each cell on the stack shows its own number, dark ink at the cell's bottom
 // right, one digit or two.
-TEST_F(StepsPictureTest, TrailCellsShowTheirOwnNumbers) {
+TEST_F(TrailPictureTest, TrailCellsShowTheirOwnNumbers) {
     const Recording record = Recorded({"........", "........", "........"}, {7, 2}, false);
     const std::unique_ptr<Replay> replay = record.MakeReplay();
     std::int32_t step = 0;
@@ -85,7 +85,7 @@ TEST_F(StepsPictureTest, TrailCellsShowTheirOwnNumbers) {
         replay->Seek(++step);
     const std::vector<FrontierItem> stack = replay->frontier();
     ASSERT_GE(stack.size(), 14u);
-    StepsPicture picture;
+    TrailPicture picture;
     picture.SetTextures(textures.SienosBitmap, textures.TakoBitmap);
     const QImage image = picture.Render(*replay, QSize(8 * 30, 3 * 30));
     ASSERT_EQ(picture.cell(), 30);

@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QImage>
+
+// The numbered trail's legend: each of its overlays on two cells of the
+// pathway, drawn as TrailPicture draws it, beside what it means.
+class TrailLegend {
+  public:
+    // On cells of `side` pixels of the pathway `texture`, as wide as `width`
+    // pixels.
+    static QImage Draw(const QImage& texture, int side, int width);
+};
