@@ -32,8 +32,6 @@ LONG_FILES = {
     # and one description of each search.
     "ui/inspector/ReplayPicture.cpp",
     "ui/inspector/InspectorForm.cpp",
-    "tests/gui/inspector/InspectorTest.cpp",
-    "tests/gui/inspector/ExportAnimationTest.cpp",
 }
 CYCLES = {
 }

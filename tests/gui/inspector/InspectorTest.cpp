@@ -1,101 +1,15 @@
 // SPDX-License-Identifier: MIT
-#include "MainWindowFixture.h"
-#include "TextMaze.h"
+#include "InspectorTest.h"
 #include "model/search/PathFinder.h"
 #include "model/search/Recording.h"
-#include "ui/dialogs/TApieForma.h"
-#include "ui/dialogs/TNustatymaiForm.h"
-#include "ui/dialogs/TTeksturuForm.h"
 #include "ui/inspector/ExportAnimationDialog.h"
-#include "ui/inspector/HeuristicsComparisonForm.h"
-#include "ui/inspector/InspectorForm.h"
-#include "ui/inspector/InspectorTools.h"
 #include "ui/inspector/ReplayDescription.h"
 
-#include <QAccessible>
-#include <QApplication>
-#include <QMenuBar>
-#include <QTest>
 #include <QTimer>
 
 #include <memory>
 
 namespace {
-
-class InspectorTest : public MainWindowFixture {
-  protected:
-    // Lays `picture` as the map and runs a search from `start` to
-    // `destination` the way the user does, with the given settings.
-    void Search(const std::vector<std::string>& picture, QPoint start, QPoint destination,
-                bool apriori = true) {
-        w().maze().ReplaceMap(GridFromPicture(picture));
-        w().PerpaisytiLabirinta();
-        w().maze().Apriori = apriori;
-        w().MenuKelioRadimasLabirinte->trigger();
-        PressCell(start.x(), start.y());
-        PressCell(destination.x(), destination.y());
-        TakeMessages();
-    }
-
-    InspectorForm& OpenInspector() {
-        w().MenuSearchInspector->trigger();
-        InspectorForm& inspector = *windows->Tools->inspector();
-        // Keys reach the timeline in the active window.
-        inspector.activateWindow();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &inspector; }));
-        return inspector;
-    }
-
-    static std::string Text(const QLabel* label) { return label->text().toStdString(); }
-
-    static QStringList Stack(const InspectorForm& inspector) {
-        QStringList items;
-        for (int i = 0; i < inspector.StackList->count(); ++i)
-            items << inspector.StackList->item(i)->text();
-        return items;
-    }
-
-    // A dead end at (3, 0) that the search backs out of.
-    const std::vector<std::string> deadEnd{
-        "....",
-        "##.#",
-        "...#",
-    };
-};
-
-TEST_F(InspectorTest, ToolsMenuSitsBetweenOptionsAndHelpAndSaysHowToStart) {
-    QStringList titles;
-    for (QAction* menu : w().MainMenu1->actions())
-        titles << menu->text();
-    EXPECT_EQ(titles, (QStringList{"File", "Edit", "Mode", "Options", "Tools", "Help"}));
-    const QList<QAction*> tools = w().MenuTools->actions();
-    ASSERT_EQ(tools.size(), 3);
-    EXPECT_EQ(tools[0]->text(), "Search inspector");
-    EXPECT_EQ(tools[1]->text(), "Compare heuristics");
-    EXPECT_EQ(tools[2]->text(), "Race searches…");
-    for (QAction* item : tools)
-        EXPECT_FALSE(item->shortcut().isEmpty());
-    // No two of the main window's items share a key.
-    QList<QKeySequence> keys;
-    for (QAction* item : w().findChildren<QAction*>())
-        for (const QKeySequence& key : item->shortcuts()) {
-            EXPECT_FALSE(keys.contains(key)) << key.toString().toStdString();
-            keys << key;
-        }
-    // Nothing is made before it is asked for.
-    EXPECT_EQ(windows->Tools->inspector(), nullptr);
-
-    InspectorForm& inspector = OpenInspector();
-    EXPECT_TRUE(inspector.isVisible());
-    EXPECT_TRUE(inspector.StepLabel->text().startsWith("No search yet."));
-    EXPECT_FALSE(inspector.ForwardButton->isEnabled());
-    for (QWidget* control : inspector.findChildren<QWidget*>()) {
-        if (control->focusPolicy() & Qt::TabFocus && control != inspector.StepLabel) {
-            EXPECT_FALSE(control->accessibleName().isEmpty())
-                << control->objectName().toStdString();
-        }
-    }
-}
 
 TEST_F(InspectorTest, OpenInspectorLoadsTheSearchAndStepsThroughIt) {
     InspectorForm& inspector = OpenInspector();
@@ -187,28 +101,6 @@ TEST_F(InspectorTest, ANewSearchDuringPlaybackPlaysOnFromItsFirstStep) {
     EXPECT_EQ(inspector.PlayButton->text(), "Play");
 }
 
-// Each Tools command shows its window again, restored and in front, also
-// when the user minimised it.
-TEST_F(InspectorTest, ToolsCommandsBringBackTheirMinimisedWindows) {
-    Search(deadEnd, {0, 0}, {0, 2});
-    w().MenuSearchInspector->trigger();
-    w().MenuHeuristicsComparison->trigger();
-    struct Case {
-        QAction* command;
-        QWidget* window;
-    };
-    for (const Case& c : {Case{w().MenuSearchInspector, windows->Tools->inspector()},
-                          Case{w().MenuHeuristicsComparison, windows->Tools->comparison()}}) {
-        SCOPED_TRACE(c.command->text().toStdString());
-        c.window->showMinimized();
-        ASSERT_TRUE(c.window->isMinimized());
-        c.command->trigger();
-        EXPECT_FALSE(c.window->isMinimized());
-        EXPECT_TRUE(c.window->isVisible());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(c.window));
-    }
-}
-
 // The timeline's keys work whichever of the inspector's controls has the
 // focus; an open drop-down keeps the keys to itself.
 TEST_F(InspectorTest, TimelineKeysWorkWhereverTheFocusIs) {
@@ -247,46 +139,6 @@ TEST_F(InspectorTest, TimelineKeysWorkWhereverTheFocusIs) {
     QTest::keyClick(dropDown, Qt::Key_Escape);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_TRUE(inspector.isVisible());
-}
-
-// Ctrl+I and Ctrl+H open the inspector and the comparison from every window
-// of the program.
-TEST_F(InspectorTest, ToolsKeysWorkFromEveryWindow) {
-    Search(deadEnd, {0, 0}, {0, 2});
-    w().MenuSearchInspector->trigger();
-    w().MenuHeuristicsComparison->trigger();
-    QWidget* inspector = windows->Tools->inspector();
-    QWidget* comparison = windows->Tools->comparison();
-    for (QWidget* window :
-         std::initializer_list<QWidget*>{&w(), inspector, comparison, windows->NustatymaiForm,
-                                         windows->TeksturuForm, windows->ApieForma}) {
-        SCOPED_TRACE(window->windowTitle().toStdString());
-        for (const auto& [key, opened] :
-             {std::pair{Qt::Key_I, inspector}, std::pair{Qt::Key_H, comparison}}) {
-            if (opened == window)
-                continue;
-            opened->hide();
-            window->show();
-            window->activateWindow();
-            QTRY_VERIFY(QApplication::activeWindow() == window);
-            QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, key,
-                            Qt::ControlModifier);
-            EXPECT_TRUE(opened->isVisible()) << key;
-        }
-    }
-}
-
-TEST_F(InspectorTest, EscapeClosesTheInspectorAndTheComparison) {
-    Search(deadEnd, {0, 0}, {0, 2});
-    w().MenuSearchInspector->trigger();
-    w().MenuHeuristicsComparison->trigger();
-    for (QWidget* window : std::initializer_list<QWidget*>{windows->Tools->inspector(),
-                                                           windows->Tools->comparison()}) {
-        window->activateWindow();
-        QTRY_VERIFY(QApplication::activeWindow() == window);
-        QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, Qt::Key_Escape);
-        EXPECT_FALSE(window->isVisible()) << window->windowTitle().toStdString();
-    }
 }
 
 TEST_F(InspectorTest, InspectorOpenedAfterASearchShowsItAndNotesAChangedMaze) {
@@ -395,139 +247,6 @@ TEST_F(InspectorTest, NumbersFollowTheLocaleAndCellsStayPlain) {
               "2. right (distance 2,24): to try\n"
               "3. left (distance 2,24): outside the grid\n"
               "4. up (distance 3,00): outside the grid");
-}
-
-TEST_F(InspectorTest, ComparisonTableRunsTheFourSettingsWithoutChangingThem) {
-    const std::vector<std::string> maze{
-        ".##.#.", "...#..", "#..##.", "..#..#", "......",
-    };
-    Search(maze, {0, 0}, {5, 4}, false);
-    w().maze().KelioKilpuApkarpymas = false;
-    w().MenuHeuristicsComparison->trigger();
-    HeuristicsComparisonForm& table = *windows->Tools->comparison();
-    ASSERT_TRUE(table.isVisible());
-    const auto row = [&](int r) {
-        QStringList cells;
-        for (int c = 0; c < table.RunsTable->columnCount(); ++c)
-            cells << table.RunsTable->item(r, c)->text();
-        return cells;
-    };
-    // Search, distance ordering, loop elimination, found, before, after,
-    // shortest, cells expanded, largest frontier, shortest possible: the
-    // four settings of the depth-first search, then each other search.
-    const QStringList rows[] = {
-        {"Depth-first", "on", "on", "yes", "11", "9", "yes", "12", "12", "9"},
-        {"Depth-first", "on", "off", "yes", "11", "11", "no", "12", "12", "9"},
-        {"Depth-first", "off", "on", "yes", "15", "9", "yes", "16", "16", "9"},
-        {"Depth-first", "off", "off", "yes", "15", "15", "no", "16", "16", "9"},
-        {"Breadth-first", "", "", "yes", "9", "9", "yes", "16", "2", "9"},
-        {"A*", "", "", "yes", "9", "9", "yes", "12", "5", "9"},
-        {"Greedy best-first", "", "", "yes", "9", "9", "yes", "12", "5", "9"},
-        {"Bidirectional breadth-first", "", "", "yes", "9", "9", "yes", "13", "5", "9"},
-        {"Iterative deepening", "", "", "yes", "9", "9", "yes", "101", "10", "9"},
-        {"Wall follower (left hand)", "", "", "yes", "13", "13", "no", "14", "0", "9"},
-    };
-    ASSERT_EQ(table.RunsTable->rowCount(), static_cast<int>(std::size(rows)));
-    for (int r = 0; r < table.RunsTable->rowCount(); ++r)
-        EXPECT_EQ(row(r).join('|').toStdString(), rows[r].join('|').toStdString());
-    const int current = HeuristicsComparisonForm::Row(false, false);
-    EXPECT_EQ(table.RunsTable->verticalHeaderItem(current)->text(), "current settings");
-    EXPECT_TRUE(table.RunsTable->item(current, 0)->font().bold());
-    EXPECT_FALSE(table.RunsTable->item(0, 0)->font().bold());
-    EXPECT_FALSE(w().maze().Apriori);
-    EXPECT_FALSE(w().maze().KelioKilpuApkarpymas);
-    EXPECT_TRUE(TakeMessages().empty());
-
-    // Enter on a row opens that run in the inspector.
-    table.RunsTable->setFocus();
-    table.RunsTable->setCurrentCell(2, 0);
-    table.OpenButton->click();
-    InspectorForm* inspector = windows->Tools->inspector();
-    ASSERT_NE(inspector, nullptr);
-    EXPECT_TRUE(inspector->isVisible());
-    inspector->LastButton->click();
-    EXPECT_TRUE(inspector->ResultLabel->text().startsWith("Path found: 15 steps\n"
-                                                          "After loop elimination: 9 steps"));
-
-    // Another search's row runs that search in the inspector.
-    table.RunsTable->setCurrentCell(HeuristicsComparisonForm::Row(false, false) + 5, 0);
-    table.OpenButton->click();
-    ASSERT_TRUE(inspector->WaitForSearch());
-    EXPECT_EQ(inspector->chosen().algorithm, Algorithm::IterativeDeepening);
-    inspector->LastButton->click();
-    EXPECT_TRUE(inspector->ResultLabel->text().startsWith("Path found: 9 steps"));
-
-    // Over the whole maze the searches may leave the search region.
-    w().maze().PaieskosRibaX = 3;
-    table.RegionCombo->setCurrentIndex(table.RegionCombo->findText("Whole maze"));
-    EXPECT_TRUE(table.searching());
-    EXPECT_FALSE(table.OpenButton->isEnabled());
-    ASSERT_TRUE(table.WaitForRuns());
-    EXPECT_EQ(table.settings(4).region, Region::Whole);
-    EXPECT_EQ(table.RunsTable->item(4, 5)->text(), "9");
-    table.RegionCombo->setCurrentIndex(table.RegionCombo->findText("Search region"));
-    EXPECT_EQ(table.RunsTable->item(4, 3)->text(), "no");
-}
-
-// A screen reader reads each figure of the inspector and the comparison as
-// its text, not as a fixed name in its place.
-TEST_F(InspectorTest, ScreenReadersReadTheFiguresAsTheyStand) {
-    const auto readAloud = [](std::initializer_list<QLabel*> labels) {
-        for (QLabel* label : labels) {
-            SCOPED_TRACE(label->objectName().toStdString());
-            ASSERT_FALSE(label->text().isEmpty());
-            QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(label);
-            ASSERT_NE(reader, nullptr);
-            EXPECT_TRUE(reader->text(QAccessible::Name).contains(label->text()))
-                << reader->text(QAccessible::Name).toStdString();
-        }
-    };
-    InspectorForm& inspector = OpenInspector();
-    Search(deadEnd, {0, 0}, {0, 2});
-    w().MenuHeuristicsComparison->trigger();
-    inspector.ShowStep(2);
-    readAloud({inspector.StepLabel, inspector.CountsLabel, inspector.DirectionsLabel});
-    inspector.LastButton->click();
-    w().menuZemelapioRedaktorius->trigger();
-    PressCell(3, 0);
-    readAloud(
-        {inspector.ResultLabel, inspector.NoteLabel, windows->Tools->comparison()->SummaryLabel});
-}
-
-// The comparison compares the latest search at once, moves its mark with
-// the settings, and says so when the maze has changed since it ran.
-TEST_F(InspectorTest, ComparisonFollowsTheSearchAndTheSettings) {
-    Search(deadEnd, {0, 0}, {0, 2});
-    w().MenuHeuristicsComparison->trigger();
-    HeuristicsComparisonForm& table = *windows->Tools->comparison();
-    Search({"...", "..."}, {0, 0}, {2, 1});
-    EXPECT_TRUE(table.SummaryLabel->text().startsWith("From (0,0) to (2,1) on the current maze"))
-        << table.SummaryLabel->text().toStdString();
-    EXPECT_EQ(table.record(0).timeline()->destination, (Cell{2, 1}));
-    EXPECT_EQ(table.RunsTable->item(0, 4)->text(), "3");
-
-    TNustatymaiForm& settings = *windows->NustatymaiForm;
-    settings.show();
-    for (const auto& [apriori, loops] : {std::pair{false, true}, std::pair{false, false},
-                                         std::pair{true, false}, std::pair{true, true}}) {
-        settings.AprioriCheckBox->setChecked(apriori);
-        settings.KelioKilpuApkarpymasCheckBox->setChecked(loops);
-        const int current = HeuristicsComparisonForm::Row(apriori, loops);
-        for (int row = 0; row < 4; ++row) {
-            SCOPED_TRACE(testing::Message() << apriori << loops << " row " << row);
-            EXPECT_EQ(table.RunsTable->verticalHeaderItem(row)->text() == "current settings",
-                      row == current);
-            EXPECT_EQ(table.RunsTable->item(row, 0)->font().bold(), row == current);
-        }
-    }
-
-    w().menuZemelapioRedaktorius->trigger();
-    PressCell(1, 1);
-    EXPECT_TRUE(table.SummaryLabel->text().contains("earlier maze"))
-        << table.SummaryLabel->text().toStdString();
-    table.RefreshButton->click();
-    EXPECT_TRUE(table.SummaryLabel->text().contains("on the current maze"));
-    EXPECT_TRUE(table.record(0).timeline()->SameMaze(w().maze().Zemelapis));
 }
 
 // The main window's pictures, messages and timer after a search, once with
