@@ -910,7 +910,7 @@ möglich</translation>
 <context>
     <name>InspectorForm</name>
     <message>
-        <location filename="../ui/inspector/InspectorForm.cpp" line="+58"/>
+        <location filename="../ui/inspector/InspectorForm.cpp" line="+36"/>
         <source>Search region</source>
         <translation>Suchbereich</translation>
     </message>
@@ -925,7 +925,7 @@ möglich</translation>
         <translation>Die Einstellungen aus Optionen &gt; Programmeinstellungen, mit denen diese Suche lief: Abstandsordnung ist „A-priori-Wissen über den Zielpunkt nutzen“, Schleifenentfernung ist „Kleine Schleifen im Weg entfernen“.</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+146"/>
         <source>%1 is no pathway: the start stays at %2.</source>
         <translation>%1 ist kein Gang: Der Start bleibt auf %2.</translation>
     </message>
@@ -935,17 +935,17 @@ möglich</translation>
         <translation>%1 ist kein Gang: Das Ziel bleibt auf %2.</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+82"/>
         <source>%1, from %2 to %3.</source>
         <translation>%1, von %2 nach %3.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location filename="../ui/inspector/StepPanel.cpp" line="+83"/>
         <source>This search took more than %L1 steps: too many to keep for stepping through. Its result and counts:</source>
         <translation>Diese Suche brauchte mehr als %L1 Schritte: zu viele, um sie zum schrittweisen Durchgehen aufzubewahren. Ihr Ergebnis und ihre Zahlen:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Cells expanded: %L1
 Cells added: %L2
 Largest frontier: %L3</source>
@@ -954,17 +954,17 @@ Aufgenommene Felder: %L2
 Größter Rand: %L3</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>No search yet. Choose Mode &gt; Orvanta, click a start cell and a destination cell; the search then shows here step by step.</source>
         <translation>Noch keine Suche. Wähle Modus &gt; Orvanta und klicke auf ein Startfeld und ein Zielfeld; die Suche erscheint dann hier Schritt für Schritt.</translation>
     </message>
     <message>
-        <location line="-276"/>
+        <location filename="../ui/inspector/InspectorForm.cpp" line="-235"/>
         <source>This is a search on an earlier maze: the maze has changed since.</source>
         <translation>Dies ist eine Suche in einem früheren Labyrinth: Das Labyrinth hat sich seitdem geändert.</translation>
     </message>
     <message>
-        <location line="+383"/>
+        <location line="+320"/>
         <source>Save the inspector&apos;s picture</source>
         <translation>Bild des Inspektors speichern</translation>
     </message>
@@ -979,7 +979,7 @@ Größter Rand: %L3</translation>
         <translation>Das Bild konnte nicht unter %1 gespeichert werden.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+13"/>
         <source>The animation was written to %1.</source>
         <translation>Die Animation wurde unter %1 gespeichert.</translation>
     </message>
@@ -2018,8 +2018,8 @@ Größter Rand: %L3</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/inspector/InspectorForm.cpp" line="-438"/>
         <location filename="../ui/inspector/ReplayDescription.cpp" line="+1"/>
+        <location filename="../ui/inspector/StepPanel.cpp" line="-65"/>
         <source>right</source>
         <translation>rechts</translation>
     </message>
@@ -2031,8 +2031,8 @@ Größter Rand: %L3</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
-        <location filename="../ui/inspector/InspectorForm.cpp" line="+3"/>
         <location filename="../ui/inspector/ReplayDescription.cpp" line="+16"/>
+        <location filename="../ui/inspector/StepPanel.cpp" line="+3"/>
         <source>%Ln step(s)</source>
         <translation>
             <numerusform>%Ln Schritt</numerusform>
@@ -2137,7 +2137,7 @@ Höchststand des Stapels: %4</translation>
     </message>
     <message>
         <location line="+15"/>
-        <location filename="../ui/inspector/InspectorForm.cpp" line="-7"/>
+        <location filename="../ui/inspector/StepPanel.cpp" line="-7"/>
         <source>Directions at %1, nearest the destination first:</source>
         <translation>Richtungen bei %1, nach Nähe zum Ziel:</translation>
     </message>
@@ -2148,7 +2148,7 @@ Höchststand des Stapels: %4</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../ui/inspector/InspectorForm.cpp" line="+2"/>
+        <location filename="../ui/inspector/StepPanel.cpp" line="+2"/>
         <source>%1. %2 (distance %3): %4</source>
         <translation>%1. %2 (Abstand %3): %4</translation>
     </message>
@@ -2206,8 +2206,8 @@ Höchststand des Stapels: %4</translation>
     </message>
     <message>
         <location filename="../ui/inspector/DepthFirstWords.cpp" line="-2"/>
-        <location filename="../ui/inspector/InspectorForm.cpp" line="+3"/>
         <location filename="../ui/inspector/ReplayDescription.cpp" line="+15"/>
+        <location filename="../ui/inspector/StepPanel.cpp" line="+3"/>
         <source>outside the search region</source>
         <translation>außerhalb des Suchbereichs</translation>
     </message>
@@ -2672,8 +2672,8 @@ Blickrichtung: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/inspector/InspectorForm.cpp" line="+1"/>
         <location filename="../ui/inspector/ReplayDescription.cpp" line="+1"/>
+        <location filename="../ui/inspector/StepPanel.cpp" line="+1"/>
         <source>The path is %1 longer than it has to be.</source>
         <translation>Der Weg ist %1 länger als nötig.</translation>
     </message>

@@ -105,8 +105,8 @@
     <name>ReplayDescription</name>
     <message numerus="yes">
         <location filename="../ui/inspector/DepthFirstWords.cpp" line="+21"/>
-        <location filename="../ui/inspector/InspectorForm.cpp" line="+40"/>
         <location filename="../ui/inspector/ReplayDescription.cpp" line="+36"/>
+        <location filename="../ui/inspector/StepPanel.cpp" line="+36"/>
         <source>%Ln step(s)</source>
         <translation>
             <numerusform>%Ln step</numerusform>

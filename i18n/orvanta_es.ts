@@ -910,7 +910,7 @@ posible</translation>
 <context>
     <name>InspectorForm</name>
     <message>
-        <location filename="../ui/inspector/InspectorForm.cpp" line="+58"/>
+        <location filename="../ui/inspector/InspectorForm.cpp" line="+36"/>
         <source>Search region</source>
         <translation>Zona de búsqueda</translation>
     </message>
@@ -925,7 +925,7 @@ posible</translation>
         <translation>Los ajustes de Opciones &gt; Ajustes del programa con los que se hizo esta búsqueda: el orden por distancia es «Usar conocimiento previo del punto de destino», la eliminación de bucles, «Eliminar los bucles pequeños del camino».</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+146"/>
         <source>%1 is no pathway: the start stays at %2.</source>
         <translation>%1 no es un pasillo: el inicio sigue en %2.</translation>
     </message>
@@ -935,17 +935,17 @@ posible</translation>
         <translation>%1 no es un pasillo: el destino sigue en %2.</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+82"/>
         <source>%1, from %2 to %3.</source>
         <translation>%1, de %2 a %3.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location filename="../ui/inspector/StepPanel.cpp" line="+83"/>
         <source>This search took more than %L1 steps: too many to keep for stepping through. Its result and counts:</source>
         <translation>Esta búsqueda dio más de %L1 pasos: demasiados para guardarlos y recorrerlos paso a paso. Su resultado y sus cuentas:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Cells expanded: %L1
 Cells added: %L2
 Largest frontier: %L3</source>
@@ -954,17 +954,17 @@ Casillas añadidas: %L2
 Frontera máxima: %L3</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>No search yet. Choose Mode &gt; Orvanta, click a start cell and a destination cell; the search then shows here step by step.</source>
         <translation>Aún no hay ninguna búsqueda. Elige Modo &gt; Orvanta y haz clic en una casilla de inicio y en una de destino; después la búsqueda se verá aquí paso a paso.</translation>
     </message>
     <message>
-        <location line="-276"/>
+        <location filename="../ui/inspector/InspectorForm.cpp" line="-235"/>
         <source>This is a search on an earlier maze: the maze has changed since.</source>
         <translation>Esta es una búsqueda en un laberinto anterior: el laberinto ha cambiado desde entonces.</translation>
     </message>
     <message>
-        <location line="+383"/>
+        <location line="+320"/>
         <source>Save the inspector&apos;s picture</source>
         <translation>Guardar la imagen del inspector</translation>
     </message>
@@ -979,7 +979,7 @@ Frontera máxima: %L3</translation>
         <translation>No se pudo guardar la imagen en %1.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+13"/>
         <source>The animation was written to %1.</source>
         <translation>La animación se escribió en %1.</translation>
     </message>
@@ -2018,8 +2018,8 @@ Frontera máxima: %L3</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/inspector/InspectorForm.cpp" line="-438"/>
         <location filename="../ui/inspector/ReplayDescription.cpp" line="+1"/>
+        <location filename="../ui/inspector/StepPanel.cpp" line="-65"/>
         <source>right</source>
         <translation>derecha</translation>
     </message>
@@ -2031,8 +2031,8 @@ Frontera máxima: %L3</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
-        <location filename="../ui/inspector/InspectorForm.cpp" line="+3"/>
         <location filename="../ui/inspector/ReplayDescription.cpp" line="+16"/>
+        <location filename="../ui/inspector/StepPanel.cpp" line="+3"/>
         <source>%Ln step(s)</source>
         <translation>
             <numerusform>%Ln paso</numerusform>
@@ -2137,7 +2137,7 @@ Máximo en la pila: %4</translation>
     </message>
     <message>
         <location line="+15"/>
-        <location filename="../ui/inspector/InspectorForm.cpp" line="-7"/>
+        <location filename="../ui/inspector/StepPanel.cpp" line="-7"/>
         <source>Directions at %1, nearest the destination first:</source>
         <translation>Direcciones en %1, la más cercana al destino primero:</translation>
     </message>
@@ -2148,7 +2148,7 @@ Máximo en la pila: %4</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../ui/inspector/InspectorForm.cpp" line="+2"/>
+        <location filename="../ui/inspector/StepPanel.cpp" line="+2"/>
         <source>%1. %2 (distance %3): %4</source>
         <translation>%1. %2 (distancia %3): %4</translation>
     </message>
@@ -2206,8 +2206,8 @@ Máximo en la pila: %4</translation>
     </message>
     <message>
         <location filename="../ui/inspector/DepthFirstWords.cpp" line="-2"/>
-        <location filename="../ui/inspector/InspectorForm.cpp" line="+3"/>
         <location filename="../ui/inspector/ReplayDescription.cpp" line="+15"/>
+        <location filename="../ui/inspector/StepPanel.cpp" line="+3"/>
         <source>outside the search region</source>
         <translation>fuera de la zona de búsqueda</translation>
     </message>
@@ -2672,8 +2672,8 @@ Mirando hacia: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/inspector/InspectorForm.cpp" line="+1"/>
         <location filename="../ui/inspector/ReplayDescription.cpp" line="+1"/>
+        <location filename="../ui/inspector/StepPanel.cpp" line="+1"/>
         <source>The path is %1 longer than it has to be.</source>
         <translation>El camino tiene %1 más de lo necesario.</translation>
     </message>

@@ -910,7 +910,7 @@ galimas</translation>
 <context>
     <name>InspectorForm</name>
     <message>
-        <location filename="../ui/inspector/InspectorForm.cpp" line="+58"/>
+        <location filename="../ui/inspector/InspectorForm.cpp" line="+36"/>
         <source>Search region</source>
         <translation>Paieškos sritis</translation>
     </message>
@@ -925,7 +925,7 @@ galimas</translation>
         <translation>Nuostatos iš Parinktys &gt; Programos nuostatos, su kuriomis vyko ši paieška: rikiavimas pagal atstumą – tai „Naudoti išankstines žinias apie tikslo tašką“, kilpų šalinimas – „Šalinti mažas kilpas kelyje“.</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+146"/>
         <source>%1 is no pathway: the start stays at %2.</source>
         <translation>%1 nėra takas: pradžia lieka %2.</translation>
     </message>
@@ -935,17 +935,17 @@ galimas</translation>
         <translation>%1 nėra takas: tikslas lieka %2.</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+82"/>
         <source>%1, from %2 to %3.</source>
         <translation>%1, nuo %2 iki %3.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location filename="../ui/inspector/StepPanel.cpp" line="+83"/>
         <source>This search took more than %L1 steps: too many to keep for stepping through. Its result and counts:</source>
         <translation>Ši paieška truko daugiau nei %L1 žingsnių: per daug, kad juos būtų galima peržiūrėti po vieną. Jos rezultatas ir skaičiai:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Cells expanded: %L1
 Cells added: %L2
 Largest frontier: %L3</source>
@@ -954,17 +954,17 @@ Largest frontier: %L3</source>
 Didžiausias frontas: %L3</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>No search yet. Choose Mode &gt; Orvanta, click a start cell and a destination cell; the search then shows here step by step.</source>
         <translation>Paieškos dar nebuvo. Pasirinkite Režimas &gt; Orvanta, spustelėkite pradžios ir tikslo langelius; tada paieška čia bus rodoma žingsnis po žingsnio.</translation>
     </message>
     <message>
-        <location line="-276"/>
+        <location filename="../ui/inspector/InspectorForm.cpp" line="-235"/>
         <source>This is a search on an earlier maze: the maze has changed since.</source>
         <translation>Tai paieška ankstesniame labirinte: labirintas nuo tada pasikeitė.</translation>
     </message>
     <message>
-        <location line="+383"/>
+        <location line="+320"/>
         <source>Save the inspector&apos;s picture</source>
         <translation>Įrašyti inspektoriaus paveikslą</translation>
     </message>
@@ -979,7 +979,7 @@ Didžiausias frontas: %L3</translation>
         <translation>Paveikslo nepavyko įrašyti į %1.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+13"/>
         <source>The animation was written to %1.</source>
         <translation>Animacija įrašyta į %1.</translation>
     </message>
@@ -2029,8 +2029,8 @@ Didžiausias frontas: %L3</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/inspector/InspectorForm.cpp" line="-438"/>
         <location filename="../ui/inspector/ReplayDescription.cpp" line="+1"/>
+        <location filename="../ui/inspector/StepPanel.cpp" line="-65"/>
         <source>right</source>
         <translation>dešinėn</translation>
     </message>
@@ -2042,8 +2042,8 @@ Didžiausias frontas: %L3</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
-        <location filename="../ui/inspector/InspectorForm.cpp" line="+3"/>
         <location filename="../ui/inspector/ReplayDescription.cpp" line="+16"/>
+        <location filename="../ui/inspector/StepPanel.cpp" line="+3"/>
         <source>%Ln step(s)</source>
         <translation>
             <numerusform>%Ln žingsnis</numerusform>
@@ -2152,7 +2152,7 @@ Daugiausia dėkle: %4</translation>
     </message>
     <message>
         <location line="+15"/>
-        <location filename="../ui/inspector/InspectorForm.cpp" line="-7"/>
+        <location filename="../ui/inspector/StepPanel.cpp" line="-7"/>
         <source>Directions at %1, nearest the destination first:</source>
         <translation>Kryptys ties %1, artimiausia tikslui pirma:</translation>
     </message>
@@ -2163,7 +2163,7 @@ Daugiausia dėkle: %4</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../ui/inspector/InspectorForm.cpp" line="+2"/>
+        <location filename="../ui/inspector/StepPanel.cpp" line="+2"/>
         <source>%1. %2 (distance %3): %4</source>
         <translation>%1. %2 (atstumas %3): %4</translation>
     </message>
@@ -2221,8 +2221,8 @@ Daugiausia dėkle: %4</translation>
     </message>
     <message>
         <location filename="../ui/inspector/DepthFirstWords.cpp" line="-2"/>
-        <location filename="../ui/inspector/InspectorForm.cpp" line="+3"/>
         <location filename="../ui/inspector/ReplayDescription.cpp" line="+15"/>
+        <location filename="../ui/inspector/StepPanel.cpp" line="+3"/>
         <source>outside the search region</source>
         <translation>už paieškos srities</translation>
     </message>
@@ -2687,8 +2687,8 @@ Facing: %1</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/inspector/InspectorForm.cpp" line="+1"/>
         <location filename="../ui/inspector/ReplayDescription.cpp" line="+1"/>
+        <location filename="../ui/inspector/StepPanel.cpp" line="+1"/>
         <source>The path is %1 longer than it has to be.</source>
         <translation>Kelias ilgesnis, nei reikia; perteklius – %1.</translation>
     </message>

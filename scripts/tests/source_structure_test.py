@@ -28,10 +28,6 @@ MAX_LINES = 400
 # when a listed file is short enough or a listed pair no longer includes
 # each other, so the list only ever shrinks.
 LONG_FILES = {
-    # The inspector's picture and step texts, being merged into one picture
-    # and one description of each search.
-    "ui/inspector/ReplayPicture.cpp",
-    "ui/inspector/InspectorForm.cpp",
 }
 CYCLES = {
 }

@@ -3,7 +3,6 @@
 
 #include "model/MazeModel.h"
 #include "model/search/PathFinder.h"
-#include "model/search/TimelineRecorder.h"
 #include "picture/MazePicture.h"
 #include "platform/SaveFileName.h"
 #include "platform/ScreenReader.h"
@@ -13,35 +12,14 @@
 #include "ui/inspector/PrintHandoutDialog.h"
 #include "ui/inspector/Pseudocode.h"
 #include "ui/inspector/ReplayDescription.h"
+#include "ui/inspector/StepPanel.h"
 #include "ui/playback/Playback.h"
 
 #include <QDir>
-#include <QLocale>
 #include <QShortcut>
 
-namespace {
-
+// The legend's swatches, in pixels.
 constexpr int kLegendSwatch = 22;
-// A frontier list longer than this is cut, with a line for the rest.
-constexpr int kFrontierShown = 500;
-
-// The widest lines the panel shows, so that it is wide enough for them at
-// any step and never changes its width.
-// In the translation shown, built of the texts the panel shows.
-QStringList WidestPanelLines() {
-    return {
-        ReplayDescription::tr("Directions at %1, nearest the destination first:")
-            .arg(QStringLiteral("(20,13)")),
-        ReplayDescription::tr("%1. %2 (distance %3): %4")
-            .arg(4)
-            .arg(ReplayDescription::tr("right"), QLocale().toString(22.36, 'f', 2),
-                 ReplayDescription::tr("outside the search region")),
-        ReplayDescription::tr("The path is %1 longer than it has to be.")
-            .arg(ReplayDescription::tr("%Ln step(s)", nullptr, 294)),
-    };
-}
-
-} // namespace
 
 InspectorForm::InspectorForm(const MazeModel& maze, const MazePicture& picture, QWidget* parent)
     : QWidget(parent, Qt::Window), maze_(maze), mazePicture_(picture),
@@ -61,7 +39,10 @@ InspectorForm::InspectorForm(const MazeModel& maze, const MazePicture& picture, 
         tr("The settings of Options > Program settings that this search ran with: distance "
            "ordering is \u201cUse apriori knowledge about final destination point\u201d, loop "
            "elimination \u201cUse elimination of small loops in the path\u201d."));
-    LayOutPanel();
+    panel_ = std::make_unique<StepPanel>(
+        StepPanel::Widgets{Panel, StepLabel, CountsLabel, StackList, DirectionsLabel, ResultLabel,
+                           NoteLabel, PseudocodeLabel, PseudocodeList});
+    panel_->LayOut(font());
 
     connect(playback_, &Playback::stepWanted, this, &InspectorForm::ShowStep);
     connect(SaveButton, &QPushButton::clicked, this, &InspectorForm::SaveButtonClick);
@@ -199,13 +180,13 @@ void InspectorForm::PictureReleased(QPoint point) {
         return;
     const Cell cell = EndPlacement::Landing(maze_.Zemelapis, *dropped, CellSide());
     if (!(end == 1 ? MoveEnds(cell, destination_) : MoveEnds(start_, cell)))
-        SetAnnouncedText(*NoteLabel,
-                         (end == 1 ? tr("%1 is no pathway: the start stays at %2.")
-                                   : tr("%1 is no pathway: the destination stays at %2."))
-                             .arg(ReplayDescription::CellName(cell.x, cell.y),
-                                  end == 1
-                                      ? ReplayDescription::CellName(start_.x, start_.y)
-                                      : ReplayDescription::CellName(destination_.x, destination_.y)));
+        SetAnnouncedText(
+            *NoteLabel,
+            (end == 1 ? tr("%1 is no pathway: the start stays at %2.")
+                      : tr("%1 is no pathway: the destination stays at %2."))
+                .arg(ReplayDescription::CellName(cell.x, cell.y),
+                     end == 1 ? ReplayDescription::CellName(start_.x, start_.y)
+                              : ReplayDescription::CellName(destination_.x, destination_.y)));
 }
 
 void InspectorForm::Nudge(bool destination, int direction) {
@@ -298,14 +279,6 @@ void InspectorForm::ShowReplay() {
     emit replayShown();
 }
 
-int InspectorForm::stepCount() const {
-    return replay_ ? replay_->stepCount() : 0;
-}
-
-int InspectorForm::step() const {
-    return replay_ ? replay_->index() : 0;
-}
-
 bool InspectorForm::playing() const {
     return playback_->playing();
 }
@@ -315,69 +288,11 @@ void InspectorForm::ShowStep(int index) {
         replay_->Seek(index);
     playback_->Show(std::max(0, step()));
     Redraw();
-    if (stepCount() == 0) {
-        if (recording_->stopped() && !own_ && record_.kept()) {
-            SetAnnouncedText(*StepLabel,
-                             tr("This search took more than %L1 steps: too many to keep for "
-                                "stepping through. Its result and counts:")
-                                 .arg(TimelineRecorder::kStepLimit));
-            SetAnnouncedText(*CountsLabel, tr("Cells expanded: %L1\nCells added: %L2\nLargest "
-                                              "frontier: %L3")
-                                               .arg(result_.expanded)
-                                               .arg(result_.added)
-                                               .arg(result_.largestFrontier));
-            SetAnnouncedText(*ResultLabel, ReplayDescription::Result(result_, chosen()));
-        } else {
-            SetAnnouncedText(*StepLabel, tr("No search yet. Choose Mode > Orvanta, click a start "
-                                            "cell and a destination cell; the search then shows "
-                                            "here step by step."));
-            SetAnnouncedText(*CountsLabel, QString());
-            SetAnnouncedText(*ResultLabel, QString());
-        }
-        StackList->clear();
-        SetAnnouncedText(*DirectionsLabel, QString());
-        PseudocodeList->setCurrentRow(-1);
-        UpdateNote();
-        return;
-    }
-    const Replay& replay = *replay_;
-    SetAnnouncedText(*StepLabel, ReplayDescription::Step(replay));
-    SetAnnouncedText(*CountsLabel, ReplayDescription::Counts(replay));
-    StackList->clear();
-    StackList->addItems(ReplayDescription::Frontier(replay, kFrontierShown));
-    SetAnnouncedText(*DirectionsLabel, ReplayDescription::Neighbours(replay));
-    SetAnnouncedText(*ResultLabel, replay.atEnd()
-                                       ? ReplayDescription::Result(result_, replay.settings())
-                                       : QString());
-    PseudocodeList->setCurrentRow(
-        Pseudocode::LineOf(replay_->settings().algorithm, replay_->kind()));
+    if (stepCount() == 0)
+        panel_->ShowNone(recording_->stopped() && !own_ && record_.kept(), result_, chosen());
+    else
+        panel_->Show(*replay_, result_);
     UpdateNote();
-}
-
-// Every text keeps the room of its longest, so nothing moves between steps,
-// and the panel keeps its width: the picture takes the rest of the window.
-void InspectorForm::LayOutPanel() {
-    const QFontMetrics metrics(font());
-    int width = 0;
-    for (const QString& line : WidestPanelLines())
-        width = std::max(width, metrics.horizontalAdvance(line));
-    width += metrics.averageCharWidth();
-    Panel->setFixedWidth(width);
-    const auto reserve = [&](QLabel* label, int lines) {
-        label->setMinimumHeight(lines * metrics.lineSpacing() + 2 * label->margin());
-    };
-    reserve(CountsLabel, 4);
-    reserve(DirectionsLabel, 5);
-    reserve(ResultLabel, 4);
-    reserve(StepLabel, 2);
-    reserve(NoteLabel, 2);
-    // The pseudocode's column is as wide as its longest line of any search.
-    int code = metrics.horizontalAdvance(PseudocodeLabel->text());
-    for (const Algorithm algorithm : kAlgorithms)
-        for (const QString& line : Pseudocode::Lines(algorithm))
-            code = std::max(code, metrics.horizontalAdvance(line));
-    PseudocodeList->setFixedWidth(code + 2 * PseudocodeList->frameWidth() +
-                                  3 * metrics.averageCharWidth());
 }
 
 void InspectorForm::Redraw() {
@@ -441,12 +356,6 @@ void InspectorForm::SaveButtonClick() {
         return;
     if (!SavePicture(fileName))
         SetAnnouncedText(*NoteLabel, tr("The picture could not be saved to %1.").arg(fileName));
-}
-
-std::shared_ptr<const Recording> InspectorForm::shown() const {
-    if (stepCount() == 0)
-        return nullptr;
-    return recording_;
 }
 
 void InspectorForm::ExportAnimationClick() {

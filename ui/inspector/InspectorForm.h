@@ -4,6 +4,7 @@
 #include "ui_Inspector.h"
 
 #include "model/search/Recording.h"
+#include "model/search/Replay.h"
 #include "model/search/SearchResult.h"
 #include "model/search/SearchSettings.h"
 #include "ui/inspector/ReplayPicture.h"
@@ -14,6 +15,7 @@
 #include <optional>
 
 class BackgroundSearch;
+class StepPanel;
 struct FinishedSearch;
 class MazeModel;
 class MazePicture;
@@ -59,14 +61,16 @@ class InspectorForm : public QWidget, public Ui::Inspector {
     bool WaitForSearch(int milliseconds = 30000);
     // Moves to step `index` (0 is the first), clamped to the record.
     void ShowStep(int index);
-    int step() const;
-    int stepCount() const;
+    int step() const { return replay_ ? replay_->index() : 0; }
+    int stepCount() const { return replay_ ? replay_->stepCount() : 0; }
     // The depth-first record shown, for the export and the handout; the
     // main window's when another search is shown.
     const TimelineRecord& record() const;
     // The record of the search shown, whichever it is, for the export and
     // the handout; null before any.
-    std::shared_ptr<const Recording> shown() const;
+    std::shared_ptr<const Recording> shown() const {
+        return stepCount() == 0 ? nullptr : recording_;
+    }
     bool playing() const;
     // The picture at the current step, as shown.
     QImage CurrentPicture() const { return View->image(); }
@@ -108,7 +112,6 @@ class InspectorForm : public QWidget, public Ui::Inspector {
     // Moves the start (or the destination) to the next pathway in
     // `direction` of the direction table.
     void Nudge(bool destination, int direction);
-    void LayOutPanel();
     void Redraw();
     void UpdateNote();
     void SaveButtonClick();
@@ -130,6 +133,7 @@ class InspectorForm : public QWidget, public Ui::Inspector {
     // shows its own way.
     bool own_ = false;
     ReplayPicture replayPicture_;
+    std::unique_ptr<StepPanel> panel_;
     BackgroundSearch* search_;
     Cell start_;
     Cell destination_;

@@ -5,6 +5,8 @@
 
 #include "model/search/Replay.h"
 #include "model/search/SearchDescriptor.h"
+#include "ui/inspector/ReplayLegend.h"
+#include "ui/inspector/ReplayStyle.h"
 #include "ui/inspector/SearchTexts.h"
 #include "ui/inspector/SpriteFrame.h"
 #include "ui/inspector/TileRows.h"
@@ -21,22 +23,6 @@
 
 namespace {
 
-// The colours of the inspector's depth-first picture where they mean the
-// same, from a palette that colour-blind readers tell apart.
-const QColor kWall(90, 90, 90);
-const QColor kPathway(236, 236, 228);
-const QColor kOutside(200, 200, 200);
-const QColor kFrontier(240, 228, 66, 170);     // yellow
-const QColor kClosed(40, 40, 40, 130);         // dark
-const QColor kFrontierBack(86, 180, 233, 170); // sky blue
-const QColor kClosedBack(0, 114, 178, 140);    // blue
-const QColor kVisited(0, 158, 115, 120);       // bluish green
-const QColor kPath(213, 94, 0);                // vermilion
-const QColor kBefore(86, 180, 233);            // sky blue, dashed
-const QColor kMeeting(204, 121, 167);          // reddish purple
-const QColor kStart(0, 158, 115);
-const QColor kDestination(213, 94, 0);
-
 // Textures and sprites below this side would be a blur: flat colours then.
 constexpr int kTextureSide = 8;
 // A ring's stamp reaches this far beyond its cell, for its blurred edge.
@@ -48,166 +34,11 @@ constexpr int kTextSide = 18;
 constexpr int kDx[] = {-1, 0, 1, 0};
 constexpr int kDy[] = {0, -1, 0, 1};
 
-QColor Overlay(CellMark mark) {
-    switch (mark) {
-    case CellMark::Frontier:
-        return kFrontier;
-    case CellMark::Closed:
-        return kClosed;
-    case CellMark::FrontierBack:
-        return kFrontierBack;
-    case CellMark::ClosedBack:
-        return kClosedBack;
-    case CellMark::Visited:
-        return kVisited;
-    case CellMark::Unseen:
-        break;
-    }
-    return Qt::transparent;
-}
-
-QRgb Blend(QColor base, QColor over) {
-    const double a = over.alphaF();
-    const auto mix = [a](int b, int o) { return static_cast<int>(b * (1 - a) + o * a + 0.5); };
-    return qRgb(mix(base.red(), over.red()), mix(base.green(), over.green()),
-                mix(base.blue(), over.blue()));
-}
-
-// What each channel's value becomes under a translucent colour: red, green
-// and blue, 256 entries each.
-using BlendTable = std::array<std::uint8_t, 768>;
-
-BlendTable BlendTableOf(QColor over) {
-    BlendTable table{};
-    const int a = over.alpha();
-    const int channels[] = {over.red(), over.green(), over.blue()};
-    for (int channel = 0; channel < 3; ++channel)
-        for (int base = 0; base < 256; ++base)
-            table[static_cast<std::size_t>(channel * 256 + base)] =
-                static_cast<std::uint8_t>((base * (255 - a) + channels[channel] * a + 127) / 255);
-    return table;
-}
-
-// Lays the colour of `table` on the pixels of `box` in `image` (RGB32).
-void BlendRect(QImage& image, const QRect& box, const BlendTable& table) {
-    const QRect clipped = box & image.rect();
-    for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = clipped.left(); x <= clipped.right(); ++x) {
-            const QRgb p = line[x];
-            line[x] = qRgb(table[qRed(p)], table[256 + qGreen(p)], table[512 + qBlue(p)]);
-        }
-    }
-}
-
-// The value a cell shows, one or two lines; empty for none.
-QStringList ValueText(Algorithm algorithm, const CellValue& value) {
-    if (value.depth < 0)
-        return {};
-    switch (SearchDescriptor::Of(algorithm).values) {
-    case KeptValues::GHF:
-        return {QStringLiteral("%1+%2").arg(value.depth).arg(value.h),
-                QString::number(value.depth + value.h)};
-    case KeptValues::H:
-        return {QString::number(value.distance, 'f', 1)};
-    case KeptValues::None:
-        return {};
-    case KeptValues::Depth:
-    case KeptValues::G:
-        break;
-    }
-    return {QString::number(value.depth)};
-}
-
-// `lines` centred in `box`, in the largest font up to a third of the box
-// that fits; nothing when even a small one does not.
-void DrawValue(QPainter& painter, const QRect& box, const QStringList& lines) {
-    for (int pixels = box.height() / 3; pixels >= 8; --pixels) {
-        const QFont font = PictureFont(pixels);
-        const QFontMetrics metrics(font);
-        const int high = metrics.height() * static_cast<int>(lines.size());
-        int wide = 0;
-        for (const QString& line : lines)
-            wide = std::max(wide, metrics.horizontalAdvance(line));
-        if (wide > box.width() - 4 || high > box.height() - 2)
-            continue;
-        painter.setFont(font);
-        int y = box.top() + (box.height() - high) / 2;
-        for (const QString& line : lines) {
-            const QRect row(box.left(), y, box.width(), metrics.height());
-            // A light halo keeps the digits readable on every overlay.
-            painter.setPen(QColor(255, 255, 255, 220));
-            for (const auto& [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}})
-                painter.drawText(row.translated(dx, dy), Qt::AlignCenter, line);
-            painter.setPen(Qt::black);
-            painter.drawText(row, Qt::AlignCenter, line);
-            y += metrics.height();
-        }
-        return;
-    }
-}
-
 QPolygonF Centres(const std::vector<Cell>& cells, double side) {
     QPolygonF line;
     for (const Cell& c : cells)
         line << QPointF((c.x + 0.5) * side, (c.y + 0.5) * side);
     return line;
-}
-
-void Ring(QPainter& painter, const QRectF& box, QColor colour, double width) {
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(Qt::black, width + 2));
-    painter.drawRect(box.adjusted(width, width, -width, -width));
-    painter.setPen(QPen(colour, width));
-    painter.drawRect(box.adjusted(width, width, -width, -width));
-}
-
-// A row of a legend: a swatch and what it means.
-struct LegendEntry {
-    QColor fill;
-    QString text;
-    int kind = 0; // 0 a cell, 1 the current cell's ring, 2 a line, 3 a dashed line
-};
-
-// A swatch's colour and kind.
-LegendEntry EntryOf(SearchTexts::Swatch swatch) {
-    using S = SearchTexts::Swatch;
-    switch (swatch) {
-    case S::Frontier:
-        return {kFrontier, {}};
-    case S::Closed:
-        return {kClosed, {}};
-    case S::FrontierBack:
-        return {kFrontierBack, {}};
-    case S::ClosedBack:
-        return {kClosedBack, {}};
-    case S::Visited:
-        return {kVisited, {}};
-    case S::Current:
-        return {Qt::white, {}, 1};
-    case S::Meeting:
-        return {kMeeting, {}, 1};
-    case S::Before:
-        return {kBefore, {}, 3};
-    case S::Path:
-        break;
-    }
-    return {kPath, {}, 2};
-}
-
-std::vector<LegendEntry> LegendEntries(Algorithm algorithm) {
-    std::vector<LegendEntry> entries;
-    for (const SearchTexts::LegendLine& line : SearchTexts::Of(algorithm).legend) {
-        entries.push_back(EntryOf(line.swatch));
-        entries.back().text = ReplayPicture::tr(line.text);
-    }
-    return entries;
-}
-
-// What the numbers in the cells mean; empty for none.
-QString LegendValues(Algorithm algorithm) {
-    const char* numbers = SearchTexts::Of(algorithm).numbers;
-    return numbers ? ReplayPicture::tr(numbers) : QString();
 }
 
 } // namespace
@@ -221,57 +52,10 @@ void ReplayPicture::SetTextures(const QImage& wall, const QImage& pathway) {
     wall_ = wall.convertToFormat(QImage::Format_RGB32);
     pathway_ = pathway.convertToFormat(QImage::Format_RGB32);
     bufferSide_ = 0; // tiles made again from these
-    values_.clear();
 }
 
 void ReplayPicture::ForgetLooks() {
     std::fill(tile_.begin(), tile_.end(), -1);
-}
-
-std::size_t ReplayPicture::LookHash::operator()(const Look& look) const {
-    std::size_t seed = std::hash<double>()(look.distance);
-    for (const std::size_t part :
-         {std::size_t{look.kind}, static_cast<std::size_t>(look.mark),
-          static_cast<std::size_t>(look.depth), static_cast<std::size_t>(look.h)})
-        seed = seed * 1000003 ^ part;
-    return seed;
-}
-
-int ReplayPicture::TileOf(const Look& look, Algorithm algorithm, int side) {
-    if (const auto known = lookTiles_.find(look); known != lookTiles_.end())
-        return known->second;
-    // Looks that differ in values the search does not show share a tile.
-    const std::int32_t index = MakeTile(look, algorithm, side);
-    lookTiles_.emplace(look, index);
-    return index;
-}
-
-std::int32_t ReplayPicture::MakeTile(const Look& look, Algorithm algorithm, int side) {
-    QStringList lines;
-    if (look.mark != CellMark::Unseen && side >= kTextSide)
-        lines = ValueText(algorithm, {look.depth, look.h, look.distance});
-    const QString key = QString::number(look.kind) + QLatin1Char(':') +
-                        QString::number(static_cast<int>(look.mark)) + QLatin1Char(':') +
-                        lines.join(QLatin1Char('\n'));
-    if (const auto known = tileIndex_.constFind(key); known != tileIndex_.constEnd())
-        return *known;
-    QImage tile(side, side, QImage::Format_RGB32);
-    if (look.kind == 0)
-        tile.fill(kOutside);
-    else
-        tile = look.kind == 1 ? wallTile_ : pathwayTile_;
-    if (look.mark != CellMark::Unseen) {
-        BlendRect(tile, tile.rect(), BlendTableOf(Overlay(look.mark)));
-        const QImage& value = Value(lines, side);
-        if (!value.isNull()) {
-            QPainter painter(&tile);
-            painter.drawImage(0, 0, value);
-        }
-    }
-    tiles_.push_back(tile);
-    const auto index = static_cast<std::int32_t>(tiles_.size() - 1);
-    tileIndex_.insert(key, index);
-    return index;
 }
 
 QRect ReplayPicture::CellsUnder(const QRectF& box) const {
@@ -366,26 +150,17 @@ void ReplayPicture::RenderTextured(const Replay& replay, int side) {
     const Grid& area = replay.area();
     const Algorithm algorithm = replay.settings().algorithm;
     const auto cells = static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_);
-    if (bufferSide_ != side) {
-        tiles_.clear();
-        tileIndex_.clear();
-        lookTiles_.clear();
-        wallTile_ = wall_.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        pathwayTile_ = pathway_.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    }
-    if (algorithm != bufferAlgorithm_) {
-        // The same values read differently: other numbers in the tiles.
-        tiles_.clear();
-        tileIndex_.clear();
-        lookTiles_.clear();
-    }
+    // Another search reads the same values differently: other numbers in
+    // the tiles.
+    if (bufferSide_ != side || algorithm != bufferAlgorithm_)
+        tiles_.Reset(wall_, pathway_, side, algorithm);
     if (bufferSide_ != side || algorithm != bufferAlgorithm_ || looks_.size() != cells ||
         buffer_.width() != columns_ * side || buffer_.height() != rows_ * side ||
         !(bufferArea_ == area)) {
         bufferSide_ = side;
         bufferAlgorithm_ = algorithm;
         bufferArea_ = area;
-        looks_.assign(cells, Look{});
+        looks_.assign(cells, CellTiles::Look{});
         tile_.assign(cells, -1);
         covered_.assign(cells, 0);
         buffer_ = QImage(columns_ * side, rows_ * side, QImage::Format_RGB32);
@@ -402,7 +177,7 @@ void ReplayPicture::RenderTextured(const Replay& replay, int side) {
             const std::size_t at = static_cast<std::size_t>(y * columns_ + x);
             bool draw = false;
             if (x < columns_) {
-                Look look;
+                CellTiles::Look look;
                 look.kind = !area.contains(x, y) ? 0 : area[x][y] ? 1 : 2;
                 look.mark = marks.at({x, y});
                 if (look.mark != CellMark::Unseen) {
@@ -413,7 +188,7 @@ void ReplayPicture::RenderTextured(const Replay& replay, int side) {
                 }
                 if (tile_[at] < 0 || !(looks_[at] == look)) {
                     looks_[at] = look;
-                    tile_[at] = TileOf(look, algorithm, side);
+                    tile_[at] = tiles_.TileOf(look);
                     draw = true;
                 }
                 draw = draw || covered_[at];
@@ -422,7 +197,7 @@ void ReplayPicture::RenderTextured(const Replay& replay, int side) {
             if (draw) {
                 if (run.empty())
                     first = x;
-                run.push_back({tiles_[static_cast<std::size_t>(tile_[at])].constBits()});
+                run.push_back({tiles_.tile(tile_[at]).constBits()});
             } else if (!run.empty()) {
                 PixelCanvas from = canvas;
                 from.bits += static_cast<qsizetype>(first) * side * 4;
@@ -431,26 +206,6 @@ void ReplayPicture::RenderTextured(const Replay& replay, int side) {
             }
         }
     }
-}
-
-const QImage& ReplayPicture::Value(const QStringList& lines, int side) {
-    if (valuesSide_ != side) {
-        values_.clear();
-        valuesSide_ = side;
-    }
-    const QString key = lines.join(QLatin1Char('\n'));
-    auto known = values_.find(key);
-    if (known == values_.end()) {
-        QImage value;
-        if (!lines.isEmpty()) {
-            value = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
-            value.fill(Qt::transparent);
-            QPainter painter(&value);
-            DrawValue(painter, QRect(0, 0, side, side), lines);
-        }
-        known = values_.insert(key, value);
-    }
-    return *known;
 }
 
 std::optional<Cell> ReplayPicture::CellAt(QPoint point) const {
@@ -503,8 +258,10 @@ QImage ReplayPicture::Render(const Replay& replay, QSize size, qreal ratio) {
             for (int x = 0; x < columns_; ++x) {
                 const Cell c{x, y};
                 const bool inside = area.contains(x, y);
-                const QColor base = !inside ? kOutside : area[x][y] ? kWall : kPathway;
-                line[x] = Blend(base, Overlay(marks.at(c)));
+                const QColor base = !inside      ? ReplayStyle::kOutside
+                                    : area[x][y] ? ReplayStyle::kWall
+                                                 : ReplayStyle::kPathway;
+                line[x] = ReplayStyle::Blend(base, ReplayStyle::Overlay(marks.at(c)));
             }
         }
         if (side >= 1) {
@@ -559,20 +316,21 @@ QImage ReplayPicture::Render(const Replay& replay, QSize size, qreal ratio) {
             stroke(painter);
     };
     if (!before.empty() && before != path)
-        line(before_, before, QPen(kBefore, std::max(1.0, s / 10), Qt::DashLine));
+        line(before_, before, QPen(ReplayStyle::kBefore, std::max(1.0, s / 10), Qt::DashLine));
     if (path.size() > 1)
-        line(path_, path, QPen(kPath, lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        line(path_, path,
+             QPen(ReplayStyle::kPath, lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     const double ring = std::max(1.0, s / 12);
     const auto box = [s](Cell c) { return QRectF(c.x * s, c.y * s, s, s); };
     const auto ringAt = [&](Cell c, QColor colour) {
         if (textured)
             LayRing(c, colour, ring);
         else
-            Ring(painter, box(c), colour, ring);
+            ReplayStyle::Ring(painter, box(c), colour, ring);
     };
     if (const auto met = replay.meeting()) {
-        ringAt(met->first, kMeeting);
-        ringAt(met->second, kMeeting);
+        ringAt(met->first, ReplayStyle::kMeeting);
+        ringAt(met->second, ReplayStyle::kMeeting);
     }
 
     const auto sprite = [&](Layer& layer, const QImage& picture, Cell c, QColor flat) {
@@ -596,8 +354,8 @@ QImage ReplayPicture::Render(const Replay& replay, QSize size, qreal ratio) {
             painter.drawEllipse(QPointF((c.x + 0.5) * s, (c.y + 0.5) * s), r, r);
         }
     };
-    sprite(carrotLayer_, carrot_, destination, kDestination);
-    sprite(creatureLayer_, creature_, start, kStart);
+    sprite(carrotLayer_, carrot_, destination, ReplayStyle::kDestination);
+    sprite(creatureLayer_, creature_, start, ReplayStyle::kStart);
 
     if (const auto current = replay.current()) {
         ringAt(*current, Qt::white);
@@ -627,70 +385,5 @@ QImage ReplayPicture::Legend(Algorithm algorithm, int side, int width) const {
 }
 
 QImage ReplayPicture::Legend(const std::vector<Algorithm>& algorithms, int side, int width) const {
-    // One row per colour and kind; the searches' words for it joined.
-    std::vector<LegendEntry> entries;
-    for (const Algorithm algorithm : algorithms)
-        for (const LegendEntry& entry : LegendEntries(algorithm)) {
-            const auto same =
-                std::find_if(entries.begin(), entries.end(), [&](const LegendEntry& e) {
-                    return e.fill == entry.fill && e.kind == entry.kind;
-                });
-            if (same == entries.end())
-                entries.push_back(entry);
-            else if (!same->text.split(QStringLiteral(" / ")).contains(entry.text))
-                same->text += QStringLiteral(" / ") + entry.text;
-        }
-    // The numbers mean one thing only for a single search.
-    const QString values = algorithms.size() == 1 ? LegendValues(algorithms.front()) : QString();
-    const QFont font = PictureFont(std::clamp(side * 2 / 3, 9, 12));
-    // A row holds its swatch, or its text wrapped where it is longer.
-    const QFontMetrics metrics(font);
-    const int textWidth = width - 2 * side - 8;
-    std::vector<int> tops{0};
-    for (const LegendEntry& e : entries)
-        tops.push_back(tops.back() +
-                       std::max(side + 4, metrics.boundingRect(QRect(0, 0, textWidth, 1000),
-                                                               Qt::TextWordWrap, e.text)
-                                                  .height() +
-                                              4));
-    const int row = side + 4;
-    QImage legend(width, tops.back() + (values.isEmpty() ? 0 : row), QImage::Format_ARGB32);
-    legend.fill(Qt::transparent);
-    QPainter painter(&legend);
-    painter.setFont(font);
-    const QImage pathway = pathway_.isNull() ? QImage()
-                                             : pathway_.scaled(side, side, Qt::IgnoreAspectRatio,
-                                                               Qt::FastTransformation);
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const LegendEntry& e = entries[i];
-        const QRect swatch(2, tops[i] + 2, 2 * side, side);
-        for (int half = 0; half < 2; ++half) {
-            const QRect cellBox(swatch.left() + half * side, swatch.top(), side, side);
-            if (pathway.isNull())
-                painter.fillRect(cellBox, kPathway);
-            else
-                painter.drawImage(cellBox.topLeft(), pathway);
-        }
-        if (e.kind == 0) {
-            painter.fillRect(swatch, e.fill);
-        } else if (e.kind == 1) {
-            Ring(painter, QRectF(swatch.left() + side / 2, swatch.top(), side, side), e.fill,
-                 std::max(1, side / 12));
-        } else {
-            QPen pen(e.fill, e.kind == 2 ? std::max(2, side / 5) : std::max(1, side / 10),
-                     e.kind == 2 ? Qt::SolidLine : Qt::DashLine);
-            painter.setPen(pen);
-            painter.drawLine(swatch.left(), swatch.center().y(), swatch.right(),
-                             swatch.center().y());
-        }
-        painter.setPen(Qt::black);
-        painter.drawText(QRect(2 * side + 8, tops[i], textWidth, tops[i + 1] - tops[i]),
-                         Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, e.text);
-    }
-    if (!values.isEmpty()) {
-        painter.setPen(Qt::black);
-        painter.drawText(QRect(2, tops.back(), width - 4, row), Qt::AlignVCenter | Qt::AlignLeft,
-                         values);
-    }
-    return legend;
+    return ReplayLegend::Draw(algorithms, pathway_, side, width);
 }

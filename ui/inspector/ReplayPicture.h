@@ -8,6 +8,7 @@
 #include "model/search/StepCodes.h"
 
 #include "model/Grid.h"
+#include "ui/inspector/CellTiles.h"
 #include "ui/inspector/PixelCanvas.h"
 #include "ui/inspector/TrailPicture.h"
 
@@ -71,32 +72,11 @@ class ReplayPicture {
     QImage Legend(const std::vector<Algorithm>& algorithms, int side, int width) const;
 
   private:
-    // What decides a cell's picture under the lines and sprites: outside
-    // the area, wall or pathway; its mark; and its values.
-    struct Look {
-        std::uint8_t kind = 0;
-        CellMark mark = CellMark::Unseen;
-        std::int32_t depth = -1;
-        std::int32_t h = 0;
-        double distance = 0;
-        bool operator==(const Look&) const = default;
-    };
-    struct LookHash {
-        std::size_t operator()(const Look& look) const;
-    };
-
     // The textured picture drawn into buffer_: only the cells whose look
     // changed since the last one, or that its lines and sprites covered.
     void RenderTextured(const Replay& replay, int side);
     // Forgets every cell's look, so that the next picture draws them all.
     void ForgetLooks();
-    // The index in tiles_ of the tile showing `look` on a cell of `side`.
-    int TileOf(const Look& look, Algorithm algorithm, int side);
-    // The same, the tile made if no look with the same text had one.
-    std::int32_t MakeTile(const Look& look, Algorithm algorithm, int side);
-    // A cell's value with its halo, transparent around, on a cell of `side`
-    // pixels; the same numbers recur from step to step.
-    const QImage& Value(const QStringList& lines, int side);
     // Marks the cells that `box` (pixels) touches as drawn over.
     void Cover(const QRectF& box);
     // The ring round cell `c`, `width` pixels wide, stamped on buffer_.
@@ -132,22 +112,16 @@ class ReplayPicture {
     double cell_ = 0;
     int columns_ = 0;
     int rows_ = 0;
-    QHash<QString, QImage> values_;
-    int valuesSide_ = 0;
     // The textured picture kept between renders, for the layout below.
     QImage buffer_;
     Grid bufferArea_;
     int bufferSide_ = 0;
     Algorithm bufferAlgorithm_ = Algorithm::DepthFirst;
-    std::vector<Look> looks_;           // [y * columns_ + x]
-    std::vector<std::int32_t> tile_;    // [y * columns_ + x]: its tile; -1 to draw
-    std::vector<std::uint8_t> covered_; // [y * columns_ + x]: under a line or sprite
-    // Precomposed cell pictures for bufferSide_, by look's kind, mark and text.
-    std::vector<QImage> tiles_;
-    QHash<QString, std::int32_t> tileIndex_;
-    std::unordered_map<Look, std::int32_t, LookHash> lookTiles_; // the same, by look
-    QImage wallTile_;
-    QImage pathwayTile_;
+    std::vector<CellTiles::Look> looks_; // [y * columns_ + x]
+    std::vector<std::int32_t> tile_;     // [y * columns_ + x]: its tile; -1 to draw
+    std::vector<std::uint8_t> covered_;  // [y * columns_ + x]: under a line or sprite
+    // Precomposed cell pictures for bufferSide_.
+    CellTiles tiles_;
     Layer before_;
     Layer path_;
     Layer carrotLayer_;

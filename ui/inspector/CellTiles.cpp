@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: MIT
+#include "ui/inspector/CellTiles.h"
+
+#include "animation/PictureFont.h"
+#include "model/search/Replay.h"
+#include "model/search/SearchDescriptor.h"
+#include "ui/inspector/ReplayStyle.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <utility>
+
+namespace {
+
+// Values are written into cells of at least this side.
+constexpr int kTextSide = 18;
+
+// What each channel's value becomes under a translucent colour: red, green
+// and blue, 256 entries each.
+using BlendTable = std::array<std::uint8_t, 768>;
+
+BlendTable BlendTableOf(QColor over) {
+    BlendTable table{};
+    const int a = over.alpha();
+    const int channels[] = {over.red(), over.green(), over.blue()};
+    for (int channel = 0; channel < 3; ++channel)
+        for (int base = 0; base < 256; ++base)
+            table[static_cast<std::size_t>(channel * 256 + base)] =
+                static_cast<std::uint8_t>((base * (255 - a) + channels[channel] * a + 127) / 255);
+    return table;
+}
+
+// Lays the colour of `table` on the pixels of `box` in `image` (RGB32).
+void BlendRect(QImage& image, const QRect& box, const BlendTable& table) {
+    const QRect clipped = box & image.rect();
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = clipped.left(); x <= clipped.right(); ++x) {
+            const QRgb p = line[x];
+            line[x] = qRgb(table[qRed(p)], table[256 + qGreen(p)], table[512 + qBlue(p)]);
+        }
+    }
+}
+
+// The value a cell shows, one or two lines; empty for none.
+QStringList ValueText(Algorithm algorithm, const CellValue& value) {
+    if (value.depth < 0)
+        return {};
+    switch (SearchDescriptor::Of(algorithm).values) {
+    case KeptValues::GHF:
+        return {QStringLiteral("%1+%2").arg(value.depth).arg(value.h),
+                QString::number(value.depth + value.h)};
+    case KeptValues::H:
+        return {QString::number(value.distance, 'f', 1)};
+    case KeptValues::None:
+        return {};
+    case KeptValues::Depth:
+    case KeptValues::G:
+        break;
+    }
+    return {QString::number(value.depth)};
+}
+
+// `lines` centred in `box`, in the largest font up to a third of the box
+// that fits; nothing when even a small one does not.
+void DrawValue(QPainter& painter, const QRect& box, const QStringList& lines) {
+    for (int pixels = box.height() / 3; pixels >= 8; --pixels) {
+        const QFont font = PictureFont(pixels);
+        const QFontMetrics metrics(font);
+        const int high = metrics.height() * static_cast<int>(lines.size());
+        int wide = 0;
+        for (const QString& line : lines)
+            wide = std::max(wide, metrics.horizontalAdvance(line));
+        if (wide > box.width() - 4 || high > box.height() - 2)
+            continue;
+        painter.setFont(font);
+        int y = box.top() + (box.height() - high) / 2;
+        for (const QString& line : lines) {
+            const QRect row(box.left(), y, box.width(), metrics.height());
+            // A light halo keeps the digits readable on every overlay.
+            painter.setPen(QColor(255, 255, 255, 220));
+            for (const auto& [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}})
+                painter.drawText(row.translated(dx, dy), Qt::AlignCenter, line);
+            painter.setPen(Qt::black);
+            painter.drawText(row, Qt::AlignCenter, line);
+            y += metrics.height();
+        }
+        return;
+    }
+}
+
+} // namespace
+
+void CellTiles::Reset(const QImage& wall, const QImage& pathway, int side, Algorithm algorithm) {
+    tiles_.clear();
+    tileIndex_.clear();
+    lookTiles_.clear();
+    side_ = side;
+    algorithm_ = algorithm;
+    wallTile_ = wall.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    pathwayTile_ = pathway.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+std::size_t CellTiles::LookHash::operator()(const Look& look) const {
+    std::size_t seed = std::hash<double>()(look.distance);
+    for (const std::size_t part :
+         {std::size_t{look.kind}, static_cast<std::size_t>(look.mark),
+          static_cast<std::size_t>(look.depth), static_cast<std::size_t>(look.h)})
+        seed = seed * 1000003 ^ part;
+    return seed;
+}
+
+std::int32_t CellTiles::TileOf(const Look& look) {
+    if (const auto known = lookTiles_.find(look); known != lookTiles_.end())
+        return known->second;
+    // Looks that differ in values the search does not show share a tile.
+    const std::int32_t index = MakeTile(look);
+    lookTiles_.emplace(look, index);
+    return index;
+}
+
+std::int32_t CellTiles::MakeTile(const Look& look) {
+    QStringList lines;
+    if (look.mark != CellMark::Unseen && side_ >= kTextSide)
+        lines = ValueText(algorithm_, {look.depth, look.h, look.distance});
+    const QString key = QString::number(look.kind) + QLatin1Char(':') +
+                        QString::number(static_cast<int>(look.mark)) + QLatin1Char(':') +
+                        lines.join(QLatin1Char('\n'));
+    if (const auto known = tileIndex_.constFind(key); known != tileIndex_.constEnd())
+        return *known;
+    QImage tile(side_, side_, QImage::Format_RGB32);
+    if (look.kind == 0)
+        tile.fill(ReplayStyle::kOutside);
+    else
+        tile = look.kind == 1 ? wallTile_ : pathwayTile_;
+    if (look.mark != CellMark::Unseen) {
+        BlendRect(tile, tile.rect(), BlendTableOf(ReplayStyle::Overlay(look.mark)));
+        const QImage& value = Value(lines);
+        if (!value.isNull()) {
+            QPainter painter(&tile);
+            painter.drawImage(0, 0, value);
+        }
+    }
+    tiles_.push_back(tile);
+    const auto index = static_cast<std::int32_t>(tiles_.size() - 1);
+    tileIndex_.insert(key, index);
+    return index;
+}
+
+const QImage& CellTiles::Value(const QStringList& lines) {
+    const int side = side_;
+    if (valuesSide_ != side) {
+        values_.clear();
+        valuesSide_ = side;
+    }
+    const QString key = lines.join(QLatin1Char('\n'));
+    auto known = values_.find(key);
+    if (known == values_.end()) {
+        QImage value;
+        if (!lines.isEmpty()) {
+            value = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
+            value.fill(Qt::transparent);
+            QPainter painter(&value);
+            DrawValue(painter, QRect(0, 0, side, side), lines);
+        }
+        known = values_.insert(key, value);
+    }
+    return *known;
+}

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "model/search/Algorithm.h"
+#include "model/search/StepCodes.h"
+
+#include <QHash>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+// The cell pictures of ReplayPicture's textured picture, each made once and
+// kept while the cell side and the search stay: a cell's texture (or a flat
+// colour outside the area) under its mark's colour, with its values written
+// in where the cell is large enough.
+class CellTiles {
+  public:
+    // What decides a cell's picture under the lines and sprites: outside
+    // the area (0), wall (1) or pathway (2); its mark; and its values.
+    struct Look {
+        std::uint8_t kind = 0;
+        CellMark mark = CellMark::Unseen;
+        std::int32_t depth = -1;
+        std::int32_t h = 0;
+        double distance = 0;
+        bool operator==(const Look&) const = default;
+    };
+
+    // Forgets every tile: from now on cells are `side` pixels, of the
+    // textures `wall` and `pathway`, with the values `algorithm` shows.
+    void Reset(const QImage& wall, const QImage& pathway, int side, Algorithm algorithm);
+    // The index of the tile showing `look`; looks that differ only in values
+    // the search does not show share one.
+    std::int32_t TileOf(const Look& look);
+    const QImage& tile(std::int32_t index) const { return tiles_[static_cast<std::size_t>(index)]; }
+
+  private:
+    struct LookHash {
+        std::size_t operator()(const Look& look) const;
+    };
+    // The tile made for `look` when no look with the same text had one.
+    std::int32_t MakeTile(const Look& look);
+    // A cell's value with its halo, transparent around; the same numbers
+    // recur from step to step.
+    const QImage& Value(const QStringList& lines);
+
+    int side_ = 0;
+    Algorithm algorithm_ = Algorithm::DepthFirst;
+    QImage wallTile_;
+    QImage pathwayTile_;
+    // By look's kind, mark and text, and by look.
+    std::vector<QImage> tiles_;
+    QHash<QString, std::int32_t> tileIndex_;
+    std::unordered_map<Look, std::int32_t, LookHash> lookTiles_;
+    QHash<QString, QImage> values_;
+    int valuesSide_ = 0;
+};

@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: MIT
+#include "ui/inspector/ReplayLegend.h"
+
+#include "animation/PictureFont.h"
+#include "ui/inspector/ReplayStyle.h"
+#include "ui/inspector/SearchTexts.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+// A row of a legend: a swatch and what it means.
+struct LegendEntry {
+    QColor fill;
+    QString text;
+    int kind = 0; // 0 a cell, 1 the current cell's ring, 2 a line, 3 a dashed line
+};
+
+// A swatch's colour and kind.
+LegendEntry EntryOf(SearchTexts::Swatch swatch) {
+    using S = SearchTexts::Swatch;
+    switch (swatch) {
+    case S::Frontier:
+        return {ReplayStyle::kFrontier, {}};
+    case S::Closed:
+        return {ReplayStyle::kClosed, {}};
+    case S::FrontierBack:
+        return {ReplayStyle::kFrontierBack, {}};
+    case S::ClosedBack:
+        return {ReplayStyle::kClosedBack, {}};
+    case S::Visited:
+        return {ReplayStyle::kVisited, {}};
+    case S::Current:
+        return {Qt::white, {}, 1};
+    case S::Meeting:
+        return {ReplayStyle::kMeeting, {}, 1};
+    case S::Before:
+        return {ReplayStyle::kBefore, {}, 3};
+    case S::Path:
+        break;
+    }
+    return {ReplayStyle::kPath, {}, 2};
+}
+
+std::vector<LegendEntry> LegendEntries(Algorithm algorithm) {
+    std::vector<LegendEntry> entries;
+    for (const SearchTexts::LegendLine& line : SearchTexts::Of(algorithm).legend) {
+        entries.push_back(EntryOf(line.swatch));
+        entries.back().text = QCoreApplication::translate("ReplayPicture", line.text);
+    }
+    return entries;
+}
+
+// What the numbers in the cells mean; empty for none.
+QString LegendValues(Algorithm algorithm) {
+    const char* numbers = SearchTexts::Of(algorithm).numbers;
+    return numbers ? QCoreApplication::translate("ReplayPicture", numbers) : QString();
+}
+
+} // namespace
+
+QImage ReplayLegend::Draw(const std::vector<Algorithm>& algorithms, const QImage& texture, int side,
+                          int width) {
+    // One row per colour and kind; the searches' words for it joined.
+    std::vector<LegendEntry> entries;
+    for (const Algorithm algorithm : algorithms)
+        for (const LegendEntry& entry : LegendEntries(algorithm)) {
+            const auto same =
+                std::find_if(entries.begin(), entries.end(), [&](const LegendEntry& e) {
+                    return e.fill == entry.fill && e.kind == entry.kind;
+                });
+            if (same == entries.end())
+                entries.push_back(entry);
+            else if (!same->text.split(QStringLiteral(" / ")).contains(entry.text))
+                same->text += QStringLiteral(" / ") + entry.text;
+        }
+    // The numbers mean one thing only for a single search.
+    const QString values = algorithms.size() == 1 ? LegendValues(algorithms.front()) : QString();
+    const QFont font = PictureFont(std::clamp(side * 2 / 3, 9, 12));
+    // A row holds its swatch, or its text wrapped where it is longer.
+    const QFontMetrics metrics(font);
+    const int textWidth = width - 2 * side - 8;
+    std::vector<int> tops{0};
+    for (const LegendEntry& e : entries)
+        tops.push_back(tops.back() +
+                       std::max(side + 4, metrics.boundingRect(QRect(0, 0, textWidth, 1000),
+                                                               Qt::TextWordWrap, e.text)
+                                                  .height() +
+                                              4));
+    const int row = side + 4;
+    QImage legend(width, tops.back() + (values.isEmpty() ? 0 : row), QImage::Format_ARGB32);
+    legend.fill(Qt::transparent);
+    QPainter painter(&legend);
+    painter.setFont(font);
+    const QImage pathway = texture.isNull() ? QImage()
+                                            : texture.scaled(side, side, Qt::IgnoreAspectRatio,
+                                                             Qt::FastTransformation);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const LegendEntry& e = entries[i];
+        const QRect swatch(2, tops[i] + 2, 2 * side, side);
+        for (int half = 0; half < 2; ++half) {
+            const QRect cellBox(swatch.left() + half * side, swatch.top(), side, side);
+            if (pathway.isNull())
+                painter.fillRect(cellBox, ReplayStyle::kPathway);
+            else
+                painter.drawImage(cellBox.topLeft(), pathway);
+        }
+        if (e.kind == 0) {
+            painter.fillRect(swatch, e.fill);
+        } else if (e.kind == 1) {
+            ReplayStyle::Ring(painter, QRectF(swatch.left() + side / 2, swatch.top(), side, side),
+                              e.fill, std::max(1, side / 12));
+        } else {
+            QPen pen(e.fill, e.kind == 2 ? std::max(2, side / 5) : std::max(1, side / 10),
+                     e.kind == 2 ? Qt::SolidLine : Qt::DashLine);
+            painter.setPen(pen);
+            painter.drawLine(swatch.left(), swatch.center().y(), swatch.right(),
+                             swatch.center().y());
+        }
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(2 * side + 8, tops[i], textWidth, tops[i + 1] - tops[i]),
+                         Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, e.text);
+    }
+    if (!values.isEmpty()) {
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(2, tops.back(), width - 4, row), Qt::AlignVCenter | Qt::AlignLeft,
+                         values);
+    }
+    return legend;
+}

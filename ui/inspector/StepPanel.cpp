@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: MIT
+#include "ui/inspector/StepPanel.h"
+
+#include "model/search/Replay.h"
+#include "model/search/SearchResult.h"
+#include "model/search/TimelineRecorder.h"
+#include "platform/ScreenReader.h"
+#include "ui/inspector/Pseudocode.h"
+#include "ui/inspector/ReplayDescription.h"
+
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+
+#include <algorithm>
+
+namespace {
+
+// A frontier list longer than this is cut, with a line for the rest.
+constexpr int kFrontierShown = 500;
+
+// The widest lines the panel shows, so that it is wide enough for them at
+// any step and never changes its width.
+// In the translation shown, built of the texts the panel shows.
+QStringList WidestPanelLines() {
+    return {
+        ReplayDescription::tr("Directions at %1, nearest the destination first:")
+            .arg(QStringLiteral("(20,13)")),
+        ReplayDescription::tr("%1. %2 (distance %3): %4")
+            .arg(4)
+            .arg(ReplayDescription::tr("right"), QLocale().toString(22.36, 'f', 2),
+                 ReplayDescription::tr("outside the search region")),
+        ReplayDescription::tr("The path is %1 longer than it has to be.")
+            .arg(ReplayDescription::tr("%Ln step(s)", nullptr, 294)),
+    };
+}
+
+} // namespace
+
+// Every text keeps the room of its longest, so nothing moves between steps,
+// and the panel keeps its width: the picture takes the rest of the window.
+void StepPanel::LayOut(const QFont& font) const {
+    const QFontMetrics metrics(font);
+    int width = 0;
+    for (const QString& line : WidestPanelLines())
+        width = std::max(width, metrics.horizontalAdvance(line));
+    width += metrics.averageCharWidth();
+    w_.panel->setFixedWidth(width);
+    const auto reserve = [&](QLabel* label, int lines) {
+        label->setMinimumHeight(lines * metrics.lineSpacing() + 2 * label->margin());
+    };
+    reserve(w_.counts, 4);
+    reserve(w_.directions, 5);
+    reserve(w_.result, 4);
+    reserve(w_.step, 2);
+    reserve(w_.note, 2);
+    // The pseudocode's column is as wide as its longest line of any search.
+    int code = metrics.horizontalAdvance(w_.pseudocodeTitle->text());
+    for (const Algorithm algorithm : kAlgorithms)
+        for (const QString& line : Pseudocode::Lines(algorithm))
+            code = std::max(code, metrics.horizontalAdvance(line));
+    w_.pseudocode->setFixedWidth(code + 2 * w_.pseudocode->frameWidth() +
+                                 3 * metrics.averageCharWidth());
+}
+
+void StepPanel::Show(const Replay& replay, const SearchResult& result) const {
+    SetAnnouncedText(*w_.step, ReplayDescription::Step(replay));
+    SetAnnouncedText(*w_.counts, ReplayDescription::Counts(replay));
+    w_.frontier->clear();
+    w_.frontier->addItems(ReplayDescription::Frontier(replay, kFrontierShown));
+    SetAnnouncedText(*w_.directions, ReplayDescription::Neighbours(replay));
+    SetAnnouncedText(*w_.result, replay.atEnd()
+                                     ? ReplayDescription::Result(result, replay.settings())
+                                     : QString());
+    w_.pseudocode->setCurrentRow(Pseudocode::LineOf(replay.settings().algorithm, replay.kind()));
+}
+
+void StepPanel::ShowNone(bool stopped, const SearchResult& result,
+                         const SearchSettings& settings) const {
+    if (stopped) {
+        SetAnnouncedText(*w_.step, QCoreApplication::translate(
+                                       "InspectorForm",
+                                       "This search took more than %L1 steps: too many to keep for "
+                                       "stepping through. Its result and counts:")
+                                       .arg(TimelineRecorder::kStepLimit));
+        SetAnnouncedText(*w_.counts,
+                         QCoreApplication::translate("InspectorForm", "Cells expanded: %L1\nCells "
+                                                                      "added: %L2\nLargest "
+                                                                      "frontier: %L3")
+                             .arg(result.expanded)
+                             .arg(result.added)
+                             .arg(result.largestFrontier));
+        SetAnnouncedText(*w_.result, ReplayDescription::Result(result, settings));
+    } else {
+        SetAnnouncedText(*w_.step,
+                         QCoreApplication::translate(
+                             "InspectorForm", "No search yet. Choose Mode > Orvanta, click a start "
+                                              "cell and a destination cell; the search then shows "
+                                              "here step by step."));
+        SetAnnouncedText(*w_.counts, QString());
+        SetAnnouncedText(*w_.result, QString());
+    }
+    w_.frontier->clear();
+    SetAnnouncedText(*w_.directions, QString());
+    w_.pseudocode->setCurrentRow(-1);
+}

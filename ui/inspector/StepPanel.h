@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+class QFont;
+class QLabel;
+class QListWidget;
+class QWidget;
+class Replay;
+struct SearchResult;
+struct SearchSettings;
+
+// The inspector's texts for the step shown, in the panel beside its
+// picture: what the step did, the counts, the frontier, the neighbours or
+// directions tried, the pseudocode's line and, at the end, the result. Every
+// label keeps the room of its longest text, so that nothing moves between
+// steps. Its texts are the inspector's (InspectorForm) for the translator.
+class StepPanel {
+  public:
+    // The inspector's widgets it fills.
+    struct Widgets {
+        QWidget* panel;
+        QLabel* step;
+        QLabel* counts;
+        QListWidget* frontier;
+        QLabel* directions;
+        QLabel* result;
+        QLabel* note;
+        QLabel* pseudocodeTitle;
+        QListWidget* pseudocode;
+    };
+
+    explicit StepPanel(const Widgets& widgets) : w_(widgets) {}
+
+    // Fixes the panel's width and each label's height for `font`, wide and
+    // high enough for their longest texts of any search.
+    void LayOut(const QFont& font) const;
+    // The replay's current step; at its last, `result` of the search.
+    void Show(const Replay& replay, const SearchResult& result) const;
+    // No step to show: a search whose record was too long to keep
+    // (`stopped`), with its `result` for `settings`; or no search yet.
+    void ShowNone(bool stopped, const SearchResult& result, const SearchSettings& settings) const;
+
+  private:
+    Widgets w_;
+};
