@@ -2005,13 +2005,13 @@ Größter Rand: %L3</translation>
 <context>
     <name>ReplayDescription</name>
     <message>
-        <location filename="../ui/inspector/DepthFirstWords.cpp" line="+18"/>
+        <location filename="../ui/inspector/DepthFirstWords.cpp" line="+17"/>
         <location filename="../ui/inspector/ReplayDescription.cpp" line="+17"/>
         <source>left</source>
         <translation>links</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <location filename="../ui/inspector/ReplayDescription.cpp" line="+1"/>
         <source>up</source>
         <translation>oben</translation>
@@ -2024,7 +2024,7 @@ Größter Rand: %L3</translation>
         <translation>rechts</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <location filename="../ui/inspector/ReplayDescription.cpp" line="+1"/>
         <source>down</source>
         <translation>unten</translation>
@@ -2054,12 +2054,12 @@ Größter Rand: %L3</translation>
         <translation>%1 auf den Stapel legen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>from %1 try %2: push %3, distance %4; no more directions to try at %1</source>
         <translation>von %1 aus Richtung %2: %3 auf den Stapel legen, Abstand %4; bei %1 keine Richtung mehr zu versuchen</translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
+        <location line="+3"/>
         <source>from %1 try %2: push %3, distance %4; %n more direction(s) to try at %1</source>
         <translation>
             <numerusform>von %1 aus Richtung %2: %3 auf den Stapel legen, Abstand %4; bei %1 noch %n Richtung zu versuchen</numerusform>
@@ -2067,12 +2067,12 @@ Größter Rand: %L3</translation>
         </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>from %1 try %2: push %3; no more directions to try at %1</source>
         <translation>von %1 aus Richtung %2: %3 auf den Stapel legen; bei %1 keine Richtung mehr zu versuchen</translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
+        <location line="+3"/>
         <source>from %1 try %2: push %3; %n more direction(s) to try at %1</source>
         <translation>
             <numerusform>von %1 aus Richtung %2: %3 auf den Stapel legen; bei %1 noch %n Richtung zu versuchen</numerusform>
@@ -2080,17 +2080,17 @@ Größter Rand: %L3</translation>
         </translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+25"/>
         <source>nothing more to try at %1: back to %2</source>
         <translation>bei %1 nichts mehr zu versuchen: zurück zu %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>arrive at %1: the stack is the path, %2</source>
         <translation>bei %1 ankommen: der Stapel ist der Weg, %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>no path: every cell the start can reach has been tried, and the stack is empty</source>
         <translation>kein Weg: jedes Feld, das der Start erreichen kann, wurde versucht, und der Stapel ist leer</translation>
     </message>
@@ -2100,17 +2100,17 @@ Größter Rand: %L3</translation>
         <translation>Schleifenentfernung, Durchgang %1: %2 liegt neben %3, also fallen die Felder dazwischen weg: %4</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>loop elimination, pass %1 finds no shortcut: the final path has %2</source>
         <translation>Schleifenentfernung, Durchgang %1 findet keine Abkürzung: der endgültige Weg hat %2</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>loop elimination, pass %1 ends: %2 become %3</source>
         <translation>Schleifenentfernung, Durchgang %1 endet: %2 werden zu %3</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>tried, a dead end</source>
         <translation>versucht, eine Sackgasse</translation>
     </message>
@@ -2142,12 +2142,12 @@ Höchststand des Stapels: %4</translation>
         <translation>Richtungen bei %1, nach Nähe zum Ziel:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Directions at %1, in the fixed order:</source>
         <translation>Richtungen bei %1, in fester Reihenfolge:</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <location filename="../ui/inspector/StepPanel.cpp" line="+2"/>
         <source>%1. %2 (distance %3): %4</source>
         <translation>%1. %2 (Abstand %3): %4</translation>
@@ -2189,7 +2189,7 @@ Höchststand des Stapels: %4</translation>
         <translation>von der anderen Seite erreicht: die Seiten treffen sich</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/DepthFirstWords.cpp" line="-43"/>
+        <location filename="../ui/inspector/DepthFirstWords.cpp" line="-47"/>
         <location filename="../ui/inspector/ReplayDescription.cpp" line="+2"/>
         <source>a wall</source>
         <translation>eine Wand</translation>
@@ -2278,7 +2278,7 @@ Höchststand des Stapels: %4</translation>
         <translation>umkehren</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/DepthFirstWords.cpp" line="-44"/>
+        <location filename="../ui/inspector/DepthFirstWords.cpp" line="-53"/>
         <location filename="../ui/inspector/ReplayDescription.cpp" line="+10"/>
         <source>start at %1, the only cell on the stack</source>
         <translation>bei %1 beginnen, dem einzigen Feld auf dem Stapel</translation>
@@ -2314,7 +2314,7 @@ Höchststand des Stapels: %4</translation>
         <translation>Richtung %1: %2 auf den Stapel legen, %3</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/DepthFirstWords.cpp" line="+5"/>
+        <location filename="../ui/inspector/DepthFirstWords.cpp" line="+7"/>
         <location filename="../ui/inspector/ReplayDescription.cpp" line="+6"/>
         <source>nothing more to try: the stack is empty</source>
         <translation>nichts mehr zu versuchen: der Stapel ist leer</translation>
@@ -2628,13 +2628,13 @@ Blickrichtung: %1</translation>
         <translation>Kein Weg: Der Wandfolger läuft im Kreis.</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/DepthFirstWords.cpp" line="+96"/>
+        <location filename="../ui/inspector/DepthFirstWords.cpp" line="+107"/>
         <location filename="../ui/inspector/ReplayDescription.cpp" line="+1"/>
         <source>No path: the destination cannot be reached from the start.</source>
         <translation>Kein Weg: Das Ziel ist vom Start aus nicht erreichbar.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <location filename="../ui/inspector/ReplayDescription.cpp" line="+2"/>
         <source>Path found: %1
 </source>
@@ -2650,14 +2650,14 @@ Blickrichtung: %1</translation>
 </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Loop elimination off: it stays %1
 </source>
         <translation>Schleifenentfernung aus, daher unverändert: %1
 </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <location filename="../ui/inspector/ReplayDescription.cpp" line="+2"/>
         <source>Shortest possible: %1
 </source>
@@ -2665,13 +2665,13 @@ Blickrichtung: %1</translation>
 </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <location filename="../ui/inspector/ReplayDescription.cpp" line="+2"/>
         <source>The path is as short as it can be.</source>
         <translation>Der Weg ist so kurz wie möglich.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <location filename="../ui/inspector/ReplayDescription.cpp" line="+1"/>
         <location filename="../ui/inspector/StepPanel.cpp" line="+1"/>
         <source>The path is %1 longer than it has to be.</source>

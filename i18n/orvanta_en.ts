@@ -104,7 +104,7 @@
 <context>
     <name>ReplayDescription</name>
     <message numerus="yes">
-        <location filename="../ui/inspector/DepthFirstWords.cpp" line="+21"/>
+        <location filename="../ui/inspector/DepthFirstWords.cpp" line="+22"/>
         <location filename="../ui/inspector/ReplayDescription.cpp" line="+36"/>
         <location filename="../ui/inspector/StepPanel.cpp" line="+36"/>
         <source>%Ln step(s)</source>
@@ -123,7 +123,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+24"/>
+        <location line="+26"/>
         <source>from %1 try %2: push %3, distance %4; %n more direction(s) to try at %1</source>
         <translation>
             <numerusform>from %1 try %2: push %3, distance %4; %n more direction to try at %1</numerusform>
@@ -131,7 +131,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+7"/>
+        <location line="+8"/>
         <source>from %1 try %2: push %3; %n more direction(s) to try at %1</source>
         <translation>
             <numerusform>from %1 try %2: push %3; %n more direction to try at %1</numerusform>

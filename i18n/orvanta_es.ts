@@ -2005,13 +2005,13 @@ Frontera máxima: %L3</translation>
 <context>
     <name>ReplayDescription</name>
     <message>
-        <location filename="../ui/inspector/DepthFirstWords.cpp" line="+18"/>
+        <location filename="../ui/inspector/DepthFirstWords.cpp" line="+17"/>
         <location filename="../ui/inspector/ReplayDescription.cpp" line="+17"/>
         <source>left</source>
         <translation>izquierda</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <location filename="../ui/inspector/ReplayDescription.cpp" line="+1"/>
         <source>up</source>
         <translation>arriba</translation>
@@ -2024,7 +2024,7 @@ Frontera máxima: %L3</translation>
         <translation>derecha</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <location filename="../ui/inspector/ReplayDescription.cpp" line="+1"/>
         <source>down</source>
         <translation>abajo</translation>
@@ -2054,12 +2054,12 @@ Frontera máxima: %L3</translation>
         <translation>apilar %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>from %1 try %2: push %3, distance %4; no more directions to try at %1</source>
         <translation>desde %1 probar hacia %2: apilar %3, distancia %4; no quedan direcciones que probar en %1</translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
+        <location line="+3"/>
         <source>from %1 try %2: push %3, distance %4; %n more direction(s) to try at %1</source>
         <translation>
             <numerusform>desde %1 probar hacia %2: apilar %3, distancia %4; queda %n dirección que probar en %1</numerusform>
@@ -2067,12 +2067,12 @@ Frontera máxima: %L3</translation>
         </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>from %1 try %2: push %3; no more directions to try at %1</source>
         <translation>desde %1 probar hacia %2: apilar %3; no quedan direcciones que probar en %1</translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
+        <location line="+3"/>
         <source>from %1 try %2: push %3; %n more direction(s) to try at %1</source>
         <translation>
             <numerusform>desde %1 probar hacia %2: apilar %3; queda %n dirección que probar en %1</numerusform>
@@ -2080,17 +2080,17 @@ Frontera máxima: %L3</translation>
         </translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+25"/>
         <source>nothing more to try at %1: back to %2</source>
         <translation>nada más que probar en %1: volver a %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>arrive at %1: the stack is the path, %2</source>
         <translation>llegar a %1: la pila es el camino, %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>no path: every cell the start can reach has been tried, and the stack is empty</source>
         <translation>sin camino: se han probado todas las casillas a las que se llega desde el inicio, y la pila está vacía</translation>
     </message>
@@ -2100,17 +2100,17 @@ Frontera máxima: %L3</translation>
         <translation>eliminación de bucles, pasada %1: %2 está junto a %3, así que se quitan las casillas que hay entre ellas (%4)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>loop elimination, pass %1 finds no shortcut: the final path has %2</source>
         <translation>eliminación de bucles, la pasada %1 no encuentra ningún atajo: el camino final tiene %2</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>loop elimination, pass %1 ends: %2 become %3</source>
         <translation>eliminación de bucles, termina la pasada %1: de %2 a %3</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>tried, a dead end</source>
         <translation>probada, un callejón sin salida</translation>
     </message>
@@ -2142,12 +2142,12 @@ Máximo en la pila: %4</translation>
         <translation>Direcciones en %1, la más cercana al destino primero:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Directions at %1, in the fixed order:</source>
         <translation>Direcciones en %1, en el orden fijo:</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <location filename="../ui/inspector/StepPanel.cpp" line="+2"/>
         <source>%1. %2 (distance %3): %4</source>
         <translation>%1. %2 (distancia %3): %4</translation>
@@ -2189,7 +2189,7 @@ Máximo en la pila: %4</translation>
         <translation>alcanzada por el otro lado: los lados se encuentran</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/DepthFirstWords.cpp" line="-43"/>
+        <location filename="../ui/inspector/DepthFirstWords.cpp" line="-47"/>
         <location filename="../ui/inspector/ReplayDescription.cpp" line="+2"/>
         <source>a wall</source>
         <translation>una pared</translation>
@@ -2278,7 +2278,7 @@ Máximo en la pila: %4</translation>
         <translation>dar media vuelta</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/DepthFirstWords.cpp" line="-44"/>
+        <location filename="../ui/inspector/DepthFirstWords.cpp" line="-53"/>
         <location filename="../ui/inspector/ReplayDescription.cpp" line="+10"/>
         <source>start at %1, the only cell on the stack</source>
         <translation>empezar en %1, la única casilla de la pila</translation>
@@ -2314,7 +2314,7 @@ Máximo en la pila: %4</translation>
         <translation>probar hacia %1: apilar %2, %3</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/DepthFirstWords.cpp" line="+5"/>
+        <location filename="../ui/inspector/DepthFirstWords.cpp" line="+7"/>
         <location filename="../ui/inspector/ReplayDescription.cpp" line="+6"/>
         <source>nothing more to try: the stack is empty</source>
         <translation>nada más que probar: la pila está vacía</translation>
@@ -2628,13 +2628,13 @@ Mirando hacia: %1</translation>
         <translation>Sin camino: el seguidor de paredes camina en círculo.</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/DepthFirstWords.cpp" line="+96"/>
+        <location filename="../ui/inspector/DepthFirstWords.cpp" line="+107"/>
         <location filename="../ui/inspector/ReplayDescription.cpp" line="+1"/>
         <source>No path: the destination cannot be reached from the start.</source>
         <translation>Sin camino: desde el inicio no se puede llegar al destino.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <location filename="../ui/inspector/ReplayDescription.cpp" line="+2"/>
         <source>Path found: %1
 </source>
@@ -2650,14 +2650,14 @@ Mirando hacia: %1</translation>
 </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Loop elimination off: it stays %1
 </source>
         <translation>Eliminación de bucles desactivada: sigue con %1
 </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <location filename="../ui/inspector/ReplayDescription.cpp" line="+2"/>
         <source>Shortest possible: %1
 </source>
@@ -2665,13 +2665,13 @@ Mirando hacia: %1</translation>
 </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <location filename="../ui/inspector/ReplayDescription.cpp" line="+2"/>
         <source>The path is as short as it can be.</source>
         <translation>El camino es el más corto posible.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <location filename="../ui/inspector/ReplayDescription.cpp" line="+1"/>
         <location filename="../ui/inspector/StepPanel.cpp" line="+1"/>
         <source>The path is %1 longer than it has to be.</source>

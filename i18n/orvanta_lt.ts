@@ -2016,13 +2016,13 @@ Didžiausias frontas: %L3</translation>
 <context>
     <name>ReplayDescription</name>
     <message>
-        <location filename="../ui/inspector/DepthFirstWords.cpp" line="+18"/>
+        <location filename="../ui/inspector/DepthFirstWords.cpp" line="+17"/>
         <location filename="../ui/inspector/ReplayDescription.cpp" line="+17"/>
         <source>left</source>
         <translation>kairėn</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <location filename="../ui/inspector/ReplayDescription.cpp" line="+1"/>
         <source>up</source>
         <translation>aukštyn</translation>
@@ -2035,7 +2035,7 @@ Didžiausias frontas: %L3</translation>
         <translation>dešinėn</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <location filename="../ui/inspector/ReplayDescription.cpp" line="+1"/>
         <source>down</source>
         <translation>žemyn</translation>
@@ -2067,12 +2067,12 @@ Didžiausias frontas: %L3</translation>
         <translation>įdėti %1 į dėklą</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>from %1 try %2: push %3, distance %4; no more directions to try at %1</source>
         <translation>iš %1 bandyti %2: įdėti %3 į dėklą, atstumas %4; ties %1 nebeliko neišbandytų krypčių</translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
+        <location line="+3"/>
         <source>from %1 try %2: push %3, distance %4; %n more direction(s) to try at %1</source>
         <translation>
             <numerusform>iš %1 bandyti %2: įdėti %3 į dėklą, atstumas %4; ties %1 dar liko %n neišbandyta kryptis</numerusform>
@@ -2081,12 +2081,12 @@ Didžiausias frontas: %L3</translation>
         </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>from %1 try %2: push %3; no more directions to try at %1</source>
         <translation>iš %1 bandyti %2: įdėti %3 į dėklą; ties %1 nebeliko neišbandytų krypčių</translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
+        <location line="+3"/>
         <source>from %1 try %2: push %3; %n more direction(s) to try at %1</source>
         <translation>
             <numerusform>iš %1 bandyti %2: įdėti %3 į dėklą; ties %1 dar liko %n neišbandyta kryptis</numerusform>
@@ -2095,17 +2095,17 @@ Didžiausias frontas: %L3</translation>
         </translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+25"/>
         <source>nothing more to try at %1: back to %2</source>
         <translation>ties %1 nebėra ką bandyti: grįžti į %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>arrive at %1: the stack is the path, %2</source>
         <translation>atvykti į %1: dėklas – tai kelias, %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>no path: every cell the start can reach has been tried, and the stack is empty</source>
         <translation>kelio nėra: išbandyti visi langeliai, kuriuos galima pasiekti iš pradžios, ir dėklas tuščias</translation>
     </message>
@@ -2115,17 +2115,17 @@ Didžiausias frontas: %L3</translation>
         <translation>kilpų šalinimas, peržiūra %1: %2 yra šalia %3, todėl tarp jų iškerpama: %4</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>loop elimination, pass %1 finds no shortcut: the final path has %2</source>
         <translation>kilpų šalinimas, peržiūra %1 sutrumpinimų neranda: galutinio kelio ilgis – %2</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>loop elimination, pass %1 ends: %2 become %3</source>
         <translation>kilpų šalinimas, peržiūra %1 baigta: buvo %2, liko %3</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>tried, a dead end</source>
         <translation>išbandyta, aklavietė</translation>
     </message>
@@ -2157,12 +2157,12 @@ Daugiausia dėkle: %4</translation>
         <translation>Kryptys ties %1, artimiausia tikslui pirma:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Directions at %1, in the fixed order:</source>
         <translation>Kryptys ties %1, nustatyta tvarka:</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <location filename="../ui/inspector/StepPanel.cpp" line="+2"/>
         <source>%1. %2 (distance %3): %4</source>
         <translation>%1. %2 (atstumas %3): %4</translation>
@@ -2204,7 +2204,7 @@ Daugiausia dėkle: %4</translation>
         <translation>pasiektas kitos pusės: pusės susitinka</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/DepthFirstWords.cpp" line="-43"/>
+        <location filename="../ui/inspector/DepthFirstWords.cpp" line="-47"/>
         <location filename="../ui/inspector/ReplayDescription.cpp" line="+2"/>
         <source>a wall</source>
         <translation>siena</translation>
@@ -2293,7 +2293,7 @@ Daugiausia dėkle: %4</translation>
         <translation>apsisukti</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/DepthFirstWords.cpp" line="-44"/>
+        <location filename="../ui/inspector/DepthFirstWords.cpp" line="-53"/>
         <location filename="../ui/inspector/ReplayDescription.cpp" line="+10"/>
         <source>start at %1, the only cell on the stack</source>
         <translation>pradėti nuo %1, vienintelio langelio dėkle</translation>
@@ -2329,7 +2329,7 @@ Daugiausia dėkle: %4</translation>
         <translation>bandyti %1: įdėti %2 į dėklą, %3</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/DepthFirstWords.cpp" line="+5"/>
+        <location filename="../ui/inspector/DepthFirstWords.cpp" line="+7"/>
         <location filename="../ui/inspector/ReplayDescription.cpp" line="+6"/>
         <source>nothing more to try: the stack is empty</source>
         <translation>nebėra ką bandyti: dėklas tuščias</translation>
@@ -2643,13 +2643,13 @@ Facing: %1</source>
         <translation>Kelio nėra: sienos sekėjas eina ratu.</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/DepthFirstWords.cpp" line="+96"/>
+        <location filename="../ui/inspector/DepthFirstWords.cpp" line="+107"/>
         <location filename="../ui/inspector/ReplayDescription.cpp" line="+1"/>
         <source>No path: the destination cannot be reached from the start.</source>
         <translation>Kelio nėra: tikslo negalima pasiekti iš pradžios.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <location filename="../ui/inspector/ReplayDescription.cpp" line="+2"/>
         <source>Path found: %1
 </source>
@@ -2665,14 +2665,14 @@ Facing: %1</source>
 </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Loop elimination off: it stays %1
 </source>
         <translation>Kilpų šalinimas išjungtas: lieka %1
 </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <location filename="../ui/inspector/ReplayDescription.cpp" line="+2"/>
         <source>Shortest possible: %1
 </source>
@@ -2680,13 +2680,13 @@ Facing: %1</source>
 </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <location filename="../ui/inspector/ReplayDescription.cpp" line="+2"/>
         <source>The path is as short as it can be.</source>
         <translation>Kelias trumpiausias, koks tik gali būti.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <location filename="../ui/inspector/ReplayDescription.cpp" line="+1"/>
         <location filename="../ui/inspector/StepPanel.cpp" line="+1"/>
         <source>The path is %1 longer than it has to be.</source>

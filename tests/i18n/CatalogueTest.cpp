@@ -116,7 +116,8 @@ TEST(ProgramTranslationsTest, BuiltInLanguagesAndAnUnknownOne) {
     EXPECT_EQ(QLocale().language(), QLocale::German);
     EXPECT_FALSE(translations.LoadLanguage(QStringLiteral("xx")));
     // English's plural forms stay.
-    EXPECT_EQ(QCoreApplication::translate("ReplayDescription", "%Ln step(s)", nullptr, 1), "1 step");
+    EXPECT_EQ(QCoreApplication::translate("ReplayDescription", "%Ln step(s)", nullptr, 1),
+              "1 step");
     QLocale::setDefault(QLocale(QStringLiteral("en")));
 }
 

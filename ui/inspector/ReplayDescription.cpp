@@ -4,8 +4,8 @@
 #include "model/search/Replay.h"
 #include "model/search/SearchDescriptor.h"
 #include "model/search/SearchResult.h"
-#include "ui/inspector/SearchTexts.h"
 #include "ui/inspector/DepthFirstWords.h"
+#include "ui/inspector/SearchTexts.h"
 
 #include <QCoreApplication>
 #include <QLocale>
