@@ -8,11 +8,9 @@
 #include "cli/CliOutput.h"
 #include "model/search/Recording.h"
 #include "model/search/Replay.h"
-#include "model/search/TimelineRecorder.h"
 
 #include <limits>
 #include <memory>
-#include <stdexcept>
 
 namespace CliAnimate {
 namespace {
@@ -60,19 +58,13 @@ int Run(const std::vector<std::string>& args, std::ostream&, std::ostream& err) 
 
     CliMaze maze;
     const std::string prefix = ErrorPrefix(file);
-    if (!Load(maze, file, err, prefix) || !CheckCell(maze, from, "start", err, prefix) ||
-        !CheckCell(maze, to, "destination", err, prefix))
+    if (!LoadForSearch(maze, file, from, to, err, prefix))
         return kFailed;
     Recording recording;
-    maze.Search(from, to, settings, &recording);
-    if (recording.stopped()) {
-        err << prefix << "the search took more than " << TimelineRecorder::kStepLimit
-            << " steps: too many to keep for an animation\n";
-        return kFailed;
-    }
-    const std::unique_ptr<Replay> replay = recording.MakeReplay();
+    const std::unique_ptr<Replay> replay =
+        RecordSearch(maze, from, to, settings, recording, "for an animation", err, prefix);
     if (!replay)
-        throw std::runtime_error("the search was not recorded");
+        return kFailed;
     animation.recording = &recording;
     const std::int32_t steps = replay->stepCount();
     if (animation.first >= steps) {

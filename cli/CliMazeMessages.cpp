@@ -4,17 +4,14 @@
 #include "cli/CliOutput.h"
 #include "cli/StreamNotifier.h"
 #include "mazefile/MazeFileError.h"
+#include "model/search/TimelineRecorder.h"
+
+#include <stdexcept>
 
 namespace CliMazeMessages {
+namespace {
 
-std::string ErrorPrefix(const std::string& file) {
-    return CliOutput::kErrorStart + file + ": ";
-}
-
-std::string CellText(CliPoint cell) {
-    return std::to_string(cell.x) + ',' + std::to_string(cell.y);
-}
-
+// Loads `file` as Open does; false, after saying why, when it is not loaded.
 bool Load(CliMaze& maze, const std::string& file, std::ostream& err, const std::string& prefix) {
     StreamNotifier messages(&err, prefix);
     try {
@@ -25,6 +22,8 @@ bool Load(CliMaze& maze, const std::string& file, std::ostream& err, const std::
     }
 }
 
+// False, after saying so on `err`, when `cell` cannot be chosen for `what`
+// ("start" or "destination").
 bool CheckCell(const CliMaze& maze, CliPoint cell, const char* what, std::ostream& err,
                const std::string& prefix) {
     if (maze.Selectable(cell))
@@ -32,6 +31,38 @@ bool CheckCell(const CliMaze& maze, CliPoint cell, const char* what, std::ostrea
     err << prefix << "the " << what << ' ' << CellText(cell) << " is not a pathway cell of the "
         << maze.columns() << " x " << maze.rows() << " maze\n";
     return false;
+}
+
+} // namespace
+
+std::string ErrorPrefix(const std::string& file) {
+    return CliOutput::kErrorStart + file + ": ";
+}
+
+std::string CellText(CliPoint cell) {
+    return std::to_string(cell.x) + ',' + std::to_string(cell.y);
+}
+
+bool LoadForSearch(CliMaze& maze, const std::string& file, CliPoint from, CliPoint to,
+                   std::ostream& err, const std::string& prefix) {
+    return Load(maze, file, err, prefix) && CheckCell(maze, from, "start", err, prefix) &&
+           CheckCell(maze, to, "destination", err, prefix);
+}
+
+std::unique_ptr<Replay> RecordSearch(CliMaze& maze, CliPoint from, CliPoint to,
+                                     const SearchSettings& settings, Recording& recording,
+                                     const char* keptFor, std::ostream& err,
+                                     const std::string& prefix) {
+    maze.Search(from, to, settings, &recording);
+    if (recording.stopped()) {
+        err << prefix << "the search took more than " << TimelineRecorder::kStepLimit
+            << " steps: too many to keep " << keptFor << '\n';
+        return nullptr;
+    }
+    std::unique_ptr<Replay> replay = recording.MakeReplay();
+    if (!replay)
+        throw std::runtime_error("the search was not recorded");
+    return replay;
 }
 
 void ExplainNoPath(const CliMaze& maze, CliPoint from, CliPoint to, std::ostream& err,

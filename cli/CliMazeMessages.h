@@ -3,12 +3,17 @@
 
 #include "cli/CliArguments.h"
 #include "cli/CliMaze.h"
+#include "model/search/Recording.h"
+#include "model/search/Replay.h"
+#include "model/search/SearchSettings.h"
 
+#include <memory>
 #include <ostream>
 #include <string>
 
-// What solve, stats and animate say on standard error about the maze file
-// they are given: each line starts with `prefix` (ErrorPrefix of the file).
+// What solve, stats, steps and animate say on standard error about the maze
+// file they are given: each line starts with `prefix` (ErrorPrefix of the
+// file).
 namespace CliMazeMessages {
 
 // What the wall follower's circle means.
@@ -22,13 +27,20 @@ std::string ErrorPrefix(const std::string& file);
 std::string CellText(CliPoint cell);
 
 // Loads `file` as Open does, the reader's messages going to `err` after
-// `prefix`. False, after saying why, when the maze is not loaded.
-bool Load(CliMaze& maze, const std::string& file, std::ostream& err, const std::string& prefix);
+// `prefix`, and checks that `from` can be chosen as the start and `to` as
+// the destination. False, after saying why, when the maze is not loaded or
+// either cell cannot be chosen.
+bool LoadForSearch(CliMaze& maze, const std::string& file, CliPoint from, CliPoint to,
+                   std::ostream& err, const std::string& prefix);
 
-// False, after saying so on `err`, when `cell` cannot be chosen for `what`
-// ("start" or "destination").
-bool CheckCell(const CliMaze& maze, CliPoint cell, const char* what, std::ostream& err,
-               const std::string& prefix);
+// Searches `maze` from `from` to `to` with `settings`, recording its steps
+// in `recording`, and gives the replay of the record. None, after saying on
+// `err` that the search took more steps than the recorder keeps, "too many
+// to keep " and then `keptFor`.
+std::unique_ptr<Replay> RecordSearch(CliMaze& maze, CliPoint from, CliPoint to,
+                                     const SearchSettings& settings, Recording& recording,
+                                     const char* keptFor, std::ostream& err,
+                                     const std::string& prefix);
 
 // For a search that found no path: says on `err` when the start or the
 // destination lies outside the search region, which no search leaves.

@@ -57,4 +57,18 @@ SearchSettings SolveSettings(const CliArguments& options) {
     return settings;
 }
 
+SolveRequest SolveRequestOf(const std::vector<std::string>& args, const std::string& command) {
+    const CliArguments options(args, {"from", "to", "format", "algorithm", "region"},
+                               kDepthFirstFlags);
+    if (options.operands().size() != 1)
+        throw CliUsageError(command + " takes one maze file");
+    SolveRequest request;
+    request.file = options.operands()[0];
+    request.from = options.point("from");
+    request.to = options.point("to");
+    request.json = JsonFormat(options);
+    request.settings = SolveSettings(options);
+    return request;
+}
+
 } // namespace CliOptions

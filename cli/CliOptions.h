@@ -35,4 +35,17 @@ Region RegionOf(const CliArguments& options);
 // depth-first search's flags, which no other search takes.
 SearchSettings SolveSettings(const CliArguments& options);
 
+// What solve and steps are asked: the maze file, the two ends, --format and
+// the search.
+struct SolveRequest {
+    std::string file;
+    CliPoint from;
+    CliPoint to;
+    bool json = false;
+    SearchSettings settings;
+};
+
+// Reads the arguments of `command` (solve, or steps, which takes the same).
+SolveRequest SolveRequestOf(const std::vector<std::string>& args, const std::string& command);
+
 } // namespace CliOptions

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "cli/CliSolve.h"
 
-#include "cli/CliArguments.h"
 #include "cli/CliMaze.h"
 #include "cli/CliMazeMessages.h"
 #include "cli/CliOptions.h"
@@ -13,20 +12,11 @@ using namespace CliOutput;
 using namespace CliMazeMessages;
 
 int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const CliArguments options(args, {"from", "to", "format", "algorithm", "region"},
-                               CliOptions::kDepthFirstFlags);
-    if (options.operands().size() != 1)
-        throw CliUsageError("solve takes one maze file");
-    const std::string& file = options.operands()[0];
-    const CliPoint from = options.point("from");
-    const CliPoint to = options.point("to");
-    const bool json = CliOptions::JsonFormat(options);
-    const SearchSettings settings = CliOptions::SolveSettings(options);
+    const auto& [file, from, to, json, settings] = CliOptions::SolveRequestOf(args, "solve");
 
     CliMaze maze;
     const std::string prefix = ErrorPrefix(file);
-    if (!Load(maze, file, err, prefix) || !CheckCell(maze, from, "start", err, prefix) ||
-        !CheckCell(maze, to, "destination", err, prefix))
+    if (!LoadForSearch(maze, file, from, to, err, prefix))
         return kFailed;
     const std::string message = maze.Search(from, to, settings);
     const SearchResult& result = maze.result();

@@ -50,8 +50,7 @@ bool StatsOfFile(const std::string& file, CliPoint from, CliPoint to,
                  const std::vector<SearchSettings>& rows, bool extended, std::ostream& out,
                  std::ostream& err, const std::string& prefix) {
     CliMaze maze;
-    if (!Load(maze, file, err, prefix) || !CheckCell(maze, from, "start", err, prefix) ||
-        !CheckCell(maze, to, "destination", err, prefix))
+    if (!LoadForSearch(maze, file, from, to, err, prefix))
         return false;
     bool missed = false;
     for (const SearchSettings& settings : rows) {

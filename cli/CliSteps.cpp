@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "cli/CliSteps.h"
 
-#include "cli/CliArguments.h"
 #include "cli/CliMaze.h"
 #include "cli/CliMazeMessages.h"
 #include "cli/CliOptions.h"
@@ -11,11 +10,9 @@
 #include "model/search/SearchDescriptor.h"
 #include "model/search/StepCodeNames.h"
 #include "model/search/StepFacts.h"
-#include "model/search/TimelineRecorder.h"
 
 #include <charconv>
 #include <memory>
-#include <stdexcept>
 
 namespace CliSteps {
 namespace {
@@ -170,31 +167,17 @@ std::string TextLine(const StepFacts& f) {
 int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     using namespace CliMazeMessages;
     using namespace CliOutput;
-    const CliArguments options(args, {"from", "to", "format", "algorithm", "region"},
-                               CliOptions::kDepthFirstFlags);
-    if (options.operands().size() != 1)
-        throw CliUsageError("steps takes one maze file");
-    const std::string& file = options.operands()[0];
-    const CliPoint from = options.point("from");
-    const CliPoint to = options.point("to");
-    const bool json = CliOptions::JsonFormat(options);
-    const SearchSettings settings = CliOptions::SolveSettings(options);
+    const auto& [file, from, to, json, settings] = CliOptions::SolveRequestOf(args, "steps");
 
     CliMaze maze;
     const std::string prefix = ErrorPrefix(file);
-    if (!Load(maze, file, err, prefix) || !CheckCell(maze, from, "start", err, prefix) ||
-        !CheckCell(maze, to, "destination", err, prefix))
+    if (!LoadForSearch(maze, file, from, to, err, prefix))
         return kFailed;
     Recording recording;
-    maze.Search(from, to, settings, &recording);
-    if (recording.stopped()) {
-        err << prefix << "the search took more than " << TimelineRecorder::kStepLimit
-            << " steps: too many to keep and list\n";
-        return kFailed;
-    }
-    const std::unique_ptr<Replay> replay = recording.MakeReplay();
+    const std::unique_ptr<Replay> replay =
+        RecordSearch(maze, from, to, settings, recording, "and list", err, prefix);
     if (!replay)
-        throw std::runtime_error("the search was not recorded");
+        return kFailed;
     const SearchResult& result = maze.result();
     if (result.circle)
         err << prefix << kCircle << '\n';

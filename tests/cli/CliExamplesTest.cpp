@@ -29,15 +29,6 @@ Listed List(const fs::path& programFolder, bool json) {
     return {status, out.str(), err.str()};
 }
 
-// The lines of `text`, without their line breaks.
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 // Options separated by blanks.
 std::vector<std::string> Words(const std::string& text) {
     std::vector<std::string> words;

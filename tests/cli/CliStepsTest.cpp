@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,14 +15,6 @@ using CliStepsTest = CliTestFiles;
 
 // A ring round one wall: the destination is two cells below the start.
 const std::vector<std::string> kRing{"...", ".#.", "..."};
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 TEST_F(CliStepsTest, EachStepIsALineWithItsKindCellAndNeighbours) {
     const std::string ring = File("ring.txt", MazeFileWriter::Text(GridFromPicture(kRing)));

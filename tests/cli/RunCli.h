@@ -20,3 +20,12 @@ inline Result RunCli(const std::vector<std::string>& args) {
     const int status = Cli::Run(args, out, err);
     return {status, out.str(), err.str()};
 }
+
+// The lines of `text`, without their line breaks.
+inline std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
