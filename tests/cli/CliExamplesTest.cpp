@@ -40,7 +40,14 @@ std::vector<std::string> Words(const std::string& text) {
 
 // orvanta-cli as built here finds the examples the build tree holds, as an
 // installed one finds those installed beside it.
-const fs::path kProgramFolder = fs::path(ORVANTA_BUILD_DIR) / "cli";
+const fs::path kProgramFolder = fs::path(ORVANTA_BUILD_DIR) / "bin";
+
+// The build puts orvanta-cli in bin/ beside orvanta, as an install does, so
+// that it finds the build's examples and animate's program as installed.
+TEST(CliExamplesTest, TheBuildPutsTheProgramInBinBesideTheWindowsProgram) {
+    EXPECT_EQ(fs::path(ORVANTA_CLI).parent_path().lexically_normal(),
+              kProgramFolder.lexically_normal());
+}
 
 // Every example is listed with a path and options that solve takes as they
 // stand, and that run its search to the program's answer.
