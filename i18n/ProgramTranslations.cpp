@@ -79,8 +79,9 @@ void ProgramTranslations::Install(const QString& language) {
         }
     }
     // The older catalogue no longer translates the standard buttons (OK,
-    // Cancel, ...), so the program carries its own catalogue of them for
-    // such a language (Lithuanian).
+    // Cancel, ...), and some catalogues lack the file dialog's type column,
+    // so the program carries its own catalogue of those texts for such a
+    // language (Lithuanian, Spanish).
     auto buttons = std::make_unique<QTranslator>();
     if (buttons->load(QStringLiteral("qtbase_") + language, kCatalogues + QStringLiteral("/qt"))) {
         QCoreApplication::installTranslator(buttons.get());

@@ -1,10 +1,11 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="lt">
-<!-- Qt's own standard button texts in Lithuanian, which Qt 6 ships no
-     catalogue for: its older catalogue of all of Qt still translates the
-     file dialogs, but these buttons take their texts from the contexts
-     below since Qt 6. Compiled with lrelease only, not kept by lupdate. -->
+<!-- Qt's own texts in Lithuanian that Qt 6 ships no catalogue for: its
+     older catalogue of all of Qt still translates most of the file dialogs,
+     but the standard buttons and the file dialog's type column ("Folder")
+     take their texts from the contexts below since Qt 6. Compiled with
+     lrelease only, not kept by lupdate. -->
 <context>
     <name>QPlatformTheme</name>
     <message><source>OK</source><translation>Gerai</translation></message>
@@ -33,5 +34,15 @@
     <message><source>&amp;Cancel</source><translation>&amp;Atsisakyti</translation></message>
     <message><source>&amp;Close</source><translation>&amp;Užverti</translation></message>
     <message><source>Close without Saving</source><translation>Užverti neįrašius</translation></message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message><source>File</source><translation>Failas</translation></message>
+    <message><source>Alias</source><translation>Pseudonimas</translation></message>
+    <message><source>Drive</source><translation>Diskas</translation></message>
+    <message><source>File Folder</source><translation>Failų aplankas</translation></message>
+    <message><source>Folder</source><translation>Aplankas</translation></message>
+    <message><source>Unknown</source><translation>Nežinomas</translation></message>
+    <message><source>Shortcut</source><translation>Nuoroda</translation></message>
 </context>
 </TS>

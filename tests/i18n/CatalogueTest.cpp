@@ -124,12 +124,19 @@ TEST(ProgramTranslationsTest, BuiltInLanguagesAndAnUnknownOne) {
 // Qt's own dialogs speak each language too, from Qt's catalogues
 // (Debian's qt6-translations-l10n): Lithuanian has only the older one of all
 // of Qt, which holds the file dialog's texts, and the program's own
-// catalogue of the newer standard buttons' texts.
+// catalogue of the newer standard buttons' texts and the file dialog's type
+// column ("Folder").
 TEST(ProgramTranslationsTest, QtsOwnTextsAreTranslated) {
     const std::vector<std::array<const char*, 3>> cases{
-        {"de", "QPlatformTheme", "Cancel"}, {"es", "QPlatformTheme", "Cancel"},
-        {"lt", "QFileDialog", "&Open"},     {"lt", "QPlatformTheme", "Close"},
-        {"lt", "QPlatformTheme", "OK"},     {"lt", "QGnomeTheme", "&Cancel"},
+        {"de", "QPlatformTheme", "Cancel"},
+        {"es", "QPlatformTheme", "Cancel"},
+        {"lt", "QFileDialog", "&Open"},
+        {"lt", "QPlatformTheme", "Close"},
+        {"lt", "QPlatformTheme", "OK"},
+        {"lt", "QGnomeTheme", "&Cancel"},
+        {"de", "QAbstractFileIconProvider", "Folder"},
+        {"es", "QAbstractFileIconProvider", "Folder"},
+        {"lt", "QAbstractFileIconProvider", "Folder"},
     };
     for (const auto& [language, context, text] : cases) {
         ProgramTranslations translations;
