@@ -5,6 +5,7 @@
 #include "BenchMazes.h"
 #include "model/MazeGenerator.h"
 #include "model/search/PathFinder.h"
+#include "model/search/SearchDescriptor.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -74,15 +75,18 @@ int main() {
     for (const BenchMazeKind kind : {BenchMazeKind::Backtracker, BenchMazeKind::RandomWalls}) {
         const BenchMaze& maze = BenchMazeOf(kind);
         for (const Algorithm algorithm : kAlgorithms)
-            if (algorithm != Algorithm::IterativeDeepening)
+            if (!SearchDescriptor::Of(algorithm).depthLimited)
                 Measure(maze.name.c_str(), maze.map, maze.start, maze.destination, algorithm);
     }
-    // Iterative deepening searches again for every depth, so it is weighed on
-    // a smaller maze; its figure is per cell like the others'.
+    // A search with a depth limit (iterative deepening) searches again for
+    // every depth, so it is weighed on a smaller maze; its figure is per cell
+    // like the others'.
     MazeGenerator::Settings settings;
     settings.columns = settings.rows = 301;
     settings.openingsPercent = 10;
     const Grid small = MazeGenerator::Generate(settings);
-    Measure("backtracker", small, {0, 0}, {300, 300}, Algorithm::IterativeDeepening);
+    for (const Algorithm algorithm : kAlgorithms)
+        if (SearchDescriptor::Of(algorithm).depthLimited)
+            Measure("backtracker", small, {0, 0}, {300, 300}, algorithm);
     return 0;
 }

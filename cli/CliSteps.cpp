@@ -107,7 +107,7 @@ std::string JsonLine(const StepFacts& f, Algorithm algorithm) {
     line += "}";
     if (search.frontier == FrontierKind::Stack)
         line += ", \"backtracked_from\": " + JsonCell(f.backtrackedFrom);
-    if (algorithm == Algorithm::IterativeDeepening)
+    if (search.depthLimited)
         line += ", \"limit\": " + std::to_string(f.limit);
     if (sides)
         line += ", \"meeting\": " + (f.meeting ? "[" + JsonCell(f.meeting->first) + ", " +

@@ -56,6 +56,10 @@ struct SearchDescriptor {
     // It covers all it can reach, so that finding nothing proves there is
     // no path.
     bool complete;
+    // It searches in rounds, each from the start again to a depth limit one
+    // deeper than the last: its steps show the round's limit, and its work
+    // grows with every round.
+    bool depthLimited;
     // Runs the search on `area` with `settings`, recording its steps or not.
     SearchResult (*run)(SearchArea& area, const SearchSettings& settings,
                         TimelineRecorder& recorder);

@@ -6,6 +6,7 @@
 #include "model/SplitMix64.h"
 #include "model/search/PathFinder.h"
 #include "model/search/Recording.h"
+#include "model/search/SearchDescriptor.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,8 @@ TEST(ReplayTest, RecordedSearchesEndAsThePlainRunAndLookTheSameFromAnyWay) {
                 forward.push_back(ShownBy(*replay));
             }
             const Shown& end = forward.back();
+            // A search with a depth limit shows its round's; no other has one.
+            EXPECT_EQ(end.limit >= 0, SearchDescriptor::Of(algorithm).depthLimited);
             EXPECT_EQ(end.path, plain.path);
             EXPECT_EQ(end.expanded, plain.expanded);
             EXPECT_EQ(end.added, plain.added);
