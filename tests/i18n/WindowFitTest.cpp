@@ -199,7 +199,7 @@ TEST(WindowFitTest, EveryWindowInEveryLanguageShowsItsTextsWhole) {
         ASSERT_TRUE(comparison.WaitForRuns(60000));
         check(QStringLiteral("comparison"), comparison);
         // The race mid-way and at its end, where the ranking shows.
-        ASSERT_TRUE(windows.Race->Race({0, 0}, {0, 3}));
+        ASSERT_TRUE(windows.Race->Race({0, 0}, {0, 3}, Region::Search));
         RaceSearchesForm& race = *windows.Race->form();
         ASSERT_TRUE(race.WaitForRace(60000));
         race.ShowTime(2);

@@ -46,7 +46,7 @@ void Examples::Open(const Example& example) {
         });
         connect(dialog_, &ExampleDialog::race, this, [this](const Example& chosen) {
             if (CellsUsable(chosen))
-                race_.Race(chosen.start, chosen.destination);
+                race_.Race(chosen.start, chosen.destination, chosen.settings.region);
         });
     }
     dialog_->Show(example);

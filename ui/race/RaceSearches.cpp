@@ -38,8 +38,8 @@ void RaceSearches::MazeRedrawn() {
         form_->MazeRedrawn();
 }
 
-bool RaceSearches::Race(Cell start, Cell destination) {
-    if (!Form().Race(start, destination))
+bool RaceSearches::Race(Cell start, Cell destination, Region region) {
+    if (!Form().Race(start, destination, region))
         return false;
     BringToFront(*form_);
     return true;

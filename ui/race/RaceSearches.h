@@ -3,6 +3,7 @@
 
 #include "model/Cell.h"
 #include "model/search/Recording.h"
+#include "model/search/SearchSettings.h"
 
 #include <QObject>
 
@@ -31,9 +32,9 @@ class RaceSearches : public QObject {
     void SearchRecorded(const Recording& recording);
     // The maze picture was composed anew.
     void MazeRedrawn();
-    // Races from `start` to `destination` and shows the race; false when
-    // either is not a pathway.
-    bool Race(Cell start, Cell destination);
+    // Races from `start` to `destination` in `region` and shows the race;
+    // false when either is not a pathway.
+    bool Race(Cell start, Cell destination, Region region);
 
     // The race's window once made; null before.
     RaceSearchesForm* form() const { return form_; }

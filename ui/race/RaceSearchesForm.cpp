@@ -93,9 +93,14 @@ RaceSearchesForm::RaceSearchesForm(const MazeModel& maze, const MazePicture& pic
 
 RaceSearchesForm::~RaceSearchesForm() = default;
 
-bool RaceSearchesForm::Race(Cell start, Cell destination) {
+bool RaceSearchesForm::Race(Cell start, Cell destination, std::optional<Region> region) {
     if (!maze_.Selectable(start.x, start.y) || !maze_.Selectable(destination.x, destination.y))
         return false;
+    if (region) {
+        // Chosen quietly: the race runs once below, on the new ends.
+        const QSignalBlocker block(RegionCombo);
+        SetRegion(*region);
+    }
     run_.hasEnds = true;
     run_.start = start;
     run_.destination = destination;

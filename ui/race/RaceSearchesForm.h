@@ -10,6 +10,7 @@
 
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 class MazeModel;
@@ -32,9 +33,10 @@ class RaceSearchesForm : public QWidget, public Ui::RaceSearches {
     RaceSearchesForm(const MazeModel& maze, const MazePicture& picture, QWidget* parent = nullptr);
     ~RaceSearchesForm() override;
 
-    // Races from `start` to `destination` on the current maze; false, and
-    // nothing changes, when either is not a pathway.
-    bool Race(Cell start, Cell destination);
+    // Races from `start` to `destination` on the current maze, in `region`
+    // when one is given and in the region chosen otherwise; false, and
+    // nothing changes, when either end is not a pathway.
+    bool Race(Cell start, Cell destination, std::optional<Region> region = std::nullopt);
     // The start and destination raced on; none before the first race.
     bool hasEnds() const { return run_.hasEnds; }
     Cell start() const { return run_.start; }

@@ -8,6 +8,7 @@
 #include "ui/inspector/InspectorTools.h"
 #include "ui/mainwindow/ExampleDialog.h"
 #include "ui/mainwindow/ExamplesMenu.h"
+#include "ui/race/RacePane.h"
 #include "ui/race/RaceSearches.h"
 #include "ui/race/RaceSearchesForm.h"
 
@@ -112,8 +113,8 @@ TEST_F(ExamplesTest, TheInspectorAndComparisonUseTheExamplesCells) {
 }
 
 // The inspector runs the example's own search in its own region, whatever
-// search and region it showed before; the comparison compares in that
-// region.
+// search and region it showed before; the comparison compares and the race
+// races in that region.
 TEST_F(ExamplesTest, TheInspectorRunsTheExamplesSearchAndRegion) {
     struct Case {
         const char* title;
@@ -152,6 +153,15 @@ TEST_F(ExamplesTest, TheInspectorRunsTheExamplesSearchAndRegion) {
         ASSERT_TRUE(comparison.WaitForRuns());
         EXPECT_EQ(comparison.settings(0).region, c.region);
         EXPECT_TRUE(comparison.result(HeuristicsComparisonForm::Row(true, true)).found);
+
+        windows->ExampleMazes->dialog()->raceButton()->click();
+        RaceSearchesForm& race = *windows->Race->form();
+        ASSERT_TRUE(race.WaitForRace());
+        EXPECT_EQ(race.run().region, c.region);
+        for (int index = 0; index < race.paneCount(); ++index)
+            EXPECT_EQ(race.settings(index).region, c.region) << index;
+        // The second pane's breadth-first search finds a path in every one.
+        EXPECT_TRUE(race.pane(1).result().found);
     }
 }
 
