@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPageSize>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +25,10 @@ struct HandoutStep {
 
 // A handout of chosen steps of one search, several to a page.
 struct Handout {
+    // The legend is printed at the size it has on a screen of this many
+    // pixels an inch, where its words are as large as the steps' text.
+    static constexpr double kLegendPixelsPerInch = 96;
+
     // The header of every page.
     QString maze;
     QString search;
@@ -33,12 +38,21 @@ struct Handout {
     // Draws the picture of a step whose `picture` is null, as the page is
     // painted: a long handout of a large maze then holds one at a time.
     std::function<QImage(const HandoutStep& step)> draw;
+    // What the picture's colours, lines and numbers mean, printed once under
+    // the first page's header; none when null.
+    QImage legend;
     // Each step gets an empty box, with its number, for the student's answer
     // to "what comes next?".
     bool answerBoxes = false;
     // For the PDF; a printer keeps the paper chosen in its dialog.
     QPageSize::PageSizeId paper = QPageSize::A4;
-    // Steps across and down a page.
+    // Steps across and down a page, at most: fewer where the pictures' cells
+    // would be smaller than `smallestCell`.
     int columns = 2;
     int rows = 3;
+    // The pictures' size in cells, and the smallest side in millimetres a
+    // cell may have on paper, for its numbers to be read or a student's to
+    // be written in it; 0 for any.
+    QSize cells;
+    double smallestCell = 0;
 };

@@ -7,14 +7,19 @@
 
 class QPagedPaintDevice;
 
-// Lays out handouts: a header line on each page (maze, search, start and
-// destination), the steps in a grid, each with its number, picture, text
-// and counts, an answer box when asked for, and the page's number at the
-// foot.
+// Writes and prints handouts as HandoutLayout lays them out: a header on
+// each page (maze, search, start and destination), the legend on the first,
+// the steps in a grid, each with its number, picture, text and counts, an
+// answer box when asked for, and the page's number at the foot.
 namespace HandoutWriter {
 
 // The number of pages the handout takes; one when it has no steps.
 int PageCount(const Handout& handout);
+
+// A cell's side in millimetres on the PDF's first page, whose legend leaves
+// the least room, in the layout the handout takes; 0 when its pictures'
+// size in cells is not known.
+double CellMillimetres(const Handout& handout);
 
 // Paints the handout on `device` with the page size and margins it has: a
 // QPdfWriter, or a QPrinter set up by the print dialog.

@@ -437,22 +437,22 @@
 <context>
     <name>HandoutWriter</name>
     <message>
-        <location filename="../handout/HandoutWriter.cpp" line="+64"/>
+        <location filename="../handout/HandoutWriter.cpp" line="+37"/>
         <source>Step %1</source>
         <translation>Schritt %1</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+20"/>
         <source>%1. What comes next?</source>
         <translation>%1. Was kommt als Nächstes?</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location filename="../handout/HandoutLayout.cpp" line="+50"/>
         <source>%1 — %2 — start %3, destination %4</source>
         <translation>%1 — %2 — Start %3, Ziel %4</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location filename="../handout/HandoutWriter.cpp" line="+45"/>
         <source>Page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
     </message>
@@ -1066,7 +1066,7 @@ Größter Rand: %L3</translation>
         <translation>&amp;Leere Felder zum Durchnummerieren und ein Kasten für das, was als Nächstes kommt</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/PrintHandoutDialog.cpp" line="+42"/>
+        <location filename="../ui/inspector/PrintHandoutDialog.cpp" line="+57"/>
         <source>&amp;Key steps: the start, ten steps spread over the search, each new round or meeting, the end</source>
         <translation>&amp;Wichtige Schritte: der Start, zehn über die Suche verteilte Schritte, jede neue Runde oder jedes Treffen, das Ende</translation>
     </message>
@@ -1096,7 +1096,12 @@ Größter Rand: %L3</translation>
         <translation>&amp;Drucken…</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+74"/>
+        <source>The maze&apos;s cells are too small on this paper to write in.</source>
+        <translation>Die Felder des Labyrinths sind auf diesem Papier zu klein, um hineinzuschreiben.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>%1 steps: more than a handout holds (%2). Choose a larger N.</source>
         <translation>%1 Schritte: mehr, als ein Arbeitsblatt fasst (%2). Wähle ein größeres N.</translation>
     </message>
@@ -1127,7 +1132,12 @@ Größter Rand: %L3</translation>
         </translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+2"/>
+        <source>(fewer to a page than chosen, so that the numbers can be read and written in the cells)</source>
+        <translation>(weniger pro Seite als gewählt, damit die Zahlen in den Feldern gelesen und hineingeschrieben werden können)</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>The handout could not be saved: %1</source>
         <translation>Das Arbeitsblatt konnte nicht gespeichert werden: %1</translation>
     </message>

@@ -437,22 +437,22 @@
 <context>
     <name>HandoutWriter</name>
     <message>
-        <location filename="../handout/HandoutWriter.cpp" line="+64"/>
+        <location filename="../handout/HandoutWriter.cpp" line="+37"/>
         <source>Step %1</source>
         <translation>Paso %1</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+20"/>
         <source>%1. What comes next?</source>
         <translation>%1. ¿Qué viene después?</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location filename="../handout/HandoutLayout.cpp" line="+50"/>
         <source>%1 — %2 — start %3, destination %4</source>
         <translation>%1 — %2 — inicio %3, destino %4</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location filename="../handout/HandoutWriter.cpp" line="+45"/>
         <source>Page %1 of %2</source>
         <translation>Página %1 de %2</translation>
     </message>
@@ -1066,7 +1066,7 @@ Frontera máxima: %L3</translation>
         <translation>Casillas en &amp;blanco para que el alumno las numere, y un recuadro para lo que viene después</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/PrintHandoutDialog.cpp" line="+42"/>
+        <location filename="../ui/inspector/PrintHandoutDialog.cpp" line="+57"/>
         <source>&amp;Key steps: the start, ten steps spread over the search, each new round or meeting, the end</source>
         <translation>&amp;Pasos clave: el inicio, diez pasos repartidos por la búsqueda, cada ronda nueva o encuentro, el final</translation>
     </message>
@@ -1096,7 +1096,12 @@ Frontera máxima: %L3</translation>
         <translation>&amp;Imprimir…</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+74"/>
+        <source>The maze&apos;s cells are too small on this paper to write in.</source>
+        <translation>Las casillas del laberinto son demasiado pequeñas en este papel para escribir en ellas.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>%1 steps: more than a handout holds (%2). Choose a larger N.</source>
         <translation>%1 pasos: más de los que caben en una ficha (%2). Elige un N mayor.</translation>
     </message>
@@ -1127,7 +1132,12 @@ Frontera máxima: %L3</translation>
         </translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+2"/>
+        <source>(fewer to a page than chosen, so that the numbers can be read and written in the cells)</source>
+        <translation>(menos por página de lo elegido, para que los números se puedan leer y escribir en las casillas)</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>The handout could not be saved: %1</source>
         <translation>No se pudo guardar la ficha: %1</translation>
     </message>

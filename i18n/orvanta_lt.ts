@@ -437,22 +437,22 @@
 <context>
     <name>HandoutWriter</name>
     <message>
-        <location filename="../handout/HandoutWriter.cpp" line="+64"/>
+        <location filename="../handout/HandoutWriter.cpp" line="+37"/>
         <source>Step %1</source>
         <translation>Žingsnis %1</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+20"/>
         <source>%1. What comes next?</source>
         <translation>%1. Kas bus toliau?</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location filename="../handout/HandoutLayout.cpp" line="+50"/>
         <source>%1 — %2 — start %3, destination %4</source>
         <translation>%1 — %2 — pradžia %3, tikslas %4</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location filename="../handout/HandoutWriter.cpp" line="+45"/>
         <source>Page %1 of %2</source>
         <translation>%1 psl. iš %2</translation>
     </message>
@@ -1067,7 +1067,7 @@ Didžiausias frontas: %L3</translation>
         <translation>&amp;Tušti langeliai mokiniui sunumeruoti ir laukelis tam, kas bus toliau</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/PrintHandoutDialog.cpp" line="+42"/>
+        <location filename="../ui/inspector/PrintHandoutDialog.cpp" line="+57"/>
         <source>&amp;Key steps: the start, ten steps spread over the search, each new round or meeting, the end</source>
         <translation>&amp;Svarbiausi žingsniai: pradžia, dešimt žingsnių per visą paiešką, kiekvienas naujas ratas ar susitikimas, pabaiga</translation>
     </message>
@@ -1097,7 +1097,12 @@ Didžiausias frontas: %L3</translation>
         <translation>Spa&amp;usdinti…</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+74"/>
+        <source>The maze&apos;s cells are too small on this paper to write in.</source>
+        <translation>Labirinto langeliai šiame popieriuje per maži, kad juose būtų galima rašyti.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>%1 steps: more than a handout holds (%2). Choose a larger N.</source>
         <translation>Žingsnių: %1 – daugiau, nei telpa mokinio lape (%2). Pasirinkite didesnį N.</translation>
     </message>
@@ -1130,7 +1135,12 @@ Didžiausias frontas: %L3</translation>
         </translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+2"/>
+        <source>(fewer to a page than chosen, so that the numbers can be read and written in the cells)</source>
+        <translation>(mažiau puslapyje, nei pasirinkta, kad skaičius langeliuose būtų galima perskaityti ir įrašyti)</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>The handout could not be saved: %1</source>
         <translation>Mokinio lapo nepavyko įrašyti: %1</translation>
     </message>

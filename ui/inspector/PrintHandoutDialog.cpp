@@ -26,6 +26,13 @@ struct Layout {
 };
 constexpr Layout kLayouts[] = {{1, 2}, {2, 2}, {2, 3}, {3, 3}};
 constexpr int kDefaultLayout = 2; // six to a page
+// The legend's width: it is printed at a screen's size, about 17 cm.
+constexpr int kLegendWidth = 640;
+// The smallest side of a cell on paper, in millimetres: the trail's numbers
+// are two fifths of a cell high, at least 3 mm; a blank cell has room for a
+// few figures written by hand.
+constexpr double kNumberedCell = 7.5;
+constexpr double kBlankCell = 8;
 
 } // namespace
 
@@ -36,6 +43,14 @@ PrintHandoutDialog::PrintHandoutDialog(std::shared_ptr<const Recording> recordin
       pathway_(pathway) {
     setupUi(this);
     stepCount_ = recording_->stepCount();
+    {
+        const RecordedSteps steps(*recording_, wall_, pathway_, kCell, kLargestPicture);
+        legend_ = steps.Legend(kLegendWidth);
+        cells_ = steps.cells();
+        // Only cells of the full side show their numbers: a large maze's
+        // are too small for them on any paper.
+        numbered_ = steps.cell() == kCell;
+    }
     keySteps_ = HandoutSteps::KeySteps(recording_->kinds(), kMostKeySteps);
     // The searches that never back out of a dead end show their progress.
     if (!recording_->timeline()->settings.programSearch())
@@ -65,6 +80,8 @@ PrintHandoutDialog::PrintHandoutDialog(std::shared_ptr<const Recording> recordin
     connect(KeyStepsRadio, &QRadioButton::toggled, this, &PrintHandoutDialog::UpdateSummary);
     connect(PerPageCombo, &QComboBox::currentIndexChanged, this,
             &PrintHandoutDialog::UpdateSummary);
+    connect(PaperCombo, &QComboBox::currentIndexChanged, this, &PrintHandoutDialog::UpdateSummary);
+    connect(BlankCheck, &QCheckBox::toggled, this, &PrintHandoutDialog::UpdateSummary);
     connect(ButtonBox, &QDialogButtonBox::accepted, this, &PrintHandoutDialog::SaveClick);
     connect(ButtonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(printButton_, &QPushButton::clicked, this, &PrintHandoutDialog::PrintClick);
@@ -79,17 +96,11 @@ std::vector<std::int32_t> PrintHandoutDialog::ChosenSteps() const {
 Handout PrintHandoutDialog::MakeHandout() const {
     auto steps =
         std::make_shared<RecordedSteps>(*recording_, wall_, pathway_, kCell, kLargestPicture);
-    Handout handout;
-    handout.maze = maze_;
+    Handout handout = Frame();
     handout.search = steps->Settings();
     const std::unique_ptr<Replay> replay = recording_->MakeReplay();
     handout.start = QPoint(replay->start().x, replay->start().y);
     handout.destination = QPoint(replay->destination().x, replay->destination().y);
-    handout.answerBoxes = BlankCheck->isChecked();
-    handout.paper = static_cast<QPageSize::PageSizeId>(PaperCombo->currentData().toInt());
-    const Layout layout = kLayouts[std::max(0, PerPageCombo->currentIndex())];
-    handout.columns = layout.columns;
-    handout.rows = layout.rows;
     for (const std::int32_t step : ChosenSteps()) {
         steps->Seek(step);
         handout.steps.push_back(
@@ -108,11 +119,40 @@ Handout PrintHandoutDialog::MakeHandout() const {
     return handout;
 }
 
+Handout PrintHandoutDialog::Frame() const {
+    Handout handout;
+    handout.maze = maze_;
+    handout.legend = legend_;
+    handout.answerBoxes = BlankCheck->isChecked();
+    handout.paper = static_cast<QPageSize::PageSizeId>(PaperCombo->currentData().toInt());
+    const Layout layout = kLayouts[std::max(0, PerPageCombo->currentIndex())];
+    handout.columns = layout.columns;
+    handout.rows = layout.rows;
+    handout.cells = cells_;
+    handout.smallestCell = handout.answerBoxes ? kBlankCell : numbered_ ? kNumberedCell : 0;
+    return handout;
+}
+
 void PrintHandoutDialog::UpdateSummary() {
+    // Blank cells need room to be written in: a maze with more cells than
+    // the paper gives that room, one step to a page, has none.
+    Handout largest = Frame();
+    largest.answerBoxes = true;
+    largest.columns = largest.rows = 1;
+    const bool writable = HandoutWriter::CellMillimetres(largest) >= kBlankCell;
+    if (!writable)
+        BlankCheck->setChecked(false);
+    BlankCheck->setEnabled(writable);
+    BlankCheck->setToolTip(writable ? QString()
+                                    : tr("The maze's cells are too small on this paper to "
+                                         "write in."));
     const auto steps = static_cast<int>(ChosenSteps().size());
     const Layout layout = kLayouts[std::max(0, PerPageCombo->currentIndex())];
-    const int perPage = layout.columns * layout.rows;
-    const int pages = std::max(1, (steps + perPage - 1) / perPage);
+    Handout frame = Frame();
+    frame.steps.resize(static_cast<std::size_t>(std::min(steps, kMostSteps)));
+    const int pages = HandoutWriter::PageCount(frame);
+    const int chosen = layout.columns * layout.rows;
+    const bool fewer = pages > (steps + chosen - 1) / chosen;
     const bool tooMany = steps > kMostSteps;
     ButtonBox->button(QDialogButtonBox::Save)->setEnabled(!tooMany);
     printButton_->setEnabled(!tooMany);
@@ -129,8 +169,12 @@ void PrintHandoutDialog::UpdateSummary() {
         return;
     }
     // "%1 on %2": the steps' count on the pages' count, each in its plural form.
-    SummaryLabel->setText(
-        tr("%1 on %2").arg(tr("%n step(s)", nullptr, steps), tr("%n page(s)", nullptr, pages)));
+    QString summary =
+        tr("%1 on %2").arg(tr("%n step(s)", nullptr, steps), tr("%n page(s)", nullptr, pages));
+    if (fewer)
+        summary += QLatin1Char(' ') + tr("(fewer to a page than chosen, so that the numbers "
+                                         "can be read and written in the cells)");
+    SummaryLabel->setText(summary);
 }
 
 HandoutWriter::Result PrintHandoutDialog::SavePdf(const QString& path) {

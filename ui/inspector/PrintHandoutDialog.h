@@ -42,6 +42,8 @@ class PrintHandoutDialog : public QDialog, public Ui::PrintHandoutDialog {
     QPushButton* printButton() const { return printButton_; }
 
   private:
+    // The handout's paper, layout, legend and header but its steps.
+    Handout Frame() const;
     void UpdateSummary();
     void SaveClick();
     void PrintClick();
@@ -53,5 +55,10 @@ class PrintHandoutDialog : public QDialog, public Ui::PrintHandoutDialog {
     const QString maze_;
     const QImage wall_;
     const QImage pathway_;
+    // The search's legend, its pictures' size in cells, and whether they
+    // show the numbers (not for a maze too large for them).
+    QImage legend_;
+    QSize cells_;
+    bool numbered_ = false;
     QPushButton* printButton_;
 };

@@ -14,6 +14,8 @@ namespace {
 
 // Cells smaller than this have no room to write a number in.
 constexpr int kSmallestBlank = 8;
+// The legend's swatches: the inspector's.
+constexpr int kLegendSwatch = 22;
 
 } // namespace
 
@@ -35,6 +37,7 @@ RecordedSteps::RecordedSteps(const Recording& recording, const QImage& wall, con
     }
     columns = std::max(columns, 1);
     rows = std::max(rows, 1);
+    cells_ = QSize(columns, rows);
     cell_ = std::min(cell, largest / std::max(columns, rows));
     if (cell_ >= 1) {
         size_ = QSize(columns * cell_, rows * cell_);
@@ -78,6 +81,10 @@ QString RecordedSteps::Settings() const {
     return settings.programSearch() ? ReplayDescription::DepthFirstSettings(
                                           settings.distanceOrder, settings.loopElimination)
                                     : ReplayDescription::Settings(settings);
+}
+
+QImage RecordedSteps::Legend(int width) const {
+    return replayPicture_.Legend(replay_->settings().algorithm, kLegendSwatch, width);
 }
 
 void RecordedSteps::Blank(QImage& picture) const {

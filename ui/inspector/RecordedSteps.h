@@ -36,6 +36,8 @@ class RecordedSteps {
     // The cell side drawn: the one asked for unless the maze is too large,
     // then smaller; 0 where the cells are less than a pixel.
     int cell() const { return cell_; }
+    // The pictures' size in cells.
+    QSize cells() const { return cells_; }
 
     // Moves to step `index`, from 0, clamped to the record.
     void Seek(std::int32_t index);
@@ -52,6 +54,8 @@ class RecordedSteps {
     // another search has given a value. Nothing where cells are too small to
     // write in.
     void Blank(QImage& picture) const;
+    // The inspector's legend for this search, `width` pixels wide.
+    QImage Legend(int width) const;
 
   private:
     std::unique_ptr<Replay> replay_;
@@ -60,5 +64,6 @@ class RecordedSteps {
     // The room the pictures are drawn in: their size, or the largest square
     // that a maze of cells below a pixel is scaled into.
     QSize room_;
+    QSize cells_;
     int cell_ = 0;
 };

@@ -11,6 +11,7 @@
 #include "picture/MazePicture.h"
 #include "ui/inspector/PrintHandoutDialog.h"
 #include "ui/inspector/ReplayDescription.h"
+#include "ui/inspector/ReplayPicture.h"
 
 #include <QPushButton>
 
@@ -153,6 +154,59 @@ TEST_F(PrintHandoutTest, BlankCellsHideTheNumbers) {
     }
 }
 
+// The first page explains the marks with the inspector's own legend for
+// the search: the numbered trail's for depth-first, the open set's for A*.
+TEST_F(PrintHandoutTest, TheHandoutHasTheInspectorsLegend) {
+    for (const Algorithm algorithm : {Algorithm::DepthFirst, Algorithm::AStar}) {
+        auto recording = std::make_shared<Recording>();
+        PathFinder::Run(maze, {{0, 0}, {0, 2}, {algorithm, Region::Search}}, recording.get());
+        PrintHandoutDialog form(recording, "dead-ends.txt", textures.SienosBitmap,
+                                textures.TakoBitmap);
+        ReplayPicture inspectors;
+        inspectors.SetTextures(textures.SienosBitmap, textures.TakoBitmap);
+        const QImage legend = form.MakeHandout().legend;
+        EXPECT_FALSE(legend.isNull());
+        EXPECT_EQ(legend, inspectors.Legend(algorithm, 22, legend.width())) << NameOf(algorithm);
+    }
+}
+
+// The trail's numbers, set two fifths of a cell high, are at least 3 mm
+// high on either paper whatever the steps to a page chosen: a search region
+// of 21 x 14 cells takes one step a page. The PDF's pictures are printed at
+// the resolution that gives the layout's cells.
+TEST_F(PrintHandoutTest, TrailNumbersAreAtLeastThreeMillimetresHigh) {
+    maze.ReplaceMap(Grid(21, 14));
+    auto recording = std::make_shared<Recording>();
+    PathFinder::Run(maze, {{0, 0}, {20, 13}, {Algorithm::DepthFirst, Region::Search}},
+                    recording.get());
+    PrintHandoutDialog form(recording, "open.txt", textures.SienosBitmap, textures.TakoBitmap);
+    for (int paper = 0; paper < form.PaperCombo->count(); ++paper)
+        for (int layout = 0; layout < form.PerPageCombo->count(); ++layout) {
+            form.PaperCombo->setCurrentIndex(paper);
+            form.PerPageCombo->setCurrentIndex(layout);
+            const double cell = HandoutWriter::CellMillimetres(form.MakeHandout());
+            EXPECT_GE(cell * 2 / 5, 3.0) << paper << " " << layout;
+            // Each layout holds more than one a page.
+            EXPECT_TRUE(form.SummaryLabel->text().contains("fewer to a page")) << layout;
+        }
+    const fs::path pdf = folder / "numbers.pdf";
+    ASSERT_TRUE(form.SavePdf(QString::fromStdString(pdf.string())).written);
+    const double cell = HandoutWriter::CellMillimetres(form.MakeHandout());
+    const QStringList images =
+        Poppler("pdfimages", {"-list", QString::fromStdString(pdf.string())}).split('\n');
+    // The first picture, on page 1 after the legend ("page num type width
+    // height ... x-ppi"): its cells of 30 pixels at its pixels an inch.
+    QStringList fields;
+    for (const QString& line : images) {
+        fields = line.simplified().split(' ');
+        if (fields.size() > 12 && fields[2] == "image" && fields[3] == QString::number(21 * 30))
+            break;
+    }
+    ASSERT_GT(fields.size(), 12) << images.join('\n').toStdString();
+    EXPECT_EQ(fields[0], "1");
+    EXPECT_NEAR(30 * 25.4 / fields[12].toDouble(), cell, 0.1);
+}
+
 TEST_F(PrintHandoutTest, AFailedSaveSaysWhyAndLeavesNothing) {
     PrintHandoutDialog& form = Dialog();
     const auto result =
@@ -189,6 +243,11 @@ TEST_F(PrintHandoutTest, LongSearchesAndLargeMazesKeepToTheLimits) {
     const fs::path pdf = folder / "open.pdf";
     EXPECT_FALSE(form.SavePdf(QString::fromStdString(pdf.string())).written);
     EXPECT_TRUE(Listing(folder).empty());
+
+    // Its cells are too small on paper to be written in.
+    EXPECT_FALSE(form.BlankCheck->isEnabled());
+    form.BlankCheck->setChecked(true);
+    EXPECT_FALSE(form.BlankCheck->isChecked());
 
     form.KeyStepsRadio->setChecked(true);
     EXPECT_TRUE(form.printButton()->isEnabled());
