@@ -6,6 +6,7 @@
 #include "cli/CliCheck.h"
 #include "cli/CliExamples.h"
 #include "cli/CliGenerate.h"
+#include "cli/CliHelp.h"
 #include "cli/CliOutput.h"
 #include "cli/CliSolve.h"
 #include "cli/CliStats.h"
@@ -85,17 +86,30 @@ std::string Cli::Usage() {
     for (const CommandEntry& command : kCommands)
         usage += (usage.empty() ? "Usage: orvanta-cli " : "       orvanta-cli ") +
                  std::string(command.usage);
-    return usage + "       orvanta-cli --help | --version\n" + kSearches;
+    return usage + "       orvanta-cli --help | --version\n" + kSearches +
+           "try 'orvanta-cli COMMAND --help' for a command's options\n";
 }
 
 std::string Cli::Usage(const std::string& command) {
+    if (const CommandEntry* entry = Find(command))
+        return "Usage: orvanta-cli " + std::string(entry->usage);
+    std::string names;
+    for (const CommandEntry& entry : kCommands)
+        names += (names.empty() ? "" : "|") + std::string(entry.name);
+    return "Usage: orvanta-cli " + names + " ...\n";
+}
+
+std::string Cli::Help(const std::string& command) {
     const CommandEntry* entry = Find(command);
     if (!entry)
         return Usage();
-    return "Usage: orvanta-cli " + std::string(entry->usage) + (entry->searches ? kSearches : "");
+    return Usage(command) + (entry->searches ? kSearches : "") + CliHelp::Of(command);
 }
 
 int Cli::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    // The command the arguments are for, once it is known: an argument error
+    // shows its usage alone.
+    const CommandEntry* command = nullptr;
     try {
         if (args.empty())
             throw CliUsageError("no command given");
@@ -105,17 +119,19 @@ int Cli::Run(const std::vector<std::string>& args, std::ostream& out, std::ostre
             out << (args[0] == "--version" ? "orvanta-cli " ORVANTA_VERSION "\n" : Usage());
             return 0;
         }
-        const CommandEntry* command = Find(args[0]);
+        command = Find(args[0]);
         if (!command)
             throw CliUsageError("unknown command '" + args[0] + "'");
         const std::vector<std::string> rest(args.begin() + 1, args.end());
         if (AsksForHelp(rest)) {
-            out << Usage(args[0]);
+            out << Help(args[0]);
             return 0;
         }
         return command->run(rest, out, err);
     } catch (const CliUsageError& e) {
-        err << CliOutput::kErrorStart << e.what() << '\n' << Usage();
+        const std::string name = command ? command->name + std::string(" ") : std::string();
+        err << CliOutput::kErrorStart << e.what() << '\n'
+            << Usage(command ? command->name : "") << "try 'orvanta-cli " << name << "--help'\n";
     } catch (...) {
         err << CliOutput::kErrorStart << CliOutput::FailureMessage() << '\n';
     }

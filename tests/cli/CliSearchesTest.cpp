@@ -56,7 +56,7 @@ TEST_F(CliSearchesTest, EachSearchRunsByItsName) {
         EXPECT_EQ(r.err, "") << at;
     }
     for (const Algorithm algorithm : kAlgorithms)
-        EXPECT_NE(Cli::Usage("solve").find(NameOf(algorithm)), std::string::npos);
+        EXPECT_NE(Cli::Help("solve").find(NameOf(algorithm)), std::string::npos);
 
     const Result other = RunCli({"solve", ring, "--from", "0,0", "--to", "0,2", "--algorithm",
                                  "a-star", "--no-loop-elimination"});
