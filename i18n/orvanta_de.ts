@@ -55,7 +55,17 @@
         <translation>Beispiel</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/ExampleDialog.cpp" line="+22"/>
+        <location filename="../ui/mainwindow/ExampleDialog.cpp" line="+20"/>
+        <source>“%1” (%2): ticked</source>
+        <translation>„%1“ (%2): angekreuzt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>“%1” (%2): not ticked</source>
+        <translation>„%1“ (%2): nicht angekreuzt</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Use the start and destination in the search &amp;inspector</source>
         <translation>Start und Ziel im Such&amp;inspektor verwenden</translation>
     </message>
@@ -70,7 +80,12 @@
         <translation>&amp;Wettrennen der Suchen damit starten</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+2"/>
+        <source>Set these &amp;program settings</source>
+        <translation>Diese &amp;Programmeinstellungen setzen</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Example: %1</source>
         <translation>Beispiel: %1</translation>
     </message>
@@ -78,6 +93,36 @@
         <location line="+4"/>
         <source>Start %1, destination %2, counted from the top left (0, 0). Search: %3.</source>
         <translation>Start %1, Ziel %2, gezählt von oben links (0, 0). Suche: %3.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The main window searches only depth-first in the search region: to see this example&apos;s search, use the buttons below.</source>
+        <translation>Das Hauptfenster sucht nur mit der Tiefensuche im Suchbereich: Um die Suche dieses Beispiels zu sehen, nutze die Schaltflächen unten.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>To follow it in the main window, click the start, then the destination, with these settings in Options &gt; Program settings:</source>
+        <translation>Um es im Hauptfenster nachzuvollziehen, klicke auf den Start und dann auf das Ziel, mit diesen Einstellungen unter Optionen &gt; Programmeinstellungen:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>distance ordering</source>
+        <translation>Abstandsordnung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>loop elimination</source>
+        <translation>Schleifenentfernung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>They are set so now.</source>
+        <translation>So sind sie jetzt eingestellt.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>They are set otherwise now.</source>
+        <translation>Jetzt sind sie anders eingestellt.</translation>
     </message>
 </context>
 <context>
@@ -186,7 +231,7 @@
 <context>
     <name>Examples</name>
     <message>
-        <location filename="../ui/mainwindow/Examples.cpp" line="+64"/>
+        <location filename="../ui/mainwindow/Examples.cpp" line="+77"/>
         <source>The maze has changed since the example was opened: its start or destination is no longer a pathway. Open it again.</source>
         <translation>Das Labyrinth hat sich geändert, seit das Beispiel geöffnet wurde: Sein Start oder Ziel ist kein Gang mehr. Öffne das Beispiel noch einmal.</translation>
     </message>
@@ -1955,12 +2000,7 @@ Größter Rand: %L3</translation>
         <translation>Schritte bis zum Ende</translation>
     </message>
     <message>
-        <location line="+118"/>
-        <source>No start and destination yet. Choose Mode &gt; Orvanta and click a start cell and a destination cell (or open an example from File &gt; Examples); the race then runs on them.</source>
-        <translation>Noch kein Start und kein Ziel. Wähle Modus &gt; Orvanta und klicke auf ein Startfeld und ein Zielfeld (oder öffne ein Beispiel unter Datei &gt; Beispiele); das Wettrennen läuft dann zwischen ihnen.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+125"/>
         <source>From (%1,%2) to (%3,%4)</source>
         <translation>Von (%1,%2) nach (%3,%4)</translation>
     </message>
@@ -1987,12 +2027,17 @@ Größter Rand: %L3</translation>
         <translation>nein</translation>
     </message>
     <message>
-        <location line="-222"/>
+        <location line="-223"/>
         <source>This race ran on an earlier maze: the maze has changed since. Search again in the main window to race on it.</source>
         <translation>Dieses Wettrennen lief in einem früheren Labyrinth: Das Labyrinth hat sich seitdem geändert. Suche im Hauptfenster noch einmal, um im aktuellen Labyrinth ein Wettrennen zu starten.</translation>
     </message>
     <message>
-        <location line="+312"/>
+        <location line="+127"/>
+        <source>No start and destination yet. Choose Mode &gt; Orvanta and click a start cell and a destination cell, or open an example from File &gt; Examples and press “Race searches on them”; the race then runs on them.</source>
+        <translation>Noch kein Start und kein Ziel. Wähle Modus &gt; Orvanta und klicke auf ein Startfeld und ein Zielfeld, oder öffne ein Beispiel unter Datei &gt; Beispiele und drücke „Wettrennen der Suchen damit starten“; das Wettrennen läuft dann zwischen ihnen.</translation>
+    </message>
+    <message>
+        <location line="+186"/>
         <source>Save the race&apos;s picture</source>
         <translation>Bild des Wettrennens speichern</translation>
     </message>

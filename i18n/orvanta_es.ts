@@ -55,7 +55,17 @@
         <translation>Ejemplo</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/ExampleDialog.cpp" line="+22"/>
+        <location filename="../ui/mainwindow/ExampleDialog.cpp" line="+20"/>
+        <source>“%1” (%2): ticked</source>
+        <translation>«%1» (%2): marcada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>“%1” (%2): not ticked</source>
+        <translation>«%1» (%2): sin marcar</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Use the start and destination in the search &amp;inspector</source>
         <translation>Usar el inicio y el destino en el &amp;inspector de búsqueda</translation>
     </message>
@@ -70,7 +80,12 @@
         <translation>Hacer una ca&amp;rrera de búsquedas con ellos</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+2"/>
+        <source>Set these &amp;program settings</source>
+        <translation>Poner estos ajustes del &amp;programa</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Example: %1</source>
         <translation>Ejemplo: %1</translation>
     </message>
@@ -78,6 +93,36 @@
         <location line="+4"/>
         <source>Start %1, destination %2, counted from the top left (0, 0). Search: %3.</source>
         <translation>Inicio %1, destino %2, contando desde arriba a la izquierda (0, 0). Búsqueda: %3.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The main window searches only depth-first in the search region: to see this example&apos;s search, use the buttons below.</source>
+        <translation>La ventana principal solo busca en profundidad dentro de la región de búsqueda: para ver la búsqueda de este ejemplo, usa los botones de abajo.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>To follow it in the main window, click the start, then the destination, with these settings in Options &gt; Program settings:</source>
+        <translation>Para seguirlo en la ventana principal, haz clic en el inicio y luego en el destino, con estos ajustes en Opciones &gt; Ajustes del programa:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>distance ordering</source>
+        <translation>orden por distancia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>loop elimination</source>
+        <translation>eliminación de bucles</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>They are set so now.</source>
+        <translation>Ahora están así.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>They are set otherwise now.</source>
+        <translation>Ahora están de otra forma.</translation>
     </message>
 </context>
 <context>
@@ -186,7 +231,7 @@
 <context>
     <name>Examples</name>
     <message>
-        <location filename="../ui/mainwindow/Examples.cpp" line="+64"/>
+        <location filename="../ui/mainwindow/Examples.cpp" line="+77"/>
         <source>The maze has changed since the example was opened: its start or destination is no longer a pathway. Open it again.</source>
         <translation>El laberinto ha cambiado desde que se abrió el ejemplo: su inicio o su destino ya no es un pasillo. Vuelve a abrirlo.</translation>
     </message>
@@ -1955,12 +2000,7 @@ Frontera máxima: %L3</translation>
         <translation>Pasos hasta terminar</translation>
     </message>
     <message>
-        <location line="+118"/>
-        <source>No start and destination yet. Choose Mode &gt; Orvanta and click a start cell and a destination cell (or open an example from File &gt; Examples); the race then runs on them.</source>
-        <translation>Aún no hay inicio ni destino. Elige Modo &gt; Orvanta y haz clic en una casilla de inicio y en una casilla de destino (o abre un ejemplo desde Archivo &gt; Ejemplos); luego la carrera se hace con ellos.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+125"/>
         <source>From (%1,%2) to (%3,%4)</source>
         <translation>De (%1,%2) a (%3,%4)</translation>
     </message>
@@ -1987,12 +2027,17 @@ Frontera máxima: %L3</translation>
         <translation>no</translation>
     </message>
     <message>
-        <location line="-222"/>
+        <location line="-223"/>
         <source>This race ran on an earlier maze: the maze has changed since. Search again in the main window to race on it.</source>
         <translation>Esta carrera se hizo en un laberinto anterior: el laberinto ha cambiado desde entonces. Vuelve a buscar en la ventana principal para hacer la carrera en él.</translation>
     </message>
     <message>
-        <location line="+312"/>
+        <location line="+127"/>
+        <source>No start and destination yet. Choose Mode &gt; Orvanta and click a start cell and a destination cell, or open an example from File &gt; Examples and press “Race searches on them”; the race then runs on them.</source>
+        <translation>Aún no hay inicio ni destino. Elige Modo &gt; Orvanta y haz clic en una casilla de inicio y en una casilla de destino, o abre un ejemplo desde Archivo &gt; Ejemplos y pulsa «Hacer una carrera de búsquedas con ellos»; luego la carrera se hace con ellos.</translation>
+    </message>
+    <message>
+        <location line="+186"/>
         <source>Save the race&apos;s picture</source>
         <translation>Guardar la imagen de la carrera</translation>
     </message>

@@ -55,7 +55,17 @@
         <translation>Pavyzdys</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/ExampleDialog.cpp" line="+22"/>
+        <location filename="../ui/mainwindow/ExampleDialog.cpp" line="+20"/>
+        <source>“%1” (%2): ticked</source>
+        <translation>„%1“ (%2): pažymėta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>“%1” (%2): not ticked</source>
+        <translation>„%1“ (%2): nepažymėta</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Use the start and destination in the search &amp;inspector</source>
         <translation>Naudoti pradžią ir tikslą paieškos &amp;inspektoriuje</translation>
     </message>
@@ -70,7 +80,12 @@
         <translation>Paieškų &amp;lenktynės su jais</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+2"/>
+        <source>Set these &amp;program settings</source>
+        <translation>&amp;Nustatyti šias programos nuostatas</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Example: %1</source>
         <translation>Pavyzdys: %1</translation>
     </message>
@@ -78,6 +93,36 @@
         <location line="+4"/>
         <source>Start %1, destination %2, counted from the top left (0, 0). Search: %3.</source>
         <translation>Pradžia %1, tikslas %2, skaičiuojant nuo viršutinio kairiojo kampo (0, 0). Paieška: %3.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The main window searches only depth-first in the search region: to see this example&apos;s search, use the buttons below.</source>
+        <translation>Pagrindinis langas ieško tik paieška į gylį paieškos srityje: norėdami pamatyti šio pavyzdžio paiešką, naudokite toliau esančius mygtukus.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>To follow it in the main window, click the start, then the destination, with these settings in Options &gt; Program settings:</source>
+        <translation>Norėdami tai pakartoti pagrindiniame lange, spustelėkite pradžią, paskui tikslą, su šiomis nuostatomis meniu Parinktys &gt; Programos nuostatos:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>distance ordering</source>
+        <translation>rikiavimas pagal atstumą</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>loop elimination</source>
+        <translation>kilpų šalinimas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>They are set so now.</source>
+        <translation>Dabar jos tokios ir yra.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>They are set otherwise now.</source>
+        <translation>Dabar jos nustatytos kitaip.</translation>
     </message>
 </context>
 <context>
@@ -186,7 +231,7 @@
 <context>
     <name>Examples</name>
     <message>
-        <location filename="../ui/mainwindow/Examples.cpp" line="+64"/>
+        <location filename="../ui/mainwindow/Examples.cpp" line="+77"/>
         <source>The maze has changed since the example was opened: its start or destination is no longer a pathway. Open it again.</source>
         <translation>Labirintas pasikeitė nuo tada, kai buvo atvertas pavyzdys: jo pradžia arba tikslas nebėra takas. Atverkite jį iš naujo.</translation>
     </message>
@@ -1966,12 +2011,7 @@ Didžiausias frontas: %L3</translation>
         <translation>Žingsnių iki pabaigos</translation>
     </message>
     <message>
-        <location line="+118"/>
-        <source>No start and destination yet. Choose Mode &gt; Orvanta and click a start cell and a destination cell (or open an example from File &gt; Examples); the race then runs on them.</source>
-        <translation>Pradžios ir tikslo dar nėra. Pasirinkite Režimas &gt; Orvanta ir spustelėkite pradžios ir tikslo langelius (arba atverkite pavyzdį per Failas &gt; Pavyzdžiai); tada lenktynės vyks tarp jų.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+125"/>
         <source>From (%1,%2) to (%3,%4)</source>
         <translation>Nuo (%1,%2) iki (%3,%4)</translation>
     </message>
@@ -1998,12 +2038,17 @@ Didžiausias frontas: %L3</translation>
         <translation>ne</translation>
     </message>
     <message>
-        <location line="-222"/>
+        <location line="-223"/>
         <source>This race ran on an earlier maze: the maze has changed since. Search again in the main window to race on it.</source>
         <translation>Šios lenktynės vyko ankstesniame labirinte: nuo tada labirintas pasikeitė. Ieškokite iš naujo pagrindiniame lange, kad lenktynės vyktų jame.</translation>
     </message>
     <message>
-        <location line="+312"/>
+        <location line="+127"/>
+        <source>No start and destination yet. Choose Mode &gt; Orvanta and click a start cell and a destination cell, or open an example from File &gt; Examples and press “Race searches on them”; the race then runs on them.</source>
+        <translation>Pradžios ir tikslo dar nėra. Pasirinkite Režimas &gt; Orvanta ir spustelėkite pradžios ir tikslo langelius arba atverkite pavyzdį per Failas &gt; Pavyzdžiai ir paspauskite „Paieškų lenktynės su jais“; tada lenktynės vyks tarp jų.</translation>
+    </message>
+    <message>
+        <location line="+186"/>
         <source>Save the race&apos;s picture</source>
         <translation>Įrašyti lenktynių paveikslą</translation>
     </message>

@@ -3,6 +3,7 @@
 
 #include "model/MazeModel.h"
 
+#include <QSignalBlocker>
 #include <QTimer>
 
 namespace {
@@ -64,4 +65,21 @@ void TNustatymaiForm::KelioKilpuApkarpymasCheckBoxClick() {
 
 void TNustatymaiForm::OKButtonClick() {
     close();
+}
+
+void TNustatymaiForm::SetSearchSettings(bool apriori, bool kelioKilpuApkarpymas) {
+    // The boxes of a dialog not shown yet may not show the maze's values, so
+    // the maze is compared and written here, and the boxes only follow.
+    const bool changed =
+        maze_.Apriori != apriori || maze_.KelioKilpuApkarpymas != kelioKilpuApkarpymas;
+    maze_.Apriori = apriori;
+    maze_.KelioKilpuApkarpymas = kelioKilpuApkarpymas;
+    if (isBuilt()) {
+        const QSignalBlocker aprioriBlocker(AprioriCheckBox);
+        const QSignalBlocker kilpuBlocker(KelioKilpuApkarpymasCheckBox);
+        AprioriCheckBox->setChecked(apriori);
+        KelioKilpuApkarpymasCheckBox->setChecked(kelioKilpuApkarpymas);
+    }
+    if (changed)
+        emit searchSettingsChanged();
 }

@@ -27,6 +27,11 @@ class TNustatymaiForm : public DialogForm, public Ui::TNustatymaiForm {
     void KelioKilpuApkarpymasCheckBoxClick();
     void OKButtonClick();
 
+    // Sets the two search settings as ticking their boxes would, built or
+    // not: the maze gets them, the boxes show them, and searchSettingsChanged
+    // follows when either changed.
+    void SetSearchSettings(bool apriori, bool kelioKilpuApkarpymas);
+
   signals:
     // Emitted when Apriori or KelioKilpuApkarpymas has been written.
     void searchSettingsChanged();

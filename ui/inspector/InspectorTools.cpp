@@ -2,7 +2,7 @@
 #include "ui/inspector/InspectorTools.h"
 
 #include "model/search/PathFinder.h"
-#include "platform/BringToFront.h"
+#include "platform/WindowPlacement.h"
 #include "ui/inspector/HeuristicsComparisonForm.h"
 #include "ui/inspector/InspectorForm.h"
 
@@ -19,6 +19,10 @@ InspectorForm& InspectorTools::Inspector() {
         // Ends moved in the inspector are compared too; the main window
         // keeps its own.
         connect(inspector_, &InspectorForm::endsMoved, this, [this](Cell start, Cell end) {
+            if (shown_) {
+                shown_->start = start;
+                shown_->destination = end;
+            }
             if (comparison_)
                 comparison_->Run(start, end);
         });
@@ -27,7 +31,7 @@ InspectorForm& InspectorTools::Inspector() {
 }
 
 void InspectorTools::MenuSearchInspectorClick() {
-    BringToFront(Inspector());
+    Show(Inspector());
 }
 
 HeuristicsComparisonForm& InspectorTools::Comparison() {
@@ -40,7 +44,7 @@ HeuristicsComparisonForm& InspectorTools::Comparison() {
                     if (record.kept())
                         Inspector().Load(record);
                     Inspector().Choose(settings);
-                    BringToFront(*inspector_);
+                    Show(*inspector_);
                 });
     }
     return *comparison_;
@@ -48,28 +52,33 @@ HeuristicsComparisonForm& InspectorTools::Comparison() {
 
 void InspectorTools::MenuHeuristicsComparisonClick() {
     Comparison();
-    if (inspector_ && last_.kept())
-        comparison_->Run(inspector_->start(), inspector_->destination());
-    else if (last_.kept())
-        comparison_->Run(last_.timeline()->start, last_.timeline()->destination);
-    BringToFront(*comparison_);
+    // The search the inspector shows, the main window's or an example's or a
+    // race pane's; an example's and a pane's bring their region.
+    if (shown_) {
+        if (shownRegion_)
+            comparison_->ChooseRegion(*shownRegion_);
+        comparison_->Run(shown_->start, shown_->destination);
+    }
+    Show(*comparison_);
 }
 
 void InspectorTools::Inspect(const SearchRequest& request) {
+    Follow(request);
     InspectorForm& inspector = Inspector();
     // The depth-first record on these ends, with these heuristics, is the
     // one the inspector keeps beside any other search chosen.
     inspector.Load(ProgramSearch(request), request.settings);
-    BringToFront(inspector);
+    Show(inspector);
 }
 
 void InspectorTools::Compare(Cell start, Cell destination, Region region) {
     Comparison().ChooseRegion(region);
     comparison_->Run(start, destination);
-    BringToFront(*comparison_);
+    Show(*comparison_);
 }
 
 void InspectorTools::InspectStep(const SearchRequest& request, int step) {
+    Follow(request);
     InspectorForm& inspector = Inspector();
     // The inspector searches from ends moved to; one without a search yet
     // takes the depth-first search on them first.
@@ -79,7 +88,16 @@ void InspectorTools::InspectStep(const SearchRequest& request, int step) {
         &inspector, &InspectorForm::replayShown, &inspector,
         [&inspector, step] { inspector.ShowStep(step); }, Qt::SingleShotConnection);
     inspector.Choose(request.settings);
-    BringToFront(inspector);
+    Show(inspector);
+}
+
+void InspectorTools::Follow(const SearchRequest& request) {
+    shown_ = request;
+    shownRegion_ = request.settings.region;
+}
+
+void InspectorTools::Show(QWidget& window) {
+    ShowBeside(window, owner_, Side::Right);
 }
 
 Recording InspectorTools::ProgramSearch(const SearchRequest& request) const {
@@ -95,6 +113,11 @@ Recording InspectorTools::ProgramSearch(const SearchRequest& request) const {
 
 void InspectorTools::SearchRecorded(const Recording& recording) {
     last_ = recording;
+    shown_.reset();
+    shownRegion_.reset();
+    if (last_.kept())
+        shown_ = SearchRequest{last_.timeline()->start, last_.timeline()->destination,
+                               last_.timeline()->settings};
     // Windows once made follow the latest search at once, shown or not.
     if (inspector_)
         inspector_->Load(last_);

@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+#include <optional>
+
 class HeuristicsComparisonForm;
 class MazeModel;
 class MazePicture;
@@ -44,12 +46,21 @@ class InspectorTools : public QObject {
     // it has run there.
     void InspectStep(const SearchRequest& request, int step);
 
+    // The ends and search the inspector shows, made or not: the main
+    // window's last search, or the one asked for since; none before either.
+    const std::optional<SearchRequest>& shown() const { return shown_; }
+
     // The windows once made; null before.
     InspectorForm* inspector() const { return inspector_; }
     HeuristicsComparisonForm* comparison() const { return comparison_; }
 
   private:
     InspectorForm& Inspector();
+    // `request` is the search the inspector shows from now on.
+    void Follow(const SearchRequest& request);
+    // Brings a tool's window to the front, beside the main window when it
+    // was not shown.
+    void Show(QWidget& window);
     HeuristicsComparisonForm& Comparison();
     // The program's own search on the ends of `request`, with its
     // heuristics, recorded silently on the maze.
@@ -59,6 +70,10 @@ class InspectorTools : public QObject {
     const MazePicture& picture_;
     QWidget& owner_;
     Recording last_;
+    std::optional<SearchRequest> shown_;
+    // The region of the search shown, when it was asked for rather than
+    // run in the main window.
+    std::optional<Region> shownRegion_;
     QString mazeName_;
     InspectorForm* inspector_ = nullptr;
     HeuristicsComparisonForm* comparison_ = nullptr;

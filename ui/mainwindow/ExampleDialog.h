@@ -9,9 +9,10 @@
 class QPushButton;
 
 // What to try on the example just opened: its title and text, the start
-// and destination to click, counted from the top left (0, 0), and the offer
-// to run that search in the search inspector, to compare the heuristics
-// on it or to race the searches on it, without clicking.
+// and destination to click, counted from the top left (0, 0), what the main
+// window needs to give the same answer, and the offer to run that search in
+// the search inspector, to compare the heuristics on it or to race the
+// searches on it, without clicking.
 class ExampleDialog : public QDialog, public Ui::ExampleDialog {
     Q_OBJECT
   public:
@@ -22,10 +23,16 @@ class ExampleDialog : public QDialog, public Ui::ExampleDialog {
     const Example& example() const { return example_; }
     // Says `text` under the example's cells.
     void Note(const QString& text);
+    // The main window's search settings are these now; says whether they
+    // are the example's.
+    void ShowProgramSettings(bool distanceOrder, bool loopElimination);
 
     QPushButton* inspectButton() const { return inspectButton_; }
     QPushButton* compareButton() const { return compareButton_; }
     QPushButton* raceButton() const { return raceButton_; }
+    // Sets the example's settings in Options > Program settings; shown only
+    // for an example that the main window's search can follow.
+    QPushButton* settingsButton() const { return settingsButton_; }
 
   signals:
     // Use the example's start and destination in the inspector or the
@@ -34,10 +41,17 @@ class ExampleDialog : public QDialog, public Ui::ExampleDialog {
     void compare(const Example& example);
     // Race the searches on the example's start and destination.
     void race(const Example& example);
+    // Give the main window's search these settings, as the settings dialog
+    // does.
+    void programSettingsChosen(bool distanceOrder, bool loopElimination);
 
   private:
+    // The main window searches as the example does.
+    bool Followable() const;
+
     Example example_;
     QPushButton* inspectButton_;
     QPushButton* compareButton_;
     QPushButton* raceButton_;
+    QPushButton* settingsButton_;
 };

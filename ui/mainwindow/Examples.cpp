@@ -2,7 +2,7 @@
 #include "ui/mainwindow/Examples.h"
 
 #include "model/MazeModel.h"
-#include "platform/BringToFront.h"
+#include "platform/WindowPlacement.h"
 #include "ui/inspector/InspectorTools.h"
 #include "ui/mainwindow/ExampleDialog.h"
 #include "ui/mainwindow/ExamplesMenu.h"
@@ -29,7 +29,10 @@ void Examples::Open(const Example& example) {
     bool opened = false;
     const auto redrawn =
         connect(&window_, &TPagrindineForm::mazeRedrawn, this, [&opened] { opened = true; });
-    window_.OpenMazeFile(QFile::decodeName(example.path.string().c_str()));
+    // The example's window says which cells to click, so the main window's
+    // prompt for the start does not come first and hide it.
+    window_.OpenMazeFile(QFile::decodeName(example.path.string().c_str()),
+                         TPagrindineForm::StartPrompt::Skip);
     disconnect(redrawn);
     if (!opened)
         return;
@@ -48,9 +51,19 @@ void Examples::Open(const Example& example) {
             if (CellsUsable(chosen))
                 race_.Race(chosen.start, chosen.destination, chosen.settings.region);
         });
+        connect(dialog_, &ExampleDialog::programSettingsChosen, this,
+                &Examples::programSettingsChosen);
     }
     dialog_->Show(example);
-    BringToFront(*dialog_);
+    ProgramSettingsChanged();
+    // On the main window's left, the example's cells, near the top left,
+    // stay in view, and the tools it opens go on the right.
+    ShowBeside(*dialog_, window_, Side::Left);
+}
+
+void Examples::ProgramSettingsChanged() {
+    if (dialog_)
+        dialog_->ShowProgramSettings(window_.maze().Apriori, window_.maze().KelioKilpuApkarpymas);
 }
 
 bool Examples::CellsUsable(const Example& example) {

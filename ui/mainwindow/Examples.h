@@ -26,6 +26,13 @@ class Examples : public QObject {
 
     // Opens `example` in the main window and shows its text.
     void Open(const Example& example);
+    // Options > Program settings changed the main window's search settings.
+    void ProgramSettingsChanged();
+
+  signals:
+    // The example's window asks for these search settings in Options >
+    // Program settings.
+    void programSettingsChosen(bool distanceOrder, bool loopElimination);
 
   private:
     // The example's start and destination are still pathways of the map:

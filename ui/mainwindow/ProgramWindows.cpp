@@ -30,6 +30,12 @@ ProgramWindows::ProgramWindows(Notifier& notifier)
                      &TPagrindineForm::ChangeTextures);
     QObject::connect(NustatymaiForm, &TNustatymaiForm::searchSettingsChanged, Tools,
                      &InspectorTools::SearchSettingsChanged);
+    // An example's window sets the program settings as the dialog would, and
+    // says whether they are the example's.
+    QObject::connect(ExampleMazes, &Examples::programSettingsChosen, NustatymaiForm,
+                     &TNustatymaiForm::SetSearchSettings);
+    QObject::connect(NustatymaiForm, &TNustatymaiForm::searchSettingsChanged, ExampleMazes,
+                     &Examples::ProgramSettingsChanged);
     // The Tools menu and what its windows follow.
     QObject::connect(window->MenuSearchInspector, &QAction::triggered, Tools,
                      &InspectorTools::MenuSearchInspectorClick);

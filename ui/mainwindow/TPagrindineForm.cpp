@@ -199,7 +199,7 @@ void TPagrindineForm::FileOpen1Accept(const QString& fileName) {
     OpenMazeFile(fileName);
 }
 
-void TPagrindineForm::OpenMazeFile(const QString& fileName) {
+void TPagrindineForm::OpenMazeFile(const QString& fileName, StartPrompt prompt) {
     Timer1->stop();
     RunFileCommand([&] {
         std::optional<Grid> map =
@@ -209,7 +209,7 @@ void TPagrindineForm::OpenMazeFile(const QString& fileName) {
         editing_->RecordReplacedMap(EditStep::Kind::Open, maze_.ReplaceMap(std::move(*map)));
         NameMaze(QFileInfo(fileName).fileName());
         PerpaisytiLabirinta();
-        MenuKelioRadimasLabirinteClick();
+        ChooseStart(prompt);
         MenuKelioRadimasLabirinte->setChecked(true);
     });
 }
@@ -283,6 +283,9 @@ void TPagrindineForm::MenuGenerateMazeClick() {
         generateMazeDialog = new GenerateMazeDialog(this);
     generateMazeDialog->Prepare(maze_.DydisX, maze_.DydisY,
                                 QRandomGenerator::global()->bounded(1000000000U));
+    // Beside the window rather than over the maze it replaces.
+    if (!generateMazeDialog->isVisible())
+        PlaceBeside(*generateMazeDialog, *this, Side::Right);
     if (generateMazeDialog->exec() != QDialog::Accepted)
         return;
     // A maze too large to make leaves the map, and so its name, as it was.
@@ -312,9 +315,14 @@ void TPagrindineForm::EnterMode(Mode mode) {
 }
 
 void TPagrindineForm::MenuKelioRadimasLabirinteClick() {
+    ChooseStart(StartPrompt::Show);
+}
+
+void TPagrindineForm::ChooseStart(StartPrompt prompt) {
     EnterMode(Mode::ChooseStart);
     picture_.LinijaNupiesta = false;
-    ShowMessage(QStringLiteral("Please choose the starting position."));
+    if (prompt == StartPrompt::Show)
+        ShowMessage(QStringLiteral("Please choose the starting position."));
     EkranasImage->setCursor(Qt::PointingHandCursor);
 }
 

@@ -59,10 +59,15 @@ class TPagrindineForm : public QMainWindow, public Ui::TPagrindineForm {
     // The map editor command, with its item marked: what New, undo, redo and
     // a generated maze do before they change the map.
     void EnterMapEditor();
+    // Whether opening a maze ends in the prompt for the start; an example
+    // opened skips it, since its own window says where to click.
+    enum class StartPrompt { Show, Skip };
     // Open once a file name is accepted, without the test that the file
     // exists: one that cannot be opened is reported as a file that does not
     // read is.
-    void OpenMazeFile(const QString& fileName);
+    void OpenMazeFile(const QString& fileName, StartPrompt prompt = StartPrompt::Show);
+    // The path-finding command, with or without its prompt for the start.
+    void ChooseStart(StartPrompt prompt);
     // What the maze is called outside the main window (the handout's
     // header): the file opened or saved last, or an example's title; empty
     // after New or Generate.

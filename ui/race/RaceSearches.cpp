@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/race/RaceSearches.h"
 
-#include "platform/BringToFront.h"
+#include "platform/WindowPlacement.h"
 #include "ui/inspector/InspectorTools.h"
 #include "ui/race/RaceSearchesForm.h"
 
@@ -22,7 +22,14 @@ RaceSearchesForm& RaceSearches::Form() {
 }
 
 void RaceSearches::MenuRaceSearchesClick() {
-    BringToFront(Form());
+    RaceSearchesForm& form = Form();
+    // A race without ends takes those of the search the inspector shows,
+    // for instance an example's, in its region.
+    if (const std::optional<SearchRequest>& shown = tools_.shown(); shown && !form.hasEnds()) {
+        form.SetRegion(shown->settings.region);
+        form.Race(shown->start, shown->destination);
+    }
+    ShowBeside(form, owner_, Side::Right);
 }
 
 void RaceSearches::SearchRecorded(const Recording& recording) {
@@ -41,6 +48,6 @@ void RaceSearches::MazeRedrawn() {
 bool RaceSearches::Race(Cell start, Cell destination, Region region) {
     if (!Form().Race(start, destination, region))
         return false;
-    BringToFront(*form_);
+    ShowBeside(*form_, owner_, Side::Right);
     return true;
 }

@@ -165,8 +165,9 @@ void RaceSearchesForm::Rerun() {
             pane->Clear(QString());
         SetAnnouncedText(*NoteLabel,
                          tr("No start and destination yet. Choose Mode > Orvanta and click a "
-                            "start cell and a destination cell (or open an example from File > "
-                            "Examples); the race then runs on them."));
+                            "start cell and a destination cell, or open an example from File > "
+                            "Examples and press \u201cRace searches on them\u201d; the race "
+                            "then runs on them."));
         UpdateLegend();
         return;
     }

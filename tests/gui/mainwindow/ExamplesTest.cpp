@@ -3,6 +3,8 @@
 #include "MainWindowFixture.h"
 #include "TextMaze.h"
 #include "examples/ExampleFolder.h"
+#include "model/MazeModel.h"
+#include "ui/dialogs/TNustatymaiForm.h"
 #include "ui/inspector/HeuristicsComparisonForm.h"
 #include "ui/inspector/InspectorForm.h"
 #include "ui/inspector/InspectorTools.h"
@@ -12,7 +14,9 @@
 #include "ui/race/RaceSearches.h"
 #include "ui/race/RaceSearchesForm.h"
 
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <filesystem>
 
 namespace {
@@ -56,6 +60,11 @@ TEST_F(ExamplesTest, AnExampleOpensAsOpenDoesAndSaysWhatToTry) {
     Choose("Snaking or straight");
     EXPECT_EQ(std::pair(w().maze().DydisX, w().maze().DydisY), std::pair(32, 32));
     EXPECT_EQ(w().MenuUndo->text(), "Undo Open");
+    // It waits for the start click as Open does, but its own window says
+    // where to click instead of the prompt that would hide it.
+    EXPECT_EQ(w().maze().Rezimas, Mode::ChooseStart);
+    EXPECT_TRUE(w().MenuKelioRadimasLabirinte->isChecked());
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>());
     // Its title names the maze, as in the handout's header.
     EXPECT_EQ(w().mazeName(), "Snaking or straight");
     ExampleDialog* dialog = windows->ExampleMazes->dialog();
@@ -75,8 +84,6 @@ TEST_F(ExamplesTest, AnExampleOpensAsOpenDoesAndSaysWhatToTry) {
 // on them, and the main window's maze stays as it is.
 TEST_F(ExamplesTest, TheInspectorAndComparisonUseTheExamplesCells) {
     Choose("Snaking or straight");
-    // Open's own prompt for the start.
-    EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Please choose the starting position."});
     ExampleDialog& dialog = *windows->ExampleMazes->dialog();
     const Grid map = w().maze().Zemelapis;
     dialog.inspectButton()->click();
@@ -163,6 +170,103 @@ TEST_F(ExamplesTest, TheInspectorRunsTheExamplesSearchAndRegion) {
         // The second pane's breadth-first search finds a path in every one.
         EXPECT_TRUE(race.pane(1).result().found);
     }
+}
+
+// The example's window says which of Options > Program settings its claim
+// needs, under the dialog's own captions, and sets them as the dialog would:
+// the main window then gives the answer the text promises.
+TEST_F(ExamplesTest, TheExampleSaysWhichProgramSettingsItNeedsAndSetsThem) {
+    Choose("Snaking or straight");
+    ExampleDialog& dialog = *windows->ExampleMazes->dialog();
+    const QString said = dialog.MainWindowLabel->text();
+    EXPECT_TRUE(said.contains("\u201cUse apriori knowledge about final destination point\u201d "
+                              "(distance ordering): not ticked"))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains("\u201cUse elimination of small loops in the path\u201d (loop "
+                              "elimination): not ticked"));
+    // The program starts with both ticked.
+    EXPECT_TRUE(said.endsWith("They are set otherwise now."));
+    ASSERT_TRUE(dialog.settingsButton()->isVisible());
+    ASSERT_TRUE(dialog.settingsButton()->isEnabled());
+    dialog.settingsButton()->click();
+    EXPECT_FALSE(w().maze().Apriori);
+    EXPECT_FALSE(w().maze().KelioKilpuApkarpymas);
+    EXPECT_TRUE(dialog.MainWindowLabel->text().endsWith("They are set so now."));
+    EXPECT_FALSE(dialog.settingsButton()->isEnabled());
+    w().MenuZaidimoNustatymai->trigger();
+    TNustatymaiForm& settings = *windows->NustatymaiForm;
+    EXPECT_FALSE(settings.AprioriCheckBox->isChecked());
+    EXPECT_FALSE(settings.KelioKilpuApkarpymasCheckBox->isChecked());
+
+    PressCell(0, 0);
+    PressCell(0, 3);
+    EXPECT_EQ(TakeMessages().back(), "The path length to the destination = 83");
+
+    // A box ticked in the dialog: the example's window says so, and its
+    // button, with the dialog open, unticks it again.
+    settings.AprioriCheckBox->click();
+    EXPECT_TRUE(dialog.MainWindowLabel->text().endsWith("They are set otherwise now."));
+    dialog.settingsButton()->click();
+    EXPECT_FALSE(settings.AprioriCheckBox->isChecked());
+    EXPECT_FALSE(w().maze().Apriori);
+
+    // The main window cannot run a greedy search: nothing to set.
+    Choose("A pocket in the way");
+    EXPECT_FALSE(dialog.settingsButton()->isVisible());
+    EXPECT_TRUE(dialog.MainWindowLabel->text().startsWith(
+        "The main window searches only depth-first in the search region"));
+}
+
+// The windows that an example opens stand beside the main window, inside
+// the screen, and the example's window leaves its start cell in view; the
+// main window's own dialogs stay centred.
+TEST_F(ExamplesTest, TheExamplesWindowsStandBesideTheMainWindowInsideTheScreen) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    Choose("Snaking or straight");
+    ExampleDialog& dialog = *windows->ExampleMazes->dialog();
+    const QPoint start = w().EkranasImage->mapToGlobal(QPoint(15, 15));
+    EXPECT_FALSE(dialog.frameGeometry().contains(start));
+    dialog.inspectButton()->click();
+    dialog.compareButton()->click();
+    dialog.raceButton()->click();
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{&dialog, windows->Tools->inspector(),
+                                         windows->Tools->comparison(), windows->Race->form()}) {
+        SCOPED_TRACE(window->windowTitle().toStdString());
+        // A window that cannot be made as small as the screen at least
+        // begins inside it.
+        const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize()) +
+                            (window->frameGeometry().size() - window->size());
+        if (least.width() <= area.width() && least.height() <= area.height())
+            EXPECT_TRUE(area.contains(window->frameGeometry()));
+        else
+            EXPECT_TRUE(area.contains(window->frameGeometry().topLeft()));
+    }
+    w().MenuZaidimoNustatymai->trigger();
+    EXPECT_LE((windows->NustatymaiForm->frameGeometry().center() -
+               QGuiApplication::primaryScreen()->geometry().center())
+                  .manhattanLength(),
+              2);
+}
+
+// Every tool sees the search that the inspector shows: an example's search
+// is compared by Tools > Compare heuristics and raced by Tools > Race
+// searches, in the example's region.
+TEST_F(ExamplesTest, TheToolsFollowTheExampleTheInspectorShows) {
+    Choose("Beyond the search region");
+    windows->ExampleMazes->dialog()->inspectButton()->click();
+    w().MenuHeuristicsComparison->trigger();
+    HeuristicsComparisonForm& comparison = *windows->Tools->comparison();
+    ASSERT_TRUE(comparison.WaitForRuns());
+    EXPECT_EQ(comparison.settings(0).region, Region::Whole);
+    EXPECT_TRUE(comparison.result(HeuristicsComparisonForm::Row(true, true)).found);
+
+    w().MenuRaceSearches->trigger();
+    RaceSearchesForm& race = *windows->Race->form();
+    ASSERT_TRUE(race.hasEnds());
+    EXPECT_EQ(race.start(), (Cell{0, 0}));
+    EXPECT_EQ(race.destination(), (Cell{60, 40}));
+    EXPECT_EQ(race.settings(0).region, Region::Whole);
 }
 
 // Without the examples, the submenu says so, and where it looked.
