@@ -161,8 +161,8 @@ TEST_F(HandoutWriterTest, StepsToAPageKeepTheCellsLargeEnough) {
         {{21, 14}, 0, false, 2},    // no smallest side: as asked
         {{6, 3}, 7.5, false, 2},    // a small maze's cells are large at six a page
         {{21, 14}, 7.5, false, 12}, // the search region's only at one a page
-        {{21, 14}, 8, true, 12},
-        {{61, 41}, 8, true, 12}, // never large enough: one a page all the same
+        {{21, 14}, 7.5, true, 12},
+        {{61, 41}, 7.5, true, 12}, // never large enough: one a page all the same
     };
     for (const QPageSize::PageSizeId paper : {QPageSize::A4, QPageSize::Letter})
         for (const auto& c : cases) {

@@ -30,9 +30,9 @@ constexpr int kDefaultLayout = 2; // six to a page
 constexpr int kLegendWidth = 640;
 // The smallest side of a cell on paper, in millimetres: the trail's numbers
 // are two fifths of a cell high, at least 3 mm; a blank cell has room for a
-// few figures written by hand.
-constexpr double kNumberedCell = 7.5;
-constexpr double kBlankCell = 8;
+// few figures written by hand. A search region of 21 x 14 cells takes one
+// step a page for it, with the legend above it on the first.
+constexpr double kSmallestCell = 7.5;
 
 } // namespace
 
@@ -44,12 +44,24 @@ PrintHandoutDialog::PrintHandoutDialog(std::shared_ptr<const Recording> recordin
     setupUi(this);
     stepCount_ = recording_->stepCount();
     {
-        const RecordedSteps steps(*recording_, wall_, pathway_, kCell, kLargestPicture);
-        legend_ = steps.Legend(kLegendWidth);
-        cells_ = steps.cells();
+        RecordedSteps steps(*recording_, wall_, pathway_, kCell, kLargestPicture);
+        header_.maze = maze_;
+        header_.search = steps.Settings();
+        const std::unique_ptr<Replay> replay = recording_->MakeReplay();
+        header_.start = QPoint(replay->start().x, replay->start().y);
+        header_.destination = QPoint(replay->destination().x, replay->destination().y);
+        header_.legend = steps.Legend(kLegendWidth);
+        header_.cells = steps.cells();
         // Only cells of the full side show their numbers: a large maze's
         // are too small for them on any paper.
         numbered_ = steps.cell() == kCell;
+        // The most lines of counts a step has, found at the first and the
+        // last step, takes room on every step's share of the page.
+        for (const std::int32_t step : {0, stepCount_ - 1}) {
+            steps.Seek(step);
+            countLines_ = std::max(countLines_,
+                                   static_cast<int>(steps.Counts().count(QLatin1Char('\n'))) + 1);
+        }
     }
     keySteps_ = HandoutSteps::KeySteps(recording_->kinds(), kMostKeySteps);
     // The searches that never back out of a dead end show their progress.
@@ -96,11 +108,7 @@ std::vector<std::int32_t> PrintHandoutDialog::ChosenSteps() const {
 Handout PrintHandoutDialog::MakeHandout() const {
     auto steps =
         std::make_shared<RecordedSteps>(*recording_, wall_, pathway_, kCell, kLargestPicture);
-    Handout handout = Frame();
-    handout.search = steps->Settings();
-    const std::unique_ptr<Replay> replay = recording_->MakeReplay();
-    handout.start = QPoint(replay->start().x, replay->start().y);
-    handout.destination = QPoint(replay->destination().x, replay->destination().y);
+    Handout handout = Frame(0);
     for (const std::int32_t step : ChosenSteps()) {
         steps->Seek(step);
         handout.steps.push_back(
@@ -119,27 +127,27 @@ Handout PrintHandoutDialog::MakeHandout() const {
     return handout;
 }
 
-Handout PrintHandoutDialog::Frame() const {
-    Handout handout;
-    handout.maze = maze_;
-    handout.legend = legend_;
+Handout PrintHandoutDialog::Frame(int steps) const {
+    Handout handout = header_;
+    // Steps with as many lines of counts as the search's have.
+    handout.steps.resize(static_cast<std::size_t>(steps),
+                         {0, QImage(), QString(), QStringList(countLines_, QString())});
     handout.answerBoxes = BlankCheck->isChecked();
     handout.paper = static_cast<QPageSize::PageSizeId>(PaperCombo->currentData().toInt());
     const Layout layout = kLayouts[std::max(0, PerPageCombo->currentIndex())];
     handout.columns = layout.columns;
     handout.rows = layout.rows;
-    handout.cells = cells_;
-    handout.smallestCell = handout.answerBoxes ? kBlankCell : numbered_ ? kNumberedCell : 0;
+    handout.smallestCell = handout.answerBoxes || numbered_ ? kSmallestCell : 0;
     return handout;
 }
 
 void PrintHandoutDialog::UpdateSummary() {
     // Blank cells need room to be written in: a maze with more cells than
     // the paper gives that room, one step to a page, has none.
-    Handout largest = Frame();
+    Handout largest = Frame(1);
     largest.answerBoxes = true;
     largest.columns = largest.rows = 1;
-    const bool writable = HandoutWriter::CellMillimetres(largest) >= kBlankCell;
+    const bool writable = HandoutWriter::CellMillimetres(largest) >= kSmallestCell;
     if (!writable)
         BlankCheck->setChecked(false);
     BlankCheck->setEnabled(writable);
@@ -148,9 +156,7 @@ void PrintHandoutDialog::UpdateSummary() {
                                          "write in."));
     const auto steps = static_cast<int>(ChosenSteps().size());
     const Layout layout = kLayouts[std::max(0, PerPageCombo->currentIndex())];
-    Handout frame = Frame();
-    frame.steps.resize(static_cast<std::size_t>(std::min(steps, kMostSteps)));
-    const int pages = HandoutWriter::PageCount(frame);
+    const int pages = HandoutWriter::PageCount(Frame(std::min(steps, kMostSteps)));
     const int chosen = layout.columns * layout.rows;
     const bool fewer = pages > (steps + chosen - 1) / chosen;
     const bool tooMany = steps > kMostSteps;

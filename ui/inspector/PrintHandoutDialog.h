@@ -42,8 +42,9 @@ class PrintHandoutDialog : public QDialog, public Ui::PrintHandoutDialog {
     QPushButton* printButton() const { return printButton_; }
 
   private:
-    // The handout's paper, layout, legend and header but its steps.
-    Handout Frame() const;
+    // The handout as chosen but its steps' pictures and words: `steps`
+    // steps that take the room the search's do.
+    Handout Frame(int steps) const;
     void UpdateSummary();
     void SaveClick();
     void PrintClick();
@@ -55,10 +56,11 @@ class PrintHandoutDialog : public QDialog, public Ui::PrintHandoutDialog {
     const QString maze_;
     const QImage wall_;
     const QImage pathway_;
-    // The search's legend, its pictures' size in cells, and whether they
-    // show the numbers (not for a maze too large for them).
-    QImage legend_;
-    QSize cells_;
+    // The handout's header, legend and pictures' size in cells; whether
+    // the pictures show numbers (not for a maze too large for them); the
+    // most lines of counts a step has.
+    Handout header_;
     bool numbered_ = false;
+    int countLines_ = 1;
     QPushButton* printButton_;
 };

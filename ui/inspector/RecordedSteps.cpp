@@ -95,7 +95,8 @@ void RecordedSteps::Blank(QImage& picture) const {
     QPainter painter(&picture);
     painter.setPen(QPen(Qt::darkGray, 1));
     painter.setBrush(Qt::white);
-    const int inset = std::max(2, side / 8);
+    // A thin margin: the box is the room a student writes in.
+    const int inset = std::max(2, side / 16);
     const auto box = [&](Cell at) {
         painter.drawRect(at.x * side + inset, at.y * side + inset, side - 2 * inset - 1,
                          side - 2 * inset - 1);

@@ -191,6 +191,11 @@ TEST_F(PrintHandoutTest, TrailNumbersAreAtLeastThreeMillimetresHigh) {
         }
     const fs::path pdf = folder / "numbers.pdf";
     ASSERT_TRUE(form.SavePdf(QString::fromStdString(pdf.string())).written);
+    // The summary counts the pages the PDF has.
+    const QString info = Poppler("pdfinfo", {QString::fromStdString(pdf.string())});
+    const QString pages = QRegularExpression("Pages:\\s+(\\d+)").match(info).captured(1);
+    EXPECT_TRUE(form.SummaryLabel->text().contains(" on " + pages + " pages"))
+        << form.SummaryLabel->text().toStdString() << " " << pages.toStdString();
     const double cell = HandoutWriter::CellMillimetres(form.MakeHandout());
     const QStringList images =
         Poppler("pdfimages", {"-list", QString::fromStdString(pdf.string())}).split('\n');
