@@ -61,7 +61,7 @@
 <context>
     <name>RaceRanking</name>
     <message numerus="yes">
-        <location filename="../ui/race/RaceRanking.cpp" line="+62"/>
+        <location filename="../ui/race/RaceRanking.cpp" line="+105"/>
         <source>No search found a path, though the destination can be reached in %Ln step(s).</source>
         <translation>
             <numerusform>No search found a path, though the destination can be reached in %Ln step.</numerusform>

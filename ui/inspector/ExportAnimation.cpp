@@ -19,10 +19,15 @@ ExportAnimation::ExportAnimation(const Recording& recording, const QImage& wall,
     options_.cell = std::clamp(options.cell, kSmallestCell, kLargestCell);
     const int span = last_ - first_;
     if (span >= 0) {
-        stride_ = std::max(1, (span + kMostFrames - 2) / (kMostFrames - 1));
+        stride_ = Stride(span);
         // Every stride-th step from the first, and the last.
         frames_ = (span + stride_ - 1) / stride_ + 1;
     }
+}
+
+int ExportAnimation::Stride(int span, int frames) {
+    frames = std::max(2, frames);
+    return std::max(1, (span + frames - 2) / (frames - 1));
 }
 
 QSize ExportAnimation::frameSize() const {
@@ -33,23 +38,27 @@ QSize ExportAnimation::frameSize() const {
 }
 
 QStringList ExportAnimation::Limits() const {
+    return Limits(options_.cell, steps_.cell(), stride_);
+}
+
+QStringList ExportAnimation::Limits(int asked, int drawn, int stride) {
     QStringList limits;
-    if (steps_.cell() != options_.cell)
-        limits << (steps_.cell() > 0
+    if (drawn != asked)
+        limits << (drawn > 0
                        ? QCoreApplication::translate(
                              "ExportAnimation",
                              "The cells are %L1 pixels, to keep the frames within %L2 pixels.")
-                             .arg(steps_.cell())
+                             .arg(drawn)
                              .arg(RecordedSteps::kLargestSide)
                        : QCoreApplication::translate("ExportAnimation",
                                                      "The maze is scaled down to fit in %L1 "
                                                      "pixels, less than a pixel a cell.")
                              .arg(RecordedSteps::kLargestSide));
-    if (stride_ > 1)
+    if (stride > 1)
         limits << QCoreApplication::translate("ExportAnimation",
                                               "The animation has a frame every %L1 steps and the "
                                               "last step, to keep within %L2 frames.")
-                      .arg(stride_)
+                      .arg(stride)
                       .arg(kMostFrames);
     return limits;
 }

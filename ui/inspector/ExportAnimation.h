@@ -54,6 +54,13 @@ class ExportAnimation {
     // What the limits above changed, for the user: a sentence for each;
     // empty when nothing.
     QStringList Limits() const;
+    // The same sentences for any animation kept within these limits: cells
+    // of `drawn` pixels where `asked` were asked for (0: scaled below a
+    // pixel), a frame every `stride` steps.
+    static QStringList Limits(int asked, int drawn, int stride);
+    // Steps from one frame to the next that show steps 0 to `span` in at
+    // most `frames` frames, every stride-th from the first and the last.
+    static int Stride(int span, int frames = kMostFrames);
     // Frame `index`, from 0, of frameCount().
     AnimationFrame Frame(int index);
     // Writes the frames as a GIF to `path` (see AnimationWriter::Write).

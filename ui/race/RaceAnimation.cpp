@@ -3,7 +3,11 @@
 
 #include "animation/AnimationCaption.h"
 #include "model/SearchRegion.h"
+#include "ui/inspector/ExportAnimation.h"
+#include "ui/inspector/RecordedSteps.h"
 #include "ui/race/RacePane.h"
+#include "ui/race/RaceRanking.h"
+#include "ui/race/RaceRankingPicture.h"
 
 #include <QPainter>
 
@@ -19,7 +23,8 @@ constexpr int kGap = 6;
 } // namespace
 
 RaceAnimation::RaceAnimation(const RaceRun& race, const Options& options)
-    : timeline_(race.timeline) {
+    : timeline_(race.timeline), ranked_(RaceRanking::Ranked(race)),
+      sentence_(RaceRanking::Sentence(ranked_, race.region == Region::Search)) {
     lanes_.resize(race.lanes.size());
     for (std::size_t index = 0; index < lanes_.size(); ++index) {
         Lane& lane = lanes_[index];
@@ -39,6 +44,44 @@ void RaceAnimation::SetOptions(const Options& options) {
     options_ = options;
     first_ = std::clamp(options.first, 0, length());
     last_ = options.last < 0 ? length() : std::clamp(options.last, first_, length());
+    // The ranking, once every search has finished, is the last frame; the
+    // steps share the frames left.
+    ranking_ = last_ == length();
+    const int most = ExportAnimation::kMostFrames - (ranking_ ? 1 : 0);
+    stride_ = ExportAnimation::Stride(last_ - first_, most);
+    frames_ = (last_ - first_ + stride_ - 1) / stride_ + 1;
+
+    // The largest cells up to the side asked for in which the frames fit,
+    // and below a pixel a cell the area scaled down until they do.
+    const int largest = RecordedSteps::kLargestSide;
+    const auto fits = [largest](QSize frame) {
+        return frame.width() <= largest && frame.height() <= largest;
+    };
+    const QSize area = Area();
+    for (cell_ = options.cell; cell_ >= 1; --cell_)
+        if (fits(FrameSize(area * cell_)))
+            break;
+    if (cell_ >= 1) {
+        picture_ = area * cell_;
+        return;
+    }
+    cell_ = 0;
+    picture_ = area;
+    while (!fits(FrameSize(picture_)) && picture_.width() > 1 && picture_.height() > 1) {
+        const QSize frame = FrameSize(picture_);
+        const double scale =
+            std::min(double(largest) / frame.width(), double(largest) / frame.height());
+        const QSize smaller = area.scaled(picture_ * scale, Qt::KeepAspectRatio);
+        // The caption's strip grows no smaller with the pictures: at least
+        // a pixel less each time.
+        picture_ = smaller.width() < picture_.width()
+                       ? smaller
+                       : area.scaled(picture_ - QSize(1, 1), Qt::KeepAspectRatio);
+    }
+}
+
+QStringList RaceAnimation::Limits() const {
+    return ExportAnimation::Limits(options_.cell, cell_, stride_);
 }
 
 int RaceAnimation::Columns() const {
@@ -46,16 +89,16 @@ int RaceAnimation::Columns() const {
     return panes == 4 ? 2 : panes;
 }
 
-QSize RaceAnimation::PictureSize() const {
+QSize RaceAnimation::Area() const {
     // Every pane searched the same area.
     for (const Lane& lane : lanes_)
         if (lane.replay)
-            return QSize(lane.replay->area().columns(), lane.replay->area().rows()) * options_.cell;
-    return QSize(SearchRegion::kColumns, SearchRegion::kRows) * options_.cell;
+            return QSize(std::max(1, lane.replay->area().columns()),
+                         std::max(1, lane.replay->area().rows()));
+    return QSize(SearchRegion::kColumns, SearchRegion::kRows);
 }
 
-QSize RaceAnimation::frameSize() const {
-    const QSize picture = PictureSize();
+QSize RaceAnimation::FrameSize(QSize picture) const {
     const int tileHeight =
         picture.height() + AnimationCaption::StripHeight(picture.width(), kCaptionLines);
     const int columns = Columns();
@@ -64,9 +107,8 @@ QSize RaceAnimation::frameSize() const {
             rows * tileHeight + (rows - 1) * kGap};
 }
 
-AnimationFrame RaceAnimation::Frame(int index) {
-    const int time = first_ + index;
-    const QSize picture = PictureSize();
+QImage RaceAnimation::Panes(int time) {
+    const QSize picture = picture_;
     QImage frame(frameSize(), QImage::Format_RGB32);
     frame.fill(Qt::white);
     QPainter painter(&frame);
@@ -94,7 +136,14 @@ AnimationFrame RaceAnimation::Frame(int index) {
                           captioned);
     }
     painter.end();
-    return {frame, 1000 / std::max(1, options_.speed)};
+    return frame;
+}
+
+AnimationFrame RaceAnimation::Frame(int index) {
+    if (index >= frames_) {
+        return {RaceRankingPicture::Over(Panes(length()), ranked_, sentence_), kRankingDelay};
+    }
+    return {Panes(std::min(first_ + index * stride_, last_)), 1000 / std::max(1, options_.speed)};
 }
 
 AnimationWriter::Result RaceAnimation::Write(const QString& path,

@@ -26,6 +26,9 @@ RaceAnimationDialog::RaceAnimationDialog(const RaceRun& race, int current, QWidg
 
     AnimationExport::KeepRange(*RangeRadio, *FirstSpin, *LastSpin);
     connect(CellSpin, &QSpinBox::valueChanged, this, &RaceAnimationDialog::UpdateSize);
+    connect(AllStepsRadio, &QRadioButton::toggled, this, &RaceAnimationDialog::UpdateSize);
+    connect(FirstSpin, &QSpinBox::valueChanged, this, &RaceAnimationDialog::UpdateSize);
+    connect(LastSpin, &QSpinBox::valueChanged, this, &RaceAnimationDialog::UpdateSize);
     connect(ButtonBox, &QDialogButtonBox::accepted, this, &RaceAnimationDialog::SaveClick);
     connect(ButtonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
@@ -44,7 +47,12 @@ RaceAnimation::Options RaceAnimationDialog::options() const {
 void RaceAnimationDialog::UpdateSize() {
     animation_.SetOptions(options());
     const QSize size = animation_.frameSize();
-    SizeLabel->setText(tr("Frames of %1 x %2 pixels").arg(size.width()).arg(size.height()));
+    // A large maze or a long race is told how it is kept to a size, a
+    // sentence a line, in the inspector's words.
+    const QStringList lines =
+        QStringList{tr("Frames of %1 x %2 pixels").arg(size.width()).arg(size.height())} +
+        animation_.Limits();
+    SizeLabel->setText(lines.join(QLatin1Char('\n')));
 }
 
 AnimationWriter::Result RaceAnimationDialog::Export(const QString& path) {

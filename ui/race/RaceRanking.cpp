@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "ui/race/RaceRanking.h"
 
+#include "ui/race/RacePane.h"
+
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <algorithm>
 #include <cstdint>
@@ -31,6 +34,46 @@ std::vector<RaceRanking::Row> RaceRanking::Rank(std::vector<Row> rows) {
     std::stable_sort(rows.begin(), rows.end(),
                      [&key](const Row& a, const Row& b) { return key(a) < key(b); });
     return rows;
+}
+
+std::vector<RaceRanking::Row> RaceRanking::Ranked(const RaceRun& race) {
+    std::vector<Row> rows;
+    for (std::size_t index = 0; index < race.lanes.size(); ++index) {
+        const RaceRun::Lane& lane = race.lanes[index];
+        // A search whose record was too long to keep has no steps to count.
+        const bool kept = lane.recording->timeline() && !lane.recording->timeline()->empty();
+        rows.push_back(Of(static_cast<int>(index), RacePane::Name(lane.settings), lane.result,
+                          kept ? race.timeline.units(static_cast<int>(index)) : -1));
+    }
+    return Rank(std::move(rows));
+}
+
+// The table's words are the race window's, which shows them.
+QStringList RaceRanking::Titles() {
+    static const char* const titles[] = {QT_TRANSLATE_NOOP("RaceSearchesForm", "Search"),
+                                         QT_TRANSLATE_NOOP("RaceSearchesForm", "Found"),
+                                         QT_TRANSLATE_NOOP("RaceSearchesForm", "Path length"),
+                                         QT_TRANSLATE_NOOP("RaceSearchesForm", "Shortest"),
+                                         QT_TRANSLATE_NOOP("RaceSearchesForm", "Cells expanded"),
+                                         QT_TRANSLATE_NOOP("RaceSearchesForm", "Largest frontier"),
+                                         QT_TRANSLATE_NOOP("RaceSearchesForm", "Steps to finish")};
+    QStringList words;
+    for (const char* title : titles)
+        words << QCoreApplication::translate("RaceSearchesForm", title);
+    return words;
+}
+
+QStringList RaceRanking::Cells(const Row& row, int place) {
+    const QString yes = QCoreApplication::translate("RaceSearchesForm", "yes");
+    const QString no = QCoreApplication::translate("RaceSearchesForm", "no");
+    const QString none = QStringLiteral("\u2013");
+    return {QStringLiteral("%1. %2").arg(place).arg(row.name),
+            row.found ? yes : no,
+            row.found ? QLocale().toString(row.length) : none,
+            row.found ? (row.shortest ? yes : no) : none,
+            QLocale().toString(row.expanded),
+            QLocale().toString(row.largest),
+            row.steps < 0 ? none : QLocale().toString(row.steps)};
 }
 
 namespace {

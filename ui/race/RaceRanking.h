@@ -2,8 +2,10 @@
 #pragma once
 
 #include "model/search/SearchResult.h"
+#include "ui/race/RaceRun.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <vector>
@@ -31,6 +33,13 @@ class RaceRanking {
     static Row Of(int pane, const QString& name, const SearchResult& result, std::int32_t steps);
     // The rows best first.
     static std::vector<Row> Rank(std::vector<Row> rows);
+    // The searches of `race`, every one of which has run, ranked: each
+    // named as its pane names it.
+    static std::vector<Row> Ranked(const RaceRun& race);
+    // The ranking table's column titles, and the cells of `row`, ranked at
+    // `place` from 1, in the same order.
+    static QStringList Titles();
+    static QStringList Cells(const Row& row, int place);
     // What the ranking shows, in a sentence: the winner's path and cells
     // beside the search that expanded the most, e.g. "A* found a shortest
     // path after 114 cells. Breadth-first needed 269."; without a path,

@@ -39,9 +39,7 @@ RaceSearchesForm::RaceSearchesForm(const MazeModel& maze, const MazePicture& pic
     PanesCombo->setCurrentIndex(PanesCombo->findData(paneCount_));
     RegionCombo->addItem(tr("Search region"), static_cast<int>(Region::Search));
     RegionCombo->addItem(tr("Whole maze"), static_cast<int>(Region::Whole));
-    const QStringList columns = {tr("Search"),         tr("Found"),          tr("Path length"),
-                                 tr("Shortest"),       tr("Cells expanded"), tr("Largest frontier"),
-                                 tr("Steps to finish")};
+    const QStringList columns = RaceRanking::Titles();
     RankingTable->setColumnCount(static_cast<int>(columns.size()));
     RankingTable->setHorizontalHeaderLabels(columns);
     RankingTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -246,25 +244,11 @@ void RaceSearchesForm::UpdateRanking() {
             tr("The ranking shows once every search has finished (End jumps there)."));
         return;
     }
-    std::vector<RaceRanking::Row> rows;
-    for (int index = 0; index < paneCount_; ++index) {
-        const RaceRun::Lane& lane = run_.lanes[static_cast<std::size_t>(index)];
-        rows.push_back(RaceRanking::Of(index, PaneName(index), lane.result,
-                                       pane(index).replay() ? timeline().units(index) : -1));
-    }
-    rows = RaceRanking::Rank(std::move(rows));
+    const std::vector<RaceRanking::Row> rows = RaceRanking::Ranked(run_);
     RankingTable->setRowCount(static_cast<int>(rows.size()));
     for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
-        const RaceRanking::Row& r = rows[static_cast<std::size_t>(row)];
-        const QString cells[] = {
-            QStringLiteral("%1. %2").arg(row + 1).arg(r.name),
-            r.found ? tr("yes") : tr("no"),
-            r.found ? QLocale().toString(r.length) : QStringLiteral("\u2013"),
-            r.found ? (r.shortest ? tr("yes") : tr("no")) : QStringLiteral("\u2013"),
-            QLocale().toString(r.expanded),
-            QLocale().toString(r.largest),
-            r.steps < 0 ? QStringLiteral("\u2013") : QLocale().toString(r.steps)};
-        for (int column = 0; column < static_cast<int>(std::size(cells)); ++column) {
+        const QStringList cells = RaceRanking::Cells(rows[static_cast<std::size_t>(row)], row + 1);
+        for (int column = 0; column < cells.size(); ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             if (column > 0)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/race/RaceAnimation.h"
 #include "RaceSearchesTest.h"
+#include "ui/inspector/ExportAnimation.h"
+#include "ui/inspector/RecordedSteps.h"
 #include "ui/race/RaceAnimationDialog.h"
 
 #include <QFile>
@@ -75,6 +77,49 @@ TEST_F(RaceSearchesTest, ExportKeepsTheRaceItWasOpenedOn) {
     };
     EXPECT_EQ(bytes(opened), bytes(before));
     EXPECT_EQ(bytes(partWay), bytes(before));
+}
+
+// An animation that reaches the race's end holds the ranking last, over the
+// panes' last step. A race too large for the inspector's export limits keeps
+// to them, its last step shown, and the dialog says so in the inspector's
+// words.
+TEST_F(RaceSearchesTest, TheExportKeepsTheInspectorsLimitsAndEndsOnTheRanking) {
+    Search(wall, {0, 2}, {6, 2});
+    RaceSearchesForm& race = Open();
+    RaceAnimation small(race.run());
+    ASSERT_EQ(small.frameCount(), race.length() + 2);
+    const AnimationFrame end = small.Frame(small.frameCount() - 2);
+    const AnimationFrame ranking = small.Frame(small.frameCount() - 1);
+    EXPECT_EQ(ranking.picture.size(), end.picture.size());
+    EXPECT_NE(ranking.picture, end.picture);
+    EXPECT_GT(ranking.delay, end.delay);
+    EXPECT_TRUE(small.Limits().isEmpty());
+
+    // Three panes across a field of 200 x 60 cells: 7212 pixels wide at the
+    // default cells, and breadth-first's 12000 cells are as many steps.
+    race.SetPaneCount(3);
+    w().maze().ReplaceMap(GridFromPicture(std::vector<std::string>(60, std::string(200, '.'))));
+    w().PerpaisytiLabirinta();
+    ASSERT_TRUE(windows->Race->Race({0, 0}, {199, 59}, Region::Whole));
+    ASSERT_TRUE(race.WaitForRace());
+    ASSERT_GT(race.length(), ExportAnimation::kMostFrames);
+    RaceAnimation large(race.run());
+    EXPECT_LE(large.frameSize().width(), RecordedSteps::kLargestSide);
+    EXPECT_LE(large.frameSize().height(), RecordedSteps::kLargestSide);
+    EXPECT_EQ(large.cell(), 3);
+    EXPECT_LE(large.frameCount(), ExportAnimation::kMostFrames);
+    EXPECT_GT(large.stride(), 1);
+    RaceAnimation::Options last;
+    last.first = race.length();
+    RaceAnimation lastStep(race.run(), last);
+    EXPECT_EQ(large.Frame(large.frameCount() - 2).picture, lastStep.Frame(0).picture);
+
+    RaceAnimationDialog dialog(race.run(), 0);
+    const QStringList limits =
+        ExportAnimation::Limits(RaceAnimation::Options().cell, large.cell(), large.stride());
+    ASSERT_EQ(limits.size(), 2);
+    for (const QString& limit : limits)
+        EXPECT_TRUE(dialog.SizeLabel->text().contains(limit)) << limit.toStdString();
 }
 
 } // namespace
