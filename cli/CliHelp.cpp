@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "cli/CliHelp.h"
 
+#include "cli/CliMazeMessages.h"
 #include "model/SearchRegion.h"
 
 #include <algorithm>
 #include <array>
 
-// The texts name the search region's last column and row.
+// The texts name the search region's last column and row, and how much of a
+// file check looks at for bytes that are not text.
 static_assert(SearchRegion::kLastColumn == 20 && SearchRegion::kLastRow == 13,
               "the help's --region lines name columns 0 to 20 and rows 0 to 13");
+static_assert(CliMazeMessages::kTextProbeBytes == 4096, "check's help names 4096 bytes");
 
 namespace CliHelp {
 namespace {
@@ -50,8 +53,13 @@ constexpr std::array<Help, 7> kHelp{{
      "not load, a cell that is not a pathway, or bad arguments.\n"},
     {"check",
      "Reads each file and prints what the program would say about it: loaded with\n"
-     "its size, each row that does not read by its line number, or rejected and\n"
-     "why.\n",
+     "its size (and how many cells hold values other than 0 and 1, which load but\n"
+     "block every search), each row that does not read by its line number, or\n"
+     "rejected and why. A file that does not load cleanly and is not text gets a\n"
+     "line saying that it does not look like a maze file: a file is not text when\n"
+     "one of its first 4096 bytes is a control character other than tab, line\n"
+     "feed and carriage return (a NUL, say), unless it starts with a UTF-16\n"
+     "byte-order mark.\n",
      false, "  FILE...                 one or more maze files; no options\n",
      "Exit status: 0 when every file loads cleanly, 1 when one does not, 2 when a\n"
      "file could not be checked at all (for want of memory, for instance).\n"},

@@ -30,6 +30,16 @@ std::int32_t CliMaze::rows() const {
     return map_.rows();
 }
 
+std::int64_t CliMaze::otherValues() const {
+    std::int64_t count = 0;
+    for (std::int32_t x = 0; x < map_.columns(); ++x) {
+        const std::int32_t* column = map_[x];
+        count += std::count_if(column, column + map_.rows(),
+                               [](std::int32_t value) { return value != 0 && value != 1; });
+    }
+    return count;
+}
+
 bool CliMaze::Selectable(CliPoint cell) const {
     return map_.contains(cell.x, cell.y) && map_[cell.x][cell.y] == 0;
 }

@@ -33,6 +33,10 @@ class CliMaze {
 
     std::int32_t columns() const;
     std::int32_t rows() const;
+    // The cells holding a value other than 0 (pathway) and 1 (wall): a file
+    // may hold any int, which loads, is drawn as a pathway and blocks every
+    // search.
+    std::int64_t otherValues() const;
     // A cell a click may choose as start or destination: a pathway of the map.
     bool Selectable(CliPoint cell) const;
     // The last column and row of the search region: a search enters no cell

@@ -4,9 +4,14 @@
 #include "cli/CliOutput.h"
 #include "cli/StreamNotifier.h"
 #include "mazefile/MazeFileError.h"
+#include "mazefile/NativeFile.h"
 #include "model/search/TimelineRecorder.h"
 
+#include <array>
+#include <cstdio>
+#include <filesystem>
 #include <stdexcept>
+#include <vector>
 
 namespace CliMazeMessages {
 namespace {
@@ -14,12 +19,20 @@ namespace {
 // Loads `file` as Open does; false, after saying why, when it is not loaded.
 bool Load(CliMaze& maze, const std::string& file, std::ostream& err, const std::string& prefix) {
     StreamNotifier messages(&err, prefix);
+    std::vector<std::int32_t> badRows;
+    bool loaded = false;
     try {
-        return maze.Load(file, messages);
+        loaded = maze.Load(file, messages, &badRows);
     } catch (const MazeFileError& e) {
         messages.ShowMessage(e.what());
-        return false;
+        // Short of memory, the file itself may be sound.
+        if (e.noMemory())
+            return false;
     }
+    if (!loaded || !badRows.empty())
+        if (const std::string note = NotMazeFileNote(file); !note.empty())
+            err << prefix << note << '\n';
+    return loaded;
 }
 
 // False, after saying so on `err`, when `cell` cannot be chosen for `what`
@@ -47,6 +60,31 @@ bool LoadForSearch(CliMaze& maze, const std::string& file, CliPoint from, CliPoi
                    std::ostream& err, const std::string& prefix) {
     return Load(maze, file, err, prefix) && CheckCell(maze, from, "start", err, prefix) &&
            CheckCell(maze, to, "destination", err, prefix);
+}
+
+std::string NotMazeFileNote(const std::string& file) {
+    // A pipe or a device is not read at all: it might never end.
+    const std::filesystem::path path = NativeFile::PathOf(file);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return {};
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(NativeFile::Open(path, "rb"),
+                                                             &std::fclose);
+    if (!in)
+        return {};
+    std::array<unsigned char, kTextProbeBytes> head;
+    const std::size_t size = std::fread(head.data(), 1, head.size(), in.get());
+    if (size >= 2 && ((head[0] == 0xFF && head[1] == 0xFE) || (head[0] == 0xFE && head[1] == 0xFF)))
+        return {};
+    for (std::size_t i = 0; i < size; ++i) {
+        const unsigned char byte = head[i];
+        if (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r') {
+            constexpr char kHex[] = "0123456789ABCDEF";
+            return std::string("does not look like a maze file: it is not text (byte 0x") +
+                   kHex[byte >> 4] + kHex[byte & 0xF] + " at offset " + std::to_string(i) + ")";
+        }
+    }
+    return {};
 }
 
 std::unique_ptr<Replay> RecordSearch(CliMaze& maze, CliPoint from, CliPoint to,

@@ -7,6 +7,7 @@
 #include "model/search/Replay.h"
 #include "model/search/SearchSettings.h"
 
+#include <cstddef>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -27,11 +28,22 @@ std::string ErrorPrefix(const std::string& file);
 std::string CellText(CliPoint cell);
 
 // Loads `file` as Open does, the reader's messages going to `err` after
-// `prefix`, and checks that `from` can be chosen as the start and `to` as
+// `prefix` (then NotMazeFileNote's line when it does not load cleanly), and
+// checks that `from` can be chosen as the start and `to` as
 // the destination. False, after saying why, when the maze is not loaded or
 // either cell cannot be chosen.
 bool LoadForSearch(CliMaze& maze, const std::string& file, CliPoint from, CliPoint to,
                    std::ostream& err, const std::string& prefix);
+
+// For a file that did not load cleanly: "does not look like a maze file"
+// and why, when the file is not text; empty when it is text or cannot be
+// read. A maze file is text, and the rule is kept simple: a file is not text
+// when one of its first kTextProbeBytes bytes is a control character other
+// than tab, line feed and carriage return (a NUL, say), unless the file
+// starts with a UTF-16 byte-order mark, as UTF-16 text holds NULs. Bytes
+// from 0x80 up are text in some code page.
+std::string NotMazeFileNote(const std::string& file);
+inline constexpr std::size_t kTextProbeBytes = 4096;
 
 // Searches `maze` from `from` to `to` with `settings`, recording its steps
 // in `recording`, and gives the replay of the record. None, after saying on

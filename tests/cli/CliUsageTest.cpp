@@ -145,7 +145,9 @@ TEST(CliArgumentsTest, EveryCommandsHelpExplainsItsOptionsRangesAndDefaults) {
         {"solve",
          {"default depth-first", "columns 0 to 20, rows 0 to 13", "search, the default",
           "on by default", "text, the default", "Exit status: 0 when a path exists"}},
-        {"check", {"one or more maze files", "Exit status: 0 when every file loads cleanly"}},
+        {"check",
+         {"one or more maze files", "Exit status: 0 when every file loads cleanly",
+          "values other than 0 and 1", "does not look like a maze file", "4096 bytes"}},
         {"stats", {"all gives", "default depth-first's four rows", "the default, or the whole"}},
         {"steps", {"4,000,000 steps", "JSON", "default depth-first"}},
         {"animate",
@@ -170,8 +172,9 @@ TEST(CliArgumentsTest, EveryCommandsHelpExplainsItsOptionsRangesAndDefaults) {
             EXPECT_NE(help.find("\n  " + it->str() + ' '), std::string::npos)
                 << c.command << ": " << it->str();
         for (const std::string& line : {std::string("FILE"), std::string("OUTPUT")})
-            if (usage.find(line) != std::string::npos)
+            if (usage.find(line) != std::string::npos) {
                 EXPECT_NE(help.find("\n  " + line), std::string::npos) << c.command;
+            }
     }
 }
 
