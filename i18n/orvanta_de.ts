@@ -480,6 +480,80 @@
     </message>
 </context>
 <context>
+    <name>GettingStartedForm</name>
+    <message>
+        <location filename="../resources/GettingStarted.ui" line="+20"/>
+        <location line="+6"/>
+        <source>Getting started</source>
+        <translation>Erste Schritte</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <location filename="../ui/gettingstarted/GettingStartedForm.cpp" line="+17"/>
+        <source>1. Draw walls</source>
+        <translation>1. Wände zeichnen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The program starts in Mode &gt; Map editor: click a cell to make it a wall, click it again to clear it. File &gt; Open loads a maze, File &gt; Save keeps yours.</source>
+        <translation>Das Programm beginnt in Modus &gt; Karteneditor: Ein Klick auf eine Zelle macht sie zur Wand, ein zweiter Klick macht sie wieder frei. Datei &gt; Öffnen lädt ein Labyrinth, Datei &gt; Speichern bewahrt Ihres auf.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>2. Find a path</source>
+        <translation>2. Einen Weg finden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose Mode &gt; Orvanta, click the start and then the destination. The program searches a path between them and says how long it is.</source>
+        <translation>Wählen Sie Modus &gt; Orvanta, klicken Sie auf den Start und dann auf das Ziel. Das Programm sucht einen Weg zwischen ihnen und sagt, wie lang er ist.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>3. Watch the walk</source>
+        <translation>3. Dem Gang zusehen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The creature walks the path to the carrot, and the path stays drawn. Options &gt; Program settings sets the speeds and the search&apos;s two aids.</source>
+        <translation>Das Tier geht den Weg bis zur Karotte, und der Weg bleibt eingezeichnet. Optionen &gt; Programmeinstellungen stellt die Geschwindigkeiten und die zwei Hilfen der Suche ein.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>4. Step through the search</source>
+        <translation>4. Die Suche Schritt für Schritt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tools &gt; Search inspector (Ctrl+I) replays the last search step by step, with its pseudocode and what it keeps in memory.</source>
+        <translation>Werkzeuge &gt; Suchinspektor (Strg+I) spielt die letzte Suche Schritt für Schritt ab, mit ihrem Pseudocode und dem, was sie im Speicher hält.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>5. Race the searches</source>
+        <translation>5. Die Suchen um die Wette</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tools &gt; Race searches (Ctrl+R) runs several searches on the same maze side by side and ranks them.</source>
+        <translation>Werkzeuge &gt; Wettrennen der Suchen (Strg+R) lässt mehrere Suchen im selben Labyrinth nebeneinander laufen und ordnet sie nach Rang.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>6. Try the examples</source>
+        <translation>6. Die Beispiele ausprobieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>File &gt; Examples opens ready mazes, each with a short text that says what to look for and buttons that open it in the tools.</source>
+        <translation>Datei &gt; Beispiele öffnet fertige Labyrinthe, jedes mit einem kurzen Text, der sagt, worauf zu achten ist, und mit Knöpfen, die es in den Werkzeugen öffnen.</translation>
+    </message>
+</context>
+<context>
     <name>HandoutWriter</name>
     <message>
         <location filename="../handout/HandoutWriter.cpp" line="+37"/>
@@ -2942,7 +3016,7 @@ Blickrichtung: %1</translation>
         <translation>Lauftempo</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+52"/>
         <source>Min</source>
         <translation>Min</translation>
     </message>
@@ -2958,7 +3032,7 @@ Blickrichtung: %1</translation>
         <translation>Max</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+53"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -2967,12 +3041,12 @@ Blickrichtung: %1</translation>
     <name>TPagrindineForm</name>
     <message>
         <location filename="../resources/TPagrindineForm.ui" line="+14"/>
-        <location line="+121"/>
+        <location line="+122"/>
         <source>Orvanta </source>
         <translation>Orvanta </translation>
     </message>
     <message>
-        <location line="-109"/>
+        <location line="-110"/>
         <source>Maze</source>
         <translation>Labyrinth</translation>
     </message>
@@ -3007,7 +3081,7 @@ Blickrichtung: %1</translation>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>New</source>
         <translation>Neu</translation>
     </message>
@@ -3028,7 +3102,7 @@ Blickrichtung: %1</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../ui/mainwindow/TPagrindineForm.cpp" line="+255"/>
+        <location filename="../ui/mainwindow/TPagrindineForm.cpp" line="+261"/>
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
@@ -3067,6 +3141,11 @@ Blickrichtung: %1</translation>
         <location line="+5"/>
         <source>About</source>
         <translation>Über</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Getting started</source>
+        <translation>Erste Schritte</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3182,7 +3261,7 @@ Blickrichtung: %1</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>

@@ -480,6 +480,80 @@
     </message>
 </context>
 <context>
+    <name>GettingStartedForm</name>
+    <message>
+        <location filename="../resources/GettingStarted.ui" line="+20"/>
+        <location line="+6"/>
+        <source>Getting started</source>
+        <translation>Primeros pasos</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <location filename="../ui/gettingstarted/GettingStartedForm.cpp" line="+17"/>
+        <source>1. Draw walls</source>
+        <translation>1. Dibujar paredes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The program starts in Mode &gt; Map editor: click a cell to make it a wall, click it again to clear it. File &gt; Open loads a maze, File &gt; Save keeps yours.</source>
+        <translation>El programa empieza en Modo &gt; Editor de mapa: un clic en una celda la convierte en pared y otro clic la despeja. Archivo &gt; Abrir carga un laberinto y Archivo &gt; Guardar guarda el suyo.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>2. Find a path</source>
+        <translation>2. Encontrar un camino</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose Mode &gt; Orvanta, click the start and then the destination. The program searches a path between them and says how long it is.</source>
+        <translation>Elija Modo &gt; Orvanta, haga clic en el inicio y luego en el destino. El programa busca un camino entre ellos y dice cuánto mide.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>3. Watch the walk</source>
+        <translation>3. Ver el recorrido</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The creature walks the path to the carrot, and the path stays drawn. Options &gt; Program settings sets the speeds and the search&apos;s two aids.</source>
+        <translation>La criatura recorre el camino hasta la zanahoria, y el camino queda dibujado. Opciones &gt; Ajustes del programa fija las velocidades y las dos ayudas de la búsqueda.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>4. Step through the search</source>
+        <translation>4. La búsqueda paso a paso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tools &gt; Search inspector (Ctrl+I) replays the last search step by step, with its pseudocode and what it keeps in memory.</source>
+        <translation>Herramientas &gt; Inspector de búsqueda (Ctrl+I) repite la última búsqueda paso a paso, con su pseudocódigo y lo que guarda en memoria.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>5. Race the searches</source>
+        <translation>5. Carrera de búsquedas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tools &gt; Race searches (Ctrl+R) runs several searches on the same maze side by side and ranks them.</source>
+        <translation>Herramientas &gt; Carrera de búsquedas (Ctrl+R) ejecuta varias búsquedas en el mismo laberinto una al lado de otra y las clasifica.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>6. Try the examples</source>
+        <translation>6. Probar los ejemplos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>File &gt; Examples opens ready mazes, each with a short text that says what to look for and buttons that open it in the tools.</source>
+        <translation>Archivo &gt; Ejemplos abre laberintos listos, cada uno con un texto breve que dice en qué fijarse y botones que lo abren en las herramientas.</translation>
+    </message>
+</context>
+<context>
     <name>HandoutWriter</name>
     <message>
         <location filename="../handout/HandoutWriter.cpp" line="+37"/>
@@ -2942,7 +3016,7 @@ Mirando hacia: %1</translation>
         <translation>Vel. al andar</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+52"/>
         <source>Min</source>
         <translation>Min</translation>
     </message>
@@ -2958,7 +3032,7 @@ Mirando hacia: %1</translation>
         <translation>Máx</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+53"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
@@ -2967,12 +3041,12 @@ Mirando hacia: %1</translation>
     <name>TPagrindineForm</name>
     <message>
         <location filename="../resources/TPagrindineForm.ui" line="+14"/>
-        <location line="+121"/>
+        <location line="+122"/>
         <source>Orvanta </source>
         <translation>Orvanta </translation>
     </message>
     <message>
-        <location line="-109"/>
+        <location line="-110"/>
         <source>Maze</source>
         <translation>Laberinto</translation>
     </message>
@@ -3007,7 +3081,7 @@ Mirando hacia: %1</translation>
         <translation>Ayuda</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>New</source>
         <translation>Nuevo</translation>
     </message>
@@ -3028,7 +3102,7 @@ Mirando hacia: %1</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../ui/mainwindow/TPagrindineForm.cpp" line="+255"/>
+        <location filename="../ui/mainwindow/TPagrindineForm.cpp" line="+261"/>
         <source>Undo</source>
         <translation>Deshacer</translation>
     </message>
@@ -3067,6 +3141,11 @@ Mirando hacia: %1</translation>
         <location line="+5"/>
         <source>About</source>
         <translation>Acerca de</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Getting started</source>
+        <translation>Primeros pasos</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3182,7 +3261,7 @@ Mirando hacia: %1</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>

@@ -480,6 +480,80 @@
     </message>
 </context>
 <context>
+    <name>GettingStartedForm</name>
+    <message>
+        <location filename="../resources/GettingStarted.ui" line="+20"/>
+        <location line="+6"/>
+        <source>Getting started</source>
+        <translation>Pirmieji žingsniai</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Užverti</translation>
+    </message>
+    <message>
+        <location filename="../ui/gettingstarted/GettingStartedForm.cpp" line="+17"/>
+        <source>1. Draw walls</source>
+        <translation>1. Nupieškite sienas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The program starts in Mode &gt; Map editor: click a cell to make it a wall, click it again to clear it. File &gt; Open loads a maze, File &gt; Save keeps yours.</source>
+        <translation>Programa pradeda režimu Režimas &gt; Žemėlapio rengyklė: spustelėkite langelį, kad jis taptų siena, spustelėkite dar kartą, kad jį išvalytumėte. Failas &gt; Atverti įkelia labirintą, Failas &gt; Įrašyti išsaugo jūsų.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>2. Find a path</source>
+        <translation>2. Raskite kelią</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose Mode &gt; Orvanta, click the start and then the destination. The program searches a path between them and says how long it is.</source>
+        <translation>Pasirinkite Režimas &gt; Orvanta, spustelėkite pradžią, o tada tikslą. Programa ieško kelio tarp jų ir praneša, koks jis ilgas.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>3. Watch the walk</source>
+        <translation>3. Stebėkite ėjimą</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The creature walks the path to the carrot, and the path stays drawn. Options &gt; Program settings sets the speeds and the search&apos;s two aids.</source>
+        <translation>Gyvūnėlis eina keliu iki morkos, ir kelias lieka nupieštas. Parinktys &gt; Programos nuostatos nustato greičius ir dvi paieškos pagalbines priemones.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>4. Step through the search</source>
+        <translation>4. Paieška žingsnis po žingsnio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tools &gt; Search inspector (Ctrl+I) replays the last search step by step, with its pseudocode and what it keeps in memory.</source>
+        <translation>Įrankiai &gt; Paieškos inspektorius (Ctrl+I) atkuria paskutinę paiešką žingsnis po žingsnio, su jos pseudokodu ir tuo, ką ji laiko atmintyje.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>5. Race the searches</source>
+        <translation>5. Paieškų lenktynės</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tools &gt; Race searches (Ctrl+R) runs several searches on the same maze side by side and ranks them.</source>
+        <translation>Įrankiai &gt; Paieškų lenktynės (Ctrl+R) paleidžia kelias paieškas tame pačiame labirinte greta ir jas surikiuoja.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>6. Try the examples</source>
+        <translation>6. Išbandykite pavyzdžius</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>File &gt; Examples opens ready mazes, each with a short text that says what to look for and buttons that open it in the tools.</source>
+        <translation>Failas &gt; Pavyzdžiai atveria paruoštus labirintus, kiekvieną su trumpu tekstu, kuris sako, į ką žiūrėti, ir mygtukais, kurie jį atveria įrankiuose.</translation>
+    </message>
+</context>
+<context>
     <name>HandoutWriter</name>
     <message>
         <location filename="../handout/HandoutWriter.cpp" line="+37"/>
@@ -2957,7 +3031,7 @@ Facing: %1</source>
         <translation>Ėjimo greitis</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+52"/>
         <source>Min</source>
         <translation>Min</translation>
     </message>
@@ -2973,7 +3047,7 @@ Facing: %1</source>
         <translation>Max</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+53"/>
         <source>OK</source>
         <translation>Gerai</translation>
     </message>
@@ -2982,12 +3056,12 @@ Facing: %1</source>
     <name>TPagrindineForm</name>
     <message>
         <location filename="../resources/TPagrindineForm.ui" line="+14"/>
-        <location line="+121"/>
+        <location line="+122"/>
         <source>Orvanta </source>
         <translation>Orvanta </translation>
     </message>
     <message>
-        <location line="-109"/>
+        <location line="-110"/>
         <source>Maze</source>
         <translation>Labirintas</translation>
     </message>
@@ -3022,7 +3096,7 @@ Facing: %1</source>
         <translation>Pagalba</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>New</source>
         <translation>Naujas</translation>
     </message>
@@ -3043,7 +3117,7 @@ Facing: %1</source>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../ui/mainwindow/TPagrindineForm.cpp" line="+255"/>
+        <location filename="../ui/mainwindow/TPagrindineForm.cpp" line="+261"/>
         <source>Undo</source>
         <translation>Atšaukti</translation>
     </message>
@@ -3082,6 +3156,11 @@ Facing: %1</source>
         <location line="+5"/>
         <source>About</source>
         <translation>Apie</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Getting started</source>
+        <translation>Pirmieji žingsniai</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3197,7 +3276,7 @@ Facing: %1</source>
         <translation>Atsisakyti</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>OK</source>
         <translation>Gerai</translation>
     </message>

@@ -5,6 +5,7 @@
 #include "ui/dialogs/TApieForma.h"
 #include "ui/dialogs/TNustatymaiForm.h"
 #include "ui/dialogs/TTeksturuForm.h"
+#include "ui/gettingstarted/GettingStartedForm.h"
 #include "ui/inspector/ExportAnimationDialog.h"
 #include "ui/inspector/HeuristicsComparisonForm.h"
 #include "ui/inspector/InspectorForm.h"
@@ -27,6 +28,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
@@ -128,7 +130,8 @@ QStringList Problems(const QWidget& window) {
 // Every window of the program in every language, at its designed size: the
 // main window and its dialogs, an example's window for each example, the
 // inspector on a search with its export and handout dialogs, the
-// comparison, and the race with its export dialog.
+// comparison, the race with its export dialog, and the getting started page
+// at its smallest and a large size.
 TEST(WindowFitTest, EveryWindowInEveryLanguageShowsItsTextsWhole) {
     for (const QString& language : ProgramTranslations::Languages()) {
         ProgramTranslations translations;
@@ -209,6 +212,18 @@ TEST(WindowFitTest, EveryWindowInEveryLanguageShowsItsTextsWhole) {
         race.ExportAnimationButton->click();
         check(QStringLiteral("race animation"), *race.findChild<RaceAnimationDialog*>());
         race.findChild<RaceAnimationDialog*>()->hide();
+        // The page's text wraps and scrolls down; its pictures fit its width.
+        main.MenuGettingStarted->trigger();
+        GettingStartedForm& page = *windows.GettingStarted;
+        for (const QSize size : {page.minimumSize(), QSize(1000, 900)}) {
+            page.resize(size);
+            check(QStringLiteral("getting started %1 x %2").arg(size.width()).arg(size.height()),
+                  page);
+            EXPECT_EQ(page.size(), size) << language.toStdString();
+            EXPECT_EQ(page.PageText->horizontalScrollBar()->maximum(), 0)
+                << language.toStdString() << " " << size.width();
+        }
+        page.hide();
         EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
         Application::SetErrorReporter(nullptr);
     }

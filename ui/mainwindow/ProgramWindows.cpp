@@ -6,11 +6,15 @@
 #include "ui/dialogs/TApieForma.h"
 #include "ui/dialogs/TNustatymaiForm.h"
 #include "ui/dialogs/TTeksturuForm.h"
+#include "ui/gettingstarted/GettingStartedForm.h"
 #include "ui/inspector/InspectorTools.h"
 #include "ui/mainwindow/Examples.h"
 #include "ui/mainwindow/TPagrindineForm.h"
 #include "ui/race/RaceSearches.h"
 
+#include <QScreen>
+
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 
@@ -49,6 +53,8 @@ ProgramWindows::ProgramWindows(Notifier& notifier)
                      &RaceSearches::MenuRaceSearchesClick);
     QObject::connect(window, &TPagrindineForm::searchRecorded, Race, &RaceSearches::SearchRecorded);
     QObject::connect(window, &TPagrindineForm::mazeRedrawn, Race, &RaceSearches::MazeRedrawn);
+    QObject::connect(window->MenuGettingStarted, &QAction::triggered, window,
+                     [this] { ShowGettingStarted(); });
     // A dialog that cannot be built ends the program, as a window that
     // cannot be made does.
     AfterFirstPaint(*PagrindineForm->EkranasImage, [this] {
@@ -67,4 +73,23 @@ void ProgramWindows::BuildDialogs() {
     ApieForma->Build();
     TeksturuForm->Build();
     NustatymaiForm->Build();
+}
+
+void ProgramWindows::ShowGettingStarted() {
+    if (!GettingStarted) {
+        GettingStarted = new GettingStartedForm(PagrindineForm.get());
+        // Right of the main window where the screen has room, else at the
+        // screen's right edge; its top at the main window's, inside the screen.
+        const QRect main = PagrindineForm->frameGeometry();
+        const QRect screen = PagrindineForm->screen()->availableGeometry();
+        const QSize size = GettingStarted->size().boundedTo(screen.size());
+        GettingStarted->resize(size);
+        GettingStarted->move(
+            std::min(main.right() + 1, screen.right() + 1 - size.width()),
+            std::clamp(main.top(), screen.top(),
+                       std::max(screen.top(), screen.bottom() + 1 - size.height())));
+    }
+    GettingStarted->show();
+    GettingStarted->raise();
+    GettingStarted->activateWindow();
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 class Examples;
+class GettingStartedForm;
 class InspectorTools;
 class Notifier;
 class RaceSearches;
@@ -40,4 +41,11 @@ class ProgramWindows {
     RaceSearches* Race;
     // File > Examples.
     Examples* ExampleMazes;
+    // Help > Getting started, made when first opened; null before.
+    GettingStartedForm* GettingStarted = nullptr;
+
+  private:
+    // Shows the getting started page beside the main window the first time,
+    // then where it was left; an open one comes to the front.
+    void ShowGettingStarted();
 };
