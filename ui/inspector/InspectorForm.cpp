@@ -315,12 +315,12 @@ void InspectorForm::Redraw() {
 
 void InspectorForm::UpdateLegend() {
     const SearchSettings settings = chosen();
-    const int wanted = static_cast<int>(settings.algorithm);
+    const int wanted = settings.programSearch() ? -1 : static_cast<int>(settings.algorithm);
     if (wanted == legendFor_ || wallKey_ == 0)
         return;
     legendFor_ = wanted;
-    LegendLabel->setPixmap(QPixmap::fromImage(
-        replayPicture_.Legend(settings.algorithm, kLegendSwatch, Panel->maximumWidth())));
+    LegendLabel->setPixmap(
+        QPixmap::fromImage(replayPicture_.Legend(settings, kLegendSwatch, Panel->maximumWidth())));
 }
 
 void InspectorForm::UpdateNote() {

@@ -139,7 +139,9 @@ class InspectorForm : public QWidget, public Ui::Inspector {
     Cell destination_;
     // The end being dragged: 0 none, 1 the start, 2 the destination.
     int dragging_ = 0;
-    // The legend drawn: the algorithm's.
+    // Which legend is shown, so that it is drawn again only when another
+    // search is chosen: the search's Algorithm as a number, -1 for the
+    // numbered trail of the program's own search, -2 for none yet.
     int legendFor_ = -2;
     qint64 wallKey_ = 0;
     qint64 pathwayKey_ = 0;

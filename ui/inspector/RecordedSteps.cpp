@@ -26,12 +26,12 @@ RecordedSteps::RecordedSteps(const Recording& recording, const QImage& wall, con
         throw std::invalid_argument("The search was not recorded.");
     replayPicture_.SetTextures(wall, pathway);
     // The cells the picture spans: the area searched, and, but for the
-    // depth-first search's trail, the start and the destination where they
-    // lie beyond it.
+    // numbered trail of the program's own search, the start and the
+    // destination where they lie beyond it.
     const Grid& area = replay_->area();
     int columns = area.columns();
     int rows = area.rows();
-    if (replay_->settings().algorithm != Algorithm::DepthFirst) {
+    if (!replay_->settings().programSearch()) {
         columns = std::max({columns, replay_->start().x + 1, replay_->destination().x + 1});
         rows = std::max({rows, replay_->start().y + 1, replay_->destination().y + 1});
     }

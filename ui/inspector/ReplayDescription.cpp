@@ -27,9 +27,11 @@ QString CellText(Cell c) {
     return ReplayDescription::CellName(c.x, c.y);
 }
 
-// The depth-first search is worded through its stack, by DepthFirstWords.
+// The program's own search is worded through its stack, by DepthFirstWords;
+// every other search, the depth-first search over the whole maze included,
+// by the words below.
 bool ByStack(const Replay& replay) {
-    return replay.settings().algorithm == Algorithm::DepthFirst;
+    return replay.settings().programSearch();
 }
 
 QString Steps(std::int64_t count) {
@@ -363,7 +365,7 @@ QStringList ReplayDescription::Frontier(const Replay& replay, int most) {
 }
 
 QString ReplayDescription::Result(const SearchResult& result, const SearchSettings& settings) {
-    if (settings.algorithm == Algorithm::DepthFirst)
+    if (settings.programSearch())
         return DepthFirstWords::Result(result, settings.loopElimination);
     if (!result.found) {
         if (result.circle)

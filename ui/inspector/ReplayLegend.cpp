@@ -4,6 +4,7 @@
 #include "animation/PictureFont.h"
 #include "ui/inspector/ReplayStyle.h"
 #include "ui/inspector/SearchTexts.h"
+#include "ui/inspector/TrailLegend.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -60,10 +61,10 @@ QString LegendValues(Algorithm algorithm) {
     return numbers ? QCoreApplication::translate("ReplayPicture", numbers) : QString();
 }
 
-} // namespace
-
-QImage ReplayLegend::Draw(const std::vector<Algorithm>& algorithms, const QImage& texture, int side,
-                          int width) {
+// The marks of `algorithms`, and with `numbers` what the numbers in the
+// cells mean where only one search writes them.
+QImage Marks(const std::vector<Algorithm>& algorithms, const QImage& texture, int side, int width,
+             bool numbers) {
     // One row per colour and kind; the searches' words for it joined.
     std::vector<LegendEntry> entries;
     for (const Algorithm algorithm : algorithms)
@@ -78,7 +79,8 @@ QImage ReplayLegend::Draw(const std::vector<Algorithm>& algorithms, const QImage
                 same->text += QStringLiteral(" / ") + entry.text;
         }
     // The numbers mean one thing only for a single search.
-    const QString values = algorithms.size() == 1 ? LegendValues(algorithms.front()) : QString();
+    const QString values =
+        numbers && algorithms.size() == 1 ? LegendValues(algorithms.front()) : QString();
     const QFont font = PictureFont(std::clamp(side * 2 / 3, 9, 12));
     // A row holds its swatch, or its text wrapped where it is longer.
     const QFontMetrics metrics(font);
@@ -129,5 +131,34 @@ QImage ReplayLegend::Draw(const std::vector<Algorithm>& algorithms, const QImage
         painter.drawText(QRect(2, tops.back(), width - 4, row), Qt::AlignVCenter | Qt::AlignLeft,
                          values);
     }
+    return legend;
+}
+
+} // namespace
+
+QImage ReplayLegend::Draw(const std::vector<SearchSettings>& searches, const QImage& texture,
+                          int side, int width) {
+    std::vector<Algorithm> marked;
+    bool trail = false;
+    for (const SearchSettings& search : searches) {
+        if (search.programSearch())
+            trail = true;
+        else if (std::find(marked.begin(), marked.end(), search.algorithm) == marked.end())
+            marked.push_back(search.algorithm);
+    }
+    if (trail && marked.empty())
+        return TrailLegend::Draw(texture, side, width);
+    // The trail numbers its cells too: then no search's numbers are named.
+    const QImage marks = Marks(marked, texture, side, width, !trail);
+    if (!trail)
+        return marks;
+    // The trail's lines first, as the race's first pane is the depth-first
+    // search's.
+    const QImage lines = TrailLegend::Draw(texture, side, width);
+    QImage legend(width, lines.height() + marks.height(), QImage::Format_ARGB32);
+    legend.fill(Qt::transparent);
+    QPainter painter(&legend);
+    painter.drawImage(0, 0, lines);
+    painter.drawImage(0, lines.height(), marks);
     return legend;
 }

@@ -219,17 +219,13 @@ std::optional<Cell> ReplayPicture::CellAt(QPoint point) const {
     return c;
 }
 
-bool ReplayPicture::DrawsTrail(const Replay& replay, QSize size) {
+bool ReplayPicture::DrawsTrail(const Replay& replay) {
     const Grid& area = replay.area();
-    if (replay.settings().algorithm != Algorithm::DepthFirst || area.columns() == 0 ||
-        area.rows() == 0)
-        return false;
-    return replay.settings().region == Region::Search ||
-           std::min(size.width() / area.columns(), size.height() / area.rows()) >= 4;
+    return replay.settings().programSearch() && area.columns() > 0 && area.rows() > 0;
 }
 
 QImage ReplayPicture::Render(const Replay& replay, QSize size, qreal ratio) {
-    trailShown_ = DrawsTrail(replay, size);
+    trailShown_ = DrawsTrail(replay);
     if (trailShown_) {
         const QImage image = trail_.Render(replay, size, ratio);
         cell_ = trail_.cell();
@@ -378,12 +374,7 @@ QImage ReplayPicture::Render(const Replay& replay, QSize size, qreal ratio) {
     return target;
 }
 
-QImage ReplayPicture::Legend(Algorithm algorithm, int side, int width) const {
-    if (algorithm == Algorithm::DepthFirst)
-        return trail_.Legend(side, width);
-    return Legend(std::vector<Algorithm>{algorithm}, side, width);
-}
-
-QImage ReplayPicture::Legend(const std::vector<Algorithm>& algorithms, int side, int width) const {
-    return ReplayLegend::Draw(algorithms, pathway_, side, width);
+QImage ReplayPicture::Legend(const std::vector<SearchSettings>& searches, int side,
+                             int width) const {
+    return ReplayLegend::Draw(searches, pathway_, side, width);
 }

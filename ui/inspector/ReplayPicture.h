@@ -1,31 +1,26 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QCoreApplication>
-
 #include "model/Cell.h"
-#include "model/search/Algorithm.h"
-#include "model/search/StepCodes.h"
-
 #include "model/Grid.h"
+#include "model/search/Algorithm.h"
+#include "model/search/SearchSettings.h"
 #include "ui/inspector/CellTiles.h"
 #include "ui/inspector/PixelCanvas.h"
 #include "ui/inspector/TrailPicture.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QHash>
 #include <QImage>
-#include <QPen>
 #include <QPoint>
-#include <QPolygonF>
+#include <QRect>
 #include <QSize>
-#include <QStringList>
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 class QPainter;
@@ -48,10 +43,9 @@ class ReplayPicture {
     void SetTextures(const QImage& wall, const QImage& pathway);
 
     // The picture of the replay's current step, as large as fits in `size`
-    // device pixels, marked with the device pixel `ratio`. The depth-first
-    // search shows its stack as the numbered trail (TrailPicture): in the
-    // search region always, over the whole maze where cells are at least 4
-    // pixels.
+    // device pixels, marked with the device pixel `ratio`. The program's
+    // own search (SearchSettings::programSearch) shows its stack as the
+    // numbered trail (TrailPicture).
     QImage Render(const Replay& replay, QSize size, qreal ratio = 1.0);
     // The last picture rendered was the numbered trail, whose cells are
     // whole pixels from the top left corner.
@@ -63,13 +57,16 @@ class ReplayPicture {
     // when it was scaled down.
     double cell() const { return cell_; }
 
-    // What the colours and lines mean for `algorithm`, on swatches of
-    // `side` pixels, as wide as `width` pixels; for the depth-first search,
-    // the numbered trail's.
-    QImage Legend(Algorithm algorithm, int side, int width) const;
+    // What the colours and lines mean for the search `settings`, on
+    // swatches of `side` pixels, as wide as `width` pixels; for the
+    // program's own search, the numbered trail's.
+    QImage Legend(const SearchSettings& settings, int side, int width) const {
+        return Legend(std::vector<SearchSettings>{settings}, side, width);
+    }
     // One legend for several searches drawn side by side: each colour once,
-    // with what it means for each of them.
-    QImage Legend(const std::vector<Algorithm>& algorithms, int side, int width) const;
+    // with what it means for each of them, and the numbered trail's lines
+    // when one of them is the program's own search.
+    QImage Legend(const std::vector<SearchSettings>& searches, int side, int width) const;
 
   private:
     // The textured picture drawn into buffer_: only the cells whose look
@@ -100,8 +97,10 @@ class ReplayPicture {
     void LayLayer(Layer& layer, const std::vector<Cell>& key,
                   const std::function<std::vector<QRectF>(QPainter&)>& draw);
 
-    // The depth-first search is drawn as its trail for `size`.
-    static bool DrawsTrail(const Replay& replay, QSize size);
+    // The program's own search is drawn as its numbered trail, wherever it
+    // is shown; every other search, the depth-first search over the whole
+    // maze included, with the marks of its cells.
+    static bool DrawsTrail(const Replay& replay);
 
     TrailPicture trail_;
     bool trailShown_ = false;

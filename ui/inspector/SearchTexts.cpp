@@ -164,6 +164,19 @@ static_assert(std::extent_v<decltype(kRows)> == kAlgorithms.size(), "a row for e
 
 } // namespace
 
+const std::vector<SearchTexts::TrailLine>& SearchTexts::Trail() {
+    using T = TrailSwatch;
+    static const std::vector<TrailLine> lines{
+        {T::Stack, QT_TRANSLATE_NOOP("ReplayPicture", "on the stack, numbered")},
+        {T::Abandoned, QT_TRANSLATE_NOOP("ReplayPicture", "entered and abandoned")},
+        {T::Current, QT_TRANSLATE_NOOP("ReplayPicture", "current cell")},
+        {T::Before, QT_TRANSLATE_NOOP("ReplayPicture", "path found, before elimination")},
+        {T::Shortcut, QT_TRANSLATE_NOOP("ReplayPicture", "shortcut of the loop elimination")},
+        {T::Path, QT_TRANSLATE_NOOP("ReplayPicture", "final path")},
+    };
+    return lines;
+}
+
 const SearchTexts::Row& SearchTexts::Of(Algorithm algorithm) {
     return kRows[static_cast<std::size_t>(algorithm)];
 }

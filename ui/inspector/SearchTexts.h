@@ -8,7 +8,8 @@
 
 // The window layer's words for each search: its name, the title of its
 // frontier list, why it finds no path, its legend and its pseudocode, one
-// row per search in the order of kAlgorithms. The texts are left
+// row per search in the order of kAlgorithms; and the numbered trail's
+// legend, which the program's own search is drawn with. The texts are left
 // untranslated, each marked with the translation context of the class that
 // shows it: ReplayDescription, ReplayPicture or Pseudocode. A new search
 // needs its row here besides its descriptor (model/search/SearchDescriptor.h).
@@ -47,4 +48,21 @@ class SearchTexts {
     };
 
     static const Row& Of(Algorithm algorithm);
+
+    // What the numbered trail shows, for the legend of the program's own
+    // search (SearchSettings::programSearch), which is drawn as its trail
+    // rather than with the marks of the depth-first row.
+    enum class TrailSwatch {
+        Stack,     // a cell on the stack, with its number
+        Abandoned, // a cell entered and left again, hatched
+        Current,   // the trail's ring round the current cell
+        Before,    // the dashed path before loop elimination
+        Shortcut,  // a shortcut the loop elimination took
+        Path,      // the final path
+    };
+    struct TrailLine {
+        TrailSwatch swatch;
+        const char* text; // in the ReplayPicture context
+    };
+    static const std::vector<TrailLine>& Trail();
 };

@@ -4,13 +4,14 @@
 #include "animation/PictureFont.h"
 #include "ui/inspector/PathSegments.h"
 #include "ui/inspector/PixelCanvas.h"
+#include "ui/inspector/SearchTexts.h"
 #include "ui/inspector/TrailStyle.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 QImage TrailLegend::Draw(const QImage& texture, int side, int width) {
@@ -35,37 +36,55 @@ QImage TrailLegend::Draw(const QImage& texture, int side, int width) {
             DrawSegments(canvas, {{-1, 0}, {2, 0}}, side, lineWidth, colour, dash);
         };
     };
-    const std::vector<std::pair<QString, QImage>> entries{
-        {QCoreApplication::translate("ReplayPicture", "on the stack, numbered"),
-         swatch(trail, nothing)},
-        {QCoreApplication::translate("ReplayPicture", "entered and abandoned"),
-         swatch(abandoned, nothing)},
-        {QCoreApplication::translate("ReplayPicture", "current cell"),
-         swatch(pathway,
-                [&](const PixelCanvas& canvas) {
-                    const QRect outer(side / 2, 0, side, side);
-                    canvas.Ring(outer, style.ring, TrailStyle::kOutlineDark.rgb());
-                    canvas.Ring(outer.adjusted(style.ring, style.ring, -style.ring, -style.ring),
-                                style.ring, TrailStyle::kOutlineLight.rgb());
-                })},
-        {QCoreApplication::translate("ReplayPicture", "path found, before elimination"),
-         swatch(pathway, line(style.before, TrailStyle::kBefore.rgb(), style.beforeDash))},
-        {QCoreApplication::translate("ReplayPicture", "shortcut of the loop elimination"),
-         swatch(pathway, line(style.shortcut, TrailStyle::kShortcut.rgb(), style.shortcutDash))},
-        {QCoreApplication::translate("ReplayPicture", "final path"),
-         swatch(pathway, line(style.path, TrailStyle::kPath.rgb(), 0))},
+    const auto swatchOf = [&](SearchTexts::TrailSwatch kind) {
+        using T = SearchTexts::TrailSwatch;
+        switch (kind) {
+        case T::Stack:
+            return swatch(trail, nothing);
+        case T::Abandoned:
+            return swatch(abandoned, nothing);
+        case T::Current:
+            return swatch(pathway, [&](const PixelCanvas& canvas) {
+                const QRect outer(side / 2, 0, side, side);
+                canvas.Ring(outer, style.ring, TrailStyle::kOutlineDark.rgb());
+                canvas.Ring(outer.adjusted(style.ring, style.ring, -style.ring, -style.ring),
+                            style.ring, TrailStyle::kOutlineLight.rgb());
+            });
+        case T::Before:
+            return swatch(pathway, line(style.before, TrailStyle::kBefore.rgb(), style.beforeDash));
+        case T::Shortcut:
+            return swatch(pathway,
+                          line(style.shortcut, TrailStyle::kShortcut.rgb(), style.shortcutDash));
+        case T::Path:
+            break;
+        }
+        return swatch(pathway, line(style.path, TrailStyle::kPath.rgb(), 0));
     };
-    const int row = side + 4;
-    QImage legend(width, row * static_cast<int>(entries.size()), QImage::Format_ARGB32);
+    const QFont font = PictureFont(std::clamp(side * 2 / 3, 9, 12));
+    // A row holds its swatch, or its text wrapped where the legend is too
+    // narrow for it on one line, as in the race's window.
+    const QFontMetrics metrics(font);
+    const int textWidth = width - 2 * side - 8;
+    const std::vector<SearchTexts::TrailLine>& lines = SearchTexts::Trail();
+    std::vector<int> tops{0};
+    std::vector<QString> texts;
+    for (const SearchTexts::TrailLine& entry : lines) {
+        texts.push_back(QCoreApplication::translate("ReplayPicture", entry.text));
+        tops.push_back(tops.back() +
+                       std::max(side + 4, metrics.boundingRect(QRect(0, 0, textWidth, 1000),
+                                                               Qt::TextWordWrap, texts.back())
+                                                  .height() +
+                                              4));
+    }
+    QImage legend(width, tops.back(), QImage::Format_ARGB32);
     legend.fill(Qt::transparent);
     QPainter painter(&legend);
-    painter.setFont(PictureFont(std::clamp(side * 2 / 3, 9, 12)));
+    painter.setFont(font);
     painter.setPen(Qt::black);
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const int top = static_cast<int>(i) * row;
-        painter.drawImage(2, top + 2, entries[i].second);
-        painter.drawText(QRect(2 * side + 8, top, width - 2 * side - 8, row),
-                         Qt::AlignVCenter | Qt::AlignLeft, entries[i].first);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        painter.drawImage(2, tops[i] + 2, swatchOf(lines[i].swatch));
+        painter.drawText(QRect(2 * side + 8, tops[i], textWidth, tops[i + 1] - tops[i]),
+                         Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, texts[i]);
     }
     return legend;
 }

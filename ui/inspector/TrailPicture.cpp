@@ -7,7 +7,6 @@
 #include "ui/inspector/PixelCanvas.h"
 #include "ui/inspector/SpriteFrame.h"
 #include "ui/inspector/TileRows.h"
-#include "ui/inspector/TrailLegend.h"
 #include "ui/inspector/TrailStyle.h"
 
 #include "model/search/Replay.h"
@@ -344,8 +343,4 @@ void TrailPicture::Stamp(const PixelCanvas& canvas, const NumberRows& number, Ce
     const auto* from = reinterpret_cast<const QRgb*>(number.bytes.data());
     for (const auto& [y, x, count] : number.runs)
         std::memcpy(canvas.line(top + y) + left + x, from + y * line + x, count * sizeof(QRgb));
-}
-
-QImage TrailPicture::Legend(int side, int width) const {
-    return TrailLegend::Draw(pathway_, side, width);
 }

@@ -37,10 +37,6 @@ class TrailPicture {
     // The side of a cell in the last picture rendered.
     int cell() const { return cell_; }
 
-    // A legend of the overlays drawn as the picture draws them on cells of
-    // `side` pixels, with the textures set, as wide as `width` pixels.
-    QImage Legend(int side, int width) const;
-
   private:
     // A digit's halo and ink, premultiplied, drawn at `offset` from the pen
     // position on the base line.

@@ -259,12 +259,9 @@ void RaceSearchesForm::UpdateRanking() {
 }
 
 void RaceSearchesForm::UpdateLegend() {
-    std::vector<Algorithm> shown;
-    for (int index = 0; index < paneCount_; ++index) {
-        const Algorithm algorithm = settings(index).algorithm;
-        if (std::find(shown.begin(), shown.end(), algorithm) == shown.end())
-            shown.push_back(algorithm);
-    }
+    std::vector<SearchSettings> shown;
+    for (int index = 0; index < paneCount_; ++index)
+        shown.push_back(settings(index));
     if (wallKey_ == 0)
         return;
     LegendLabel->setPixmap(

@@ -210,6 +210,50 @@ TEST_F(InspectorTest, PushesNameTheirDistanceAndTheDirectionsLeft) {
     }
 }
 
+// Only the program's own search, the depth-first search in the search
+// region, is worded through its stack; over the whole maze the depth-first
+// search keeps the words every other search uses.
+TEST_F(InspectorTest, OnlyTheProgramsOwnSearchIsWordedThroughItsStack) {
+    InspectorForm& inspector = OpenInspector();
+    Search(deadEnd, {0, 0}, {0, 2}, true);
+    struct Case {
+        Region region;
+        const char* step2;
+        const char* counts;
+        const char* directions;
+        const char* result;
+    };
+    const Case cases[] = {
+        {Region::Whole, "Step 2 of 8: try right: push (1,0), depth 1",
+         "Cells expanded: 2\nCells added: 2\nIn the stack: 2 cells\nLargest frontier: 2 cells",
+         "Neighbours tried:\n1. down (0,1): a wall\n2. right (1,0): added",
+         "Path found: 6 steps\nShortest possible: 6 steps\nThe path is as short as it can be."},
+        {Region::Search,
+         "Step 2 of 8: from (0,0) try right: push (1,0), distance 2.24; no more directions to "
+         "try at (0,0)",
+         "Pushes: 1\nBacktracks: 0\nOn the stack: 2 cells\nMost on the stack: 2 cells",
+         "Directions at (1,0), nearest the destination first:\n"
+         "1. down (distance 1.41): a wall\n2. left (distance 2.00): visited already\n"
+         "3. right (distance 2.83): to try\n4. up (distance 3.16): outside the grid",
+         "Path found: 6 steps\nLoop elimination off: it stays 6 steps\nShortest possible: 6 "
+         "steps\nThe path is as short as it can be."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.region));
+        SearchSettings settings = inspector.chosen();
+        settings.region = c.region;
+        settings.loopElimination = false;
+        inspector.Choose(settings);
+        ASSERT_TRUE(inspector.WaitForSearch());
+        inspector.ShowStep(1);
+        EXPECT_EQ(Text(inspector.StepLabel), c.step2);
+        EXPECT_EQ(Text(inspector.CountsLabel), c.counts);
+        EXPECT_EQ(Text(inspector.DirectionsLabel), c.directions);
+        QTest::keyClick(&inspector, Qt::Key_End);
+        EXPECT_EQ(Text(inspector.ResultLabel), c.result);
+    }
+}
+
 // Counts and step numbers follow the locale's digits, distances name
 // themselves so a decimal comma does not read as a cell, and cells stay
 // plain "(x,y)".
