@@ -84,7 +84,7 @@ QString RecordedSteps::Settings() const {
 }
 
 QImage RecordedSteps::Legend(int width) const {
-    return replayPicture_.Legend(replay_->settings().algorithm, kLegendSwatch, width);
+    return replayPicture_.Legend(replay_->settings(), kLegendSwatch, width);
 }
 
 void RecordedSteps::Blank(QImage& picture) const {

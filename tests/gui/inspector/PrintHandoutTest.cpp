@@ -166,7 +166,8 @@ TEST_F(PrintHandoutTest, TheHandoutHasTheInspectorsLegend) {
         inspectors.SetTextures(textures.SienosBitmap, textures.TakoBitmap);
         const QImage legend = form.MakeHandout().legend;
         EXPECT_FALSE(legend.isNull());
-        EXPECT_EQ(legend, inspectors.Legend(algorithm, 22, legend.width())) << NameOf(algorithm);
+        EXPECT_EQ(legend, inspectors.Legend({algorithm, Region::Search}, 22, legend.width()))
+            << NameOf(algorithm);
     }
 }
 
