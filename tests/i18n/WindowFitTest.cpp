@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "RecordingNotifier.h"
 #include "i18n/ProgramTranslations.h"
+#include "model/search/Algorithm.h"
 #include "platform/Application.h"
 #include "ui/dialogs/TApieForma.h"
 #include "ui/dialogs/TNustatymaiForm.h"
@@ -185,12 +186,17 @@ TEST(WindowFitTest, EveryWindowInEveryLanguageShowsItsTextsWhole) {
         ASSERT_TRUE(inspector.WaitForSearch(60000));
         inspector.ShowStep(inspector.stepCount() / 2);
         check(QStringLiteral("inspector"), inspector);
-        // Its frontier's list is named for each search.
-        SearchSettings breadthFirst = inspector.chosen();
-        breadthFirst.algorithm = Algorithm::BreadthFirst;
-        inspector.Choose(breadthFirst);
-        ASSERT_TRUE(inspector.WaitForSearch(60000));
-        check(QStringLiteral("inspector, breadth-first"), inspector);
+        // Every search, its frontier's title among its texts.
+        for (const Algorithm algorithm : kAlgorithms) {
+            SearchSettings settings = inspector.chosen();
+            settings.algorithm = algorithm;
+            inspector.Choose(settings);
+            ASSERT_TRUE(inspector.WaitForSearch(60000));
+            inspector.ShowStep(inspector.stepCount() / 2);
+            check(QStringLiteral("inspector, ") +
+                      QString::fromUtf8(NameOf(algorithm).data(), NameOf(algorithm).size()),
+                  inspector);
+        }
         inspector.ExportAnimationButton->click();
         check(QStringLiteral("export animation"), *inspector.findChild<ExportAnimationDialog*>());
         inspector.findChild<ExportAnimationDialog*>()->hide();

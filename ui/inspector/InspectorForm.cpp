@@ -3,6 +3,7 @@
 
 #include "model/MazeModel.h"
 #include "model/search/PathFinder.h"
+#include "model/search/SearchDescriptor.h"
 #include "picture/MazePicture.h"
 #include "platform/SaveFileName.h"
 #include "platform/ScreenReader.h"
@@ -270,6 +271,8 @@ void InspectorForm::ShowReplay() {
                             ReplayDescription::CellName(destination_.x, destination_.y));
     SetAnnouncedText(*SettingsLabel, settings);
     StackLabel->setText(ReplayDescription::FrontierTitle(chosen().algorithm));
+    // A search without a frontier has nothing to list: its title says so.
+    StackList->setVisible(SearchDescriptor::Of(chosen().algorithm).frontier != FrontierKind::None);
     PseudocodeList->clear();
     PseudocodeList->addItems(Pseudocode::Lines(chosen().algorithm));
     playback_->SetLast(std::max(0, stepCount() - 1));
