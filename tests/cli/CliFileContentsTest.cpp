@@ -31,7 +31,7 @@ TEST_F(CliFileContentsTest, AFileThatIsNotTextDoesNotLookLikeAMazeFile) {
         std::string check;
     } cases[] = {
         // A NUL ends the text, so the reader sees an empty file.
-        {"nul.bin", std::string("\0\0\0ELF", 6),
+        {"zeros.bin", std::string("\0\0\0ELF", 6),
          "@: rejected: Error: maze file is empty.\n"
          "@: does not look like a maze file: it is not text (byte 0x00 at offset 0)\n"},
         {"program.bin",
