@@ -500,7 +500,7 @@
     <message>
         <location line="+1"/>
         <source>The program starts in Mode &gt; Map editor: click a cell to make it a wall, click it again to clear it. File &gt; Open loads a maze, File &gt; Save keeps yours.</source>
-        <translation>Programa pradeda režimu Režimas &gt; Žemėlapio rengyklė: spustelėkite langelį, kad jis taptų siena, spustelėkite dar kartą, kad jį išvalytumėte. Failas &gt; Atverti įkelia labirintą, Failas &gt; Įrašyti išsaugo jūsų.</translation>
+        <translation>Programa pradeda veikti režimu Režimas &gt; Žemėlapio rengyklė: spustelėkite langelį, kad jis taptų siena, spustelėkite dar kartą, kad jį išvalytumėte. Failas &gt; Atverti įkelia labirintą, Failas &gt; Įrašyti įrašo jūsiškį.</translation>
     </message>
     <message>
         <location line="+5"/>
