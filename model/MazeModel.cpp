@@ -10,22 +10,41 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-// The recorder of one recorded search and the area it names cells in.
+// What the model records its searches with. Kept from one recorded search
+// to the next, as the main window records every search it runs: the
+// recorder's buffers and the record's are used again, and nothing the
+// record does not need is built.
 struct MazeModel::RecordingSession {
-    explicit RecordingSession(const MazeModel& maze)
-        : area(maze.Zemelapis, Region::Search, maze.PaieskosRibaX, maze.PaieskosRibaY,
-               {maze.PradziaX, maze.PradziaY}, {maze.TikslasX, maze.TikslasY}) {
+    // A search of `maze` is about to be recorded, over the memory of `spent`.
+    void Begin(const MazeModel& maze, TimelineRecord spent) {
+        // The search keeps its own grid: the area only names its cells.
+        area.emplace(maze.Zemelapis, Region::Search, maze.PaieskosRibaX, maze.PaieskosRibaY,
+                     Cell{maze.PradziaX, maze.PradziaY}, Cell{maze.TikslasX, maze.TikslasY},
+                     SearchArea::Content::PlacesOnly);
         recorder.Begin(
-            area, maze.Zemelapis,
-            {Algorithm::DepthFirst, Region::Search, maze.Apriori, maze.KelioKilpuApkarpymas});
-        recorder.Start(area.start(), 1, false, true);
+            *area, maze.Zemelapis,
+            {Algorithm::DepthFirst, Region::Search, maze.Apriori, maze.KelioKilpuApkarpymas},
+            std::move(spent));
+        recorder.Start(area->start(), 1, false, true);
     }
-    SearchArea area;
+    // Points 0..last of the path buffers, in a list the session keeps.
+    const std::vector<Cell>& Points(const MazeModel& maze, std::int32_t last) {
+        points.clear();
+        for (std::int32_t i = 0; i <= last; ++i)
+            points.push_back({maze.KelioX[i], maze.KelioY[i]});
+        return points;
+    }
+
+    // While a search is recorded: the cells it may enter, by the indices
+    // the record names them by.
+    std::optional<SearchArea> area;
     TimelineRecorder recorder;
+    std::vector<Cell> points;
 };
 
 MazeModel::MazeModel(Notifier& notifier) : notifier_(notifier) {}
@@ -78,33 +97,33 @@ void MazeModel::ApskaiciuotiMashimaroEjimoKelia(Walk& walk) {
     // A recorded search names its cells as every search does, by their
     // index in a SearchArea of the region. Made only when recording: the
     // search without a recorder pays for none of it.
-    std::unique_ptr<RecordingSession> session;
     if (Recorder) {
-        session = std::make_unique<RecordingSession>(*this);
-        timeline_ = &session->recorder;
-        area_ = &session->area;
+        if (!session_)
+            session_ = std::make_unique<RecordingSession>();
+        session_->Begin(*this, Recorder->Release());
     }
+    TimelineRecorder* const recorder = ActiveRecorder();
     Kelio_Radimas_Paieska_i_Gyli_Su_Backtrack(PradziaX, PradziaY);
     KelioIlgis = KelioPozicija;
-    if (timeline_ && !KeliasRastas)
-        timeline_->NoPath(0);
+    if (recorder && !KeliasRastas)
+        recorder->NoPath(0);
 
     if (KeliasRastas && KelioKilpuApkarpymas)
         NukarpytiMazasKilpasKelyje();
-    if (timeline_) {
-        std::vector<Cell> path;
-        if (KeliasRastas)
-            for (std::int32_t i = 0; i <= KelioIlgis; ++i)
-                path.push_back({KelioX[i], KelioY[i]});
-        if (timeline_->stopped())
+    if (recorder) {
+        if (recorder->stopped())
             Recorder->Stop();
         else
-            Recorder->Keep(timeline_->Finish(path));
-        timeline_ = nullptr;
-        area_ = nullptr;
+            Recorder->Keep(recorder->Finish(KeliasRastas ? session_->Points(*this, KelioIlgis)
+                                                         : std::vector<Cell>()));
+        session_->area.reset();
     }
     notifier_.ShowMessage(ResultMessage(KeliasRastas, KelioIlgis));
     walk.Prepare(PathToWalk());
+}
+
+TimelineRecorder* MazeModel::ActiveRecorder() const {
+    return session_ && session_->area ? &session_->recorder : nullptr;
 }
 
 WalkPath MazeModel::PathToWalk() const {
@@ -127,8 +146,8 @@ void MazeModel::ReportFullBuffer() {
 void MazeModel::Kelio_Radimas_Paieska_i_Gyli_Su_Backtrack(std::int32_t x, std::int32_t y) {
     // One test per search: without a recorder the search runs as if there
     // were none.
-    if (timeline_) {
-        SearchFrom(x, y, *timeline_);
+    if (TimelineRecorder* recorder = ActiveRecorder()) {
+        SearchFrom(x, y, *recorder);
     } else {
         NoRecorder none;
         SearchFrom(x, y, none);
@@ -139,16 +158,15 @@ template <typename Events>
 void MazeModel::SearchFrom(std::int32_t x, std::int32_t y, Events& events) {
     // The cell's index in the record; the start may lie outside the region.
     [[maybe_unused]] SearchArea::Index at = 0;
-    if constexpr (Events::kOn)
-        at = x == PradziaX && y == PradziaY ? area_->start() : area_->IndexOf({x, y});
+    [[maybe_unused]] const SearchArea* area = nullptr;
+    if constexpr (Events::kOn) {
+        area = &*session_->area;
+        at = x == PradziaX && y == PradziaY ? area->start() : area->IndexOf({x, y});
+    }
     if (x == TikslasX && y == TikslasY) {
         KeliasRastas = true;
-        if constexpr (Events::kOn) {
-            std::vector<Cell> path;
-            for (std::int32_t i = 0; i <= KelioPozicija; ++i)
-                path.push_back({KelioX[i], KelioY[i]});
-            events.Arrive(at, path, KelioPozicija + 1);
-        }
+        if constexpr (Events::kOn)
+            events.Arrive(at, session_->Points(*this, KelioPozicija), KelioPozicija + 1);
         return;
     }
 
@@ -180,7 +198,7 @@ void MazeModel::SearchFrom(std::int32_t x, std::int32_t y, Events& events) {
             KelioY[KelioPozicija] = ny;
             PaieskosZemelapis[nx][ny] = -1;
             if constexpr (Events::kOn)
-                events.Push(k, area_->IndexOf({nx, ny}), at, KelioPozicija + 1);
+                events.Push(k, area->IndexOf({nx, ny}), at, KelioPozicija + 1);
             SearchFrom(nx, ny, events);
         }
         if (!KeliasRastas) {
@@ -188,12 +206,13 @@ void MazeModel::SearchFrom(std::int32_t x, std::int32_t y, Events& events) {
             // A push beyond the buffers entered no cell, so none is left.
             if constexpr (Events::kOn)
                 if (KelioPozicija + 1 < kPathCapacity)
-                    events.Backtrack(area_->IndexOf({nx, ny}), at, KelioPozicija + 1);
+                    events.Backtrack(area->IndexOf({nx, ny}), at, KelioPozicija + 1);
         }
     }
 }
 
 void MazeModel::NukarpytiMazasKilpasKelyje() {
+    TimelineRecorder* const recorder = ActiveRecorder();
     std::int32_t before;
     std::int32_t pass = 0;
     do {
@@ -216,14 +235,14 @@ void MazeModel::NukarpytiMazasKilpasKelyje() {
                     }
                 }
             }
-            if (timeline_ && jump >= 0)
-                timeline_->Shortcut(pass, b, jump);
+            if (recorder && jump >= 0)
+                recorder->Shortcut(pass, b, jump);
             b = jump >= 0 ? jump : b + 1;
         }
         KelioIlgis = w - 1;
         std::copy_n(NaujasKelioX.begin(), w, KelioX.begin());
         std::copy_n(NaujasKelioY.begin(), w, KelioY.begin());
-        if (timeline_)
-            timeline_->PassEnd(pass, before, KelioIlgis);
+        if (recorder)
+            recorder->PassEnd(pass, before, KelioIlgis);
     } while (KelioIlgis != before);
 }

@@ -7,11 +7,11 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class Notifier;
 class Recording;
-class SearchArea;
 class TimelineRecorder;
 class Walk;
 struct WalkPath;
@@ -117,9 +117,11 @@ class MazeModel {
     // Reports a full path buffer and asks the program to end.
     [[gnu::noinline]] void ReportFullBuffer();
 
+    // The recorder while the driver records a search, else null.
+    TimelineRecorder* ActiveRecorder() const;
+
     Notifier& notifier_;
     struct RecordingSession;
-    // While the driver records: the recorder and the cells it names.
-    TimelineRecorder* timeline_ = nullptr;
-    const SearchArea* area_ = nullptr;
+    // Made at the first recorded search and kept for the next ones.
+    std::unique_ptr<RecordingSession> session_;
 };

@@ -3,9 +3,18 @@
 
 #include "model/search/TimelineReplay.h"
 
+#include <utility>
+
 void Recording::Keep(TimelineRecord record) {
     timeline_ = std::move(record);
     stopped_ = false;
+}
+
+TimelineRecord Recording::Release() {
+    TimelineRecord spent = timeline_ ? std::move(*timeline_) : TimelineRecord();
+    timeline_.reset();
+    stopped_ = false;
+    return spent;
 }
 
 void Recording::Stop() {

@@ -32,6 +32,10 @@ class Recording {
     std::unique_ptr<Replay> MakeReplay() const;
 
     void Keep(TimelineRecord record);
+    // Gives up the record held (an empty one without): a recorder about to
+    // record the next search writes over its memory (TimelineRecorder::Begin).
+    // Neither kept() nor stopped() after it.
+    TimelineRecord Release();
     // The search's record passed the step limit and was dropped.
     void Stop();
 

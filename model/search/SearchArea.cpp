@@ -15,7 +15,7 @@ constexpr std::int32_t kFrame = 2;
 } // namespace
 
 SearchArea::SearchArea(const Grid& map, Region region, std::int32_t regionX, std::int32_t regionY,
-                       Cell start, Cell destination)
+                       Cell start, Cell destination, Content content)
     : map_(map), region_(region), regionX_(regionX), regionY_(regionY), columns_(map.columns()),
       rows_(map.rows()), startCell_(start), destinationCell_(destination) {
     if (region == Region::Search) {
@@ -30,6 +30,16 @@ SearchArea::SearchArea(const Grid& map, Region region, std::int32_t regionX, std
     reciprocal_ = std::numeric_limits<std::uint64_t>::max() / stride_ + 1;
     const auto step = static_cast<std::ptrdiff_t>(stride_);
     offsets_ = {-step, -1, step, 1};
+
+    const bool beside = start.x >= -1 && start.y >= -1 && start.x <= columns_ && start.y <= rows_;
+    // A start farther out has no neighbour in the area: the corner of the
+    // inner ring, which touches no cell of the area, stands for it.
+    start_ = IndexOf(beside ? start : Cell{-1, -1});
+    destination_ = destination == start  ? start_
+                   : Inside(destination) ? IndexOf(destination)
+                                         : kNone;
+    if (content == Content::PlacesOnly)
+        return;
 
     states_.reset(new std::uint8_t[size_]);
     std::uint8_t* states = states_.get();
@@ -47,14 +57,6 @@ SearchArea::SearchArea(const Grid& map, Region region, std::int32_t regionX, std
         }
         enterable_ += free;
     }
-
-    const bool beside = start.x >= -1 && start.y >= -1 && start.x <= columns_ && start.y <= rows_;
-    // A start farther out has no neighbour in the area: the corner of the
-    // inner ring, which touches no cell of the area, stands for it.
-    start_ = IndexOf(beside ? start : Cell{-1, -1});
-    destination_ = destination == start  ? start_
-                   : Inside(destination) ? IndexOf(destination)
-                                         : kNone;
 }
 
 Cell SearchArea::CellOf(Index index) const {

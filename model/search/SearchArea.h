@@ -24,12 +24,19 @@ class SearchArea {
     static constexpr Index kNone = 0xffffffffu;
     static constexpr std::uint8_t kFree = 0;
     static constexpr std::uint8_t kBlocked = 1;
+    // What an area holds: the state of each cell, for a search that runs on
+    // them, or only the cells' places, for a search that keeps a grid of
+    // its own and names its cells to a recorder through the area (the
+    // program's search). Places alone cost no memory and no pass over the
+    // map, which a search recorded after every click would pay each time.
+    enum class Content { States, PlacesOnly };
 
     // The pathways of `map` within the grid and, for Region::Search, within
     // columns 0..regionX and rows 0..regionY. Throws std::length_error when
-    // the area has more cells than an Index can count.
+    // the area has more cells than an Index can count. With
+    // Content::PlacesOnly, states() is null and enterable() 0.
     SearchArea(const Grid& map, Region region, std::int32_t regionX, std::int32_t regionY,
-               Cell start, Cell destination);
+               Cell start, Cell destination, Content content = Content::States);
 
     // Columns and rows of the area, from (0, 0).
     std::int32_t columns() const { return columns_; }

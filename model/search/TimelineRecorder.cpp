@@ -1,15 +1,24 @@
 // SPDX-License-Identifier: MIT
 #include "model/search/TimelineRecorder.h"
 
-#include "model/search/Directions.h"
-
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 void TimelineRecorder::Begin(const SearchArea& area, const Grid& map,
-                             const SearchSettings& settings) {
+                             const SearchSettings& settings, TimelineRecord spent) {
     area_ = &area;
-    record_ = TimelineRecord();
+    // Emptied, not replaced: the vectors keep their memory.
+    record_ = std::move(spent);
+    record_.steps.clear();
+    record_.entries.clear();
+    record_.events.clear();
+    record_.counts.clear();
+    record_.cellFirst.clear();
+    record_.cellEvents.clear();
+    record_.pathBefore.clear();
+    record_.path.clear();
+    record_.totals = SearchCounts();
     record_.settings = settings;
     record_.start = area.startCell();
     record_.destination = area.destinationCell();
@@ -23,85 +32,12 @@ void TimelineRecorder::Begin(const SearchArea& area, const Grid& map,
     stopped_ = false;
 }
 
-std::int32_t TimelineRecorder::NewEntry(Index cell, std::int32_t value, std::int32_t parent) {
-    if (stopped_)
-        return -1;
-    const auto entry = static_cast<std::int32_t>(record_.entries.size());
-    record_.entries.push_back({area_->CellOf(cell), value, parent});
-    entryOf_[cell] = entry;
-    return entry;
-}
-
-std::int32_t TimelineRecorder::Child(Index cell, Index from) {
-    const std::int32_t parent = entryOf_[from];
-    return NewEntry(cell, record_.entries[parent].value + 1, parent);
-}
-
-void TimelineRecorder::Event(std::int32_t entry, CellMark mark, std::uint8_t headings) {
-    if (!stopped_)
-        record_.events.push_back({entry, mark, headings});
-}
-
-void TimelineRecorder::SetOutcome(int direction, Outcome outcome) {
-    const int shift = 4 * direction;
-    open_.outcomes = static_cast<std::uint16_t>((open_.outcomes & ~(0xf << shift)) |
-                                                (static_cast<int>(outcome) << shift));
-}
-
-void TimelineRecorder::Refuse(int direction, Index from, Outcome why) {
-    if (stopped_)
-        return;
-    if (why == Outcome::Wall) {
-        const Cell at = area_->CellOf(from);
-        why = area_->Refusal({at.x + kStepX[direction], at.y + kStepY[direction]});
-    }
-    SetOutcome(direction, why);
-}
-
-void TimelineRecorder::Add(int direction, Index cell, Index from, bool back, Outcome how) {
-    if (stopped_)
-        return;
-    Event(Child(cell, from), back ? CellMark::FrontierBack : CellMark::Frontier);
-    SetOutcome(direction, how);
-    if (how == Outcome::Added)
-        open_.counted += 2;
-}
-
 void TimelineRecorder::Start(Index cell, std::int64_t frontier, bool back, bool entered) {
     open_.entry = NewEntry(cell, 0, -1);
     Event(open_.entry, back ? CellMark::FrontierBack : CellMark::Frontier);
     open_.detail = back;
     open_.counted = entered ? 3 : 2;
     Close(StepKind::Start, frontier);
-}
-
-void TimelineRecorder::Take(Index cell, bool back) {
-    if (stopped_)
-        return;
-    open_.entry = entryOf_[cell];
-    Event(open_.entry, back ? CellMark::ClosedBack : CellMark::Closed);
-    open_.detail = back;
-    open_.counted = 1;
-}
-
-void TimelineRecorder::Push(int direction, Index cell, Index from, std::int64_t frontier) {
-    if (stopped_)
-        return;
-    SetOutcome(direction, Outcome::Added);
-    open_.entry = Child(cell, from);
-    Event(open_.entry, CellMark::Frontier);
-    open_.counted = 3;
-    Close(StepKind::Push, frontier);
-}
-
-void TimelineRecorder::Backtrack(Index cell, Index top, std::int64_t frontier, bool cutOff) {
-    if (stopped_)
-        return;
-    open_.detail = cutOff;
-    open_.entry = entryOf_[cell];
-    open_.other = top == SearchArea::kNone ? -1 : entryOf_[top];
-    Event(open_.entry, CellMark::Closed);
-    Close(StepKind::Backtrack, frontier);
 }
 
 void TimelineRecorder::Round(Index start, std::int32_t limit) {
@@ -172,56 +108,49 @@ void TimelineRecorder::PassEnd(std::int32_t pass, std::int32_t before, std::int3
     Close(StepKind::PassEnd, counts_.frontier);
 }
 
-void TimelineRecorder::Close(StepKind kind, std::int64_t frontier) {
-    if (stopped_)
-        return;
-    if (static_cast<std::int32_t>(record_.steps.size()) >= stepLimit_) {
-        stopped_ = true;
-        record_ = TimelineRecord();
-        entryOf_ = {};
-        return;
-    }
-    if (record_.steps.size() % TimelineRecord::kCountsEvery == 0)
-        record_.counts.push_back(counts_);
-    counts_.expanded += open_.counted & 1;
-    counts_.added += open_.counted >> 1;
-    counts_.frontier = frontier;
-    counts_.largest = std::max(counts_.largest, frontier);
-    counts_.pushes += kind == StepKind::Push;
-    counts_.backtracks += kind == StepKind::Backtrack;
-    open_.kind = kind;
-    open_.frontier = static_cast<std::int32_t>(
-        std::min<std::int64_t>(frontier, std::numeric_limits<std::int32_t>::max()));
-    open_.eventsEnd = static_cast<std::int32_t>(record_.events.size());
-    record_.steps.push_back(open_);
-    open_ = TimelineStep();
+void TimelineRecorder::Drop() {
+    stopped_ = true;
+    record_ = TimelineRecord();
+    entryOf_ = {};
 }
 
 TimelineRecord TimelineRecorder::Finish(const std::vector<Cell>& path) {
-    entryOf_ = {};
+    // The entries' index stays for the next search: it is no larger than
+    // the cell index built below without a copy of its own.
     if (stopped_)
         return TimelineRecord();
     record_.path = path;
     record_.totals = counts_;
-    // The events of each cell, in their order: counted, then placed.
+    // The events of each cell, in their order: counted, then placed. The
+    // starts end at the last cell with events: a search that saw a corner
+    // of a large area pays for that corner only.
     const Grid& area = record_.area;
-    const auto cells = static_cast<std::size_t>(area.columns()) * area.rows();
-    record_.cellFirst.assign(cells + 1, 0);
     const auto slot = [&](const TimelineEvent& event) -> std::int64_t {
         const Cell cell = record_.entries[event.entry].cell;
         if (!area.contains(cell.x, cell.y))
             return -1;
         return static_cast<std::int64_t>(cell.x) * area.rows() + cell.y;
     };
-    for (const TimelineEvent& event : record_.events)
-        if (const std::int64_t i = slot(event); i >= 0)
-            ++record_.cellFirst[i + 1];
+    std::vector<std::int32_t>& starts = record_.cellFirst;
+    starts.assign(static_cast<std::size_t>(area.columns()) * area.rows() + 1, 0);
+    std::size_t cells = 0;
+    for (const TimelineEvent& event : record_.events) {
+        if (const std::int64_t i = slot(event); i >= 0) {
+            ++starts[i + 1];
+            cells = std::max(cells, static_cast<std::size_t>(i) + 1);
+        }
+    }
+    starts.resize(cells + 1);
     for (std::size_t i = 0; i < cells; ++i)
-        record_.cellFirst[i + 1] += record_.cellFirst[i];
-    record_.cellEvents.resize(record_.cellFirst[cells]);
-    std::vector<std::int32_t> next(record_.cellFirst.begin(), record_.cellFirst.end() - 1);
+        starts[i + 1] += starts[i];
+    record_.cellEvents.resize(starts[cells]);
+    // Each cell's start serves as the place of its next event, which moves
+    // it on to the next cell's start; shifted back one cell, they are
+    // starts again.
     for (std::size_t e = 0; e < record_.events.size(); ++e)
         if (const std::int64_t i = slot(record_.events[e]); i >= 0)
-            record_.cellEvents[next[i]++] = static_cast<std::int32_t>(e);
+            record_.cellEvents[starts[i]++] = static_cast<std::int32_t>(e);
+    std::copy_backward(starts.begin(), starts.end() - 1, starts.end());
+    starts[0] = 0;
     return std::move(record_);
 }

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "model/search/Directions.h"
 #include "model/search/SearchArea.h"
 #include "model/search/TimelineRecord.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 // Writes a TimelineRecord as a search runs: the searches call it at each
@@ -22,7 +25,11 @@ class TimelineRecorder {
     explicit TimelineRecorder(std::int32_t stepLimit = kStepLimit) : stepLimit_(stepLimit) {}
 
     // A new record of a search about to run on `area`, which `map` holds.
-    void Begin(const SearchArea& area, const Grid& map, const SearchSettings& settings);
+    // `spent`, a record no longer wanted, lends the new one its memory: a
+    // recorder that records one search after another, given each time the
+    // record before, allocates next to nothing after the first.
+    void Begin(const SearchArea& area, const Grid& map, const SearchSettings& settings,
+               TimelineRecord spent = {});
 
     // --- What the step under way tried.
     void Order(std::uint8_t order) { open_.order = order; }
@@ -75,6 +82,8 @@ class TimelineRecorder {
     void Event(std::int32_t entry, CellMark mark, std::uint8_t headings = 0);
     void SetOutcome(int direction, Outcome outcome);
     void Close(StepKind kind, std::int64_t frontier);
+    // The record passed its step limit: it is dropped.
+    [[gnu::noinline]] void Drop();
 
     const SearchArea* area_ = nullptr;
     TimelineRecord record_;
@@ -86,6 +95,114 @@ class TimelineRecorder {
     std::int32_t stepLimit_;
     bool stopped_ = false;
 };
+
+// The calls made at every step and every neighbour are inline: the searches
+// make them in their inner loops.
+
+inline std::int32_t TimelineRecorder::NewEntry(Index cell, std::int32_t value,
+                                               std::int32_t parent) {
+    if (stopped_)
+        return -1;
+    const auto entry = static_cast<std::int32_t>(record_.entries.size());
+    record_.entries.push_back({area_->CellOf(cell), value, parent});
+    entryOf_[cell] = entry;
+    return entry;
+}
+
+inline std::int32_t TimelineRecorder::Child(Index cell, Index from) {
+    const std::int32_t parent = entryOf_[from];
+    return NewEntry(cell, record_.entries[parent].value + 1, parent);
+}
+
+inline void TimelineRecorder::Event(std::int32_t entry, CellMark mark, std::uint8_t headings) {
+    if (!stopped_)
+        record_.events.push_back({entry, mark, headings});
+}
+
+inline void TimelineRecorder::SetOutcome(int direction, Outcome outcome) {
+    const int shift = 4 * direction;
+    open_.outcomes = static_cast<std::uint16_t>((open_.outcomes & ~(0xf << shift)) |
+                                                (static_cast<int>(outcome) << shift));
+}
+
+inline void TimelineRecorder::Refuse(int direction, Index from, Outcome why) {
+    if (stopped_)
+        return;
+    if (why == Outcome::Wall) {
+        const Cell at = area_->CellOf(from);
+        why = area_->Refusal({at.x + kStepX[direction], at.y + kStepY[direction]});
+    }
+    SetOutcome(direction, why);
+}
+
+inline void TimelineRecorder::Add(int direction, Index cell, Index from, bool back, Outcome how) {
+    if (stopped_)
+        return;
+    Event(Child(cell, from), back ? CellMark::FrontierBack : CellMark::Frontier);
+    SetOutcome(direction, how);
+    if (how == Outcome::Added)
+        open_.counted += 2;
+}
+
+inline void TimelineRecorder::Take(Index cell, bool back) {
+    if (stopped_)
+        return;
+    open_.entry = entryOf_[cell];
+    Event(open_.entry, back ? CellMark::ClosedBack : CellMark::Closed);
+    open_.detail = back;
+    open_.counted = 1;
+}
+
+inline void TimelineRecorder::Push(int direction, Index cell, Index from, std::int64_t frontier) {
+    if (stopped_)
+        return;
+    SetOutcome(direction, Outcome::Added);
+    open_.entry = Child(cell, from);
+    Event(open_.entry, CellMark::Frontier);
+    open_.counted = 3;
+    Close(StepKind::Push, frontier);
+}
+
+inline void TimelineRecorder::Backtrack(Index cell, Index top, std::int64_t frontier, bool cutOff) {
+    if (stopped_)
+        return;
+    open_.detail = cutOff;
+    open_.entry = entryOf_[cell];
+    open_.other = top == SearchArea::kNone ? -1 : entryOf_[top];
+    Event(open_.entry, CellMark::Closed);
+    Close(StepKind::Backtrack, frontier);
+}
+
+inline void TimelineRecorder::Close(StepKind kind, std::int64_t frontier) {
+    if (stopped_)
+        return;
+    if (static_cast<std::int32_t>(record_.steps.size()) >= stepLimit_) {
+        Drop();
+        return;
+    }
+    if (record_.steps.size() % TimelineRecord::kCountsEvery == 0)
+        record_.counts.push_back(counts_);
+    counts_.expanded += open_.counted & 1;
+    counts_.added += open_.counted >> 1;
+    counts_.frontier = frontier;
+    counts_.largest = std::max(counts_.largest, frontier);
+    counts_.pushes += kind == StepKind::Push;
+    counts_.backtracks += kind == StepKind::Backtrack;
+    // Field by field: the calls before wrote the open step's fields one by
+    // one a moment ago, and a copy of the whole would wait for each write.
+    TimelineStep& step = record_.steps.emplace_back();
+    step.kind = kind;
+    step.detail = open_.detail;
+    step.counted = open_.counted;
+    step.order = open_.order;
+    step.outcomes = open_.outcomes;
+    step.entry = open_.entry;
+    step.other = open_.other;
+    step.eventsEnd = static_cast<std::int32_t>(record_.events.size());
+    step.frontier = static_cast<std::int32_t>(
+        std::min<std::int64_t>(frontier, std::numeric_limits<std::int32_t>::max()));
+    open_ = TimelineStep();
+}
 
 // Records nothing: the searches run without a recorder through it, and every
 // call compiles to nothing.

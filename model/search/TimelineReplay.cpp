@@ -33,8 +33,10 @@ std::int32_t TimelineReplay::RoundOf(std::int32_t index) const {
 }
 
 void TimelineReplay::Show(std::size_t slot, std::int32_t end, std::int32_t round) {
-    const auto first = record_.cellEvents.begin() + record_.cellFirst[slot];
-    const auto last = record_.cellEvents.begin() + record_.cellFirst[slot + 1];
+    // A cell after the last with events has no start of its own.
+    const bool any = slot + 1 < record_.cellFirst.size();
+    const auto first = record_.cellEvents.begin() + (any ? record_.cellFirst[slot] : 0);
+    const auto last = any ? record_.cellEvents.begin() + record_.cellFirst[slot + 1] : first;
     const auto after = std::lower_bound(first, last, end);
     if (after == first || *(after - 1) < round) {
         shown_[slot] = -1;
