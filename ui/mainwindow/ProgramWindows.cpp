@@ -3,6 +3,7 @@
 
 #include "platform/Application.h"
 #include "platform/FirstPaint.h"
+#include "platform/WindowPlacement.h"
 #include "ui/dialogs/TApieForma.h"
 #include "ui/dialogs/TNustatymaiForm.h"
 #include "ui/dialogs/TTeksturuForm.h"
@@ -12,9 +13,6 @@
 #include "ui/mainwindow/TPagrindineForm.h"
 #include "ui/race/RaceSearches.h"
 
-#include <QScreen>
-
-#include <algorithm>
 #include <cstdlib>
 #include <exception>
 
@@ -76,20 +74,7 @@ void ProgramWindows::BuildDialogs() {
 }
 
 void ProgramWindows::ShowGettingStarted() {
-    if (!GettingStarted) {
+    if (!GettingStarted)
         GettingStarted = new GettingStartedForm(PagrindineForm.get());
-        // Right of the main window where the screen has room, else at the
-        // screen's right edge; its top at the main window's, inside the screen.
-        const QRect main = PagrindineForm->frameGeometry();
-        const QRect screen = PagrindineForm->screen()->availableGeometry();
-        const QSize size = GettingStarted->size().boundedTo(screen.size());
-        GettingStarted->resize(size);
-        GettingStarted->move(
-            std::min(main.right() + 1, screen.right() + 1 - size.width()),
-            std::clamp(main.top(), screen.top(),
-                       std::max(screen.top(), screen.bottom() + 1 - size.height())));
-    }
-    GettingStarted->show();
-    GettingStarted->raise();
-    GettingStarted->activateWindow();
+    ShowBeside(*GettingStarted, *PagrindineForm, Side::Right);
 }

@@ -45,7 +45,7 @@ class ProgramWindows {
     GettingStartedForm* GettingStarted = nullptr;
 
   private:
-    // Shows the getting started page beside the main window the first time,
-    // then where it was left; an open one comes to the front.
+    // Shows the getting started page beside the main window, as the Tools
+    // menu's windows are; an open one comes to the front.
     void ShowGettingStarted();
 };
