@@ -102,6 +102,8 @@ StepFacts StepFacts::Of(const Replay& replay) {
     if (facts.steps == 0)
         return facts;
     facts.kind = replay.kind();
+    facts.start = replay.start();
+    facts.destination = replay.destination();
     facts.cell = replay.current();
     if (facts.cell) {
         facts.value = replay.value(*facts.cell);

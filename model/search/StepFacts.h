@@ -57,6 +57,9 @@ struct StepFacts {
     std::int32_t index = 0;
     std::int32_t steps = 0;
     StepKind kind = StepKind::Start;
+    // The search's ends, which its words name.
+    Cell start;
+    Cell destination;
     // The cell the search works on after the step (Replay::current) and the
     // values it keeps for it.
     std::optional<Cell> cell;

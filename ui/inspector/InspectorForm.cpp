@@ -4,6 +4,7 @@
 #include "model/MazeModel.h"
 #include "model/search/PathFinder.h"
 #include "model/search/SearchDescriptor.h"
+#include "model/search/StepFacts.h"
 #include "picture/MazePicture.h"
 #include "platform/SaveFileName.h"
 #include "platform/ScreenReader.h"
@@ -294,7 +295,7 @@ void InspectorForm::ShowStep(int index) {
     if (stepCount() == 0)
         panel_->ShowNone(recording_->stopped() && !own_ && record_.kept(), result_, chosen());
     else
-        panel_->Show(*replay_, result_);
+        panel_->Show(StepFacts::Of(*replay_), replay_->settings(), result_);
     UpdateNote();
 }
 

@@ -24,6 +24,7 @@ RecordedSteps::RecordedSteps(const Recording& recording, const QImage& wall, con
     : replay_(recording.MakeReplay()) {
     if (!replay_)
         throw std::invalid_argument("The search was not recorded.");
+    facts_ = StepFacts::Of(*replay_);
     replayPicture_.SetTextures(wall, pathway);
     // The cells the picture spans: the area searched, and, but for the
     // numbered trail of the program's own search, the start and the
@@ -57,6 +58,7 @@ std::int32_t RecordedSteps::stepCount() const {
 
 void RecordedSteps::Seek(std::int32_t index) {
     replay_->Seek(index);
+    facts_ = StepFacts::Of(*replay_);
 }
 
 std::int32_t RecordedSteps::index() const {
@@ -69,11 +71,11 @@ QImage RecordedSteps::Picture() {
 }
 
 QString RecordedSteps::Text() const {
-    return ReplayDescription::Step(*replay_);
+    return ReplayDescription::Step(facts_, replay_->settings());
 }
 
 QString RecordedSteps::Counts() const {
-    return ReplayDescription::Counts(*replay_);
+    return ReplayDescription::Counts(facts_, replay_->settings());
 }
 
 QString RecordedSteps::Settings() const {
@@ -103,7 +105,7 @@ void RecordedSteps::Blank(QImage& picture) const {
     };
     if (trail) {
         // The trail but the start, where the creature stands.
-        const std::vector<FrontierItem> stack = replay_->frontier();
+        const std::vector<FrontierItem>& stack = facts_.frontier;
         for (std::size_t i = 1; i < stack.size(); ++i)
             box(stack[i].cell);
         return;

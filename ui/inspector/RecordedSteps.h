@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "model/search/StepFacts.h"
 #include "ui/inspector/ReplayPicture.h"
 
 #include <QImage>
@@ -59,6 +60,8 @@ class RecordedSteps {
 
   private:
     std::unique_ptr<Replay> replay_;
+    // The current step's facts, read once for its words and its blanks.
+    StepFacts facts_;
     ReplayPicture replayPicture_;
     QSize size_;
     // The room the pictures are drawn in: their size, or the largest square

@@ -8,9 +8,9 @@
 #include <QString>
 #include <QStringList>
 
-class Replay;
 struct SearchResult;
 struct SearchSettings;
+struct StepFacts;
 
 // The inspector's words for any search's replay, in that search's own
 // terms: a queue, an open set, a stack, a hand on the wall.
@@ -26,24 +26,30 @@ class ReplayDescription {
     static QString DepthFirstSettings(bool distanceOrder, bool loopElimination);
     // "(5,3)".
     static QString CellName(int x, int y);
+    // The words below tell the step that `facts` describe, of the search
+    // `settings`: the program's own search (SearchSettings::programSearch)
+    // through its stack, by DepthFirstWords; every other search, the
+    // depth-first search over the whole maze included, in its own terms.
+    //
     // "Step 4 of 30: take (4,3): g 5 + h 7 = f 12; add (5,3) and (4,4)"; for
-    // the depth-first search "Step 3 of 11: from (1,0) try right: push
+    // the program's own search "Step 3 of 11: from (1,0) try right: push
     // (2,0); no more directions to try at (1,0)".
-    static QString Step(const Replay& replay);
+    static QString Step(const StepFacts& facts, const SearchSettings& settings);
     // Cells expanded and added, the frontier now and at its largest; the
     // depth limit of iterative deepening; the wall follower's hand and
-    // heading; the depth-first search's pushes and backtracks.
-    static QString Counts(const Replay& replay);
+    // heading; the program's own search's pushes and backtracks.
+    static QString Counts(const StepFacts& facts, const SearchSettings& settings);
     // The neighbours the step tried, in the order tried, each with what
     // became of it: added, or refused and why. Empty when it tried none.
-    // For the depth-first search the current cell's four directions in its
-    // order, each with what it is now.
-    static QString Neighbours(const Replay& replay);
+    // For the program's own search the current cell's four directions in
+    // its order, each with what it is now.
+    static QString Neighbours(const StepFacts& facts, const SearchSettings& settings);
     // What the frontier list holds, with its order: "Queue, front first".
     static QString FrontierTitle(Algorithm algorithm);
     // The frontier's cells in that order, each with its values; at most
     // `most` of them, and a last line that says how many more.
-    static QStringList Frontier(const Replay& replay, int most);
-    // The path found beside the shortest, or why there is none.
+    static QStringList Frontier(const StepFacts& facts, const SearchSettings& settings, int most);
+    // The path found beside the shortest, or why there is none; for the
+    // depth-first search what its loop elimination made of the path.
     static QString Result(const SearchResult& result, const SearchSettings& settings);
 };

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "ui/inspector/StepPanel.h"
 
-#include "model/search/Replay.h"
 #include "model/search/SearchResult.h"
+#include "model/search/SearchSettings.h"
+#include "model/search/StepFacts.h"
 #include "model/search/TimelineRecorder.h"
 #include "platform/ScreenReader.h"
 #include "ui/inspector/Pseudocode.h"
@@ -65,16 +66,16 @@ void StepPanel::LayOut(const QFont& font) const {
                                  3 * metrics.averageCharWidth());
 }
 
-void StepPanel::Show(const Replay& replay, const SearchResult& result) const {
-    SetAnnouncedText(*w_.step, ReplayDescription::Step(replay));
-    SetAnnouncedText(*w_.counts, ReplayDescription::Counts(replay));
+void StepPanel::Show(const StepFacts& facts, const SearchSettings& settings,
+                     const SearchResult& result) const {
+    SetAnnouncedText(*w_.step, ReplayDescription::Step(facts, settings));
+    SetAnnouncedText(*w_.counts, ReplayDescription::Counts(facts, settings));
     w_.frontier->clear();
-    w_.frontier->addItems(ReplayDescription::Frontier(replay, kFrontierShown));
-    SetAnnouncedText(*w_.directions, ReplayDescription::Neighbours(replay));
-    SetAnnouncedText(*w_.result, replay.atEnd()
-                                     ? ReplayDescription::Result(result, replay.settings())
-                                     : QString());
-    w_.pseudocode->setCurrentRow(Pseudocode::LineOf(replay.settings().algorithm, replay.kind()));
+    w_.frontier->addItems(ReplayDescription::Frontier(facts, settings, kFrontierShown));
+    SetAnnouncedText(*w_.directions, ReplayDescription::Neighbours(facts, settings));
+    const bool last = facts.index + 1 >= facts.steps;
+    SetAnnouncedText(*w_.result, last ? ReplayDescription::Result(result, settings) : QString());
+    w_.pseudocode->setCurrentRow(Pseudocode::LineOf(settings.algorithm, facts.kind));
 }
 
 void StepPanel::ShowNone(bool stopped, const SearchResult& result,

@@ -5,9 +5,9 @@ class QFont;
 class QLabel;
 class QListWidget;
 class QWidget;
-class Replay;
 struct SearchResult;
 struct SearchSettings;
+struct StepFacts;
 
 // The inspector's texts for the step shown, in the panel beside its
 // picture: what the step did, the counts, the frontier, the neighbours or
@@ -34,8 +34,10 @@ class StepPanel {
     // Fixes the panel's width and each label's height for `font`, wide and
     // high enough for their longest texts of any search.
     void LayOut(const QFont& font) const;
-    // The replay's current step; at its last, `result` of the search.
-    void Show(const Replay& replay, const SearchResult& result) const;
+    // The step `facts` tell, of the search `settings`; at its last, the
+    // search's `result`.
+    void Show(const StepFacts& facts, const SearchSettings& settings,
+              const SearchResult& result) const;
     // No step to show: a search whose record was too long to keep
     // (`stopped`), with its `result` for `settings`; or no search yet.
     void ShowNone(bool stopped, const SearchResult& result, const SearchSettings& settings) const;

@@ -2,6 +2,7 @@
 #include "InspectorTest.h"
 #include "model/search/PathFinder.h"
 #include "model/search/Recording.h"
+#include "model/search/StepFacts.h"
 #include "ui/inspector/ExportAnimationDialog.h"
 #include "ui/inspector/ReplayDescription.h"
 
@@ -271,14 +272,14 @@ TEST_F(InspectorTest, NumbersFollowTheLocaleAndCellsStayPlain) {
     ASSERT_TRUE(replay);
     ASSERT_GT(replay->stepCount(), 1000);
     const QString steps = german.toString(replay->stepCount());
-    EXPECT_EQ(ReplayDescription::Step(*replay),
+    EXPECT_EQ(ReplayDescription::Step(StepFacts::Of(*replay), replay->settings()),
               QString("Step 1 of %1: add the start (0,0) to the queue: distance 0").arg(steps));
     replay->Seek(replay->stepCount() - 1);
     const SearchCounts c = replay->counts();
-    EXPECT_TRUE(ReplayDescription::Counts(*replay).startsWith(
-        QString("Cells expanded: %1\nCells added: %2\n")
-            .arg(german.toString(c.expanded), german.toString(c.added))))
-        << ReplayDescription::Counts(*replay).toStdString();
+    const QString counts = ReplayDescription::Counts(StepFacts::Of(*replay), replay->settings());
+    EXPECT_TRUE(counts.startsWith(QString("Cells expanded: %1\nCells added: %2\n")
+                                      .arg(german.toString(c.expanded), german.toString(c.added))))
+        << counts.toStdString();
     const ExportAnimationDialog dialog(recording, w().picture().SienosBitmap,
                                        w().picture().TakoBitmap, 0);
     EXPECT_EQ(dialog.AllStepsRadio->text(), QString("&All steps (%1)").arg(steps));

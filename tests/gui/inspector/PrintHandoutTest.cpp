@@ -8,6 +8,7 @@
 #include "model/MazeModel.h"
 #include "model/search/PathFinder.h"
 #include "model/search/Replay.h"
+#include "model/search/StepFacts.h"
 #include "picture/MazePicture.h"
 #include "ui/inspector/PrintHandoutDialog.h"
 #include "ui/inspector/ReplayDescription.h"
@@ -120,8 +121,9 @@ TEST_F(PrintHandoutTest, SavesTheChosenStepsAsAPdf) {
             replay->Seek(step);
             QString words;
             QStringList counts;
-            words = ReplayDescription::Step(*replay);
-            counts = ReplayDescription::Counts(*replay).split('\n');
+            const StepFacts facts = StepFacts::Of(*replay);
+            words = ReplayDescription::Step(facts, replay->settings());
+            counts = ReplayDescription::Counts(facts, replay->settings()).split('\n');
             EXPECT_TRUE(text.contains(words)) << name << " " << step << " " << words.toStdString();
             // The panel's counts, the frontier's size among them.
             for (const QString& line : counts)

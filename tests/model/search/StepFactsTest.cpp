@@ -310,6 +310,9 @@ TEST(StepFactsTest, TheBidirectionalSidesMeetWhereOneReachesACellOfTheOther) {
     EXPECT_FALSE(taken.meeting);
     const StepFacts& meet = facts[8];
     EXPECT_EQ(meet.kind, StepKind::Meet);
+    // Every step names the search's ends, whichever cell it is about.
+    EXPECT_EQ(meet.start, (Cell{0, 0}));
+    EXPECT_EQ(meet.destination, (Cell{4, 0}));
     ASSERT_TRUE(meet.meeting);
     EXPECT_EQ(meet.meeting->first, (Cell{3, 0}));
     EXPECT_EQ(meet.meeting->second, (Cell{2, 0}));
