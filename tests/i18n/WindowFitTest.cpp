@@ -186,17 +186,36 @@ TEST(WindowFitTest, EveryWindowInEveryLanguageShowsItsTextsWhole) {
         ASSERT_TRUE(inspector.WaitForSearch(60000));
         inspector.ShowStep(inspector.stepCount() / 2);
         check(QStringLiteral("inspector"), inspector);
-        // Every search, its frontier's title among its texts.
-        for (const Algorithm algorithm : kAlgorithms) {
-            SearchSettings settings = inspector.chosen();
-            settings.algorithm = algorithm;
-            inspector.Choose(settings);
-            ASSERT_TRUE(inspector.WaitForSearch(60000));
-            inspector.ShowStep(inspector.stepCount() / 2);
-            check(QStringLiteral("inspector, ") +
-                      QString::fromUtf8(NameOf(algorithm).data(), NameOf(algorithm).size()),
-                  inspector);
+        // Every search, its frontier's title, description and pseudocode
+        // among them, at the designed size and at the smallest: the window
+        // keeps its width, and the picture keeps a fair share of it.
+        const int designed = inspector.width();
+        const int smallest = inspector.minimumSizeHint().width();
+        for (const QSize size : {inspector.size(), inspector.minimumSizeHint()}) {
+            inspector.resize(size);
+            for (const Algorithm algorithm : kAlgorithms) {
+                SearchSettings settings = inspector.chosen();
+                settings.algorithm = algorithm;
+                inspector.Choose(settings);
+                ASSERT_TRUE(inspector.WaitForSearch(60000));
+                inspector.ShowStep(inspector.stepCount() / 2);
+                const QString name =
+                    QStringLiteral("inspector %1 x %2, %3")
+                        .arg(size.width())
+                        .arg(size.height())
+                        .arg(QString::fromUtf8(NameOf(algorithm).data(), NameOf(algorithm).size()));
+                check(name, inspector);
+                EXPECT_EQ(inspector.width(), size.width())
+                    << language.toStdString() << ", " << name.toStdString();
+                EXPECT_EQ(inspector.minimumSizeHint().width(), smallest)
+                    << language.toStdString() << ", " << name.toStdString();
+                // The picture no narrower than the texts' columns beside it.
+                EXPECT_GE(inspector.View->width(),
+                          std::max(inspector.PseudocodeList->width(), inspector.Panel->width()))
+                    << language.toStdString() << ", " << name.toStdString();
+            }
         }
+        inspector.resize(designed, inspector.height());
         inspector.ExportAnimationButton->click();
         check(QStringLiteral("export animation"), *inspector.findChild<ExportAnimationDialog*>());
         inspector.findChild<ExportAnimationDialog*>()->hide();

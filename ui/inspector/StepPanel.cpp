@@ -57,13 +57,15 @@ void StepPanel::LayOut(const QFont& font) const {
     reserve(w_.result, 4);
     reserve(w_.step, 2);
     reserve(w_.note, 2);
-    // The pseudocode's column is as wide as its longest line of any search.
+    // The pseudocode's column is as wide as its longest line of any search,
+    // so that it keeps its width whichever search is shown, but no wider
+    // than the panel: longer lines wrap, and the picture keeps its share.
     int code = metrics.horizontalAdvance(w_.pseudocodeTitle->text());
     for (const Algorithm algorithm : kAlgorithms)
         for (const QString& line : Pseudocode::Lines(algorithm))
             code = std::max(code, metrics.horizontalAdvance(line));
-    w_.pseudocode->setFixedWidth(code + 2 * w_.pseudocode->frameWidth() +
-                                 3 * metrics.averageCharWidth());
+    w_.pseudocode->setFixedWidth(
+        std::min(code + 2 * w_.pseudocode->frameWidth() + 3 * metrics.averageCharWidth(), width));
 }
 
 void StepPanel::Show(const StepFacts& facts, const SearchSettings& settings,
