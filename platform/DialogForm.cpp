@@ -3,8 +3,6 @@
 
 #include "platform/WindowPlacement.h"
 
-#include <QKeyEvent>
-#include <QPushButton>
 #include <QShowEvent>
 
 #include <utility>
@@ -31,26 +29,4 @@ void DialogForm::showEvent(QShowEvent* event) {
         return;
     CenterOnPrimaryScreen(*this);
     FormShow();
-}
-
-// A key reaches the window when the focused control leaves it: a check box or
-// a slider leaves Enter and Escape, a text box keeps Enter for a new line.
-void DialogForm::keyPressEvent(QKeyEvent* event) {
-    if (event->modifiers() & ~Qt::KeypadModifier) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        for (QPushButton* button : findChildren<QPushButton*>()) {
-            if (button->isDefault() && button->isVisible() && button->isEnabled()) {
-                button->click();
-                return;
-            }
-        }
-    }
-    QWidget::keyPressEvent(event);
 }

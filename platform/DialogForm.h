@@ -6,9 +6,7 @@
 // A modeless dialog window: a fixed frame with a close box only; closing it
 // hides it and keeps its state. Each time it becomes visible it is centred on
 // the primary screen and FormShow runs; raising an open one runs nothing.
-// The standard dialog keys hold: Escape closes it, and Enter or Return that
-// no control takes presses its default push button (the one its layout marks
-// `default`), if it has one.
+// Enter and Escape press no button, since it is no QDialog.
 //
 // The window exists from its construction; its controls, made from its
 // layout with their pictures, are built by Build(), which the program calls
@@ -32,7 +30,6 @@ class DialogForm : public QWidget {
     // Makes the controls from the layout and sets them up; runs once.
     virtual void BuildControls() = 0;
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     bool built_ = false;

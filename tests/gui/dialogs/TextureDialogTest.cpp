@@ -125,20 +125,19 @@ TEST_F(TextureDialogTest, OkWithoutClicksStoresZeroesAndRecomposes) {
     EXPECT_EQ(w().EkranasImage->picture(), w().picture().LabirintoBitmap);
 }
 
-// Escape and the close box hide the dialog and apply nothing; the pick stays.
-// Enter and Return press OK (DialogKeysTest).
-TEST_F(TextureDialogTest, EscapeAndTheCloseBoxApplyNothing) {
-    for (const bool escape : {true, false}) {
-        Open();
-        Click(Wall(4));
-        if (escape)
-            QTest::keyClick(d().PageControl1, Qt::Key_Escape);
-        else
-            d().close();
-        EXPECT_TRUE(d().isHidden()) << escape;
-        EXPECT_EQ(w().picture().SienosTekstura, 1) << escape;
-        EXPECT_EQ(d().SienosPasirinkimas, 4) << escape;
+// Enter on a button presses it (DialogKeysTest); elsewhere no key applies.
+TEST_F(TextureDialogTest, EnterEscapeAndTheCloseBoxApplyNothing) {
+    Open();
+    Click(Wall(4));
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        d().PageControl1->setFocus();
+        QTest::keyClick(d().PageControl1, key);
+        EXPECT_TRUE(d().isVisible()) << key;
     }
+    d().close();
+    EXPECT_TRUE(d().isHidden());
+    EXPECT_EQ(w().picture().SienosTekstura, 1);
+    EXPECT_EQ(d().SienosPasirinkimas, 4);
 }
 
 // Choosing the menu item again only brings the open dialog to the front.
