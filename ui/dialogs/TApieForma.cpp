@@ -8,6 +8,7 @@
 #include <QBitmap>
 #include <QDesktopServices>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextCursor>
@@ -107,6 +108,14 @@ void TApieForma::FormShow() {
 void TApieForma::closeEvent(QCloseEvent* event) {
     FormClose();
     QWidget::closeEvent(event);
+}
+
+void TApieForma::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && !(event->modifiers() & ~Qt::KeypadModifier)) {
+        close();
+        return;
+    }
+    DialogForm::keyPressEvent(event);
 }
 
 void TApieForma::FormClose() {

@@ -41,6 +41,9 @@ class TApieForma : public DialogForm, public Ui::TApieForma {
   protected:
     void BuildControls() override;
     void closeEvent(QCloseEvent* event) override;
+    // Escape closes the dialog as OK does; its layout fixes nothing about
+    // keys, and a learner expects Escape to close an about box.
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
