@@ -55,7 +55,7 @@
         <translation>Beispiel</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/ExampleDialog.cpp" line="+20"/>
+        <location filename="../ui/mainwindow/ExampleDialog.cpp" line="+23"/>
         <source>“%1” (%2): ticked</source>
         <translation>„%1“ (%2): angekreuzt</translation>
     </message>
@@ -65,7 +65,7 @@
         <translation>„%1“ (%2): nicht angekreuzt</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>Use the start and destination in the search &amp;inspector</source>
         <translation>Start und Ziel im Such&amp;inspektor verwenden</translation>
     </message>
@@ -105,12 +105,12 @@
         <translation>Um es im Hauptfenster nachzuvollziehen, klicke auf den Start und dann auf das Ziel, mit diesen Einstellungen unter Optionen &gt; Programmeinstellungen:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>distance ordering</source>
         <translation>Abstandsordnung</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>loop elimination</source>
         <translation>Schleifenentfernung</translation>
     </message>
@@ -257,7 +257,7 @@
 <context>
     <name>ExportAnimation</name>
     <message>
-        <location filename="../ui/inspector/ExportAnimation.cpp" line="+39"/>
+        <location filename="../ui/inspector/ExportAnimation.cpp" line="+48"/>
         <source>The cells are %L1 pixels, to keep the frames within %L2 pixels.</source>
         <translation>Die Felder sind %L1 Pixel groß, damit die Bilder höchstens %L2 Pixel groß werden.</translation>
     </message>
@@ -1029,7 +1029,7 @@ möglich</translation>
 <context>
     <name>InspectorForm</name>
     <message>
-        <location filename="../ui/inspector/InspectorForm.cpp" line="+36"/>
+        <location filename="../ui/inspector/InspectorForm.cpp" line="+38"/>
         <source>Search region</source>
         <translation>Suchbereich</translation>
     </message>
@@ -1059,7 +1059,7 @@ möglich</translation>
         <translation>%1, von %2 nach %3.</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/StepPanel.cpp" line="+83"/>
+        <location filename="../ui/inspector/StepPanel.cpp" line="+84"/>
         <source>This search took more than %L1 steps: too many to keep for stepping through. Its result and counts:</source>
         <translation>Diese Suche brauchte mehr als %L1 Schritte: zu viele, um sie zum schrittweisen Durchgehen aufzubewahren. Ihr Ergebnis und ihre Zahlen:</translation>
     </message>
@@ -1083,7 +1083,7 @@ Größter Rand: %L3</translation>
         <translation>Dies ist eine Suche in einem früheren Labyrinth: Das Labyrinth hat sich seitdem geändert.</translation>
     </message>
     <message>
-        <location line="+320"/>
+        <location line="+322"/>
         <source>Save the inspector&apos;s picture</source>
         <translation>Bild des Inspektors speichern</translation>
     </message>
@@ -1185,7 +1185,7 @@ Größter Rand: %L3</translation>
         <translation>&amp;Leere Felder zum Durchnummerieren und ein Kasten für das, was als Nächstes kommt</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/PrintHandoutDialog.cpp" line="+57"/>
+        <location filename="../ui/inspector/PrintHandoutDialog.cpp" line="+69"/>
         <source>&amp;Key steps: the start, ten steps spread over the search, each new round or meeting, the end</source>
         <translation>&amp;Wichtige Schritte: der Start, zehn über die Suche verteilte Schritte, jede neue Runde oder jedes Treffen, das Ende</translation>
     </message>
@@ -1215,12 +1215,12 @@ Größter Rand: %L3</translation>
         <translation>&amp;Drucken…</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+70"/>
         <source>The maze&apos;s cells are too small on this paper to write in.</source>
         <translation>Die Felder des Labyrinths sind auf diesem Papier zu klein, um hineinzuschreiben.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+15"/>
         <source>%1 steps: more than a handout holds (%2). Choose a larger N.</source>
         <translation>%1 Schritte: mehr, als ein Arbeitsblatt fasst (%2). Wähle ein größeres N.</translation>
     </message>
@@ -1673,7 +1673,7 @@ Größter Rand: %L3</translation>
         <translation>&amp;Exportieren…</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+29"/>
         <source>Frames of %1 x %2 pixels</source>
         <translation>Bilder mit %1 x %2 Pixeln</translation>
     </message>
@@ -1793,7 +1793,7 @@ Größter Rand: %L3</translation>
 <context>
     <name>RaceRanking</name>
     <message>
-        <location filename="../ui/race/RaceRanking.cpp" line="+71"/>
+        <location filename="../ui/race/RaceRanking.cpp" line="+114"/>
         <source>No search found a path: the destination cannot be reached from the start.</source>
         <translation>Keine Suche hat einen Weg gefunden: Das Ziel ist vom Start aus nicht erreichbar.</translation>
     </message>
@@ -2039,17 +2039,17 @@ Größter Rand: %L3</translation>
         <translation>Ganzes Labyrinth</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../ui/race/RaceRanking.cpp" line="-102"/>
         <source>Search</source>
         <translation>Suche</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Found</source>
         <translation>Gefunden</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Path length</source>
         <translation>Weglänge</translation>
     </message>
@@ -2059,12 +2059,12 @@ Größter Rand: %L3</translation>
         <translation>Kürzester</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Cells expanded</source>
         <translation>Untersuchte Felder</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Largest frontier</source>
         <translation>Größter Rand</translation>
     </message>
@@ -2074,7 +2074,7 @@ Größter Rand: %L3</translation>
         <translation>Schritte bis zum Ende</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location filename="../ui/race/RaceSearchesForm.cpp" line="+131"/>
         <source>From (%1,%2) to (%3,%4)</source>
         <translation>Von (%1,%2) nach (%3,%4)</translation>
     </message>
@@ -2089,29 +2089,27 @@ Größter Rand: %L3</translation>
         <translation>Die Rangliste erscheint, sobald alle Suchen fertig sind (die Ende-Taste springt dorthin).</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <location line="+2"/>
+        <location filename="../ui/race/RaceRanking.cpp" line="+8"/>
         <source>yes</source>
         <translation>ja</translation>
     </message>
     <message>
-        <location line="-2"/>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>no</source>
         <translation>nein</translation>
     </message>
     <message>
-        <location line="-223"/>
+        <location filename="../ui/race/RaceSearchesForm.cpp" line="-209"/>
         <source>This race ran on an earlier maze: the maze has changed since. Search again in the main window to race on it.</source>
         <translation>Dieses Wettrennen lief in einem früheren Labyrinth: Das Labyrinth hat sich seitdem geändert. Suche im Hauptfenster noch einmal, um im aktuellen Labyrinth ein Wettrennen zu starten.</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+130"/>
         <source>No start and destination yet. Choose Mode &gt; Orvanta and click a start cell and a destination cell, or open an example from File &gt; Examples and press “Race searches on them”; the race then runs on them.</source>
         <translation>Noch kein Start und kein Ziel. Wähle Modus &gt; Orvanta und klicke auf ein Startfeld und ein Zielfeld, oder öffne ein Beispiel unter Datei &gt; Beispiele und drücke „Wettrennen der Suchen damit starten“; das Wettrennen läuft dann zwischen ihnen.</translation>
     </message>
     <message>
-        <location line="+186"/>
+        <location line="+169"/>
         <source>Save the race&apos;s picture</source>
         <translation>Bild des Wettrennens speichern</translation>
     </message>
@@ -2134,34 +2132,29 @@ Größter Rand: %L3</translation>
 <context>
     <name>ReplayDescription</name>
     <message>
-        <location filename="../ui/inspector/DepthFirstWords.cpp" line="+17"/>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+17"/>
+        <location filename="../ui/inspector/StepWords.cpp" line="+9"/>
         <source>left</source>
         <translation>links</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+1"/>
         <source>up</source>
         <translation>oben</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+1"/>
         <location filename="../ui/inspector/StepPanel.cpp" line="-65"/>
+        <location filename="../ui/inspector/StepWords.cpp" line="+1"/>
         <source>right</source>
         <translation>rechts</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+1"/>
+        <location filename="../ui/inspector/StepWords.cpp" line="+1"/>
         <source>down</source>
         <translation>unten</translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+16"/>
         <location filename="../ui/inspector/StepPanel.cpp" line="+3"/>
+        <location filename="../ui/inspector/StepWords.cpp" line="+16"/>
         <source>%Ln step(s)</source>
         <translation>
             <numerusform>%Ln Schritt</numerusform>
@@ -2169,8 +2162,7 @@ Größter Rand: %L3</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+4"/>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+4"/>
+        <location filename="../ui/inspector/StepWords.cpp" line="+5"/>
         <source>%Ln cell(s)</source>
         <translation>
             <numerusform>%Ln Feld</numerusform>
@@ -2178,12 +2170,12 @@ Größter Rand: %L3</translation>
         </translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location filename="../ui/inspector/DepthFirstWords.cpp" line="+16"/>
         <source>push %1</source>
         <translation>%1 auf den Stapel legen</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>from %1 try %2: push %3, distance %4; no more directions to try at %1</source>
         <translation>von %1 aus Richtung %2: %3 auf den Stapel legen, Abstand %4; bei %1 keine Richtung mehr zu versuchen</translation>
     </message>
@@ -2209,17 +2201,17 @@ Größter Rand: %L3</translation>
         </translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+23"/>
         <source>nothing more to try at %1: back to %2</source>
         <translation>bei %1 nichts mehr zu versuchen: zurück zu %2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>arrive at %1: the stack is the path, %2</source>
         <translation>bei %1 ankommen: der Stapel ist der Weg, %2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>no path: every cell the start can reach has been tried, and the stack is empty</source>
         <translation>kein Weg: jedes Feld, das der Start erreichen kann, wurde versucht, und der Stapel ist leer</translation>
     </message>
@@ -2229,7 +2221,7 @@ Größter Rand: %L3</translation>
         <translation>Schleifenentfernung, Durchgang %1: %2 liegt neben %3, also fallen die Felder dazwischen weg: %4</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>loop elimination, pass %1 finds no shortcut: the final path has %2</source>
         <translation>Schleifenentfernung, Durchgang %1 findet keine Abkürzung: der endgültige Weg hat %2</translation>
     </message>
@@ -2254,7 +2246,7 @@ Größter Rand: %L3</translation>
         <translation>noch zu versuchen</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Pushes: %L1
 Backtracks: %L2
 On the stack: %3
@@ -2265,7 +2257,7 @@ Auf dem Stapel: %3
 Höchststand des Stapels: %4</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+13"/>
         <location filename="../ui/inspector/StepPanel.cpp" line="-7"/>
         <source>Directions at %1, nearest the destination first:</source>
         <translation>Richtungen bei %1, nach Nähe zum Ziel:</translation>
@@ -2276,13 +2268,13 @@ Höchststand des Stapels: %4</translation>
         <translation>Richtungen bei %1, in fester Reihenfolge:</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <location filename="../ui/inspector/StepPanel.cpp" line="+2"/>
         <source>%1. %2 (distance %3): %4</source>
         <translation>%1. %2 (Abstand %3): %4</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+7"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+22"/>
         <source>g %1 + h %2 = f %3</source>
         <translation>g %1 + h %2 = f %3</translation>
     </message>
@@ -2298,7 +2290,7 @@ Höchststand des Stapels: %4</translation>
         <translation>Tiefe %1</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location filename="../ui/inspector/StepWords.cpp" line="+11"/>
         <source>moves there</source>
         <translation>geht dorthin</translation>
     </message>
@@ -2313,18 +2305,17 @@ Höchststand des Stapels: %4</translation>
         <translation>mit kleinerem g erreicht: aktualisiert</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>reached by the other side: the sides meet</source>
         <translation>von der anderen Seite erreicht: die Seiten treffen sich</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/DepthFirstWords.cpp" line="-47"/>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+2"/>
+        <location line="+3"/>
         <source>a wall</source>
         <translation>eine Wand</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+3"/>
+        <location line="+3"/>
         <source>entered already</source>
         <translation>schon betreten</translation>
     </message>
@@ -2334,25 +2325,23 @@ Höchststand des Stapels: %4</translation>
         <translation>schon genommen</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/DepthFirstWords.cpp" line="-2"/>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+15"/>
         <location filename="../ui/inspector/StepPanel.cpp" line="+3"/>
+        <location filename="../ui/inspector/StepWords.cpp" line="+15"/>
         <source>outside the search region</source>
         <translation>außerhalb des Suchbereichs</translation>
     </message>
     <message>
-        <location line="-2"/>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+2"/>
+        <location filename="../ui/inspector/StepWords.cpp" line="+2"/>
         <source>outside the grid</source>
         <translation>außerhalb des Rasters</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+4"/>
+        <location line="+4"/>
         <source>not tried</source>
         <translation>nicht versucht</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+21"/>
         <source>%1 and %2</source>
         <translation>%1 und %2</translation>
     </message>
@@ -2377,7 +2366,7 @@ Höchststand des Stapels: %4</translation>
         <translation>nichts Neues aufzunehmen</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>the destination&apos;s side</source>
         <translation>die Zielseite</translation>
     </message>
@@ -2387,7 +2376,7 @@ Höchststand des Stapels: %4</translation>
         <translation>die Startseite</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+9"/>
         <source>turn left</source>
         <translation>links abbiegen</translation>
     </message>
@@ -2407,13 +2396,13 @@ Höchststand des Stapels: %4</translation>
         <translation>umkehren</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/DepthFirstWords.cpp" line="-53"/>
+        <location filename="../ui/inspector/DepthFirstWords.cpp" line="-103"/>
         <location filename="../ui/inspector/ReplayDescription.cpp" line="+10"/>
         <source>start at %1, the only cell on the stack</source>
         <translation>bei %1 beginnen, dem einzigen Feld auf dem Stapel</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+3"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+2"/>
         <source>stand on the start %1 facing right, the left hand on the wall</source>
         <translation>auf dem Start %1 stehen, Blick nach rechts, die linke Hand an der Wand</translation>
     </message>
@@ -2423,7 +2412,7 @@ Höchststand des Stapels: %4</translation>
         <translation>%1 in die Warteschlange für %2 aufnehmen</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>%1 takes %2: %3; %4</source>
         <translation>%1 nimmt %2: %3; %4</translation>
     </message>
@@ -2469,7 +2458,7 @@ Höchststand des Stapels: %4</translation>
         <translation>weitergehen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>the sides meet</source>
         <translation>die Seiten treffen sich</translation>
     </message>
@@ -2494,7 +2483,7 @@ Höchststand des Stapels: %4</translation>
         <translation>kein Weg: der Start ist eingemauert</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="-127"/>
+        <location filename="../ui/inspector/StepWords.cpp" line="-17"/>
         <source>in the open set already</source>
         <translation>die offene Liste enthält es schon</translation>
     </message>
@@ -2514,12 +2503,12 @@ Höchststand des Stapels: %4</translation>
         <translation>die Warteschlange enthält es schon</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="-41"/>
         <source>add the start %1 to the open set: %2</source>
         <translation>den Start %1 in die offene Liste aufnehmen: %2</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>add the start %1 to the queue: %2</source>
         <translation>den Start %1 in die Warteschlange aufnehmen: %2</translation>
     </message>
@@ -2545,12 +2534,12 @@ Höchststand des Stapels: %4</translation>
         <translation>kein Weg: die Warteschlange ist leer</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+45"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+42"/>
         <source>back on %1 facing the same way: it walks in a circle, and the destination is not on the walls it follows</source>
         <translation>wieder auf %1 mit demselben Blick: der Wandfolger läuft im Kreis, und das Ziel liegt nicht an den Wänden, denen er folgt</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>loop elimination: a shortcut</source>
         <translation>Schleifenentfernung: eine Abkürzung</translation>
     </message>
@@ -2600,7 +2589,7 @@ Höchststand des Stapels: %4</translation>
         <translation>Wandfolger (linke Hand)</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+17"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+16"/>
         <source>%1, distance ordering off, loop elimination off</source>
         <translation>%1, Abstandsordnung aus, Schleifenentfernung aus</translation>
     </message>
@@ -2635,7 +2624,7 @@ Höchststand des Stapels: %4</translation>
         <translation>Schritt %L1 von %L2: %3</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Moves: %L1
 Cells stood on: %L2
 Hand: left, on the wall</source>
@@ -2644,7 +2633,7 @@ Betretene Felder: %L2
 Hand: links, an der Wand</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>In the open set: %1</source>
         <translation>In der offenen Liste: %1</translation>
     </message>
@@ -2737,7 +2726,7 @@ Blickrichtung: %1</translation>
         <translation>Der Wandfolger hat keinen Rand: nur seine Hand und seine Blickrichtung.</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+21"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+23"/>
         <source>  (destination&apos;s side)</source>
         <translation>  (Zielseite)</translation>
     </message>
@@ -2752,56 +2741,50 @@ Blickrichtung: %1</translation>
         <translation>... und %1 weitere</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>No path: the wall follower walks in a circle.</source>
         <translation>Kein Weg: Der Wandfolger läuft im Kreis.</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/DepthFirstWords.cpp" line="+107"/>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+1"/>
+        <location line="+1"/>
         <source>No path: the destination cannot be reached from the start.</source>
         <translation>Kein Weg: Das Ziel ist vom Start aus nicht erreichbar.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+2"/>
+        <location line="+3"/>
         <source>Path found: %1
 </source>
         <translation>Weg gefunden: %1
 </translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+2"/>
+        <location line="+4"/>
         <source>After loop elimination: %1
 </source>
         <translation>Nach der Schleifenentfernung: %1
 </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Loop elimination off: it stays %1
 </source>
         <translation>Schleifenentfernung aus, daher unverändert: %1
 </translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+2"/>
+        <location line="+3"/>
         <source>Shortest possible: %1
 </source>
         <translation>Kürzester möglicher Weg: %1
 </translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+2"/>
+        <location line="+2"/>
         <source>The path is as short as it can be.</source>
         <translation>Der Weg ist so kurz wie möglich.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+1"/>
+        <location line="+1"/>
         <location filename="../ui/inspector/StepPanel.cpp" line="+1"/>
         <source>The path is %1 longer than it has to be.</source>
         <translation>Der Weg ist %1 länger als nötig.</translation>
@@ -2868,12 +2851,12 @@ Blickrichtung: %1</translation>
         <location line="+21"/>
         <location line="+23"/>
         <location line="+22"/>
-        <location filename="../ui/inspector/TrailLegend.cpp" line="+43"/>
+        <location line="+42"/>
         <source>current cell</source>
         <translation>aktuelles Feld</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="-63"/>
         <source>where the sides met</source>
         <translation>wo sich die Seiten trafen</translation>
     </message>
@@ -2902,12 +2885,12 @@ Blickrichtung: %1</translation>
     </message>
     <message>
         <location line="-61"/>
-        <location filename="../ui/inspector/TrailLegend.cpp" line="+8"/>
+        <location line="+150"/>
         <source>path found, before elimination</source>
         <translation>gefundener Weg, vor der Entfernung</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="-107"/>
         <source>numbers: g+h above f</source>
         <translation>Zahlen: g+h über f</translation>
     </message>
@@ -2929,22 +2912,22 @@ Blickrichtung: %1</translation>
         <translation>Zahlen: Abstand vom eigenen Ende</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/TrailLegend.cpp" line="-12"/>
+        <location line="+59"/>
         <source>on the stack, numbered</source>
         <translation>auf dem Stapel, nummeriert</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>entered and abandoned</source>
         <translation>betreten und aufgegeben</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+3"/>
         <source>shortcut of the loop elimination</source>
         <translation>Abkürzung der Schleifenentfernung</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>final path</source>
         <translation>endgültiger Weg</translation>
     </message>

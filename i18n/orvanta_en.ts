@@ -15,7 +15,7 @@
 <context>
     <name>PrintHandoutDialog</name>
     <message numerus="yes">
-        <location filename="../ui/inspector/PrintHandoutDialog.cpp" line="+173"/>
+        <location filename="../ui/inspector/PrintHandoutDialog.cpp" line="+179"/>
         <source>%n step(s)</source>
         <translation>
             <numerusform>%n step</numerusform>
@@ -104,9 +104,8 @@
 <context>
     <name>ReplayDescription</name>
     <message numerus="yes">
-        <location filename="../ui/inspector/DepthFirstWords.cpp" line="+22"/>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+36"/>
-        <location filename="../ui/inspector/StepPanel.cpp" line="+36"/>
+        <location filename="../ui/inspector/StepPanel.cpp" line="+37"/>
+        <location filename="../ui/inspector/StepWords.cpp" line="+28"/>
         <source>%Ln step(s)</source>
         <translation>
             <numerusform>%Ln step</numerusform>
@@ -114,8 +113,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+4"/>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+4"/>
+        <location filename="../ui/inspector/StepWords.cpp" line="+5"/>
         <source>%Ln cell(s)</source>
         <translation>
             <numerusform>%Ln cell</numerusform>
@@ -123,7 +121,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+26"/>
+        <location filename="../ui/inspector/DepthFirstWords.cpp" line="+27"/>
         <source>from %1 try %2: push %3, distance %4; %n more direction(s) to try at %1</source>
         <translation>
             <numerusform>from %1 try %2: push %3, distance %4; %n more direction to try at %1</numerusform>

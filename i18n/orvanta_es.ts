@@ -55,7 +55,7 @@
         <translation>Ejemplo</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/ExampleDialog.cpp" line="+20"/>
+        <location filename="../ui/mainwindow/ExampleDialog.cpp" line="+23"/>
         <source>“%1” (%2): ticked</source>
         <translation>«%1» (%2): marcada</translation>
     </message>
@@ -65,7 +65,7 @@
         <translation>«%1» (%2): sin marcar</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>Use the start and destination in the search &amp;inspector</source>
         <translation>Usar el inicio y el destino en el &amp;inspector de búsqueda</translation>
     </message>
@@ -105,12 +105,12 @@
         <translation>Para seguirlo en la ventana principal, haz clic en el inicio y luego en el destino, con estos ajustes en Opciones &gt; Ajustes del programa:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>distance ordering</source>
         <translation>orden por distancia</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>loop elimination</source>
         <translation>eliminación de bucles</translation>
     </message>
@@ -257,7 +257,7 @@
 <context>
     <name>ExportAnimation</name>
     <message>
-        <location filename="../ui/inspector/ExportAnimation.cpp" line="+39"/>
+        <location filename="../ui/inspector/ExportAnimation.cpp" line="+48"/>
         <source>The cells are %L1 pixels, to keep the frames within %L2 pixels.</source>
         <translation>Las casillas miden %L1 píxeles, para que los fotogramas no pasen de %L2 píxeles.</translation>
     </message>
@@ -1029,7 +1029,7 @@ posible</translation>
 <context>
     <name>InspectorForm</name>
     <message>
-        <location filename="../ui/inspector/InspectorForm.cpp" line="+36"/>
+        <location filename="../ui/inspector/InspectorForm.cpp" line="+38"/>
         <source>Search region</source>
         <translation>Zona de búsqueda</translation>
     </message>
@@ -1059,7 +1059,7 @@ posible</translation>
         <translation>%1, de %2 a %3.</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/StepPanel.cpp" line="+83"/>
+        <location filename="../ui/inspector/StepPanel.cpp" line="+84"/>
         <source>This search took more than %L1 steps: too many to keep for stepping through. Its result and counts:</source>
         <translation>Esta búsqueda dio más de %L1 pasos: demasiados para guardarlos y recorrerlos paso a paso. Su resultado y sus cuentas:</translation>
     </message>
@@ -1083,7 +1083,7 @@ Frontera máxima: %L3</translation>
         <translation>Esta es una búsqueda en un laberinto anterior: el laberinto ha cambiado desde entonces.</translation>
     </message>
     <message>
-        <location line="+320"/>
+        <location line="+322"/>
         <source>Save the inspector&apos;s picture</source>
         <translation>Guardar la imagen del inspector</translation>
     </message>
@@ -1185,7 +1185,7 @@ Frontera máxima: %L3</translation>
         <translation>Casillas en &amp;blanco para que el alumno las numere, y un recuadro para lo que viene después</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/PrintHandoutDialog.cpp" line="+57"/>
+        <location filename="../ui/inspector/PrintHandoutDialog.cpp" line="+69"/>
         <source>&amp;Key steps: the start, ten steps spread over the search, each new round or meeting, the end</source>
         <translation>&amp;Pasos clave: el inicio, diez pasos repartidos por la búsqueda, cada ronda nueva o encuentro, el final</translation>
     </message>
@@ -1215,12 +1215,12 @@ Frontera máxima: %L3</translation>
         <translation>&amp;Imprimir…</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+70"/>
         <source>The maze&apos;s cells are too small on this paper to write in.</source>
         <translation>Las casillas del laberinto son demasiado pequeñas en este papel para escribir en ellas.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+15"/>
         <source>%1 steps: more than a handout holds (%2). Choose a larger N.</source>
         <translation>%1 pasos: más de los que caben en una ficha (%2). Elige un N mayor.</translation>
     </message>
@@ -1673,7 +1673,7 @@ Frontera máxima: %L3</translation>
         <translation>&amp;Exportar…</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+29"/>
         <source>Frames of %1 x %2 pixels</source>
         <translation>Fotogramas de %1 x %2 píxeles</translation>
     </message>
@@ -1793,7 +1793,7 @@ Frontera máxima: %L3</translation>
 <context>
     <name>RaceRanking</name>
     <message>
-        <location filename="../ui/race/RaceRanking.cpp" line="+71"/>
+        <location filename="../ui/race/RaceRanking.cpp" line="+114"/>
         <source>No search found a path: the destination cannot be reached from the start.</source>
         <translation>Ninguna búsqueda encontró un camino: el destino no se puede alcanzar desde el inicio.</translation>
     </message>
@@ -2039,17 +2039,17 @@ Frontera máxima: %L3</translation>
         <translation>Todo el laberinto</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../ui/race/RaceRanking.cpp" line="-102"/>
         <source>Search</source>
         <translation>Búsqueda</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Found</source>
         <translation>Encontrado</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Path length</source>
         <translation>Longitud del camino</translation>
     </message>
@@ -2059,12 +2059,12 @@ Frontera máxima: %L3</translation>
         <translation>El más corto</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Cells expanded</source>
         <translation>Casillas expandidas</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Largest frontier</source>
         <translation>Frontera máxima</translation>
     </message>
@@ -2074,7 +2074,7 @@ Frontera máxima: %L3</translation>
         <translation>Pasos hasta terminar</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location filename="../ui/race/RaceSearchesForm.cpp" line="+131"/>
         <source>From (%1,%2) to (%3,%4)</source>
         <translation>De (%1,%2) a (%3,%4)</translation>
     </message>
@@ -2089,29 +2089,27 @@ Frontera máxima: %L3</translation>
         <translation>La clasificación aparece cuando todas las búsquedas han terminado (Fin salta hasta allí).</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <location line="+2"/>
+        <location filename="../ui/race/RaceRanking.cpp" line="+8"/>
         <source>yes</source>
         <translation>sí</translation>
     </message>
     <message>
-        <location line="-2"/>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>no</source>
         <translation>no</translation>
     </message>
     <message>
-        <location line="-223"/>
+        <location filename="../ui/race/RaceSearchesForm.cpp" line="-209"/>
         <source>This race ran on an earlier maze: the maze has changed since. Search again in the main window to race on it.</source>
         <translation>Esta carrera se hizo en un laberinto anterior: el laberinto ha cambiado desde entonces. Vuelve a buscar en la ventana principal para hacer la carrera en él.</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+130"/>
         <source>No start and destination yet. Choose Mode &gt; Orvanta and click a start cell and a destination cell, or open an example from File &gt; Examples and press “Race searches on them”; the race then runs on them.</source>
         <translation>Aún no hay inicio ni destino. Elige Modo &gt; Orvanta y haz clic en una casilla de inicio y en una casilla de destino, o abre un ejemplo desde Archivo &gt; Ejemplos y pulsa «Hacer una carrera de búsquedas con ellos»; luego la carrera se hace con ellos.</translation>
     </message>
     <message>
-        <location line="+186"/>
+        <location line="+169"/>
         <source>Save the race&apos;s picture</source>
         <translation>Guardar la imagen de la carrera</translation>
     </message>
@@ -2134,34 +2132,29 @@ Frontera máxima: %L3</translation>
 <context>
     <name>ReplayDescription</name>
     <message>
-        <location filename="../ui/inspector/DepthFirstWords.cpp" line="+17"/>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+17"/>
+        <location filename="../ui/inspector/StepWords.cpp" line="+9"/>
         <source>left</source>
         <translation>izquierda</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+1"/>
         <source>up</source>
         <translation>arriba</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+1"/>
         <location filename="../ui/inspector/StepPanel.cpp" line="-65"/>
+        <location filename="../ui/inspector/StepWords.cpp" line="+1"/>
         <source>right</source>
         <translation>derecha</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+1"/>
+        <location filename="../ui/inspector/StepWords.cpp" line="+1"/>
         <source>down</source>
         <translation>abajo</translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+16"/>
         <location filename="../ui/inspector/StepPanel.cpp" line="+3"/>
+        <location filename="../ui/inspector/StepWords.cpp" line="+16"/>
         <source>%Ln step(s)</source>
         <translation>
             <numerusform>%Ln paso</numerusform>
@@ -2169,8 +2162,7 @@ Frontera máxima: %L3</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+4"/>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+4"/>
+        <location filename="../ui/inspector/StepWords.cpp" line="+5"/>
         <source>%Ln cell(s)</source>
         <translation>
             <numerusform>%Ln casilla</numerusform>
@@ -2178,12 +2170,12 @@ Frontera máxima: %L3</translation>
         </translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location filename="../ui/inspector/DepthFirstWords.cpp" line="+16"/>
         <source>push %1</source>
         <translation>apilar %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>from %1 try %2: push %3, distance %4; no more directions to try at %1</source>
         <translation>desde %1 probar hacia %2: apilar %3, distancia %4; no quedan direcciones que probar en %1</translation>
     </message>
@@ -2209,17 +2201,17 @@ Frontera máxima: %L3</translation>
         </translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+23"/>
         <source>nothing more to try at %1: back to %2</source>
         <translation>nada más que probar en %1: volver a %2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>arrive at %1: the stack is the path, %2</source>
         <translation>llegar a %1: la pila es el camino, %2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>no path: every cell the start can reach has been tried, and the stack is empty</source>
         <translation>sin camino: se han probado todas las casillas a las que se llega desde el inicio, y la pila está vacía</translation>
     </message>
@@ -2229,7 +2221,7 @@ Frontera máxima: %L3</translation>
         <translation>eliminación de bucles, pasada %1: %2 está junto a %3, así que se quitan las casillas que hay entre ellas (%4)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>loop elimination, pass %1 finds no shortcut: the final path has %2</source>
         <translation>eliminación de bucles, la pasada %1 no encuentra ningún atajo: el camino final tiene %2</translation>
     </message>
@@ -2254,7 +2246,7 @@ Frontera máxima: %L3</translation>
         <translation>por probar</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Pushes: %L1
 Backtracks: %L2
 On the stack: %3
@@ -2265,7 +2257,7 @@ En la pila: %3
 Máximo en la pila: %4</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+13"/>
         <location filename="../ui/inspector/StepPanel.cpp" line="-7"/>
         <source>Directions at %1, nearest the destination first:</source>
         <translation>Direcciones en %1, la más cercana al destino primero:</translation>
@@ -2276,13 +2268,13 @@ Máximo en la pila: %4</translation>
         <translation>Direcciones en %1, en el orden fijo:</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <location filename="../ui/inspector/StepPanel.cpp" line="+2"/>
         <source>%1. %2 (distance %3): %4</source>
         <translation>%1. %2 (distancia %3): %4</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+7"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+22"/>
         <source>g %1 + h %2 = f %3</source>
         <translation>g %1 + h %2 = f %3</translation>
     </message>
@@ -2298,7 +2290,7 @@ Máximo en la pila: %4</translation>
         <translation>profundidad %1</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location filename="../ui/inspector/StepWords.cpp" line="+11"/>
         <source>moves there</source>
         <translation>va allí</translation>
     </message>
@@ -2313,18 +2305,17 @@ Máximo en la pila: %4</translation>
         <translation>alcanzada con una g menor: actualizada</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>reached by the other side: the sides meet</source>
         <translation>alcanzada por el otro lado: los lados se encuentran</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/DepthFirstWords.cpp" line="-47"/>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+2"/>
+        <location line="+3"/>
         <source>a wall</source>
         <translation>una pared</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+3"/>
+        <location line="+3"/>
         <source>entered already</source>
         <translation>ya visitada</translation>
     </message>
@@ -2334,25 +2325,23 @@ Máximo en la pila: %4</translation>
         <translation>ya tomada</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/DepthFirstWords.cpp" line="-2"/>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+15"/>
         <location filename="../ui/inspector/StepPanel.cpp" line="+3"/>
+        <location filename="../ui/inspector/StepWords.cpp" line="+15"/>
         <source>outside the search region</source>
         <translation>fuera de la zona de búsqueda</translation>
     </message>
     <message>
-        <location line="-2"/>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+2"/>
+        <location filename="../ui/inspector/StepWords.cpp" line="+2"/>
         <source>outside the grid</source>
         <translation>fuera de la cuadrícula</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+4"/>
+        <location line="+4"/>
         <source>not tried</source>
         <translation>sin probar</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+21"/>
         <source>%1 and %2</source>
         <translation>%1 y %2</translation>
     </message>
@@ -2377,7 +2366,7 @@ Máximo en la pila: %4</translation>
         <translation>nada nuevo que añadir</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>the destination&apos;s side</source>
         <translation>el lado del destino</translation>
     </message>
@@ -2387,7 +2376,7 @@ Máximo en la pila: %4</translation>
         <translation>el lado del inicio</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+9"/>
         <source>turn left</source>
         <translation>girar a la izquierda</translation>
     </message>
@@ -2407,13 +2396,13 @@ Máximo en la pila: %4</translation>
         <translation>dar media vuelta</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/DepthFirstWords.cpp" line="-53"/>
+        <location filename="../ui/inspector/DepthFirstWords.cpp" line="-103"/>
         <location filename="../ui/inspector/ReplayDescription.cpp" line="+10"/>
         <source>start at %1, the only cell on the stack</source>
         <translation>empezar en %1, la única casilla de la pila</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+3"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+2"/>
         <source>stand on the start %1 facing right, the left hand on the wall</source>
         <translation>situarse en el inicio %1 mirando a la derecha, con la mano izquierda en la pared</translation>
     </message>
@@ -2423,7 +2412,7 @@ Máximo en la pila: %4</translation>
         <translation>%2: añadir %1 a su cola</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>%1 takes %2: %3; %4</source>
         <translation>%1 toma %2: %3; %4</translation>
     </message>
@@ -2469,7 +2458,7 @@ Máximo en la pila: %4</translation>
         <translation>avanzar</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>the sides meet</source>
         <translation>los lados se encuentran</translation>
     </message>
@@ -2494,7 +2483,7 @@ Máximo en la pila: %4</translation>
         <translation>sin camino: el inicio está rodeado de paredes</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="-127"/>
+        <location filename="../ui/inspector/StepWords.cpp" line="-17"/>
         <source>in the open set already</source>
         <translation>ya está en el conjunto abierto</translation>
     </message>
@@ -2514,12 +2503,12 @@ Máximo en la pila: %4</translation>
         <translation>ya está en la cola</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="-41"/>
         <source>add the start %1 to the open set: %2</source>
         <translation>poner el inicio %1 en el conjunto abierto: %2</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>add the start %1 to the queue: %2</source>
         <translation>poner el inicio %1 en la cola: %2</translation>
     </message>
@@ -2545,12 +2534,12 @@ Máximo en la pila: %4</translation>
         <translation>sin camino: no queda nada en la cola</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+45"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+42"/>
         <source>back on %1 facing the same way: it walks in a circle, and the destination is not on the walls it follows</source>
         <translation>de nuevo en %1 mirando hacia el mismo lado: camina en círculo, y el destino no está junto a las paredes que sigue</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>loop elimination: a shortcut</source>
         <translation>eliminación de bucles: un atajo</translation>
     </message>
@@ -2600,7 +2589,7 @@ Máximo en la pila: %4</translation>
         <translation>Seguidor de paredes (mano izquierda)</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+17"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+16"/>
         <source>%1, distance ordering off, loop elimination off</source>
         <translation>%1, sin orden por distancia, sin eliminación de bucles</translation>
     </message>
@@ -2635,7 +2624,7 @@ Máximo en la pila: %4</translation>
         <translation>Paso %L1 de %L2: %3</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Moves: %L1
 Cells stood on: %L2
 Hand: left, on the wall</source>
@@ -2644,7 +2633,7 @@ Casillas pisadas: %L2
 Mano: izquierda, en la pared</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>In the open set: %1</source>
         <translation>En el conjunto abierto: %1</translation>
     </message>
@@ -2737,7 +2726,7 @@ Mirando hacia: %1</translation>
         <translation>El seguidor de paredes no guarda frontera: solo su mano y su dirección.</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+21"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+23"/>
         <source>  (destination&apos;s side)</source>
         <translation>  (lado del destino)</translation>
     </message>
@@ -2752,56 +2741,50 @@ Mirando hacia: %1</translation>
         <translation>... y %1 más</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>No path: the wall follower walks in a circle.</source>
         <translation>Sin camino: el seguidor de paredes camina en círculo.</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/DepthFirstWords.cpp" line="+107"/>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+1"/>
+        <location line="+1"/>
         <source>No path: the destination cannot be reached from the start.</source>
         <translation>Sin camino: desde el inicio no se puede llegar al destino.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+2"/>
+        <location line="+3"/>
         <source>Path found: %1
 </source>
         <translation>Camino encontrado: %1
 </translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+2"/>
+        <location line="+4"/>
         <source>After loop elimination: %1
 </source>
         <translation>Tras eliminar bucles: %1
 </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Loop elimination off: it stays %1
 </source>
         <translation>Eliminación de bucles desactivada: sigue con %1
 </translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+2"/>
+        <location line="+3"/>
         <source>Shortest possible: %1
 </source>
         <translation>El más corto posible: %1
 </translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+2"/>
+        <location line="+2"/>
         <source>The path is as short as it can be.</source>
         <translation>El camino es el más corto posible.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+1"/>
+        <location line="+1"/>
         <location filename="../ui/inspector/StepPanel.cpp" line="+1"/>
         <source>The path is %1 longer than it has to be.</source>
         <translation>El camino tiene %1 más de lo necesario.</translation>
@@ -2868,12 +2851,12 @@ Mirando hacia: %1</translation>
         <location line="+21"/>
         <location line="+23"/>
         <location line="+22"/>
-        <location filename="../ui/inspector/TrailLegend.cpp" line="+43"/>
+        <location line="+42"/>
         <source>current cell</source>
         <translation>casilla actual</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="-63"/>
         <source>where the sides met</source>
         <translation>donde se encontraron los lados</translation>
     </message>
@@ -2902,12 +2885,12 @@ Mirando hacia: %1</translation>
     </message>
     <message>
         <location line="-61"/>
-        <location filename="../ui/inspector/TrailLegend.cpp" line="+8"/>
+        <location line="+150"/>
         <source>path found, before elimination</source>
         <translation>camino encontrado, antes de eliminar</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="-107"/>
         <source>numbers: g+h above f</source>
         <translation>números: g+h sobre f</translation>
     </message>
@@ -2929,22 +2912,22 @@ Mirando hacia: %1</translation>
         <translation>números: distancia desde su extremo</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/TrailLegend.cpp" line="-12"/>
+        <location line="+59"/>
         <source>on the stack, numbered</source>
         <translation>en la pila, con número</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>entered and abandoned</source>
         <translation>visitadas y abandonadas</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+3"/>
         <source>shortcut of the loop elimination</source>
         <translation>atajo de la eliminación de bucles</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>final path</source>
         <translation>camino final</translation>
     </message>

@@ -55,7 +55,7 @@
         <translation>Pavyzdys</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/ExampleDialog.cpp" line="+20"/>
+        <location filename="../ui/mainwindow/ExampleDialog.cpp" line="+23"/>
         <source>“%1” (%2): ticked</source>
         <translation>„%1“ (%2): pažymėta</translation>
     </message>
@@ -65,7 +65,7 @@
         <translation>„%1“ (%2): nepažymėta</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>Use the start and destination in the search &amp;inspector</source>
         <translation>Naudoti pradžią ir tikslą paieškos &amp;inspektoriuje</translation>
     </message>
@@ -105,12 +105,12 @@
         <translation>Norėdami tai pakartoti pagrindiniame lange, spustelėkite pradžią, paskui tikslą, su šiomis nuostatomis meniu Parinktys &gt; Programos nuostatos:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>distance ordering</source>
         <translation>rikiavimas pagal atstumą</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>loop elimination</source>
         <translation>kilpų šalinimas</translation>
     </message>
@@ -257,7 +257,7 @@
 <context>
     <name>ExportAnimation</name>
     <message>
-        <location filename="../ui/inspector/ExportAnimation.cpp" line="+39"/>
+        <location filename="../ui/inspector/ExportAnimation.cpp" line="+48"/>
         <source>The cells are %L1 pixels, to keep the frames within %L2 pixels.</source>
         <translation>Langelio kraštinė – %L1 px, kad kadrai neviršytų %L2 px.</translation>
     </message>
@@ -1029,7 +1029,7 @@ galimas</translation>
 <context>
     <name>InspectorForm</name>
     <message>
-        <location filename="../ui/inspector/InspectorForm.cpp" line="+36"/>
+        <location filename="../ui/inspector/InspectorForm.cpp" line="+38"/>
         <source>Search region</source>
         <translation>Paieškos sritis</translation>
     </message>
@@ -1059,7 +1059,7 @@ galimas</translation>
         <translation>%1, nuo %2 iki %3.</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/StepPanel.cpp" line="+83"/>
+        <location filename="../ui/inspector/StepPanel.cpp" line="+84"/>
         <source>This search took more than %L1 steps: too many to keep for stepping through. Its result and counts:</source>
         <translation>Ši paieška truko daugiau nei %L1 žingsnių: per daug, kad juos būtų galima peržiūrėti po vieną. Jos rezultatas ir skaičiai:</translation>
     </message>
@@ -1083,7 +1083,7 @@ Didžiausias frontas: %L3</translation>
         <translation>Tai paieška ankstesniame labirinte: labirintas nuo tada pasikeitė.</translation>
     </message>
     <message>
-        <location line="+320"/>
+        <location line="+322"/>
         <source>Save the inspector&apos;s picture</source>
         <translation>Įrašyti inspektoriaus paveikslą</translation>
     </message>
@@ -1186,7 +1186,7 @@ Didžiausias frontas: %L3</translation>
         <translation>&amp;Tušti langeliai mokiniui sunumeruoti ir laukelis tam, kas bus toliau</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/PrintHandoutDialog.cpp" line="+57"/>
+        <location filename="../ui/inspector/PrintHandoutDialog.cpp" line="+69"/>
         <source>&amp;Key steps: the start, ten steps spread over the search, each new round or meeting, the end</source>
         <translation>&amp;Svarbiausi žingsniai: pradžia, dešimt žingsnių per visą paiešką, kiekvienas naujas ratas ar susitikimas, pabaiga</translation>
     </message>
@@ -1216,12 +1216,12 @@ Didžiausias frontas: %L3</translation>
         <translation>Spa&amp;usdinti…</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+70"/>
         <source>The maze&apos;s cells are too small on this paper to write in.</source>
         <translation>Labirinto langeliai šiame popieriuje per maži, kad juose būtų galima rašyti.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+15"/>
         <source>%1 steps: more than a handout holds (%2). Choose a larger N.</source>
         <translation>Žingsnių: %1 – daugiau, nei telpa mokinio lape (%2). Pasirinkite didesnį N.</translation>
     </message>
@@ -1676,7 +1676,7 @@ Didžiausias frontas: %L3</translation>
         <translation>&amp;Eksportuoti…</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+29"/>
         <source>Frames of %1 x %2 pixels</source>
         <translation>Kadrai %1 x %2 pikselių</translation>
     </message>
@@ -1799,7 +1799,7 @@ Didžiausias frontas: %L3</translation>
 <context>
     <name>RaceRanking</name>
     <message>
-        <location filename="../ui/race/RaceRanking.cpp" line="+71"/>
+        <location filename="../ui/race/RaceRanking.cpp" line="+114"/>
         <source>No search found a path: the destination cannot be reached from the start.</source>
         <translation>Nė viena paieška nerado kelio: iš pradžios tikslo pasiekti neįmanoma.</translation>
     </message>
@@ -2050,17 +2050,17 @@ Didžiausias frontas: %L3</translation>
         <translation>Visas labirintas</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../ui/race/RaceRanking.cpp" line="-102"/>
         <source>Search</source>
         <translation>Paieška</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Found</source>
         <translation>Rasta</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Path length</source>
         <translation>Kelio ilgis</translation>
     </message>
@@ -2070,12 +2070,12 @@ Didžiausias frontas: %L3</translation>
         <translation>Trumpiausias</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Cells expanded</source>
         <translation>Išplėsta langelių</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Largest frontier</source>
         <translation>Didžiausias frontas</translation>
     </message>
@@ -2085,7 +2085,7 @@ Didžiausias frontas: %L3</translation>
         <translation>Žingsnių iki pabaigos</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location filename="../ui/race/RaceSearchesForm.cpp" line="+131"/>
         <source>From (%1,%2) to (%3,%4)</source>
         <translation>Nuo (%1,%2) iki (%3,%4)</translation>
     </message>
@@ -2100,29 +2100,27 @@ Didžiausias frontas: %L3</translation>
         <translation>Reitingas bus parodytas, kai visos paieškos baigs (klavišas End nušoka ten).</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <location line="+2"/>
+        <location filename="../ui/race/RaceRanking.cpp" line="+8"/>
         <source>yes</source>
         <translation>taip</translation>
     </message>
     <message>
-        <location line="-2"/>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>no</source>
         <translation>ne</translation>
     </message>
     <message>
-        <location line="-223"/>
+        <location filename="../ui/race/RaceSearchesForm.cpp" line="-209"/>
         <source>This race ran on an earlier maze: the maze has changed since. Search again in the main window to race on it.</source>
         <translation>Šios lenktynės vyko ankstesniame labirinte: nuo tada labirintas pasikeitė. Ieškokite iš naujo pagrindiniame lange, kad lenktynės vyktų jame.</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+130"/>
         <source>No start and destination yet. Choose Mode &gt; Orvanta and click a start cell and a destination cell, or open an example from File &gt; Examples and press “Race searches on them”; the race then runs on them.</source>
         <translation>Pradžios ir tikslo dar nėra. Pasirinkite Režimas &gt; Orvanta ir spustelėkite pradžios ir tikslo langelius arba atverkite pavyzdį per Failas &gt; Pavyzdžiai ir paspauskite „Paieškų lenktynės su jais“; tada lenktynės vyks tarp jų.</translation>
     </message>
     <message>
-        <location line="+186"/>
+        <location line="+169"/>
         <source>Save the race&apos;s picture</source>
         <translation>Įrašyti lenktynių paveikslą</translation>
     </message>
@@ -2145,34 +2143,29 @@ Didžiausias frontas: %L3</translation>
 <context>
     <name>ReplayDescription</name>
     <message>
-        <location filename="../ui/inspector/DepthFirstWords.cpp" line="+17"/>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+17"/>
+        <location filename="../ui/inspector/StepWords.cpp" line="+9"/>
         <source>left</source>
         <translation>kairėn</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+1"/>
         <source>up</source>
         <translation>aukštyn</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+1"/>
         <location filename="../ui/inspector/StepPanel.cpp" line="-65"/>
+        <location filename="../ui/inspector/StepWords.cpp" line="+1"/>
         <source>right</source>
         <translation>dešinėn</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+1"/>
+        <location filename="../ui/inspector/StepWords.cpp" line="+1"/>
         <source>down</source>
         <translation>žemyn</translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+16"/>
         <location filename="../ui/inspector/StepPanel.cpp" line="+3"/>
+        <location filename="../ui/inspector/StepWords.cpp" line="+16"/>
         <source>%Ln step(s)</source>
         <translation>
             <numerusform>%Ln žingsnis</numerusform>
@@ -2181,8 +2174,7 @@ Didžiausias frontas: %L3</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+4"/>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+4"/>
+        <location filename="../ui/inspector/StepWords.cpp" line="+5"/>
         <source>%Ln cell(s)</source>
         <translation>
             <numerusform>%Ln langelis</numerusform>
@@ -2191,12 +2183,12 @@ Didžiausias frontas: %L3</translation>
         </translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location filename="../ui/inspector/DepthFirstWords.cpp" line="+16"/>
         <source>push %1</source>
         <translation>įdėti %1 į dėklą</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>from %1 try %2: push %3, distance %4; no more directions to try at %1</source>
         <translation>iš %1 bandyti %2: įdėti %3 į dėklą, atstumas %4; ties %1 nebeliko neišbandytų krypčių</translation>
     </message>
@@ -2224,17 +2216,17 @@ Didžiausias frontas: %L3</translation>
         </translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+23"/>
         <source>nothing more to try at %1: back to %2</source>
         <translation>ties %1 nebėra ką bandyti: grįžti į %2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>arrive at %1: the stack is the path, %2</source>
         <translation>atvykti į %1: dėklas – tai kelias, %2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>no path: every cell the start can reach has been tried, and the stack is empty</source>
         <translation>kelio nėra: išbandyti visi langeliai, kuriuos galima pasiekti iš pradžios, ir dėklas tuščias</translation>
     </message>
@@ -2244,7 +2236,7 @@ Didžiausias frontas: %L3</translation>
         <translation>kilpų šalinimas, peržiūra %1: %2 yra šalia %3, todėl tarp jų iškerpama: %4</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>loop elimination, pass %1 finds no shortcut: the final path has %2</source>
         <translation>kilpų šalinimas, peržiūra %1 sutrumpinimų neranda: galutinio kelio ilgis – %2</translation>
     </message>
@@ -2269,7 +2261,7 @@ Didžiausias frontas: %L3</translation>
         <translation>dar reikia išbandyti</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Pushes: %L1
 Backtracks: %L2
 On the stack: %3
@@ -2280,7 +2272,7 @@ Dėkle: %3
 Daugiausia dėkle: %4</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+13"/>
         <location filename="../ui/inspector/StepPanel.cpp" line="-7"/>
         <source>Directions at %1, nearest the destination first:</source>
         <translation>Kryptys ties %1, artimiausia tikslui pirma:</translation>
@@ -2291,13 +2283,13 @@ Daugiausia dėkle: %4</translation>
         <translation>Kryptys ties %1, nustatyta tvarka:</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <location filename="../ui/inspector/StepPanel.cpp" line="+2"/>
         <source>%1. %2 (distance %3): %4</source>
         <translation>%1. %2 (atstumas %3): %4</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+7"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+22"/>
         <source>g %1 + h %2 = f %3</source>
         <translation>g %1 + h %2 = f %3</translation>
     </message>
@@ -2313,7 +2305,7 @@ Daugiausia dėkle: %4</translation>
         <translation>gylis %1</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location filename="../ui/inspector/StepWords.cpp" line="+11"/>
         <source>moves there</source>
         <translation>eina ten</translation>
     </message>
@@ -2328,18 +2320,17 @@ Daugiausia dėkle: %4</translation>
         <translation>pasiektas su mažesniu g: atnaujintas</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>reached by the other side: the sides meet</source>
         <translation>pasiektas kitos pusės: pusės susitinka</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/DepthFirstWords.cpp" line="-47"/>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+2"/>
+        <location line="+3"/>
         <source>a wall</source>
         <translation>siena</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+3"/>
+        <location line="+3"/>
         <source>entered already</source>
         <translation>jau aplankytas</translation>
     </message>
@@ -2349,25 +2340,23 @@ Daugiausia dėkle: %4</translation>
         <translation>jau paimtas</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/DepthFirstWords.cpp" line="-2"/>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+15"/>
         <location filename="../ui/inspector/StepPanel.cpp" line="+3"/>
+        <location filename="../ui/inspector/StepWords.cpp" line="+15"/>
         <source>outside the search region</source>
         <translation>už paieškos srities</translation>
     </message>
     <message>
-        <location line="-2"/>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+2"/>
+        <location filename="../ui/inspector/StepWords.cpp" line="+2"/>
         <source>outside the grid</source>
         <translation>už tinklelio ribų</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+4"/>
+        <location line="+4"/>
         <source>not tried</source>
         <translation>nebandytas</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+21"/>
         <source>%1 and %2</source>
         <translation>%1 ir %2</translation>
     </message>
@@ -2392,7 +2381,7 @@ Daugiausia dėkle: %4</translation>
         <translation>nėra ko naujo įrašyti</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>the destination&apos;s side</source>
         <translation>tikslo pusė</translation>
     </message>
@@ -2402,7 +2391,7 @@ Daugiausia dėkle: %4</translation>
         <translation>pradžios pusė</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+9"/>
         <source>turn left</source>
         <translation>pasukti kairėn</translation>
     </message>
@@ -2422,13 +2411,13 @@ Daugiausia dėkle: %4</translation>
         <translation>apsisukti</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/DepthFirstWords.cpp" line="-53"/>
+        <location filename="../ui/inspector/DepthFirstWords.cpp" line="-103"/>
         <location filename="../ui/inspector/ReplayDescription.cpp" line="+10"/>
         <source>start at %1, the only cell on the stack</source>
         <translation>pradėti nuo %1, vienintelio langelio dėkle</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+3"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+2"/>
         <source>stand on the start %1 facing right, the left hand on the wall</source>
         <translation>stovėti pradžioje %1, žiūrėti dešinėn, kairė ranka ant sienos</translation>
     </message>
@@ -2438,7 +2427,7 @@ Daugiausia dėkle: %4</translation>
         <translation>įrašyti %1 į eilę (%2)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>%1 takes %2: %3; %4</source>
         <translation>%1 ima %2: %3; %4</translation>
     </message>
@@ -2484,7 +2473,7 @@ Daugiausia dėkle: %4</translation>
         <translation>eiti toliau</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>the sides meet</source>
         <translation>pusės susitinka</translation>
     </message>
@@ -2509,7 +2498,7 @@ Daugiausia dėkle: %4</translation>
         <translation>kelio nėra: pradžia apsupta sienų</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="-127"/>
+        <location filename="../ui/inspector/StepWords.cpp" line="-17"/>
         <source>in the open set already</source>
         <translation>jau yra atvirojoje aibėje</translation>
     </message>
@@ -2529,12 +2518,12 @@ Daugiausia dėkle: %4</translation>
         <translation>jau yra eilėje</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="-41"/>
         <source>add the start %1 to the open set: %2</source>
         <translation>įrašyti pradžią %1 į atvirąją aibę: %2</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>add the start %1 to the queue: %2</source>
         <translation>įrašyti pradžią %1 į eilę: %2</translation>
     </message>
@@ -2560,12 +2549,12 @@ Daugiausia dėkle: %4</translation>
         <translation>kelio nėra: eilė tuščia</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+45"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+42"/>
         <source>back on %1 facing the same way: it walks in a circle, and the destination is not on the walls it follows</source>
         <translation>vėl ties %1, žiūri ta pačia kryptimi: sekėjas eina ratu, o tikslas nėra prie sienų, kurias jis seka</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>loop elimination: a shortcut</source>
         <translation>kilpų šalinimas: sutrumpinimas</translation>
     </message>
@@ -2615,7 +2604,7 @@ Daugiausia dėkle: %4</translation>
         <translation>Sienos sekimas (kaire ranka)</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+17"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+16"/>
         <source>%1, distance ordering off, loop elimination off</source>
         <translation>%1, rikiavimas pagal atstumą išjungtas, kilpų šalinimas išjungtas</translation>
     </message>
@@ -2650,7 +2639,7 @@ Daugiausia dėkle: %4</translation>
         <translation>Žingsnis %L1 iš %L2: %3</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Moves: %L1
 Cells stood on: %L2
 Hand: left, on the wall</source>
@@ -2659,7 +2648,7 @@ Aplankyti langeliai: %L2
 Ranka: kairė, ant sienos</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>In the open set: %1</source>
         <translation>Atvirojoje aibėje: %1</translation>
     </message>
@@ -2752,7 +2741,7 @@ Facing: %1</source>
         <translation>Sienos sekėjas neturi fronto: tik ranką ir kryptį.</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+21"/>
+        <location filename="../ui/inspector/ReplayDescription.cpp" line="+23"/>
         <source>  (destination&apos;s side)</source>
         <translation>  (tikslo pusė)</translation>
     </message>
@@ -2767,56 +2756,50 @@ Facing: %1</source>
         <translation>... ir dar %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>No path: the wall follower walks in a circle.</source>
         <translation>Kelio nėra: sienos sekėjas eina ratu.</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/DepthFirstWords.cpp" line="+107"/>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+1"/>
+        <location line="+1"/>
         <source>No path: the destination cannot be reached from the start.</source>
         <translation>Kelio nėra: tikslo negalima pasiekti iš pradžios.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+2"/>
+        <location line="+3"/>
         <source>Path found: %1
 </source>
         <translation>Rastas kelias: %1
 </translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+2"/>
+        <location line="+4"/>
         <source>After loop elimination: %1
 </source>
         <translation>Po kilpų šalinimo: %1
 </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Loop elimination off: it stays %1
 </source>
         <translation>Kilpų šalinimas išjungtas: lieka %1
 </translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+2"/>
+        <location line="+3"/>
         <source>Shortest possible: %1
 </source>
         <translation>Trumpiausias galimas: %1
 </translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+2"/>
+        <location line="+2"/>
         <source>The path is as short as it can be.</source>
         <translation>Kelias trumpiausias, koks tik gali būti.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location filename="../ui/inspector/ReplayDescription.cpp" line="+1"/>
+        <location line="+1"/>
         <location filename="../ui/inspector/StepPanel.cpp" line="+1"/>
         <source>The path is %1 longer than it has to be.</source>
         <translation>Kelias ilgesnis, nei reikia; perteklius – %1.</translation>
@@ -2883,12 +2866,12 @@ Facing: %1</source>
         <location line="+21"/>
         <location line="+23"/>
         <location line="+22"/>
-        <location filename="../ui/inspector/TrailLegend.cpp" line="+43"/>
+        <location line="+42"/>
         <source>current cell</source>
         <translation>dabartinis langelis</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="-63"/>
         <source>where the sides met</source>
         <translation>kur pusės susitiko</translation>
     </message>
@@ -2917,12 +2900,12 @@ Facing: %1</source>
     </message>
     <message>
         <location line="-61"/>
-        <location filename="../ui/inspector/TrailLegend.cpp" line="+8"/>
+        <location line="+150"/>
         <source>path found, before elimination</source>
         <translation>rastas kelias prieš šalinimą</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="-107"/>
         <source>numbers: g+h above f</source>
         <translation>skaičiai: g+h virš f</translation>
     </message>
@@ -2944,22 +2927,22 @@ Facing: %1</source>
         <translation>skaičiai: atstumas nuo savo galo</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/TrailLegend.cpp" line="-12"/>
+        <location line="+59"/>
         <source>on the stack, numbered</source>
         <translation>dėkle, sunumeruoti</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>entered and abandoned</source>
         <translation>aplankyti ir palikti</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+3"/>
         <source>shortcut of the loop elimination</source>
         <translation>kilpų šalinimo sutrumpinimas</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>final path</source>
         <translation>galutinis kelias</translation>
     </message>

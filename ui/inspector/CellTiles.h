@@ -52,7 +52,10 @@ class CellTiles {
     Algorithm algorithm_ = Algorithm::DepthFirst;
     QImage wallTile_;
     QImage pathwayTile_;
-    // By look's kind, mark and text, and by look.
+    // The tiles made, each once. A new look finds its tile by its kind, mark
+    // and the text of its values (tileIndex_), so that looks whose values
+    // read the same share a tile; a look seen before finds it at once by
+    // the whole look (lookTiles_), without writing its text again.
     std::vector<QImage> tiles_;
     QHash<QString, std::int32_t> tileIndex_;
     std::unordered_map<Look, std::int32_t, LookHash> lookTiles_;

@@ -14,7 +14,8 @@ namespace {
 
 // Cells smaller than this have no room to write a number in.
 constexpr int kSmallestBlank = 8;
-// The legend's swatches: the inspector's.
+// The legend's swatches are the inspector's size, so that the handout shows
+// the inspector's legend.
 constexpr int kLegendSwatch = 22;
 
 } // namespace

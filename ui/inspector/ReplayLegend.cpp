@@ -82,7 +82,8 @@ QImage Marks(const std::vector<Algorithm>& algorithms, const QImage& texture, in
     const QString values =
         numbers && algorithms.size() == 1 ? LegendValues(algorithms.front()) : QString();
     const QFont font = PictureFont(std::clamp(side * 2 / 3, 9, 12));
-    // A row holds its swatch, or its text wrapped where it is longer.
+    // A row is as high as its swatch, or as its text where the text wraps
+    // onto more lines than the swatch is high.
     const QFontMetrics metrics(font);
     const int textWidth = width - 2 * side - 8;
     std::vector<int> tops{0};

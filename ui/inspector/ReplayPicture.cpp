@@ -27,8 +27,6 @@ namespace {
 constexpr int kTextureSide = 8;
 // A ring's stamp reaches this far beyond its cell, for its blurred edge.
 constexpr int kRingMargin = 4;
-// Values are written into cells of at least this side.
-constexpr int kTextSide = 18;
 
 // The direction table: left, up, right, down.
 constexpr int kDx[] = {-1, 0, 1, 0};
@@ -71,7 +69,7 @@ QRect ReplayPicture::CellsUnder(const QRectF& box) const {
 
 void ReplayPicture::Cover(const QRectF& box) {
     if (covered_.size() != static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_))
-        return; // a flat picture keeps nothing
+        return; // a flat picture is drawn whole every time: nothing to redraw
     const QRect cells = CellsUnder(box);
     for (int y = cells.top(); y <= cells.bottom(); ++y)
         for (int x = cells.left(); x <= cells.right(); ++x)
@@ -278,7 +276,11 @@ QImage ReplayPicture::Render(const Replay& replay, QSize size, qreal ratio) {
     if (!textured)
         ForgetLooks();
 
-    // Begun only for what is not laid from layers and stamps.
+    // Most of a textured picture is laid from layers and ring stamps, which
+    // need no painter. The painter is begun the first time something is
+    // drawn straight into the picture (all of a flat picture, the wall
+    // follower's wedge), so that a step that draws nothing so does not pay
+    // for it.
     QPainter painter;
     const auto paint = [&]() -> QPainter& {
         if (!painter.isActive()) {

@@ -23,8 +23,8 @@ namespace {
 constexpr int kFrontierShown = 500;
 
 // The widest lines the panel shows, so that it is wide enough for them at
-// any step and never changes its width.
-// In the translation shown, built of the texts the panel shows.
+// any step and never changes its width. They are built of the panel's own
+// texts in the language shown, so the width fits every translation.
 QStringList WidestPanelLines() {
     return {
         ReplayDescription::tr("Directions at %1, nearest the destination first:")

@@ -21,14 +21,16 @@ QString StepWords::DirectionName(int direction) {
     return QCoreApplication::translate("ReplayDescription", kDirectionNames[direction & 3]);
 }
 
+// The count as an int first: lupdate does not see a text whose count is
+// written as a cast.
 QString StepWords::Steps(std::int64_t count) {
-    return QCoreApplication::translate("ReplayDescription", "%Ln step(s)", nullptr,
-                                       static_cast<int>(count));
+    const int n = static_cast<int>(count);
+    return QCoreApplication::translate("ReplayDescription", "%Ln step(s)", nullptr, n);
 }
 
 QString StepWords::Cells(std::int64_t count) {
-    return QCoreApplication::translate("ReplayDescription", "%Ln cell(s)", nullptr,
-                                       static_cast<int>(count));
+    const int n = static_cast<int>(count);
+    return QCoreApplication::translate("ReplayDescription", "%Ln cell(s)", nullptr, n);
 }
 
 QString StepWords::Distance(double distance) {

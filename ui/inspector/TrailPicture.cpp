@@ -217,9 +217,9 @@ QImage TrailPicture::Render(const Replay& replay, QSize size, qreal ratio) {
     const int columns = region.columns();
     const int rows = region.rows();
     const int cell = std::max(4, std::min(size.width() / columns, size.height() / rows));
-    // Every stack index is below the number of nodes, the cells entered but
-    // the destination: as many digits as that, the same at every step of the
-    // record.
+    // A stack index is always below the number of cells the search entered
+    // besides the destination, so no number has more digits than that
+    // count: the numbers keep one size at every step of the record.
     int digits = 1;
     for (std::int64_t n = replay.totals().expanded - (replay.found() ? 1 : 0); n >= 10; n /= 10)
         ++digits;

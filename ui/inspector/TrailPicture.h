@@ -15,7 +15,8 @@
 
 class Replay;
 
-// How ReplayPicture draws the depth-first search at one of its steps: the
+// How ReplayPicture draws the program's own search, the depth-first search
+// in the search region, at one of its steps: the
 // area searched with the program's textures, the creature on the start and
 // the carrot on the destination, and over them the cells entered and
 // abandoned, the stack as a numbered trail, the current cell, and once
