@@ -54,12 +54,6 @@ TPagrindineForm::TPagrindineForm(Notifier& notifier, QWidget* parent)
     FileOpen1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     FileOpen1->setShortcutContext(Qt::WindowShortcut);
     addAction(FileOpen1);
-    // The Open item shows the open action's key beside its caption. The key
-    // acts through the action alone: the item's copy is bound to the File
-    // menu widget itself, so it never competes with the action's key in the
-    // window (two shortcuts on one key would make Qt run neither).
-    MenuAtidaryti->setShortcut(FileOpen1->shortcut());
-    MenuAtidaryti->setShortcutContext(Qt::WidgetShortcut);
     // F10 opens the menus for the keyboard, as on the desktops.
     auto* openMenus = new QAction(this);
     openMenus->setShortcut(QKeySequence(Qt::Key_F10));

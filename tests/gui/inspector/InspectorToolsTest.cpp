@@ -23,14 +23,10 @@ TEST_F(InspectorTest, ToolsMenuSitsBetweenOptionsAndHelpAndSaysHowToStart) {
     EXPECT_EQ(tools[2]->text(), "Race searches…");
     for (QAction* item : tools)
         EXPECT_FALSE(item->shortcut().isEmpty());
-    // No two of the main window's items share a key. Open only shows the
-    // open action's Ctrl+O: its copy is bound to the File menu widget and
-    // acts nowhere in the window.
+    // No two of the main window's items share a key.
     QList<QKeySequence> keys;
     for (QAction* item : w().findChildren<QAction*>())
-        for (const QKeySequence& key : item->shortcutContext() == Qt::WidgetShortcut
-                                           ? QList<QKeySequence>()
-                                           : item->shortcuts()) {
+        for (const QKeySequence& key : item->shortcuts()) {
             EXPECT_FALSE(keys.contains(key)) << key.toString().toStdString();
             keys << key;
         }

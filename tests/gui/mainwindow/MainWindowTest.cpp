@@ -64,9 +64,9 @@ TEST_F(MainWindowTest, StartsAsAnEmptyMapInTheEditor) {
 }
 
 // The menus and items of the program keep their captions, their order and
-// their lack of shortcuts, but for Open, which shows the open action's Ctrl+O;
-// the editing additions are a menu of their own and one item before Exit, the
-// examples a submenu after Open, and Getting started follows About.
+// their lack of shortcuts; the editing additions are a menu of their own and
+// one item before Exit, the examples a submenu after Open, and Getting started
+// follows About.
 TEST_F(MainWindowTest, MenusHoldTheirItemsInOrderWithoutShortcuts) {
     const QStringList additions{"Save picture\u2026",  "Edit:",     "Undo",           "Redo", "",
                                 "Generate maze\u2026", "E&xamples", "Getting started"};
@@ -83,9 +83,7 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsInOrderWithoutShortcuts) {
             if (additions.contains(item->text()))
                 continue;
             own << item->text();
-            EXPECT_EQ(item->shortcut(),
-                      item == w().MenuAtidaryti ? w().FileOpen1->shortcut() : QKeySequence())
-                << item->text().toStdString();
+            EXPECT_TRUE(item->shortcut().isEmpty()) << item->text().toStdString();
         }
     }
     EXPECT_EQ(
