@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/inspector/EndPlacement.h"
 
+#include "model/search/Directions.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -54,10 +56,8 @@ Cell EndPlacement::Landing(const Grid& map, Cell cell, double side) {
 }
 
 Cell EndPlacement::Next(const Grid& map, Cell cell, int direction) {
-    static constexpr int kDx[] = {-1, 0, 1, 0};
-    static constexpr int kDy[] = {0, -1, 0, 1};
     do {
-        cell = {cell.x + kDx[direction], cell.y + kDy[direction]};
+        cell = {cell.x + kStepX[direction], cell.y + kStepY[direction]};
     } while (map.contains(cell.x, cell.y) && !Pathway(map, cell));
     return cell;
 }

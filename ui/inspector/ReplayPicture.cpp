@@ -3,6 +3,7 @@
 
 #include "animation/PictureFont.h"
 
+#include "model/search/Directions.h"
 #include "model/search/Replay.h"
 #include "model/search/SearchDescriptor.h"
 #include "ui/inspector/ReplayLegend.h"
@@ -27,10 +28,6 @@ namespace {
 constexpr int kTextureSide = 8;
 // A ring's stamp reaches this far beyond its cell, for its blurred edge.
 constexpr int kRingMargin = 4;
-
-// The direction table: left, up, right, down.
-constexpr int kDx[] = {-1, 0, 1, 0};
-constexpr int kDy[] = {0, -1, 0, 1};
 
 QPolygonF Centres(const std::vector<Cell>& cells, double side) {
     QPolygonF line;
@@ -361,7 +358,7 @@ QImage ReplayPicture::Render(const Replay& replay, QSize size, qreal ratio) {
         if (heading >= 0 && s >= kTextureSide) {
             // The wall follower's heading: a wedge pointing the way it faces.
             const QPointF centre = box(*current).center();
-            const QPointF ahead(kDx[heading], kDy[heading]);
+            const QPointF ahead(kStepX[heading], kStepY[heading]);
             const QPointF across(-ahead.y(), ahead.x());
             const QPolygonF wedge{centre + ahead * (s * 0.4), centre + across * (s * 0.25),
                                   centre - across * (s * 0.25)};
