@@ -65,8 +65,16 @@ void Grid::WriteRows(std::int32_t firstRow, std::int32_t count, const std::int32
 }
 
 Grid Grid::Corner(std::int32_t columns, std::int32_t rows) const {
-    Grid corner(std::clamp(columns, 0, columns_), std::clamp(rows, 0, rows_));
-    for (std::int32_t x = 0; x < corner.columns(); ++x)
-        std::copy_n((*this)[x], corner.rows(), corner[x]);
+    Grid corner;
+    corner.CopyCorner(*this, columns, rows);
     return corner;
+}
+
+void Grid::CopyCorner(const Grid& from, std::int32_t columns, std::int32_t rows) {
+    columns = std::clamp(columns, 0, from.columns_);
+    rows = std::clamp(rows, 0, from.rows_);
+    if (columns != columns_ || rows != rows_)
+        *this = Grid(columns, rows);
+    for (std::int32_t x = 0; x < columns; ++x)
+        std::copy_n(from[x], rows, (*this)[x]);
 }

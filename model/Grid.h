@@ -38,6 +38,9 @@ class Grid {
 
     // A copy of the top-left `columns` x `rows` cells, clipped to the grid.
     Grid Corner(std::int32_t columns, std::int32_t rows) const;
+    // Makes this grid such a corner of `from`: in the cells it has when its
+    // size stays, as for a record made again after every search.
+    void CopyCorner(const Grid& from, std::int32_t columns, std::int32_t rows);
 
     bool operator==(const Grid&) const = default;
 

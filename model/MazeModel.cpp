@@ -32,8 +32,9 @@ struct MazeModel::RecordingSession {
             std::move(spent));
         recorder.Start(area->start(), 1, false, true);
     }
-    // Points 0..last of the path buffers, in a list the session keeps.
-    const std::vector<Cell>& Points(const MazeModel& maze, std::int32_t last) {
+    // Points 0..last of the path buffers (none for -1), in a list the
+    // session keeps: the record takes its memory and hands back its own.
+    std::vector<Cell>& Points(const MazeModel& maze, std::int32_t last) {
         points.clear();
         for (std::int32_t i = 0; i <= last; ++i)
             points.push_back({maze.KelioX[i], maze.KelioY[i]});
@@ -114,8 +115,8 @@ void MazeModel::ApskaiciuotiMashimaroEjimoKelia(Walk& walk) {
         if (recorder->stopped())
             Recorder->Stop();
         else
-            Recorder->Keep(recorder->Finish(KeliasRastas ? session_->Points(*this, KelioIlgis)
-                                                         : std::vector<Cell>()));
+            Recorder->Keep(recorder->Finish(
+                std::move(session_->Points(*this, KeliasRastas ? KelioIlgis : -1))));
         session_->area.reset();
     }
     notifier_.ShowMessage(ResultMessage(KeliasRastas, KelioIlgis));
@@ -166,7 +167,7 @@ void MazeModel::SearchFrom(std::int32_t x, std::int32_t y, Events& events) {
     if (x == TikslasX && y == TikslasY) {
         KeliasRastas = true;
         if constexpr (Events::kOn)
-            events.Arrive(at, session_->Points(*this, KelioPozicija), KelioPozicija + 1);
+            events.Arrive(at, std::move(session_->Points(*this, KelioPozicija)), KelioPozicija + 1);
         return;
     }
 

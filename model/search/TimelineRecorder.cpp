@@ -24,7 +24,7 @@ void TimelineRecorder::Begin(const SearchArea& area, const Grid& map,
     record_.destination = area.destinationCell();
     record_.columns = map.columns();
     record_.rows = map.rows();
-    record_.area = map.Corner(area.columns(), area.rows());
+    record_.area.CopyCorner(map, area.columns(), area.rows());
     entryOf_.assign(area.size(), -1);
     open_ = TimelineStep();
     counts_ = SearchCounts();
@@ -85,6 +85,15 @@ void TimelineRecorder::Arrive(Index cell, const std::vector<Cell>& path, std::in
     Close(StepKind::Arrive, frontier);
 }
 
+void TimelineRecorder::Arrive(Index cell, std::vector<Cell>&& path, std::int64_t frontier) {
+    if (stopped_)
+        return;
+    open_.entry = entryOf_[cell];
+    record_.pathBefore.swap(path);
+    path.clear();
+    Close(StepKind::Arrive, frontier);
+}
+
 void TimelineRecorder::NoPath(std::int64_t frontier) {
     Close(StepKind::NoPath, frontier);
 }
@@ -115,28 +124,47 @@ void TimelineRecorder::Drop() {
 }
 
 TimelineRecord TimelineRecorder::Finish(const std::vector<Cell>& path) {
+    if (!stopped_)
+        record_.path = path;
+    return Seal();
+}
+
+TimelineRecord TimelineRecorder::Finish(std::vector<Cell>&& path) {
+    if (!stopped_) {
+        record_.path.swap(path);
+        path.clear();
+    }
+    return Seal();
+}
+
+TimelineRecord TimelineRecorder::Seal() {
     // The entries' index stays for the next search: it is no larger than
     // the cell index built below without a copy of its own.
     if (stopped_)
         return TimelineRecord();
-    record_.path = path;
     record_.totals = counts_;
     // The events of each cell, in their order: counted, then placed. The
     // starts end at the last cell with events: a search that saw a corner
     // of a large area pays for that corner only.
-    const Grid& area = record_.area;
-    const auto slot = [&](const TimelineEvent& event) -> std::int64_t {
-        const Cell cell = record_.entries[event.entry].cell;
-        if (!area.contains(cell.x, cell.y))
+    // The sizes and lists are read into locals first: the loops' writes
+    // could otherwise be taken to change them, and have them read again.
+    const std::int32_t columns = record_.area.columns();
+    const std::int32_t rows = record_.area.rows();
+    const TimelineEntry* const entries = record_.entries.data();
+    const std::vector<TimelineEvent>& events = record_.events;
+    const auto slot = [=](const TimelineEvent& event) -> std::int64_t {
+        const Cell cell = entries[event.entry].cell;
+        if (cell.x < 0 || cell.y < 0 || cell.x >= columns || cell.y >= rows)
             return -1;
-        return static_cast<std::int64_t>(cell.x) * area.rows() + cell.y;
+        return static_cast<std::int64_t>(cell.x) * rows + cell.y;
     };
     std::vector<std::int32_t>& starts = record_.cellFirst;
-    starts.assign(static_cast<std::size_t>(area.columns()) * area.rows() + 1, 0);
+    starts.assign(static_cast<std::size_t>(columns) * rows + 1, 0);
+    std::int32_t* const counts = starts.data();
     std::size_t cells = 0;
-    for (const TimelineEvent& event : record_.events) {
+    for (const TimelineEvent& event : events) {
         if (const std::int64_t i = slot(event); i >= 0) {
-            ++starts[i + 1];
+            ++counts[i + 1];
             cells = std::max(cells, static_cast<std::size_t>(i) + 1);
         }
     }
@@ -147,9 +175,12 @@ TimelineRecord TimelineRecorder::Finish(const std::vector<Cell>& path) {
     // Each cell's start serves as the place of its next event, which moves
     // it on to the next cell's start; shifted back one cell, they are
     // starts again.
-    for (std::size_t e = 0; e < record_.events.size(); ++e)
-        if (const std::int64_t i = slot(record_.events[e]); i >= 0)
-            record_.cellEvents[starts[i]++] = static_cast<std::int32_t>(e);
+    std::int32_t* const next = starts.data();
+    std::int32_t* const placed = record_.cellEvents.data();
+    const auto total = static_cast<std::int32_t>(events.size());
+    for (std::int32_t e = 0; e < total; ++e)
+        if (const std::int64_t i = slot(events[e]); i >= 0)
+            placed[next[i]++] = e;
     std::copy_backward(starts.begin(), starts.end() - 1, starts.end());
     starts[0] = 0;
     return std::move(record_);

@@ -62,7 +62,11 @@ class TimelineRecorder {
     void Move(int direction, Index cell, int turn, std::uint8_t headings, bool firstVisit);
     // The bidirectional search's sides met between `taken` and `reached`.
     void Meet(Index taken, Index reached, bool back, std::int64_t frontier);
+    // The destination `cell` is reached along `path`. Given a list it may
+    // take, the record takes its memory and leaves it the record's former
+    // one, empty: a caller that fills one list every search allocates none.
     void Arrive(Index cell, const std::vector<Cell>& path, std::int64_t frontier);
+    void Arrive(Index cell, std::vector<Cell>&& path, std::int64_t frontier);
     void NoPath(std::int64_t frontier);
     void Circle(Index cell);
     // The loop elimination: pass `pass` keeps point `from` and drops those
@@ -73,15 +77,21 @@ class TimelineRecorder {
     bool stopped() const { return stopped_; }
     // The record, with its per-cell index, once the search has ended; empty
     // when stopped.
+    // A list it may take is taken as Arrive takes it.
     TimelineRecord Finish(const std::vector<Cell>& path);
+    TimelineRecord Finish(std::vector<Cell>&& path);
 
   private:
     std::int32_t NewEntry(Index cell, std::int32_t value, std::int32_t parent);
+    // The same, `cell` being at `place`.
+    std::int32_t NewEntry(Index cell, Cell place, std::int32_t value, std::int32_t parent);
     // A new entry for `cell` one deeper than the latest of `from`.
     std::int32_t Child(Index cell, Index from);
     void Event(std::int32_t entry, CellMark mark, std::uint8_t headings = 0);
     void SetOutcome(int direction, Outcome outcome);
     void Close(StepKind kind, std::int64_t frontier);
+    // Finish once the path is in the record.
+    TimelineRecord Seal();
     // The record passed its step limit: it is dropped.
     [[gnu::noinline]] void Drop();
 
@@ -101,10 +111,15 @@ class TimelineRecorder {
 
 inline std::int32_t TimelineRecorder::NewEntry(Index cell, std::int32_t value,
                                                std::int32_t parent) {
+    return NewEntry(cell, area_->CellOf(cell), value, parent);
+}
+
+inline std::int32_t TimelineRecorder::NewEntry(Index cell, Cell place, std::int32_t value,
+                                               std::int32_t parent) {
     if (stopped_)
         return -1;
     const auto entry = static_cast<std::int32_t>(record_.entries.size());
-    record_.entries.push_back({area_->CellOf(cell), value, parent});
+    record_.entries.push_back({place, value, parent});
     entryOf_[cell] = entry;
     return entry;
 }
@@ -157,7 +172,13 @@ inline void TimelineRecorder::Push(int direction, Index cell, Index from, std::i
     if (stopped_)
         return;
     SetOutcome(direction, Outcome::Added);
-    open_.entry = Child(cell, from);
+    // `cell` is the neighbour of `from` in `direction`, which gives its
+    // place without working it out from its index.
+    const std::int32_t parent = entryOf_[from];
+    const TimelineEntry below = record_.entries[parent];
+    open_.entry =
+        NewEntry(cell, {below.cell.x + kStepX[direction], below.cell.y + kStepY[direction]},
+                 below.value + 1, parent);
     Event(open_.entry, CellMark::Frontier);
     open_.counted = 3;
     Close(StepKind::Push, frontier);
