@@ -82,12 +82,6 @@ class TimelineRecord {
     std::vector<TimelineEvent> events;
     // SearchCounts before steps 0, kCountsEvery, 2 kCountsEvery, ...
     std::vector<SearchCounts> counts;
-    // The events of each cell of the area in their order: those of cell
-    // (x, y) are cellEvents[cellFirst[i]] to cellEvents[cellFirst[i + 1] - 1]
-    // with i = x * area.rows() + y. The starts end after the last cell with
-    // events: a cell with no start (i + 1 >= cellFirst.size()) has none.
-    std::vector<std::int32_t> cellFirst;
-    std::vector<std::int32_t> cellEvents;
 
     // The path at the arrival, and as the search returned it.
     std::vector<Cell> pathBefore;

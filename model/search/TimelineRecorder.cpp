@@ -14,8 +14,6 @@ void TimelineRecorder::Begin(const SearchArea& area, const Grid& map,
     record_.entries.clear();
     record_.events.clear();
     record_.counts.clear();
-    record_.cellFirst.clear();
-    record_.cellEvents.clear();
     record_.pathBefore.clear();
     record_.path.clear();
     record_.totals = SearchCounts();
@@ -138,50 +136,9 @@ TimelineRecord TimelineRecorder::Finish(std::vector<Cell>&& path) {
 }
 
 TimelineRecord TimelineRecorder::Seal() {
-    // The entries' index stays for the next search: it is no larger than
-    // the cell index built below without a copy of its own.
+    // The entries' index stays for the next search.
     if (stopped_)
         return TimelineRecord();
     record_.totals = counts_;
-    // The events of each cell, in their order: counted, then placed. The
-    // starts end at the last cell with events: a search that saw a corner
-    // of a large area pays for that corner only.
-    // The sizes and lists are read into locals first: the loops' writes
-    // could otherwise be taken to change them, and have them read again.
-    const std::int32_t columns = record_.area.columns();
-    const std::int32_t rows = record_.area.rows();
-    const TimelineEntry* const entries = record_.entries.data();
-    const std::vector<TimelineEvent>& events = record_.events;
-    const auto slot = [=](const TimelineEvent& event) -> std::int64_t {
-        const Cell cell = entries[event.entry].cell;
-        if (cell.x < 0 || cell.y < 0 || cell.x >= columns || cell.y >= rows)
-            return -1;
-        return static_cast<std::int64_t>(cell.x) * rows + cell.y;
-    };
-    std::vector<std::int32_t>& starts = record_.cellFirst;
-    starts.assign(static_cast<std::size_t>(columns) * rows + 1, 0);
-    std::int32_t* const counts = starts.data();
-    std::size_t cells = 0;
-    for (const TimelineEvent& event : events) {
-        if (const std::int64_t i = slot(event); i >= 0) {
-            ++counts[i + 1];
-            cells = std::max(cells, static_cast<std::size_t>(i) + 1);
-        }
-    }
-    starts.resize(cells + 1);
-    for (std::size_t i = 0; i < cells; ++i)
-        starts[i + 1] += starts[i];
-    record_.cellEvents.resize(starts[cells]);
-    // Each cell's start serves as the place of its next event, which moves
-    // it on to the next cell's start; shifted back one cell, they are
-    // starts again.
-    std::int32_t* const next = starts.data();
-    std::int32_t* const placed = record_.cellEvents.data();
-    const auto total = static_cast<std::int32_t>(events.size());
-    for (std::int32_t e = 0; e < total; ++e)
-        if (const std::int64_t i = slot(events[e]); i >= 0)
-            placed[next[i]++] = e;
-    std::copy_backward(starts.begin(), starts.end() - 1, starts.end());
-    starts[0] = 0;
     return std::move(record_);
 }

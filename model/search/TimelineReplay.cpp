@@ -24,7 +24,31 @@ TimelineReplay::TimelineReplay(const TimelineRecord& record)
         if (record.steps[i].kind == StepKind::Arrive)
             arrival_ = i;
     }
+    IndexCells();
     Seek(0);
+}
+
+void TimelineReplay::IndexCells() {
+    // Counted, then placed.
+    const Grid& area = record_.area;
+    const auto cells = static_cast<std::size_t>(area.columns()) * area.rows();
+    const auto slot = [&](const TimelineEvent& event) -> std::int64_t {
+        const Cell cell = record_.entries[event.entry].cell;
+        if (!area.contains(cell.x, cell.y))
+            return -1;
+        return static_cast<std::int64_t>(cell.x) * area.rows() + cell.y;
+    };
+    cellFirst_.assign(cells + 1, 0);
+    for (const TimelineEvent& event : record_.events)
+        if (const std::int64_t i = slot(event); i >= 0)
+            ++cellFirst_[i + 1];
+    for (std::size_t i = 0; i < cells; ++i)
+        cellFirst_[i + 1] += cellFirst_[i];
+    cellEvents_.resize(cellFirst_[cells]);
+    std::vector<std::int32_t> next(cellFirst_.begin(), cellFirst_.end() - 1);
+    for (std::size_t e = 0; e < record_.events.size(); ++e)
+        if (const std::int64_t i = slot(record_.events[e]); i >= 0)
+            cellEvents_[next[i]++] = static_cast<std::int32_t>(e);
 }
 
 std::int32_t TimelineReplay::RoundOf(std::int32_t index) const {
@@ -33,10 +57,8 @@ std::int32_t TimelineReplay::RoundOf(std::int32_t index) const {
 }
 
 void TimelineReplay::Show(std::size_t slot, std::int32_t end, std::int32_t round) {
-    // A cell after the last with events has no start of its own.
-    const bool any = slot + 1 < record_.cellFirst.size();
-    const auto first = record_.cellEvents.begin() + (any ? record_.cellFirst[slot] : 0);
-    const auto last = any ? record_.cellEvents.begin() + record_.cellFirst[slot + 1] : first;
+    const auto first = cellEvents_.begin() + cellFirst_[slot];
+    const auto last = cellEvents_.begin() + cellFirst_[slot + 1];
     const auto after = std::lower_bound(first, last, end);
     if (after == first || *(after - 1) < round) {
         shown_[slot] = -1;

@@ -71,6 +71,8 @@ class TimelineReplay : public Replay {
     // Cell `slot` shows its latest event before event `end` that belongs to
     // the round beginning at event `round`.
     void Show(std::size_t slot, std::int32_t end, std::int32_t round);
+    // Fills cellFirst_ and cellEvents_.
+    void IndexCells();
     void Rebuild(std::int32_t index);
     void Forward(std::int32_t index);
     void Back(std::int32_t index);
@@ -83,6 +85,12 @@ class TimelineReplay : public Replay {
     MarkGrid marks_;
     // The event each cell shows, -1 for none.
     std::vector<std::int32_t> shown_;
+    // The events of each cell in their order: those of the cell at slot i
+    // (x * area rows + y) are cellEvents_[cellFirst_[i]] to
+    // cellEvents_[cellFirst_[i + 1] - 1]. Built here, not by the recorder:
+    // the program records every search it runs, and most are never replayed.
+    std::vector<std::int32_t> cellFirst_;
+    std::vector<std::int32_t> cellEvents_;
     std::vector<std::int32_t> rounds_; // the Round steps
     std::int32_t arrival_ = -1;        // the Arrive step
     EliminationReplay elimination_;
