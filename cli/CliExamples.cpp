@@ -7,6 +7,7 @@
 #include "examples/ExampleFolder.h"
 #include "examples/ExampleIndex.h"
 #include "examples/ExampleIndexError.h"
+#include "model/search/SearchDescriptor.h"
 
 #include <string>
 #include <vector>
@@ -34,9 +35,10 @@ std::string Options(const Example& example) {
                           std::string(NameOf(settings.algorithm));
     if (settings.region != Region::Search)
         options += " --region " + std::string(NameOf(settings.region));
-    if (settings.algorithm == Algorithm::DepthFirst && !settings.distanceOrder)
+    const bool ownSettings = SearchDescriptor::Of(settings.algorithm).ownSettings;
+    if (ownSettings && !settings.distanceOrder)
         options += " --no-distance-ordering";
-    if (settings.algorithm == Algorithm::DepthFirst && !settings.loopElimination)
+    if (ownSettings && !settings.loopElimination)
         options += " --no-loop-elimination";
     return options;
 }
@@ -50,7 +52,9 @@ std::string JsonCell(Cell cell) {
 std::string JsonObject(const Example& example) {
     const SearchSettings& settings = example.settings;
     const auto heuristic = [&](bool on) {
-        return settings.algorithm != Algorithm::DepthFirst ? "null" : on ? "true" : "false";
+        if (!SearchDescriptor::Of(settings.algorithm).ownSettings)
+            return "null";
+        return on ? "true" : "false";
     };
     return "{\"title\": " + CliOutput::JsonString(example.title) +
            ", \"file\": " + CliOutput::JsonString(Text(example.path)) +

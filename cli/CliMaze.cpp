@@ -58,8 +58,7 @@ std::string CliMaze::Search(CliPoint from, CliPoint to, const SearchSettings& se
     // record of the others, over a whole large maze, would cost far more
     // than their search.
     Recording own;
-    const bool program =
-        settings.algorithm == Algorithm::DepthFirst && settings.region == Region::Search;
+    const bool program = settings.programSearch();
     if (!recording && program)
         recording = &own;
     last_ = PathFinder::Run(map_, SearchRegion::kLastColumn, SearchRegion::kLastRow, request,

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "cli/CliOptions.h"
 
+#include "model/search/SearchDescriptor.h"
+
 namespace CliOptions {
 
 const std::set<std::string> kDepthFirstFlags{"no-distance-ordering", "no-distance-order",
@@ -48,7 +50,7 @@ SearchSettings SolveSettings(const CliArguments& options) {
     settings.algorithm = AlgorithmsOf(options, false).front();
     settings.region = RegionOf(options);
     for (const std::string& flag : kDepthFirstFlags)
-        if (options.has(flag) && settings.algorithm != Algorithm::DepthFirst)
+        if (options.has(flag) && !SearchDescriptor::Of(settings.algorithm).ownSettings)
             throw CliUsageError("--" + flag + " is for the depth-first search, not " +
                                 std::string(NameOf(settings.algorithm)));
     settings.distanceOrder =

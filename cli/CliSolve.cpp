@@ -5,6 +5,7 @@
 #include "cli/CliMazeMessages.h"
 #include "cli/CliOptions.h"
 #include "cli/CliOutput.h"
+#include "model/search/SearchDescriptor.h"
 
 namespace CliSolve {
 
@@ -33,9 +34,9 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         return result.found ? kFound : kNotFound;
     }
     // Today's keys in their order, the searches' own among them.
-    const bool depthFirst = settings.algorithm == Algorithm::DepthFirst;
+    const bool ownSettings = SearchDescriptor::Of(settings.algorithm).ownSettings;
     const auto boolean = [](bool value) { return value ? "true" : "false"; };
-    const auto heuristic = [&](bool on) { return depthFirst ? boolean(on) : "null"; };
+    const auto heuristic = [&](bool on) { return ownSettings ? boolean(on) : "null"; };
     const auto found = [&](const std::string& text) { return result.found ? text : "null"; };
     out << "{\"file\": " << JsonString(file) << ", \"from\": [" << from.x << ", " << from.y
         << "], \"to\": [" << to.x << ", " << to.y << "], \"algorithm\": \""

@@ -6,6 +6,7 @@
 #include "cli/CliMazeMessages.h"
 #include "cli/CliOptions.h"
 #include "cli/CliOutput.h"
+#include "model/search/SearchDescriptor.h"
 
 namespace CliStats {
 namespace {
@@ -32,7 +33,7 @@ std::vector<SearchSettings> StatsSettings(const CliArguments& options) {
     const Region region = CliOptions::RegionOf(options);
     std::vector<SearchSettings> rows;
     for (const Algorithm algorithm : CliOptions::AlgorithmsOf(options, true)) {
-        if (algorithm != Algorithm::DepthFirst) {
+        if (!SearchDescriptor::Of(algorithm).ownSettings) {
             rows.push_back({algorithm, region});
             continue;
         }
@@ -60,8 +61,8 @@ bool StatsOfFile(const std::string& file, CliPoint from, CliPoint to,
         // Lengths only for a path found; the heuristics only for the
         // depth-first search, and the stack's counts only for the program's.
         const auto found = [&](const std::string& text) { return r.found ? text : ""; };
-        const bool depthFirst = settings.algorithm == Algorithm::DepthFirst;
-        const auto heuristic = [&](bool on) { return depthFirst ? YesNo(on) : ""; };
+        const bool ownSettings = SearchDescriptor::Of(settings.algorithm).ownSettings;
+        const auto heuristic = [&](bool on) { return ownSettings ? YesNo(on) : ""; };
         const std::optional<SearchCounts>& c = maze.counts();
         const auto count = [&](std::int64_t SearchCounts::*figure) {
             return c ? std::to_string((*c).*figure) : "";

@@ -116,7 +116,7 @@ std::string JsonLine(const StepFacts& f, Algorithm algorithm) {
     if (search.frontier == FrontierKind::None)
         line += ", \"heading\": " + (f.heading < 0 ? "null" : Quoted(DirectionName(f.heading))) +
                 ", \"turn\": " + (f.turn < 0 ? "null" : Quoted(TurnName(f.turn)));
-    if (algorithm == Algorithm::DepthFirst) {
+    if (search.ownSettings) {
         line += ", \"directions\": " + JsonList(f.directions, [](const DirectionFact& d) {
                     return "{\"direction\": " + Quoted(DirectionName(d.direction)) +
                            ", \"cell\": " + JsonCell(d.cell) +

@@ -60,6 +60,10 @@ struct SearchDescriptor {
     // deeper than the last: its steps show the round's limit, and its work
     // grows with every round.
     bool depthLimited;
+    // It takes settings of its own: the distance ordering of its directions
+    // and the loop elimination of its path (SearchSettings::distanceOrder
+    // and loopElimination), which every other search leaves alone.
+    bool ownSettings;
     // Runs the search on `area` with `settings`, recording its steps or not.
     SearchResult (*run)(SearchArea& area, const SearchSettings& settings,
                         TimelineRecorder& recorder);

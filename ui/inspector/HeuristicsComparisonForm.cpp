@@ -3,6 +3,7 @@
 
 #include "model/MazeModel.h"
 #include "model/search/PathFinder.h"
+#include "model/search/SearchDescriptor.h"
 #include "platform/ScreenReader.h"
 #include "ui/inspector/BackgroundSearch.h"
 #include "ui/inspector/ReplayDescription.h"
@@ -151,14 +152,14 @@ void HeuristicsComparisonForm::RunsFinished(const std::shared_ptr<FinishedSearch
 void HeuristicsComparisonForm::ShowResults() {
     for (int row = 0; row < kRows; ++row) {
         const SearchSettings run = settings(row);
-        const bool depthFirst = run.algorithm == Algorithm::DepthFirst;
+        const bool ownSettings = SearchDescriptor::Of(run.algorithm).ownSettings;
         const SearchResult& r = results_[row];
         const auto number = [&](std::int64_t value) {
             return r.found ? QLocale().toString(value) : QString();
         };
-        // Only the depth-first search has the two settings.
+        // Only a search with settings of its own shows them.
         const auto onOff = [&](bool on) {
-            return depthFirst ? (on ? tr("on") : tr("off")) : QString();
+            return ownSettings ? (on ? tr("on") : tr("off")) : QString();
         };
         const QStringList cells{
             ReplayDescription::Name(run.algorithm),

@@ -212,9 +212,9 @@ bool InspectorForm::WaitForSearch(int milliseconds) {
 
 void InspectorForm::Rerun() {
     const SearchSettings settings = chosen();
-    const bool depthFirst = settings.algorithm == Algorithm::DepthFirst;
-    DistanceOrderCheck->setEnabled(depthFirst);
-    LoopEliminationCheck->setEnabled(depthFirst);
+    const bool ownSettings = SearchDescriptor::Of(settings.algorithm).ownSettings;
+    DistanceOrderCheck->setEnabled(ownSettings);
+    LoopEliminationCheck->setEnabled(ownSettings);
     // The main window's own search shows as it ran, on the maze it ran on.
     const TimelineRecord* own = record_.timeline();
     if (!own ||

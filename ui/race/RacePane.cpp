@@ -2,6 +2,7 @@
 #include "ui/race/RacePane.h"
 
 #include "model/search/Replay.h"
+#include "model/search/SearchDescriptor.h"
 #include "ui/inspector/BackgroundSearch.h"
 #include "ui/inspector/ReplayDescription.h"
 
@@ -49,9 +50,9 @@ void RacePane::SetSettings(const SearchSettings& settings) {
 }
 
 void RacePane::UpdateChecks() {
-    const bool depthFirst = settings(Region::Search).algorithm == Algorithm::DepthFirst;
-    DistanceOrderCheck->setEnabled(depthFirst);
-    LoopEliminationCheck->setEnabled(depthFirst);
+    const bool ownSettings = SearchDescriptor::Of(settings(Region::Search).algorithm).ownSettings;
+    DistanceOrderCheck->setEnabled(ownSettings);
+    LoopEliminationCheck->setEnabled(ownSettings);
 }
 
 void RacePane::Run(const Grid& map, std::int32_t regionX, std::int32_t regionY,
@@ -106,7 +107,7 @@ RaceRun::Lane RacePane::lane() const {
 
 QString RacePane::Name(const SearchSettings& settings) {
     QString name = ReplayDescription::Name(settings.algorithm);
-    if (settings.algorithm == Algorithm::DepthFirst)
+    if (SearchDescriptor::Of(settings.algorithm).ownSettings)
         name +=
             QStringLiteral(" (%1, %2)")
                 .arg(settings.distanceOrder ? tr("distance ordering") : tr("table order"),
