@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "model/search/Directions.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -54,10 +56,6 @@ void LoopElimination::Run(std::vector<Point>& path, Recorder& recorder) {
         return position[static_cast<std::size_t>((std::int64_t{x} - left + 1) * height +
                                                  (std::int64_t{y} - top + 1))];
     };
-    // The direction table: left, up, right, down.
-    constexpr std::int32_t kStepX[] = {-1, 0, 1, 0};
-    constexpr std::int32_t kStepY[] = {0, -1, 0, 1};
-
     for (std::size_t i = 0; i < path.size(); ++i)
         slot(path[i].x, path[i].y) = static_cast<std::int32_t>(i);
     for (std::int32_t pass = 1;; ++pass) {

@@ -110,7 +110,8 @@ SearchResult PathFinder::ResultOf(const TimelineRecord& record) {
     result.path = record.path;
     if (result.found)
         result.lengthBefore = static_cast<std::int32_t>(record.pathBefore.size()) - 1;
-    result.expanded = result.added = record.totals.expanded;
+    result.expanded = record.totals.expanded;
+    result.added = record.totals.added;
     result.largestFrontier = record.totals.largest;
     if (result.found) {
         // Every cell the search could enter lies in the record's area.

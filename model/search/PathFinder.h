@@ -29,9 +29,10 @@ class PathFinder {
     static SearchResult Run(const Grid& map, std::int32_t regionX, std::int32_t regionY,
                             const SearchRequest& request, Recording* recording = nullptr,
                             Notifier* messages = nullptr);
-    // What the depth-first search of `record` found and cost (cells
-    // entered, the deepest stack), read from the record alone, with the
-    // shortest path's length over the cells it could enter.
+    // What the search of `record` found and cost (cells expanded and added,
+    // the largest frontier, as the recorder counted them), read from the
+    // record alone, with the shortest path's length over the cells it could
+    // enter. A depth-first search adds each cell as it enters it.
     static SearchResult ResultOf(const TimelineRecord& record);
     // The same on the model's map and search region.
     static SearchResult Run(const MazeModel& maze, const SearchRequest& request,
