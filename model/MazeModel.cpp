@@ -177,17 +177,19 @@ void MazeModel::SearchFrom(std::int32_t x, std::int32_t y, Events& events) {
         const int k = (order >> (2 * rank)) & 3;
         const std::int32_t nx = x + KryptisX[k];
         const std::int32_t ny = y + KryptisY[k];
-        // Every step this node closes tried its directions in this order.
+        // The step under way is this node's next push, which tries the
+        // directions in this order. It is told again at every direction:
+        // the search below the last push left its own order there.
         events.Order(order);
         if (nx < 0 || nx > PaieskosRibaX || ny < 0 || ny > PaieskosRibaY || nx >= DydisX ||
             ny >= DydisY || PaieskosZemelapis[nx][ny] != 0) {
-            if constexpr (Events::kOn) {
-                const bool inside = nx >= 0 && nx <= PaieskosRibaX && ny >= 0 &&
-                                    ny <= PaieskosRibaY && nx < DydisX && ny < DydisY;
+            // A cell of the area marked -1 was taken; the recorder tells a
+            // wall from the region's and the grid's edge.
+            if constexpr (Events::kOn)
                 events.Refuse(k, at,
-                              inside && PaieskosZemelapis[nx][ny] == -1 ? Outcome::Taken
-                                                                        : Outcome::Wall);
-            }
+                              area->Inside({nx, ny}) && PaieskosZemelapis[nx][ny] == -1
+                                  ? Outcome::Taken
+                                  : Outcome::Wall);
             continue;
         }
 

@@ -56,7 +56,9 @@ TEST(SearchTextsTest, EveryStepOfEverySearchHasItsPseudocodeLine) {
             EXPECT_EQ(Pseudocode::LineOf(algorithm, kind) >= 0, !walledIn)
                 << "step kind " << static_cast<int>(kind);
         }
-        // Each ends in both ways it can.
+        // The mazes above take each search to both of its endings: reaching
+        // the destination, and giving up (no path left, or the wall
+        // follower back where it began).
         EXPECT_TRUE(kinds.count(StepKind::Arrive));
         EXPECT_TRUE(kinds.count(StepKind::NoPath) || kinds.count(StepKind::Circle));
     }
