@@ -33,8 +33,8 @@ using CliMazeTest = CliTestFiles;
 // Found, the lengths before and after the elimination, pushes, backtracks,
 // cells entered, the shortest length.
 auto Figures(const SearchResult& r, const SearchCounts& c) {
-    return std::tuple(r.found, r.found ? r.lengthBefore : 0, r.length(), c.expanded - 1,
-                      c.backtracks, c.expanded, r.shortestLength);
+    return std::tuple(r.found, r.found ? r.lengthBefore : 0, r.length(), c.pushes, c.backtracks,
+                      c.expanded, r.shortestLength);
 }
 
 // The command line searches a corner of large maps: every start, inside the

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "MainWindowFixture.h"
 
+#include "TextMaze.h"
+
 #include "platform/Application.h"
 
 #include <QDir>
@@ -26,6 +28,17 @@ MainWindowFixture::~MainWindowFixture() {
     windows.reset();
     QDir(folder).removeRecursively();
     Application::SetErrorReporter(nullptr);
+}
+
+void MainWindowFixture::Search(const std::vector<std::string>& picture, QPoint start,
+                               QPoint destination, bool apriori) {
+    w().maze().ReplaceMap(GridFromPicture(picture));
+    w().PerpaisytiLabirinta();
+    w().maze().Apriori = apriori;
+    w().MenuKelioRadimasLabirinte->trigger();
+    PressCell(start.x(), start.y());
+    PressCell(destination.x(), destination.y());
+    TakeMessages();
 }
 
 void MainWindowFixture::Press(int x, int y, Qt::MouseButton button) {

@@ -16,19 +16,6 @@
 // comparison's and the menu's own.
 class InspectorTest : public MainWindowFixture {
   protected:
-    // Lays `picture` as the map and runs a search from `start` to
-    // `destination` the way the user does, with the given settings.
-    void Search(const std::vector<std::string>& picture, QPoint start, QPoint destination,
-                bool apriori = true) {
-        w().maze().ReplaceMap(GridFromPicture(picture));
-        w().PerpaisytiLabirinta();
-        w().maze().Apriori = apriori;
-        w().MenuKelioRadimasLabirinte->trigger();
-        PressCell(start.x(), start.y());
-        PressCell(destination.x(), destination.y());
-        TakeMessages();
-    }
-
     InspectorForm& OpenInspector() {
         w().MenuSearchInspector->trigger();
         InspectorForm& inspector = *windows->Tools->inspector();

@@ -19,17 +19,6 @@ namespace {
 
 class SearchChoiceTest : public MainWindowFixture {
   protected:
-    // Lays `picture` as the map and searches from `start` to `destination`
-    // in the main window, as the user does.
-    void Search(const std::vector<std::string>& picture, QPoint start, QPoint destination) {
-        w().maze().ReplaceMap(GridFromPicture(picture));
-        w().PerpaisytiLabirinta();
-        w().MenuKelioRadimasLabirinte->trigger();
-        PressCell(start.x(), start.y());
-        PressCell(destination.x(), destination.y());
-        TakeMessages();
-    }
-
     InspectorForm& Open() {
         w().MenuSearchInspector->trigger();
         return *windows->Tools->inspector();
