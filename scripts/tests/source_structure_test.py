@@ -23,15 +23,6 @@ import sys
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 MAX_LINES = 400
 
-# Known exceptions, while other work restructures these files. Whoever
-# shortens a file or breaks a cycle removes its line here: the check fails
-# when a listed file is short enough or a listed pair no longer includes
-# each other, so the list only ever shrinks.
-LONG_FILES = {
-}
-CYCLES = {
-}
-
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 
 
@@ -92,38 +83,23 @@ def main():
 
     for path in files:
         lines = line_count(path)
-        if lines >= MAX_LINES and path not in LONG_FILES:
+        if lines >= MAX_LINES:
             problems.append(f"{path} has {lines} lines; split it below {MAX_LINES}")
-    for path in sorted(LONG_FILES):
-        if path not in files:
-            problems.append(f"{path} is gone: remove it from LONG_FILES in this check")
-        elif line_count(path) < MAX_LINES:
-            problems.append(
-                f"{path} is under {MAX_LINES} lines now: remove it from LONG_FILES in this check"
-            )
 
     uses = included_classes(files)
-    known_cycles = {tuple(sorted(pair)) for pair in CYCLES}
     mutual = set()
     for one, others in uses.items():
         for other in others:
             if one < other and one in uses.get(other, ()):
                 mutual.add((one, other))
-    for one, other in sorted(mutual - known_cycles):
+    for one, other in sorted(mutual):
         problems.append(f"{one} and {other} include each other")
-    for one, other in sorted(known_cycles - mutual):
-        problems.append(
-            f"{one} and {other} no longer include each other: remove them from CYCLES in this check"
-        )
 
     for problem in problems:
         print(f"FAIL: {problem}")
     if problems:
         return 1
-    print(
-        f"{len(files)} source files keep both rules, but for {len(LONG_FILES)} long files"
-        f" and {len(CYCLES)} cycles still listed as exceptions"
-    )
+    print(f"{len(files)} source files keep both rules")
     return 0
 
 
