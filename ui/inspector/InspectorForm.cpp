@@ -105,7 +105,7 @@ void InspectorForm::Keep(const Recording& record) {
 
 const TimelineRecord& InspectorForm::record() const {
     static const TimelineRecord none;
-    if (own_ && recording_->timeline())
+    if (own() && recording_->timeline())
         return *recording_->timeline();
     return record_.timeline() ? *record_.timeline() : none;
 }
@@ -229,7 +229,6 @@ void InspectorForm::Rerun() {
         recording_ = std::make_shared<const Recording>(record_);
         result_ = recordResult_;
         replay_ = recording_->MakeReplay();
-        own_ = replay_ != nullptr;
         ShowReplay();
         // A search that arrives during playback plays on from its first step.
         playback_->SetPlaying(wasPlaying && replay_ && !replay_->atEnd());
@@ -247,7 +246,6 @@ void InspectorForm::SearchFinished(const std::shared_ptr<FinishedSearch>& search
     result_ = search->results.empty() ? SearchResult() : std::move(search->results.front());
     searchedMap_ = std::move(search->map);
     replay_ = recording_->MakeReplay();
-    own_ = replay_ && replay_->settings().programSearch();
     ShowReplay();
     if (!search->error.empty())
         SetAnnouncedText(*NoteLabel, BackgroundSearch::ErrorText(*search));
@@ -260,7 +258,7 @@ void InspectorForm::ShowReplay() {
     ExportAnimationButton->setEnabled(any);
     PrintHandoutButton->setEnabled(any);
     QString settings;
-    if (own_)
+    if (own())
         settings = ReplayDescription::DepthFirstSettings(replay_->settings().distanceOrder,
                                                          replay_->settings().loopElimination);
     else if (any || recording_->stopped())
@@ -293,7 +291,7 @@ void InspectorForm::ShowStep(int index) {
     playback_->Show(std::max(0, step()));
     Redraw();
     if (stepCount() == 0)
-        panel_->ShowNone(recording_->stopped() && !own_ && record_.kept(), result_, chosen());
+        panel_->ShowNone(recording_->stopped() && !own() && record_.kept(), result_, chosen());
     else
         panel_->Show(StepFacts::Of(*replay_), replay_->settings(), result_);
     UpdateNote();
@@ -329,7 +327,7 @@ void InspectorForm::UpdateLegend() {
 
 void InspectorForm::UpdateNote() {
     bool earlier = false;
-    if (own_)
+    if (own())
         earlier = !recording_->timeline()->SameMaze(maze_.Zemelapis);
     else if (replay_)
         earlier = searchedMap_ != maze_.Zemelapis;

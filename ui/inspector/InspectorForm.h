@@ -63,8 +63,8 @@ class InspectorForm : public QWidget, public Ui::Inspector {
     void ShowStep(int index);
     int step() const { return replay_ ? replay_->index() : 0; }
     int stepCount() const { return replay_ ? replay_->stepCount() : 0; }
-    // The depth-first record shown, for the export and the handout; the
-    // main window's when another search is shown.
+    // The program's own record: the one shown when it is, else the main
+    // window's. The tests read the cells and sizes the export drew from it.
     const TimelineRecord& record() const;
     // The record of the search shown, whichever it is, for the export and
     // the handout; null before any.
@@ -129,9 +129,9 @@ class InspectorForm : public QWidget, public Ui::Inspector {
     SearchResult result_;
     Grid searchedMap_;
     std::unique_ptr<Replay> replay_;
-    // The replay is of the depth-first search in the search region, which
-    // shows its own way.
-    bool own_ = false;
+    // The replay is of the program's own search (depth-first in the search
+    // region), which shows its own way.
+    bool own() const { return replay_ && replay_->settings().programSearch(); }
     ReplayPicture replayPicture_;
     std::unique_ptr<StepPanel> panel_;
     BackgroundSearch* search_;
