@@ -1,0 +1,42 @@
+# SPDX-License-Identifier: MIT
+# The browser edition's own texts (context WebPage) as lupdate reads texts
+# from code, so that update_translations keeps them in the catalogues with
+# the program's: lupdate cannot read the page's modern JavaScript itself.
+# A text is a call tr("WebPage", "...") in web/site/js/*.js (with a third
+# argument, a count, it has plural forms) or an element
+# data-tr="WebPage">...</ in web/site/index.html. Written when the build is
+# configured, again whenever a page source changes; never compiled.
+function(orvanta_web_page_texts site output)
+    file(GLOB scripts CONFIGURE_DEPENDS ${site}/js/*.js)
+    set(sources ${scripts})
+    if(EXISTS ${site}/index.html)
+        list(APPEND sources ${site}/index.html)
+    endif()
+    set(content "// Generated from web/site: the page's own texts.\n")
+    foreach(source IN LISTS sources)
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+        file(READ ${source} text)
+        # Semicolons would split CMake's lists.
+        string(REPLACE ";" "@semicolon@" text "${text}")
+        string(REGEX MATCHALL
+            "tr\\(\"WebPage\",[ \t\r\n]*\"([^\"\\\\]|\\\\.)*\"[ \t\r\n]*[,)]" calls "${text}")
+        foreach(call IN LISTS calls)
+            string(REGEX REPLACE "^tr\\(\"WebPage\",[ \t\r\n]*\"(.*)\"[ \t\r\n]*([,)])$" "\\1" words "${call}")
+            string(REGEX REPLACE "^.*([,)])$" "\\1" after "${call}")
+            if(after STREQUAL ",")
+                string(APPEND content "QT_TRANSLATE_N_NOOP(\"WebPage\", \"${words}\");\n")
+            else()
+                string(APPEND content "QT_TRANSLATE_NOOP(\"WebPage\", \"${words}\");\n")
+            endif()
+        endforeach()
+        string(REGEX MATCHALL "data-tr=\"WebPage\"[^>]*>[^<]+<" elements "${text}")
+        foreach(element IN LISTS elements)
+            string(REGEX REPLACE "^.*>[ \t\r\n]*([^<]*[^< \t\r\n])[ \t\r\n]*<$" "\\1" words "${element}")
+            string(REPLACE "\\" "\\\\" words "${words}")
+            string(REPLACE "\"" "\\\"" words "${words}")
+            string(APPEND content "QT_TRANSLATE_NOOP(\"WebPage\", \"${words}\");\n")
+        endforeach()
+    endforeach()
+    string(REPLACE "@semicolon@" ";" content "${content}")
+    file(CONFIGURE OUTPUT ${output} CONTENT "${content}" @ONLY)
+endfunction()
