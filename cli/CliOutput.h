@@ -23,4 +23,9 @@ std::string FailureMessage();
 // `text` as a JSON string, quotes included.
 std::string JsonString(const std::string& text);
 
+// The shortest text that reads back as `value`, written as std::to_chars
+// writes it without a format: fixed or scientific, whichever is shorter
+// (fixed on a tie), e.g. "5", "1.4142135623730951", "1e+22", "inf".
+std::string JsonNumber(double value);
+
 } // namespace CliOutput

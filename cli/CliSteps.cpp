@@ -11,18 +11,10 @@
 #include "model/search/StepCodeNames.h"
 #include "model/search/StepFacts.h"
 
-#include <charconv>
 #include <memory>
 
 namespace CliSteps {
 namespace {
-
-std::string Number(double value) {
-    // The shortest text that reads back as the same number.
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    return std::string(text, end);
-}
 
 std::string Quoted(std::string_view name) {
     return CliOutput::JsonString(std::string(name));
@@ -56,7 +48,7 @@ std::string JsonValues(KeptValues kept, const CellValue& v) {
     case KeptValues::G:
         return "{\"g\": " + std::to_string(v.depth) + "}";
     case KeptValues::H:
-        return "{\"h\": " + Number(v.distance) + "}";
+        return "{\"h\": " + CliOutput::JsonNumber(v.distance) + "}";
     case KeptValues::GHF:
         return "{\"g\": " + std::to_string(v.depth) + ", \"h\": " + std::to_string(v.h) +
                ", \"f\": " + std::to_string(v.depth + v.h) + "}";
@@ -71,7 +63,7 @@ std::string Side(bool back) {
 }
 
 std::string Distance(const std::optional<double>& distance) {
-    return distance ? Number(*distance) : "null";
+    return distance ? CliOutput::JsonNumber(*distance) : "null";
 }
 
 // The step's facts as one JSON object: the keys every search has, then

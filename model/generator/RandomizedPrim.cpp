@@ -2,6 +2,7 @@
 #include "model/generator/RandomizedPrim.h"
 
 #include "model/generator/LatticeFields.h"
+#include "speed/UninitializedArray.h"
 
 #include <array>
 #include <cstddef>
@@ -19,7 +20,7 @@ class Prim {
   public:
     explicit Prim(Lattice& lattice)
         : lattice_(lattice), cells_(lattice.cells()),
-          frontier_(std::make_unique_for_overwrite<std::uint32_t[]>(lattice.size() + 4)) {
+          frontier_(UninitializedArray<std::uint32_t>(lattice.size() + 4)) {
         lattice_.Frame(cells_, kSeen, kVisited | kSeen);
     }
 

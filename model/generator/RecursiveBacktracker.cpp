@@ -2,10 +2,10 @@
 #include "model/generator/RecursiveBacktracker.h"
 
 #include "model/generator/LatticeFields.h"
+#include "speed/UninitializedArray.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 
 namespace MazeGenerator {
 namespace {
@@ -41,7 +41,7 @@ void RecursiveBacktracker(Lattice& lattice, RandomDraws& draws) {
     // The border counts as visited, so that the growth never enters it.
     LatticeBits visited(lattice.size(), 0);
     lattice.Frame(visited, 1, 1);
-    const auto way = std::make_unique_for_overwrite<std::uint8_t[]>(lattice.size());
+    const auto way = UninitializedArray<std::uint8_t>(lattice.size());
     // First the growth stays inside the search region, every cell outside it
     // counted as visited, so that the region alone holds a perfect maze.
     lattice.MarkRegion(visited, 0, 1);

@@ -123,14 +123,14 @@ TEST_F(CliTest, SolveReportsBadFilesAndCellsOnStandardErrorWithStatusTwo) {
 TEST_F(CliTest, CheckTellsWhatOpenWouldSay) {
     const std::string clean = File("clean.txt", kDetour);
     // LF alone and no final line break read like CR LF.
-    const std::string unix = File("unix.txt", "2,1,\n1,0,");
+    const std::string lineFeeds = File("unix.txt", "2,1,\n1,0,");
     const std::string rows = File("rows.txt", MazeText(2, {"0,0,", "1,", "x,0,"}));
     const std::string shortFile = File("short.txt", "3,3,\r\n0,0,0,\r\n");
     const std::string missing = (folder / "missing.txt").string();
 
-    const Result good = RunCli({"check", clean, unix});
+    const Result good = RunCli({"check", clean, lineFeeds});
     EXPECT_EQ(good.status, 0);
-    EXPECT_EQ(good.out, clean + ": loaded, 3 x 3\n" + unix + ": loaded, 2 x 1\n");
+    EXPECT_EQ(good.out, clean + ": loaded, 3 x 3\n" + lineFeeds + ": loaded, 2 x 1\n");
 
     const Result bad = RunCli({"check", rows, shortFile, clean});
     EXPECT_EQ(bad.status, 1);
