@@ -2,9 +2,23 @@
 #include "model/Grid.h"
 
 #include <algorithm>
+#include <limits>
+#include <new>
 #include <utility>
 
 namespace {
+
+// The number of cells. Where size_t has 32 bits (WebAssembly), 2^30 x 2^30
+// would wrap round to a small count and be allocated: the product is
+// checked in 64 bits, and a count beyond size_t cannot be had. Negative
+// sizes go on to the vector, which refuses them.
+std::size_t CellCount(std::int32_t columns, std::int32_t rows) {
+    const std::uint64_t count = static_cast<std::uint64_t>(std::max(columns, 0)) *
+                                static_cast<std::uint64_t>(std::max(rows, 0));
+    if (count > std::numeric_limits<std::size_t>::max())
+        throw std::bad_alloc();
+    return static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows);
+}
 
 // Copies `count` cells from `from` to `to`, stepping `fromStep` and `toStep`
 // cells: one column of a block of rows, from the grid to a row-major buffer
@@ -36,8 +50,7 @@ template <typename Copy> void EachColumn(std::int32_t columns, std::int32_t coun
 } // namespace
 
 Grid::Grid(std::int32_t columns, std::int32_t rows)
-    : columns_(columns), rows_(rows),
-      cells_(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows)) {}
+    : columns_(columns), rows_(rows), cells_(CellCount(columns, rows)) {}
 
 Grid::Grid(Grid&& other) noexcept
     : columns_(std::exchange(other.columns_, 0)), rows_(std::exchange(other.rows_, 0)),

@@ -3,6 +3,7 @@
 #include "RecordingNotifier.h"
 #include "TextMaze.h"
 #include "model/MazeModel.h"
+#include "model/SearchRegion.h"
 #include "model/Walk.h"
 
 #include <gtest/gtest.h>
@@ -193,6 +194,20 @@ TEST_F(PathSearchTest, FoundPathStepsBetweenNeighboursInsideTheRegion) {
 
 // The region never allows more than 295 points; a wider one reaches the
 // buffer's end, which is reported once the last entry is taken.
+// The deepest the recursive search goes: a path through every cell of its
+// 21 x 14 region, one call a cell. In the WebAssembly build this runs with
+// the stack node and the browsers give (about 1 MB) and shows it suffices.
+TEST_F(PathSearchTest, TheProgramsSearchFitsTheStack) {
+    maze.Apriori = false;
+    maze.KelioKilpuApkarpymas = false;
+    Path snake;
+    for (int y = 0; y < SearchRegion::kRows; ++y)
+        for (int i = 0; i < SearchRegion::kColumns; ++i)
+            snake.emplace_back(y % 2 == 0 ? i : SearchRegion::kLastColumn - i, y);
+    ASSERT_EQ(snake.back(), Point(0, SearchRegion::kLastRow));
+    EXPECT_EQ(Search({0, 0}, snake.back()), snake);
+}
+
 TEST_F(PathSearchTest, PathBufferLimitReportsAndAsksToTerminate) {
     maze.DydisX = maze.DydisY = 200;
     maze.SukurtiZemelapius();
