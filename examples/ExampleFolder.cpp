@@ -8,6 +8,11 @@
 #ifdef _WIN32
 #include <windows.h>
 #endif
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include <cstdlib>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -60,6 +65,20 @@ fs::path ProgramFolder() {
         }
         name.resize(name.size() * 2);
     }
+#elif defined(__EMSCRIPTEN__)
+    // Under node the program is the script node was given, whose folder
+    // holds its .wasm too; /proc/self/exe would name node itself. A page has
+    // no folder of its own.
+    char* script = reinterpret_cast<char*>(EM_ASM_INT({
+        if (typeof process != 'object' || !process.argv || !process.argv[1])
+            return 0;
+        return allocateUTF8(require('path').resolve(process.argv[1]));
+    }));
+    if (!script)
+        return {};
+    const fs::path program(script);
+    std::free(script);
+    return program.parent_path();
 #else
     std::error_code error;
     const fs::path program = fs::read_symlink("/proc/self/exe", error);

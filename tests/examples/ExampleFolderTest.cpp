@@ -40,7 +40,11 @@ TEST_F(ExampleFolderInstallTest, AnInstallIsFoundFromItsProgramFolder) {
 
 TEST(ExampleFolderTest, TheProgramFolderHoldsTheRunningProgram) {
     const fs::path folder = ExampleFolder::ProgramFolder();
-    EXPECT_TRUE(fs::exists(folder / "examples_tests") || fs::exists(folder / "examples_tests.exe"))
+    // The program is examples_tests, examples_tests.exe on Windows, and
+    // examples_tests.js in the WebAssembly build.
+    EXPECT_TRUE(fs::exists(folder / "examples_tests") ||
+                fs::exists(folder / "examples_tests.exe") ||
+                fs::exists(folder / "examples_tests.js"))
         << folder;
 }
 
