@@ -8,11 +8,20 @@
 
 #include <QKeyEvent>
 
+#include <algorithm>
+
 RacePane::RacePane(QWidget* parent) : QFrame(parent), search_(new BackgroundSearch(this)) {
     setupUi(this);
     for (const Algorithm algorithm : kAlgorithms)
         AlgorithmCombo->addItem(ReplayDescription::Name(algorithm), static_cast<int>(algorithm));
     View->installEventFilter(this);
+    // Every pane keeps the room of the depth-first settings, shown or not, so
+    // that the pictures of all the panes are of one size.
+    for (QCheckBox* check : {DistanceOrderCheck, LoopEliminationCheck}) {
+        QSizePolicy policy = check->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        check->setSizePolicy(policy);
+    }
     DistanceOrderCheck->installEventFilter(this);
     LoopEliminationCheck->installEventFilter(this);
     // The focus shows on the pane's frame, as the picture has none of its own.
@@ -131,20 +140,37 @@ QString RacePane::Counts(const Replay* replay, const Recording& recording,
                      : tr("no path"));
     }
     const SearchCounts counts = replay->counts();
-    QString text = tr("Cells expanded: %L1 \u00b7 frontier: %L2 now, %L3 at most")
-                       .arg(counts.expanded)
-                       .arg(counts.frontier)
-                       .arg(counts.largest);
     const std::vector<Cell> path = replay->path();
+    return CountsText(counts.expanded, counts.frontier, counts.largest,
+                      path.empty() ? -1 : static_cast<int>(path.size()) - 1, done, units);
+}
+
+QString RacePane::CountsText(std::int64_t expanded, std::int64_t frontier, std::int64_t largest,
+                             int pathSteps, bool done, int units) {
+    QString text = tr("Cells expanded: %L1 \u00b7 frontier: %L2 now, %L3 at most")
+                       .arg(expanded)
+                       .arg(frontier)
+                       .arg(largest);
     QString second;
-    if (!path.empty())
-        second = tr("Path: %Ln step(s)", nullptr, static_cast<int>(path.size()) - 1);
+    if (pathSteps >= 0)
+        second = tr("Path: %Ln step(s)", nullptr, pathSteps);
     else if (done)
         second = tr("No path");
     if (done)
         second += (second.isEmpty() ? QString() : QStringLiteral(" \u00b7 ")) +
                   tr("done after %Ln", nullptr, units);
     return second.isEmpty() ? text : text + QLatin1Char('\n') + second;
+}
+
+QString RacePane::WidestCounts(int units) const {
+    if (!replay_ || replay_->stepCount() == 0)
+        return Counts(replay_.get(), *recording_, result_, error_, true, units);
+    // No count of any step has more digits than the search's totals, the
+    // frontier now is never above its most, and no path shown is longer
+    // than the path found before the loop elimination.
+    const int path = std::max(result_.length(), result_.lengthBefore);
+    return CountsText(result_.expanded, result_.largestFrontier, result_.largestFrontier,
+                      result_.found ? path : -1, true, units);
 }
 
 void RacePane::Redraw() {

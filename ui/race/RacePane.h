@@ -67,6 +67,13 @@ class RacePane : public QFrame, public Ui::RacePane {
     // once `done`, that it finished after `units` race steps.
     static QString Counts(const Replay* replay, const Recording& recording,
                           const SearchResult& result, const QString& error, bool done, int units);
+    // The counts' text of a step with these counts, a path of `pathSteps`
+    // steps (-1: none yet) and, once `done`, the `units` race steps taken.
+    static QString CountsText(std::int64_t expanded, std::int64_t frontier, std::int64_t largest,
+                              int pathSteps, bool done, int units);
+    // The widest counts this pane shows at any step of a race in which it
+    // finishes after `units` steps: the room its counts need.
+    QString WidestCounts(int units) const;
 
   signals:
     // The user chose another search.

@@ -5,6 +5,7 @@
 #include "picture/MazePicture.h"
 #include "platform/SaveFileName.h"
 #include "platform/ScreenReader.h"
+#include "platform/TextRoom.h"
 #include "ui/playback/Playback.h"
 #include "ui/race/RaceAnimationDialog.h"
 #include "ui/race/RacePane.h"
@@ -46,9 +47,17 @@ RaceSearchesForm::RaceSearchesForm(const MazeModel& maze, const MazePicture& pic
     RankingTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     RankingTable->horizontalHeader()->setStretchLastSection(false);
     RankingTable->verticalHeader()->setVisible(false);
+    // Rows a line of text high: the table keeps its room during the whole
+    // race, empty until the end, so it takes as little as it can.
+    const int row = fontMetrics().height() + 4;
+    RankingTable->verticalHeader()->setMinimumSectionSize(row);
+    RankingTable->verticalHeader()->setDefaultSectionSize(row);
+    RankingTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     RankingTable->setFixedHeight(RankingTable->horizontalHeader()->sizeHint().height() +
-                                 kMostPanes * RankingTable->verticalHeader()->defaultSectionSize() +
-                                 2 * RankingTable->frameWidth());
+                                 kMostPanes * row + 2 * RankingTable->frameWidth());
+    countsRoom_ = new TextRoom(this);
+    rankingRoom_ = new TextRoom(this);
+    rankingRoom_->SetLabels({RankingLabel});
     LegendLabel->setFixedWidth(kLegendWidth);
 
     // The default race: depth-first with the current settings, then the
@@ -128,6 +137,10 @@ void RaceSearchesForm::SetPaneCount(int count) {
         PanesGrid->setColumnStretch(line, line < columns ? 1 : 0);
         PanesGrid->setRowStretch(line, line < (paneCount_ + columns - 1) / columns ? 1 : 0);
     }
+    std::vector<QLabel*> counts;
+    for (int index = 0; index < paneCount_; ++index)
+        counts.push_back(pane(index).CountsLabel);
+    countsRoom_->SetLabels(counts);
     Rerun();
 }
 
@@ -212,6 +225,7 @@ void RaceSearchesForm::PaneFinished() {
         run_.timeline.AddLane(lane.recording->kinds());
     }
     ready_ = true;
+    UpdateRoom();
     EnableTimeline(true);
     playback_->SetLast(length());
     UpdateTextures();
@@ -227,7 +241,7 @@ void RaceSearchesForm::ShowTime(int time) {
     for (int index = 0; index < paneCount_; ++index)
         pane(index).ShowStep(timeline().StepAt(index, time_), timeline().DoneAt(index, time_),
                              timeline().units(index));
-    SetAnnouncedText(*TimeLabel, tr("Step %L1 of %L2").arg(time_).arg(length()));
+    SetAnnouncedText(*TimeLabel, TimeText(time_));
     UpdateRanking();
 }
 
@@ -237,11 +251,8 @@ QString RaceSearchesForm::PaneName(int index) const {
 
 void RaceSearchesForm::UpdateRanking() {
     RankingTable->setRowCount(0);
-    // Until the end the panes take the table's room.
-    RankingTable->setVisible(time_ >= length());
     if (time_ < length()) {
-        RankingLabel->setText(
-            tr("The ranking shows once every search has finished (End jumps there)."));
+        RankingLabel->setText(WaitingText());
         return;
     }
     const std::vector<RaceRanking::Row> rows = RaceRanking::Ranked(run_);
@@ -256,6 +267,26 @@ void RaceSearchesForm::UpdateRanking() {
         }
     }
     SetAnnouncedText(*RankingLabel, RaceRanking::Sentence(rows, run_.region == Region::Search));
+}
+
+QString RaceSearchesForm::TimeText(int time) const {
+    return tr("Step %L1 of %L2").arg(time).arg(length());
+}
+
+QString RaceSearchesForm::WaitingText() {
+    return tr("The ranking shows once every search has finished (End jumps there).");
+}
+
+void RaceSearchesForm::UpdateRoom() {
+    // The step's number grows by digits along the timeline's row: the row
+    // keeps the width of the last step's, or the window would widen.
+    TimeLabel->setMinimumWidth(TimeLabel->fontMetrics().horizontalAdvance(TimeText(length())));
+    QStringList counts;
+    for (int index = 0; index < paneCount_; ++index)
+        counts << pane(index).WidestCounts(timeline().units(index));
+    countsRoom_->SetTexts(counts);
+    rankingRoom_->SetTexts({WaitingText(), RaceRanking::Sentence(RaceRanking::Ranked(run_),
+                                                                 run_.region == Region::Search)});
 }
 
 void RaceSearchesForm::UpdateLegend() {

@@ -17,6 +17,7 @@ class MazeModel;
 class MazePicture;
 class Playback;
 class RacePane;
+class TextRoom;
 
 // Race searches: two to four searches side by side on the same maze, start,
 // destination and region, on one timeline whose step is one cell expanded
@@ -97,6 +98,12 @@ class RaceSearchesForm : public QWidget, public Ui::RaceSearches {
     void OpenPane(int index);
     void UpdateLegend();
     void UpdateRanking();
+    // Keeps the room of the race's longest texts.
+    void UpdateRoom();
+    // What the line beside the timeline says at step `time`.
+    QString TimeText(int time) const;
+    // What the ranking's line says until the race's end.
+    static QString WaitingText();
     void UpdateTextures();
     void UpdateNote();
     void SaveButtonClick();
@@ -118,4 +125,9 @@ class RaceSearchesForm : public QWidget, public Ui::RaceSearches {
     qint64 pathwayKey_ = 0;
     // The timeline's controls, keys and timer.
     Playback* playback_ = nullptr;
+    // The room of the panes' counts and of the ranking's sentence: the
+    // longest they show in the race, so that the pictures keep one size
+    // from its start to its end and in every pane.
+    TextRoom* countsRoom_ = nullptr;
+    TextRoom* rankingRoom_ = nullptr;
 };

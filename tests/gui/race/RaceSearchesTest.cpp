@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstdlib>
+
 namespace {
 
 // Each pane's counts at chosen race steps, one cell expanded per step: the
@@ -59,31 +61,29 @@ TEST_F(RaceSearchesTest, PanesCountTheirExpansionsOnOneTimeline) {
 }
 
 // A pane that has finished holds its last step, the arrival, however far
-// the race moves on, and takes it up again when the race steps back. The
-// ranking table takes room from the panes at the race's end, so the picture
-// is compared before that, with the layout settled.
+// the race moves on, and takes it up again when the race steps back.
 TEST_F(RaceSearchesTest, FinishedPaneHoldsItsEnd) {
     Search(wall, {0, 2}, {6, 2});
     RaceSearchesForm& race = Open();
     const RacePane& greedy = race.pane(3);
     ASSERT_EQ(race.timeline().units(3), 12);
     race.ShowTime(12);
-    QCoreApplication::processEvents();
     const QImage end = greedy.View->image();
     const std::string counts = Counts(race, 3);
     const int index = greedy.replay()->index();
     EXPECT_EQ(greedy.replay()->kind(), StepKind::Arrive);
     EXPECT_TRUE(greedy.replay()->atEnd());
     QTest::keyClick(&race, Qt::Key_Right);
-    QCoreApplication::processEvents();
     EXPECT_EQ(race.time(), 13);
     EXPECT_EQ(greedy.View->image(), end);
     for (const Qt::Key key : {Qt::Key_Right, Qt::Key_End}) {
         QTest::keyClick(&race, key);
+        QCoreApplication::processEvents();
         EXPECT_GT(race.time(), 13);
         EXPECT_EQ(Counts(race, 3), counts);
         EXPECT_EQ(greedy.replay()->index(), index);
         EXPECT_TRUE(greedy.replay()->atEnd());
+        EXPECT_EQ(greedy.View->image(), end);
     }
     race.ShowTime(12);
     QTest::keyClick(&race, Qt::Key_Left);
@@ -91,6 +91,49 @@ TEST_F(RaceSearchesTest, FinishedPaneHoldsItsEnd) {
     EXPECT_FALSE(greedy.replay()->atEnd());
     EXPECT_EQ(Counts(race, 3).find("done"), std::string::npos);
     EXPECT_NE(greedy.View->image(), end);
+}
+
+// Every pane's picture keeps one size from the race's start to its end,
+// where the ranking fills its table, and the same size as the other panes'
+// while their counts run to one line or two: with four panes at the
+// designed size, and with three side by side at the smallest, where the
+// counts wrap.
+TEST_F(RaceSearchesTest, PanesKeepOneSizeToTheEnd) {
+    Search(wall, {0, 2}, {6, 2});
+    RaceSearchesForm& race = Open();
+    for (const int panes : {4, 3}) {
+        SCOPED_TRACE(panes);
+        race.SetPaneCount(panes);
+        ASSERT_TRUE(race.WaitForRace());
+        if (panes == 3)
+            race.resize(race.minimumSizeHint());
+        QCoreApplication::processEvents();
+        const QSize size = race.pane(0).View->size();
+        const QSize picture = race.pane(0).View->image().size();
+        ASSERT_FALSE(picture.isEmpty());
+        QSize sizes[RaceSearchesForm::kMostPanes];
+        // Depth-first finishes at 10, greedy at 12, A* at 16, breadth-first
+        // at 32, the end, with the ranking.
+        for (const int time : {0, 10, 12, 16, 32}) {
+            SCOPED_TRACE(time);
+            race.ShowTime(time);
+            QCoreApplication::processEvents();
+            for (int pane = 0; pane < panes; ++pane) {
+                const QSize view = race.pane(pane).View->size();
+                // A row or column of the grid may be a pixel larger than
+                // another, where the room does not share out evenly.
+                EXPECT_LE(std::abs(view.width() - size.width()), 1) << "pane " << pane;
+                EXPECT_LE(std::abs(view.height() - size.height()), 1) << "pane " << pane;
+                EXPECT_EQ(race.pane(pane).View->image().size(), picture) << "pane " << pane;
+            }
+            if (time == 0)
+                for (int pane = 0; pane < panes; ++pane)
+                    sizes[pane] = race.pane(pane).View->size();
+            for (int pane = 0; pane < panes; ++pane)
+                EXPECT_EQ(race.pane(pane).View->size(), sizes[pane]) << "pane " << pane;
+        }
+        EXPECT_EQ(race.RankingTable->rowCount(), panes);
+    }
 }
 
 // Once every search has finished, the table ranks them and a sentence says
