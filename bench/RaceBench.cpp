@@ -35,7 +35,7 @@ struct RaceOnSnake {
             PathFinder::Run(maze, request, &recordings[pane]);
             replays[pane] = recordings[pane].MakeReplay();
             pictures[pane].SetTextures(textures.SienosBitmap, textures.TakoBitmap);
-            timeline.AddLane(recordings[pane].kinds());
+            timeline.AddLane(recordings[pane].raceSteps());
         }
     }
 

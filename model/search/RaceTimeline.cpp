@@ -3,23 +3,23 @@
 
 #include <algorithm>
 
-bool RaceTimeline::IsUnit(StepKind kind) {
-    return kind == StepKind::Take || kind == StepKind::Push || kind == StepKind::Backtrack ||
-           kind == StepKind::Move;
+bool RaceTimeline::IsUnit(const RaceStep& step) {
+    return step.expands || step.kind == StepKind::Take || step.kind == StepKind::Push ||
+           step.kind == StepKind::Backtrack || step.kind == StepKind::Move;
 }
 
-int RaceTimeline::AddLane(const std::vector<StepKind>& kinds) {
+int RaceTimeline::AddLane(const std::vector<RaceStep>& steps) {
     lanes_.emplace_back();
-    SetLane(laneCount() - 1, kinds);
+    SetLane(laneCount() - 1, steps);
     return laneCount() - 1;
 }
 
-void RaceTimeline::SetLane(int lane, const std::vector<StepKind>& kinds) {
+void RaceTimeline::SetLane(int lane, const std::vector<RaceStep>& steps) {
     Lane& to = lanes_.at(static_cast<std::size_t>(lane));
     to.units.clear();
-    to.steps = static_cast<std::int32_t>(kinds.size());
+    to.steps = static_cast<std::int32_t>(steps.size());
     for (std::int32_t step = 0; step < to.steps; ++step)
-        if (IsUnit(kinds[static_cast<std::size_t>(step)]))
+        if (IsUnit(steps[static_cast<std::size_t>(step)]))
             to.units.push_back(step);
 }
 

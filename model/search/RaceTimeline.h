@@ -7,23 +7,33 @@
 #include <cstdint>
 #include <vector>
 
+// A step as the race times it: its kind, and whether it expanded a cell
+// (SearchCounts::expanded).
+struct RaceStep {
+    StepKind kind = StepKind::Start;
+    bool expands = false;
+};
+
 // One timeline for several recorded searches, whose unit is one expansion:
-// a cell taken from the frontier, a depth-first push or backtrack, a move of
-// the wall follower. The other steps (the start, a new round, the meeting,
-// the arrival, the loop elimination's passes) ride along with the unit
+// a step that expands a cell (a take from the frontier, a depth-first step
+// that goes on from the cell placed the step before, the arrival on a
+// destination just pushed), a depth-first push or backtrack, a move of the
+// wall follower. So no lane has expanded more cells than race time has
+// passed. The other steps (the start, a new round, the meeting, an arrival
+// after a take, the loop elimination's passes) ride along with the unit
 // before them. At race time t each lane has done t units and shows the last
 // step before its next unit; once t reaches its unit count it shows its
 // last step, arrival and loop elimination included.
 class RaceTimeline {
   public:
-    // The kind of step that takes one unit of race time.
-    static bool IsUnit(StepKind kind);
+    // The step takes one unit of race time.
+    static bool IsUnit(const RaceStep& step);
 
     void Clear() { lanes_.clear(); }
-    // Adds a lane of steps of these kinds and returns its index.
-    int AddLane(const std::vector<StepKind>& kinds);
-    // Replaces lane `lane` with steps of these kinds.
-    void SetLane(int lane, const std::vector<StepKind>& kinds);
+    // Adds a lane of these steps and returns its index.
+    int AddLane(const std::vector<RaceStep>& steps);
+    // Replaces lane `lane` with these steps.
+    void SetLane(int lane, const std::vector<RaceStep>& steps);
     int laneCount() const { return static_cast<int>(lanes_.size()); }
 
     // The race's last time: the most units of any lane (times run from 0).

@@ -35,6 +35,15 @@ std::vector<StepKind> Recording::kinds() const {
     return kinds;
 }
 
+std::vector<RaceStep> Recording::raceSteps() const {
+    std::vector<RaceStep> steps;
+    steps.reserve(static_cast<std::size_t>(stepCount()));
+    if (timeline_)
+        for (const TimelineStep& step : timeline_->steps)
+            steps.push_back({step.kind, (step.counted & 1) != 0});
+    return steps;
+}
+
 std::unique_ptr<Replay> Recording::MakeReplay() const {
     if (timeline_ && !timeline_->empty())
         return std::make_unique<TimelineReplay>(*timeline_);

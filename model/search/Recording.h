@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "model/search/RaceTimeline.h"
 #include "model/search/StepCodes.h"
 #include "model/search/TimelineRecord.h"
 
@@ -22,10 +23,11 @@ class Recording {
     const TimelineRecord* timeline() const { return timeline_ ? &*timeline_ : nullptr; }
     TimelineRecord* timeline() { return timeline_ ? &*timeline_ : nullptr; }
 
-    // The record's steps, none without one; and the kind of each, read
-    // without replaying.
+    // The record's steps, none without one; the kind of each, and each as
+    // the race times it, read without replaying.
     std::int32_t stepCount() const;
     std::vector<StepKind> kinds() const;
+    std::vector<RaceStep> raceSteps() const;
 
     // A replay of the record at its first step, null without one; the
     // recording must outlive it.

@@ -42,6 +42,12 @@ struct Neighbour {
 
 // Counts after a step.
 struct SearchCounts {
+    // Cells expanded, each at the step that works on it: a cell taken from
+    // a queue or open set (the destination too), a cell the depth-first
+    // searches go on from at the step after its push (the start at the step
+    // after the first), every stand of the wall follower once it looks
+    // round from it. None at the first step of any search; the totals are
+    // SearchResult::expanded.
     std::int64_t expanded = 0;
     std::int64_t added = 0;
     std::int64_t frontier = 0;
@@ -49,6 +55,8 @@ struct SearchCounts {
     // Push and Backtrack steps so far: the depth-first searches' counts.
     std::int64_t pushes = 0;
     std::int64_t backtracks = 0;
+    // Move steps so far: the wall follower's moves.
+    std::int64_t moves = 0;
 };
 
 // A step of the loop elimination: its pass and, for a Shortcut, the point

@@ -27,6 +27,8 @@ void TimelineRecorder::Begin(const SearchArea& area, const Grid& map,
     open_ = TimelineStep();
     counts_ = SearchCounts();
     lastMove_ = -1;
+    placed_ = false;
+    root_ = -1;
     stopped_ = false;
 }
 
@@ -34,24 +36,27 @@ void TimelineRecorder::Start(Index cell, std::int64_t frontier, bool back, bool 
     open_.entry = NewEntry(cell, 0, -1);
     Event(open_.entry, back ? CellMark::FrontierBack : CellMark::Frontier);
     open_.detail = back;
-    open_.counted = entered ? 3 : 2;
-    Close(StepKind::Start, frontier);
+    open_.counted = 2;
+    if (entered)
+        root_ = open_.entry;
+    Close(StepKind::Start, frontier, entered);
 }
 
 void TimelineRecorder::Round(Index start, std::int32_t limit) {
     open_.entry = NewEntry(start, 0, -1);
     open_.other = limit;
     Event(open_.entry, CellMark::Frontier);
-    open_.counted = 3;
-    Close(StepKind::Round, 1);
+    open_.counted = 2;
+    root_ = open_.entry;
+    Close(StepKind::Round, 1, true);
 }
 
 void TimelineRecorder::Stand(Index cell, int heading, std::uint8_t headings) {
     open_.entry = lastMove_ = NewEntry(cell, heading, -1);
     Event(open_.entry, CellMark::Visited, headings);
     open_.detail = static_cast<std::uint8_t>(heading);
-    open_.counted = 3;
-    Close(StepKind::Start, 0);
+    open_.counted = 2;
+    Close(StepKind::Start, 0, true);
 }
 
 void TimelineRecorder::Move(int direction, Index cell, int turn, std::uint8_t headings,
@@ -62,8 +67,8 @@ void TimelineRecorder::Move(int direction, Index cell, int turn, std::uint8_t he
     open_.entry = lastMove_ = NewEntry(cell, direction, lastMove_);
     Event(open_.entry, CellMark::Visited, headings);
     open_.detail = static_cast<std::uint8_t>(direction | turn << 2);
-    open_.counted = firstVisit ? 3 : 1;
-    Close(StepKind::Move, 0);
+    open_.counted = firstVisit ? 2 : 0;
+    Close(StepKind::Move, 0, true);
 }
 
 void TimelineRecorder::Meet(Index taken, Index reached, bool back, std::int64_t frontier) {
@@ -93,6 +98,12 @@ void TimelineRecorder::Arrive(Index cell, std::vector<Cell>&& path, std::int64_t
 }
 
 void TimelineRecorder::NoPath(std::int64_t frontier) {
+    // The search has left every cell it held. The program's own search
+    // leaves its start without a backtrack of its own: it is shown left
+    // here, as the stack (now empty) says.
+    if (root_ >= 0 && !stopped_)
+        Event(root_, CellMark::Closed);
+    root_ = -1;
     Close(StepKind::NoPath, frontier);
 }
 

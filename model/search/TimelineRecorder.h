@@ -89,7 +89,10 @@ class TimelineRecorder {
     std::int32_t Child(Index cell, Index from);
     void Event(std::int32_t entry, CellMark mark, std::uint8_t headings = 0);
     void SetOutcome(int direction, Outcome outcome);
-    void Close(StepKind kind, std::int64_t frontier);
+    // `places`: the step puts a cell before the search (the start, a push,
+    // a move) that the search works on at its next step, which counts it
+    // as expanded.
+    void Close(StepKind kind, std::int64_t frontier, bool places = false);
     // Finish once the path is in the record.
     TimelineRecord Seal();
     // The record passed its step limit: it is dropped.
@@ -102,6 +105,11 @@ class TimelineRecorder {
     // The latest entry of each cell, by SearchArea index.
     std::vector<std::int32_t> entryOf_;
     std::int32_t lastMove_ = -1;
+    // The step before placed a cell for this one to work on (Close).
+    bool placed_ = false;
+    // The entry of the stack's bottom, the start, while it is on the stack;
+    // -1 for none.
+    std::int32_t root_ = -1;
     std::int32_t stepLimit_;
     bool stopped_ = false;
 };
@@ -180,8 +188,8 @@ inline void TimelineRecorder::Push(int direction, Index cell, Index from, std::i
         NewEntry(cell, {below.cell.x + kStepX[direction], below.cell.y + kStepY[direction]},
                  below.value + 1, parent);
     Event(open_.entry, CellMark::Frontier);
-    open_.counted = 3;
-    Close(StepKind::Push, frontier);
+    open_.counted = 2;
+    Close(StepKind::Push, frontier, true);
 }
 
 inline void TimelineRecorder::Backtrack(Index cell, Index top, std::int64_t frontier, bool cutOff) {
@@ -190,17 +198,25 @@ inline void TimelineRecorder::Backtrack(Index cell, Index top, std::int64_t fron
     open_.detail = cutOff;
     open_.entry = entryOf_[cell];
     open_.other = top == SearchArea::kNone ? -1 : entryOf_[top];
+    if (top == SearchArea::kNone)
+        root_ = -1;
     Event(open_.entry, CellMark::Closed);
     Close(StepKind::Backtrack, frontier);
 }
 
-inline void TimelineRecorder::Close(StepKind kind, std::int64_t frontier) {
+inline void TimelineRecorder::Close(StepKind kind, std::int64_t frontier, bool places) {
     if (stopped_)
         return;
     if (static_cast<std::int32_t>(record_.steps.size()) >= stepLimit_) {
         Drop();
         return;
     }
+    // A cell counts as expanded at the step that works on it: the take of a
+    // queue, or for the searches that place a cell and go on from it (the
+    // depth-first ones, the wall follower) the step after the one that
+    // placed it. So no search has expanded a cell at its first step.
+    open_.counted |= static_cast<std::uint8_t>(placed_);
+    placed_ = places;
     if (record_.steps.size() % TimelineRecord::kCountsEvery == 0)
         record_.counts.push_back(counts_);
     counts_.expanded += open_.counted & 1;
@@ -209,6 +225,7 @@ inline void TimelineRecorder::Close(StepKind kind, std::int64_t frontier) {
     counts_.largest = std::max(counts_.largest, frontier);
     counts_.pushes += kind == StepKind::Push;
     counts_.backtracks += kind == StepKind::Backtrack;
+    counts_.moves += kind == StepKind::Move;
     // Field by field: the calls before wrote the open step's fields one by
     // one a moment ago, and a copy of the whole would wait for each write.
     TimelineStep& step = record_.steps.emplace_back();

@@ -315,6 +315,7 @@ SearchCounts TimelineReplay::counts() const {
         counts.largest = std::max<std::int64_t>(counts.largest, s.frontier);
         counts.pushes += s.kind == StepKind::Push;
         counts.backtracks += s.kind == StepKind::Backtrack;
+        counts.moves += s.kind == StepKind::Move;
     }
     counts.frontier = step().frontier;
     return counts;

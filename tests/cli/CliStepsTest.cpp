@@ -61,7 +61,7 @@ TEST_F(CliStepsTest, JsonGivesEveryFactOfAStepAsOneObjectALine) {
     const std::vector<std::string> steps = Lines(own.out);
     ASSERT_GE(steps.size(), 2u);
     EXPECT_NE(steps[0].find(
-                  "\"counts\": {\"expanded\": 1, \"added\": 1, \"frontier\": 1, \"largest\": 1, "
+                  "\"counts\": {\"expanded\": 0, \"added\": 1, \"frontier\": 1, \"largest\": 1, "
                   "\"pushes\": 0, \"backtracks\": 0}, \"backtracked_from\": null, \"directions\": "
                   "[{\"direction\": \"down\", "
                   "\"cell\": [0, 1], \"distance\": 1, \"status\": \"to-try\"}, {\"direction\": "

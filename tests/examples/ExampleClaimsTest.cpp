@@ -4,6 +4,7 @@
 #include "model/MazeGenerator.h"
 #include "model/Notifier.h"
 #include "model/search/PathFinder.h"
+#include "model/search/Recording.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,8 @@ struct Claim {
     std::optional<std::int64_t> expanded = {};
     bool circle = false;
     std::vector<std::string> says = {};
+    // The wall follower's moves, as its panel counts them.
+    std::optional<std::int64_t> moves = {};
 };
 
 const std::vector<Claim>& Claims() {
@@ -98,14 +101,15 @@ const std::vector<Claim>& Claims() {
         {"loop-elimination.txt", Searching(A::BreadthFirst), 33, {}, {}, false, {"shortest 33"}},
 
         {"walled-in.txt", Searching(A::BreadthFirst), nothing, {}, 240, false, {"all 240 cells"}},
-        // Cells stood on, the start twice: 67 moves.
+        // Cells stood on, the start twice, after 67 moves.
         {"walled-in.txt",
          Searching(A::WallFollower),
          nothing,
          {},
          68,
          true,
-         {"wall follower gives up after 67 moves"}},
+         {"wall follower gives up after 67 moves"},
+         67},
         {"walled-in.txt", DepthFirst(true, true), nothing, {}, 240},
         {"walled-in.txt", Searching(A::AStar), nothing, {}, 240},
         {"walled-in.txt", Searching(A::GreedyBestFirst), nothing, {}, 240},
@@ -118,8 +122,8 @@ const std::vector<Claim>& Claims() {
          false,
          {"1,439,646 cells"}},
 
-        // Cells stood on, the start twice: 26 moves.
-        {"island.txt", Searching(A::WallFollower), nothing, {}, 27, true, {"after 26 moves"}},
+        // Cells stood on, the start twice, after 26 moves.
+        {"island.txt", Searching(A::WallFollower), nothing, {}, 27, true, {"after 26 moves"}, 26},
         {"island.txt", DepthFirst(true, true), 17, {}, {}, false, {"17-step path"}},
         {"island.txt", Searching(A::BreadthFirst), 17},
         {"island.txt", Searching(A::AStar), 17},
@@ -162,7 +166,7 @@ const std::vector<Claim>& Claims() {
         {"long-detour.txt", DepthFirst(true, true), 100, 100, {}, false, {"100 steps long"}},
         {"long-detour.txt", Searching(A::BreadthFirst), 36, {}, {}, false, {"shortest is 36"}},
 
-        {"division-maze.txt", Searching(A::WallFollower), 232, {}, {}, false, {"232 moves"}},
+        {"division-maze.txt", Searching(A::WallFollower), 232, {}, {}, false, {"232 moves"}, 232},
         {"division-maze.txt",
          Searching(A::BreadthFirst),
          52,
@@ -201,7 +205,10 @@ TEST(ExampleClaimsTest, TheCountsTheTextsGiveHold) {
         const Example& example = Named(claim.file);
         const Grid maze = MazeOf(example);
         SearchRequest request{example.start, example.destination, claim.settings};
-        const SearchResult result = PathFinder::Run(maze, 20, 13, request);
+        // Recorded only for the moves, which only the record counts.
+        Recording recording;
+        const SearchResult result =
+            PathFinder::Run(maze, 20, 13, request, claim.moves ? &recording : nullptr);
         const std::string what = claim.file + " " + std::string(NameOf(claim.settings.algorithm)) +
                                  (claim.settings.distanceOrder ? " distance" : " table") +
                                  (claim.settings.loopElimination ? " loops" : "") + " " +
@@ -211,6 +218,10 @@ TEST(ExampleClaimsTest, TheCountsTheTextsGiveHold) {
         EXPECT_EQ(result.lengthBefore, claim.before.value_or(result.lengthBefore)) << what;
         EXPECT_EQ(result.expanded, claim.expanded.value_or(result.expanded)) << what;
         EXPECT_EQ(result.circle, claim.circle) << what;
+        if (claim.moves) {
+            ASSERT_TRUE(recording.kept()) << what;
+            EXPECT_EQ(recording.timeline()->totals.moves, *claim.moves) << what;
+        }
         for (const std::string& words : claim.says)
             EXPECT_NE(example.text.find(Flowing(words)), std::string::npos)
                 << what << ": the text does not say \"" << words << "\"";

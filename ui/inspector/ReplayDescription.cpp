@@ -221,7 +221,7 @@ QString ReplayDescription::Counts(const StepFacts& facts, const SearchSettings& 
     if (frontier == FrontierKind::None) {
         QString text =
             ReplayDescription::tr("Moves: %L1\nCells stood on: %L2\nHand: left, on the wall")
-                .arg(c.expanded)
+                .arg(c.moves)
                 .arg(c.added);
         if (facts.heading >= 0)
             text +=

@@ -222,7 +222,7 @@ void RaceSearchesForm::PaneFinished() {
     for (int index = 0; index < paneCount_; ++index) {
         RaceRun::Lane& lane = run_.lanes[static_cast<std::size_t>(index)];
         lane = pane(index).lane();
-        run_.timeline.AddLane(lane.recording->kinds());
+        run_.timeline.AddLane(lane.recording->raceSteps());
     }
     ready_ = true;
     UpdateRoom();

@@ -226,7 +226,7 @@ TEST_F(InspectorTest, OnlyTheProgramsOwnSearchIsWordedThroughItsStack) {
     };
     const Case cases[] = {
         {Region::Whole, "Step 2 of 8: try right: push (1,0), depth 1",
-         "Cells expanded: 2\nCells added: 2\nIn the stack: 2 cells\nLargest frontier: 2 cells",
+         "Cells expanded: 1\nCells added: 2\nIn the stack: 2 cells\nLargest frontier: 2 cells",
          "Neighbours tried:\n1. down (0,1): a wall\n2. right (1,0): added",
          "Path found: 6 steps\nShortest possible: 6 steps\nThe path is as short as it can be."},
         {Region::Search,

@@ -14,7 +14,9 @@
 namespace {
 
 // Each pane's counts at chosen race steps, one cell expanded per step: the
-// searches keep pace until each finishes, then hold their end.
+// searches keep pace (none has expanded a cell at step 0; depth-first takes
+// its destination up at the arrival, one step after its push) until each
+// finishes, then hold their end.
 TEST_F(RaceSearchesTest, PanesCountTheirExpansionsOnOneTimeline) {
     Search(wall, {0, 2}, {6, 2});
     RaceSearchesForm& race = Open();
@@ -26,27 +28,27 @@ TEST_F(RaceSearchesTest, PanesCountTheirExpansionsOnOneTimeline) {
     };
     const Case cases[] = {
         {0,
-         {"Cells expanded: 1 · frontier: 1 now, 1 at most",
+         {"Cells expanded: 0 · frontier: 1 now, 1 at most",
           "Cells expanded: 0 · frontier: 1 now, 1 at most",
           "Cells expanded: 0 · frontier: 1 now, 1 at most",
           "Cells expanded: 0 · frontier: 1 now, 1 at most"}},
         {5,
-         {"Cells expanded: 6 · frontier: 6 now, 6 at most",
+         {"Cells expanded: 5 · frontier: 6 now, 6 at most",
           "Cells expanded: 5 · frontier: 5 now, 5 at most",
           "Cells expanded: 5 · frontier: 6 now, 6 at most",
           "Cells expanded: 5 · frontier: 6 now, 6 at most"}},
         {10,
-         {"Cells expanded: 11 · frontier: 11 now, 11 at most\nPath: 10 steps · done after 10",
+         {"Cells expanded: 10 · frontier: 11 now, 11 at most",
           "Cells expanded: 10 · frontier: 4 now, 5 at most",
           "Cells expanded: 10 · frontier: 6 now, 6 at most",
           "Cells expanded: 10 · frontier: 10 now, 10 at most"}},
         {15,
-         {"Cells expanded: 11 · frontier: 11 now, 11 at most\nPath: 10 steps · done after 10",
+         {"Cells expanded: 11 · frontier: 11 now, 11 at most\nPath: 10 steps · done after 11",
           "Cells expanded: 15 · frontier: 2 now, 5 at most",
           "Cells expanded: 15 · frontier: 8 now, 8 at most",
           "Cells expanded: 12 · frontier: 9 now, 10 at most\nPath: 10 steps · done after 12"}},
         {32,
-         {"Cells expanded: 11 · frontier: 11 now, 11 at most\nPath: 10 steps · done after 10",
+         {"Cells expanded: 11 · frontier: 11 now, 11 at most\nPath: 10 steps · done after 11",
           "Cells expanded: 32 · frontier: 0 now, 5 at most\nPath: 10 steps · done after 32",
           "Cells expanded: 16 · frontier: 7 now, 8 at most\nPath: 10 steps · done after 16",
           "Cells expanded: 12 · frontier: 9 now, 10 at most\nPath: 10 steps · done after 12"}},
@@ -147,7 +149,7 @@ TEST_F(RaceSearchesTest, RankingAtTheEnd) {
     QTest::keyClick(&race, Qt::Key_End);
     const std::vector<std::vector<std::string>> expected{
         {"1. Depth-first (distance ordering, loop elimination)", "yes", "10", "yes", "11", "11",
-         "10"},
+         "11"},
         {"2. Greedy best-first", "yes", "10", "yes", "12", "10", "12"},
         {"3. A*", "yes", "10", "yes", "16", "8", "16"},
         {"4. Breadth-first", "yes", "10", "yes", "32", "5", "32"},

@@ -13,16 +13,24 @@ namespace {
 
 using K = StepKind;
 
+// Steps of these kinds, none expanding a cell but by its kind.
+std::vector<RaceStep> Steps(const std::vector<StepKind>& kinds) {
+    std::vector<RaceStep> steps;
+    for (const StepKind kind : kinds)
+        steps.push_back({kind, false});
+    return steps;
+}
+
 // Each lane at each race time: the step shown and whether it has finished.
 TEST(RaceTimelineTest, LanesMoveOneUnitAtATimeAndHoldTheirEnd) {
     RaceTimeline timeline;
     // Breadth-first: the start, three takes, the arrival after the last.
-    timeline.AddLane({K::Start, K::Take, K::Take, K::Take, K::Arrive});
+    timeline.AddLane(Steps({K::Start, K::Take, K::Take, K::Take, K::Arrive}));
     // Depth-first with loop elimination: pushes and a backtrack, then passes.
-    timeline.AddLane(
-        {K::Start, K::Push, K::Backtrack, K::Push, K::Push, K::Arrive, K::Shortcut, K::PassEnd});
+    timeline.AddLane(Steps(
+        {K::Start, K::Push, K::Backtrack, K::Push, K::Push, K::Arrive, K::Shortcut, K::PassEnd}));
     // Iterative deepening: a round rides along with the unit before it.
-    timeline.AddLane({K::Round, K::Backtrack, K::Round, K::Push, K::NoPath});
+    timeline.AddLane(Steps({K::Round, K::Backtrack, K::Round, K::Push, K::NoPath}));
     // A lane without a record.
     timeline.AddLane({});
     EXPECT_EQ(timeline.length(), 4);
@@ -52,7 +60,8 @@ TEST(RaceTimelineTest, LanesMoveOneUnitAtATimeAndHoldTheirEnd) {
 }
 
 // On recorded searches a unit is a cell expanded: the cells taken, the
-// depth-first pushes and backtracks, the wall follower's moves.
+// depth-first pushes and backtracks, the wall follower's moves, and the
+// arrival where it is the step that works on the destination.
 TEST(RaceTimelineTest, UnitsOfRecordedSearchesAreTheirExpansions) {
     const Grid map = GridFromPicture({
         ".....",
@@ -77,22 +86,22 @@ TEST(RaceTimelineTest, UnitsOfRecordedSearchesAreTheirExpansions) {
         Recording recording;
         const SearchResult result = PathFinder::Run(map, 20, 13, request, &recording);
         ASSERT_TRUE(result.found);
-        const std::vector<StepKind> kinds = recording.kinds();
-        ASSERT_FALSE(kinds.empty());
+        const std::vector<RaceStep> steps = recording.raceSteps();
+        ASSERT_FALSE(steps.empty());
         RaceTimeline timeline;
-        timeline.AddLane(kinds);
+        timeline.AddLane(steps);
         std::int64_t expected = result.expanded;
-        // Depth-first expansions: each cell entered after the start, and each
-        // one left again, which is every cell entered but the path's.
+        // Depth-first: each cell entered (the destination at the arrival),
+        // and each one left again, which is every cell entered but the
+        // path's. The wall follower's: the cell it stands on before each
+        // move, and the destination.
         if (c.algorithm == Algorithm::DepthFirst)
-            expected = (result.expanded - 1) + (result.expanded - 1 - result.lengthBefore);
-        // The wall follower's moves: the cells it stood on after the start.
-        if (c.algorithm == Algorithm::WallFollower)
-            expected = result.expanded - 1;
+            expected = result.expanded + (result.expanded - 1 - result.lengthBefore);
         EXPECT_EQ(timeline.units(0), expected);
-        EXPECT_EQ(timeline.StepAt(0, timeline.length()), static_cast<int>(kinds.size()) - 1);
+        EXPECT_EQ(timeline.StepAt(0, timeline.length()), static_cast<int>(steps.size()) - 1);
     }
     EXPECT_TRUE(Recording().kinds().empty());
+    EXPECT_TRUE(Recording().raceSteps().empty());
 }
 
 } // namespace
