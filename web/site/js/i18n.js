@@ -6,7 +6,7 @@
 // the source text itself; its catalogue holds only the plural forms.
 
 // The languages the page speaks, English first, each named in itself.
-export const LANGUAGES = [
+export const languages = [
     { code: "en", name: "English" },
     { code: "de", name: "Deutsch" },
     { code: "es", name: "Español" },
@@ -31,6 +31,9 @@ let current = "en";
 let catalogue = {};
 let numbers = new Intl.NumberFormat("en");
 const listeners = new Set();
+// The texts looked up in a language's catalogue that it does not hold,
+// for the page tests: each one shows in English.
+const missed = new Set();
 
 // The language the page speaks now: "en", "de", "es" or "lt".
 export function language() {
@@ -100,6 +103,14 @@ export function onLanguageChange(listener) {
     return () => listeners.delete(listener);
 }
 
+// The texts asked for since the last call that the language shown lacks
+// ("Context: source"); the page tests read them.
+export function missingTexts() {
+    const texts = [...missed];
+    missed.clear();
+    return texts;
+}
+
 // A whole number in the language's way ("1,234", "1.234", "1 234"), as Qt's
 // %L placeholders write it.
 export function formatNumber(value) {
@@ -112,6 +123,7 @@ export function formatNumber(value) {
 // A text the catalogue lacks is its English source.
 export function tr(context, source, n) {
     const found = catalogue[context]?.[source];
+    if (found === undefined && (current !== "en" || (n !== undefined && n !== null))) missed.add(`${context}: ${source}`);
     let text = source;
     if (n === undefined || n === null) {
         if (typeof found === "string") text = found;

@@ -12,6 +12,7 @@ import test from "node:test";
 import { fileURLToPath } from "node:url";
 
 import { arg, languageFor, plain, tr, useCatalogue } from "../../site/js/i18n.js";
+import { SEARCH_TEXTS, TRAIL_LEGEND } from "../../site/js/words-search.js";
 
 const root = join(dirname(fileURLToPath(import.meta.url)), "..", "..", "..");
 const converter = join(root, "web", "tools", "ts_to_json.py");
@@ -128,6 +129,17 @@ test("every text the page asks for is in the catalogues", () => {
             else if (plural !== (call[3] === ",")) missing.push(`${file}: ${call[1]}: ${source}: plural forms`);
         }
     }
+    // The searches' words, kept in a table and translated where shown.
+    const want = (context, source) => {
+        if (source && !texts.has(`${context}\u0004${source}`)) missing.push(`words-search.js: ${context}: ${source}`);
+    };
+    for (const row of Object.values(SEARCH_TEXTS)) {
+        for (const key of ["name", "frontierTitle", "noPath"]) want("ReplayDescription", row[key]);
+        for (const line of row.legend) want("ReplayPicture", line.text);
+        want("ReplayPicture", row.numbers);
+        for (const [line] of row.pseudocode) want("Pseudocode", line);
+    }
+    for (const line of TRAIL_LEGEND) want("ReplayPicture", line.text);
     let html = "";
     try {
         html = readFileSync(join(site, "index.html"), "utf8");

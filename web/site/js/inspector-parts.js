@@ -1,0 +1,191 @@
+// SPDX-License-Identifier: MIT
+// Parts the inspector, the comparison and the race share: the heading, the
+// choice of search and region, the page's art as the pictures draw it, the
+// picture's download, and where the creature and the carrot go when dragged
+// or moved by keys (as the desktop's EndPlacement places them).
+import { plain, tr } from "./i18n.js";
+import { ALGORITHMS } from "./words-search.js";
+import { searchName } from "./words.js";
+
+// The view's heading, worded from `context`'s `source`.
+export function viewHeading(root, context, source) {
+    const heading = document.createElement("h3");
+    heading.className = "orv-heading";
+    heading.textContent = plain(tr(context, source));
+    root.append(heading);
+    return heading;
+}
+
+// The textures and sprites the pictures draw with: the page's chosen
+// textures, the creature's first running frame and the carrot's first frame.
+export function artOf(page) {
+    const art = page.art || {};
+    const textures = typeof page.textures === "function" ? page.textures() : {};
+    return {
+        wall: textures.wall || art.wall || art.walls?.[0] || null,
+        pathway: textures.pathway || art.pathway || art.pathways?.[0] || null,
+        creature: art.running?.[0] || null,
+        carrot: art.marker?.[0] || null,
+    };
+}
+
+let made = 0;
+
+// The row of choices: the search (optional), the depth-first settings
+// (optional) and the region, with a label that says when a search runs.
+// `regionContext` is the translation context of the region's two names.
+export function choiceRow(root, { regionContext, withSearch = true, withChecks = false, context = "Inspector" }) {
+    const id = `orv-choice-${++made}`;
+    const row = document.createElement("div");
+    row.className = "orv-row";
+    root.append(row);
+    const labelled = (text, control) => {
+        const label = document.createElement("label");
+        const words = document.createElement("span");
+        label.append(words, control);
+        row.append(label);
+        return words;
+    };
+    const algorithm = document.createElement("select");
+    algorithm.id = `${id}-search`;
+    const algorithmText = withSearch ? labelled("", algorithm) : null;
+    const order = document.createElement("input");
+    order.type = "checkbox";
+    const loops = document.createElement("input");
+    loops.type = "checkbox";
+    const orderText = withChecks ? labelled("", order) : null;
+    const loopsText = withChecks ? labelled("", loops) : null;
+    if (withChecks) {
+        // The box before its words, as a check box reads.
+        for (const [box, text] of [[order, orderText], [loops, loopsText]]) box.parentElement.insertBefore(box, text);
+    }
+    const region = document.createElement("select");
+    const regionText = labelled("", region);
+    const busy = document.createElement("span");
+    busy.setAttribute("aria-live", "polite");
+    row.append(busy);
+    const changed = [];
+    for (const control of [algorithm, order, loops, region]) control.addEventListener("change", () => changed.forEach((f) => f()));
+
+    const part = {
+        row,
+        algorithm,
+        region,
+        fill() {
+            const value = algorithm.value;
+            algorithm.replaceChildren(
+                ...ALGORITHMS.map((name) => {
+                    const option = document.createElement("option");
+                    option.value = name;
+                    option.textContent = searchName(name);
+                    return option;
+                })
+            );
+            if (value) algorithm.value = value;
+        },
+        retranslate() {
+            part.fill();
+            if (algorithmText) algorithmText.textContent = plain(tr("Inspector", "Searc&h:"));
+            algorithm.title = tr("Inspector", "The search to inspect");
+            if (withChecks) {
+                orderText.textContent = plain(tr("Inspector", "&Distance ordering"));
+                order.title = tr("Inspector", "Depth-first: try the neighbours nearest the destination first");
+                loopsText.textContent = plain(tr("Inspector", "Loop &elimination"));
+                loops.title = tr("Inspector", "Depth-first: cut the small loops out of the path found");
+            }
+            regionText.textContent = plain(tr(context, context === "Inspector" ? "&Region:" : "R&egion:"));
+            region.title = tr(context, context === "Inspector" ? "Where the search may go" : "Where the searches may go");
+            const value = region.value || "search";
+            region.replaceChildren(
+                ...[
+                    ["search", tr(regionContext, "Search region")],
+                    ["whole", tr(regionContext, "Whole maze")],
+                ].map(([name, text]) => {
+                    const option = document.createElement("option");
+                    option.value = name;
+                    option.textContent = text;
+                    return option;
+                })
+            );
+            region.value = value;
+        },
+        // The settings chosen; what the row does not choose stays as in `base`.
+        read(base) {
+            return {
+                ...base,
+                algorithm: withSearch ? algorithm.value || base.algorithm : base.algorithm,
+                region: region.value || base.region,
+                distanceOrder: withChecks ? order.checked : base.distanceOrder,
+                loopElimination: withChecks ? loops.checked : base.loopElimination,
+            };
+        },
+        write(settings) {
+            if (withSearch && settings.algorithm) algorithm.value = settings.algorithm;
+            if (settings.region) region.value = settings.region;
+            order.checked = settings.distanceOrder !== false;
+            loops.checked = settings.loopElimination !== false;
+        },
+        enableChecks(on) {
+            order.disabled = loops.disabled = !on;
+        },
+        busy(text) {
+            busy.textContent = text;
+        },
+        onChange(listener) {
+            changed.push(listener);
+        },
+    };
+    return part;
+}
+
+// Offers the canvas's picture as a PNG download.
+export function downloadCanvas(canvas, name) {
+    if (!canvas.width) return;
+    canvas.toBlob((blob) => {
+        if (!blob) return;
+        const link = document.createElement("a");
+        link.href = URL.createObjectURL(blob);
+        link.download = name;
+        link.click();
+        setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+    }, "image/png");
+}
+
+// The two mazes' cells are the same.
+export function sameCells(a, b) {
+    if (!a || !b || a.columns !== b.columns || a.rows !== b.rows) return false;
+    for (let i = 0; i < a.cells.length; ++i) if (a.cells[i] !== b.cells[i]) return false;
+    return true;
+}
+
+// 1 for the start, 2 for the destination (the nearer when both are), for a
+// press at (x, y) pixels on its cell or within a few pixels of it; 0 for
+// neither.
+export function endAt(x, y, side, start, destination) {
+    if (side <= 0) return 0;
+    // Small cells are hard to hit: a press within a few pixels counts.
+    const reach = Math.max(side * 0.71, 6 * (window.devicePixelRatio || 1));
+    let nearest = reach * reach + 1e-9;
+    let found = 0;
+    [start, destination].forEach((end, i) => {
+        const dx = (end.x + 0.5) * side - x;
+        const dy = (end.y + 0.5) * side - y;
+        if (dx * dx + dy * dy < nearest) {
+            nearest = dx * dx + dy * dy;
+            found = i + 1;
+        }
+    });
+    return found;
+}
+
+// The next pathway from `cell` in `direction` (left, up, right, down), over
+// any walls; a cell beyond the map when there is none.
+export function nextPathway(maze, cell, direction) {
+    const dx = [-1, 0, 1, 0][direction];
+    const dy = [0, -1, 0, 1][direction];
+    let c = { x: cell.x, y: cell.y };
+    const inside = (p) => p.x >= 0 && p.y >= 0 && p.x < maze.columns && p.y < maze.rows;
+    do c = { x: c.x + dx, y: c.y + dy };
+    while (inside(c) && maze.cells[c.y * maze.columns + c.x] !== 0);
+    return c;
+}
