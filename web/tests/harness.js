@@ -16,7 +16,6 @@
 
 import { after, before, test } from 'node:test';
 import { mkdir, mkdtemp, rm } from 'node:fs/promises';
-import { existsSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { createRequire } from 'node:module';
@@ -100,7 +99,10 @@ export function watch(page, siteOrigin) {
     const where = message.location()?.url ?? '';
     seen.push(`console.${message.type()}: ${message.text()}${where ? ` (${where})` : ''}`);
   });
-  page.on('pageerror', (error) => seen.push(`uncaught: ${error.message ?? error}`));
+  // The error's first lines of stack say where it was thrown.
+  page.on('pageerror', (error) => {
+    seen.push(`uncaught: ${(error.stack ?? String(error)).split('\n').slice(0, 3).join(' | ')}`);
+  });
   page.on('request', (request) => {
     const url = request.url();
     if (isOwn(url, siteOrigin)) {
@@ -137,8 +139,9 @@ function fileName(text) {
 
 // Opens a fresh page at `viewport` with the checks on; gives the test's
 // helpers. `intercept: false` only watches requests instead of refusing
-// them (a page controlled by its service worker, say).
-export async function newPage(viewport, { intercept = true, label = 'page' } = {}) {
+// them; `site` is another server (from static-server.js's serve) to open
+// the page from instead of the file's own.
+export async function newPage(viewport, { intercept = true, label = 'page', site = server } = {}) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport({
@@ -149,7 +152,7 @@ export async function newPage(viewport, { intercept = true, label = 'page' } = {
     deviceScaleFactor: 1,
   });
   if (intercept) await page.setRequestInterception(true);
-  const watcher = watch(page, server.origin);
+  const watcher = watch(page, site.origin);
   const folder = path.join(screenshotFolder(), fileName(label));
   let shots = 0;
   const shot = async (name = 'view') => {
@@ -161,10 +164,10 @@ export async function newPage(viewport, { intercept = true, label = 'page' } = {
   // The page at `where` (a path with its query or '#…'), once the page says
   // it is ready: the root element carries data-ready.
   const open = async (where = '/') => {
-    await page.goto(server.origin + where, { waitUntil: 'load' });
+    await page.goto(site.origin + where, { waitUntil: 'load' });
     await page.waitForSelector('html[data-ready]', { timeout: READY_TIMEOUT_MS });
   };
-  return { context, page, open, shot, problems: watcher.problems, origin: server.origin, viewport };
+  return { context, page, open, shot, problems: watcher.problems, origin: site.origin, viewport };
 }
 
 // A test that runs `body` once per viewport on a fresh page, takes a last
@@ -191,10 +194,4 @@ export function pageTest(name, body, { viewports = [desktop], intercept = true, 
       });
     }
   });
-}
-
-// Whether the served folder holds `file` (tests that need the real page,
-// not the placeholder, skip themselves with it).
-export function siteHas(file) {
-  return existsSync(path.join(siteFolder(), file));
 }

@@ -4,27 +4,49 @@
 //
 //   node run-tests.js [SITE_FOLDER] [TEST_FILE...]
 //
-// SITE_FOLDER is the built site (<build>/web/site); without it the tests
-// run on the placeholder page (the harness's own check). Screenshots go to
+// SITE_FOLDER is the built site (<build>/web/site). Without it, or when it
+// is web/tests/placeholder, the tests run on a small site made in a
+// temporary folder from the placeholder page and the page's offline files,
+// as the build would make it (the harness's own check). Screenshots go to
 // <build>/web/screenshots (ORVANTA_WEB_SHOTS moves them). CHROME_PATH names
 // the browser when it is not on PATH.
 
-import { spawnSync } from 'node:child_process';
-import { readdirSync, statSync } from 'node:fs';
+import { execFileSync, spawnSync } from 'node:child_process';
+import { cpSync, mkdirSync, mkdtempSync, readdirSync, rmSync, statSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { screenshotFolder } from './settings.js';
+import { placeholderFolder, screenshotFolder } from './settings.js';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
+const root = path.join(here, '..', '..');
 const [site, ...chosen] = process.argv.slice(2);
 
-if (site) {
-  if (!statSync(site, { throwIfNoEntry: false })?.isDirectory()) {
-    console.error(`run-tests.js: ${site} is not a folder (build the page first: scripts/web.sh)`);
-    process.exit(2);
+// The placeholder page with the site's offline files, listed as the build
+// lists them; the caller removes the folder.
+function placeholderSite() {
+  const folder = mkdtempSync(path.join(os.tmpdir(), 'orvanta-placeholder-site-'));
+  cpSync(placeholderFolder, folder, { recursive: true });
+  for (const file of ['manifest.webmanifest', 'service-worker.js', 'js/offline.js']) {
+    mkdirSync(path.dirname(path.join(folder, file)), { recursive: true });
+    cpSync(path.join(root, 'web', 'site', file), path.join(folder, file));
   }
+  cpSync(path.join(root, 'resources', 'icons'), path.join(folder, 'icons'), { recursive: true });
+  execFileSync('python3', [path.join(root, 'web', 'tools', 'site_files.py'), folder,
+    path.join(root, 'web', 'site', 'service-worker.js')]);
+  return folder;
+}
+
+let made = null;
+if (!site || path.resolve(site) === placeholderFolder) {
+  made = placeholderSite();
+  process.env.ORVANTA_WEB_SITE = made;
+  process.env.ORVANTA_WEB_SHOTS ??= path.join(os.tmpdir(), 'orvanta-web-screenshots');
+} else if (statSync(site, { throwIfNoEntry: false })?.isDirectory()) {
   process.env.ORVANTA_WEB_SITE = path.resolve(site);
+} else {
+  console.error(`run-tests.js: ${site} is not a folder (build the page first: scripts/web.sh)`);
+  process.exit(2);
 }
 
 const files = chosen.length
@@ -38,5 +60,6 @@ const run = spawnSync(
   ['--test', `--test-concurrency=${parallel}`, '--test-reporter=spec', ...files],
   { stdio: 'inherit', env: process.env },
 );
+if (made) rmSync(made, { recursive: true, force: true });
 console.log(`screenshots: ${screenshotFolder()}`);
 process.exit(run.status ?? 1);

@@ -41,9 +41,10 @@ function fileOf(root, urlPath) {
   return file === root || file.startsWith(root + path.sep) ? file : null;
 }
 
-// Serves `folder`; resolves to {origin, close(), requests} once listening.
-// `requests` lists every path asked for, in order (the size figure reads it).
-export function serve(folder) {
+// Serves `folder` on `port` (0: any free one); resolves to {origin, port,
+// close(), requests} once listening. `requests` lists every path asked for,
+// in order.
+export function serve(folder, port = 0) {
   const root = path.resolve(folder);
   const requests = [];
   const server = createServer(async (request, response) => {
@@ -69,10 +70,11 @@ export function serve(folder) {
   });
   return new Promise((resolve, reject) => {
     server.once('error', reject);
-    server.listen(0, '127.0.0.1', () => {
-      const { port } = server.address();
+    server.listen(port, '127.0.0.1', () => {
+      const chosen = server.address().port;
       resolve({
-        origin: `http://127.0.0.1:${port}`,
+        origin: `http://127.0.0.1:${chosen}`,
+        port: chosen,
         requests,
         close: () => new Promise((done) => {
           server.closeAllConnections?.();
