@@ -77,10 +77,8 @@ export function attachEditing(view, actions) {
   canvas.addEventListener('pointercancel', finish);
   canvas.addEventListener('lostpointercapture', finish);
 
-  canvas.addEventListener('focus', () => {
-    view.focus.shown = true;
-    actions.focusMoved(view.focus);
-  });
+  // The focus cell shows from the first key on, as the desktop's does, so
+  // that a click does not leave an outline behind.
   canvas.addEventListener('blur', () => {
     view.focus.shown = false;
     actions.focusMoved(null);
@@ -92,6 +90,12 @@ export function attachEditing(view, actions) {
     const focus = view.focus;
     const move = kMoves[event.key];
     const cell = { x: focus.x, y: focus.y };
+    if (!focus.shown && (move || [' ', 's', 'S', 'd', 'D', 'Enter'].includes(event.key))) {
+      event.preventDefault();
+      focus.shown = true;
+      actions.focusMoved(focus);
+      return;
+    }
     if (move) {
       focus.x = Math.max(0, Math.min(view.columns - 1, focus.x + move[0]));
       focus.y = Math.max(0, Math.min(view.rows - 1, focus.y + move[1]));

@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: MIT
+// The search the page runs when both ends are chosen, and the creature's
+// walk after it: the desktop's timer ticks (100 ms minus the animation
+// speed), each showing the marker and the sprite where the walk has them
+// and then moving the sprite; the red line is drawn on the tick on which it
+// arrives, and it spins from the next one on until the page stops it.
+
+import { $, announce, cells, compose, describeMaze, emit, parts, render, resultText, state }
+  from './maze-state.js';
+import { Walk } from './maze-walk.js';
+import { tr } from './maze-words.js';
+
+const kSlowestInterval = 100;
+// Ticks run at most this many at once when the page falls behind.
+const kMostTicksAFrame = 1000;
+
+const walk = new Walk();
+let animationFrame = 0;
+let lastTime = 0;
+let owedTime = 0;
+let searchNumber = 0;
+
+export function stopWalk() {
+  state.walking = false;
+  cancelAnimationFrame(animationFrame);
+  $('maze').dataset.walk = 'stopped';
+}
+
+function interval() {
+  return kSlowestInterval - state.animationSpeed;
+}
+
+// One tick as the desktop's timer runs it; gives the frames it drew.
+function tick() {
+  const frames = walk.frames(parts.art);
+  const arrived = walk.tick(state.movementSpeed);
+  if (arrived && !parts.view.picture.lineDrawn) {
+    parts.view.picture.drawPathLine(state.path.path);
+    $('maze').dataset.walk = 'arrived';
+    describeMaze();
+  }
+  return frames;
+}
+
+function loop(now) {
+  if (!state.walking)
+    return;
+  owedTime += now - lastTime;
+  lastTime = now;
+  let frames = null;
+  for (let ticks = 0; owedTime >= interval() && ticks < kMostTicksAFrame; ++ticks) {
+    owedTime -= interval();
+    frames = tick();
+  }
+  owedTime = Math.min(owedTime, interval() * kMostTicksAFrame);
+  if (frames)
+    render(frames);
+  animationFrame = requestAnimationFrame(loop);
+}
+
+function startWalk(result) {
+  stopWalk();
+  walk.prepare(result.path, state.destination, state.movementSpeed);
+  state.walking = true;
+  $('maze').dataset.walk = 'walking';
+  // Until the first tick, one interval on, the picture shows the ends' first
+  // frames, as the desktop's does after the search.
+  owedTime = 0;
+  lastTime = performance.now();
+  render();
+  animationFrame = requestAnimationFrame(loop);
+}
+
+export function promptForEnd() {
+  announce(state.stage === 'destination'
+    ? tr('ProgramMessages', 'Please choose the final destination.')
+    : tr('ProgramMessages', 'Please choose the starting position.'));
+}
+
+// Runs the chosen search between the ends, says its result and walks it.
+// A search asked for while one runs replaces it.
+export async function runSearch() {
+  if (!state.start || !state.destination) {
+    promptForEnd();
+    return;
+  }
+  const number = ++searchNumber;
+  const maze = parts.engine.document;
+  stopWalk();
+  compose();
+  $('maze').dataset.walk = 'searching';
+  let result;
+  try {
+    result = await parts.engine.search({ columns: maze.columns(), rows: maze.rows(),
+                                         cells: cells() }, state.start, state.destination,
+                                       { ...state.settings });
+  } catch (error) {
+    if (number === searchNumber) {
+      announce(String(error?.message ?? error));
+      $('maze').dataset.walk = 'stopped';
+    }
+    return;
+  }
+  if (number !== searchNumber)
+    return;
+  state.path = result;
+  state.stage = 'walking';
+  announce(resultText(result));
+  startWalk(result);
+  emit('searched', result);
+}
