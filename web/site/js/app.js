@@ -31,6 +31,11 @@ const page = {
   on,
   announce,
   tr,
+  // Opens 'inspector', 'comparison' or 'race' with `options` (the
+  // inspector's {settings, step}).
+  open(view, options) {
+    return openTool(`${view}-panel`, options);
+  },
 };
 
 // The tool panels and the entry point each one's module gives.
@@ -41,19 +46,23 @@ const tools = {
 };
 const openTools = new Map();
 
-async function openTool(id) {
+// Shows a tool's panel; its module's entry point is called the first time,
+// with `options`, and later openings pass `options` to the view's show().
+async function openTool(id, options = undefined) {
   const panel = $(id);
   panel.hidden = false;
   panel.scrollIntoView({ block: 'start' });
   panel.querySelector('h2').tabIndex = -1;
   panel.querySelector('h2').focus();
-  if (openTools.has(id))
+  if (openTools.has(id)) {
+    openTools.get(id)?.show?.(options);
     return;
+  }
   const [file, entry] = tools[id];
   const body = panel.querySelector('.tool-body');
   try {
     const module = await import(file);
-    openTools.set(id, module[entry](body, page));
+    openTools.set(id, module[entry](body, page, options));
   } catch {
     body.textContent = tr("WebPage", "This view is not part of this copy of the page.");
   }
