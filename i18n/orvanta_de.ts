@@ -642,7 +642,7 @@
 <context>
     <name>HeuristicsComparisonForm</name>
     <message>
-        <location filename="../ui/inspector/HeuristicsComparisonForm.cpp" line="+19"/>
+        <location filename="../ui/inspector/HeuristicsComparisonForm.cpp" line="+20"/>
         <source>Search</source>
         <translation>Suche</translation>
     </message>
@@ -1054,12 +1054,12 @@ möglich</translation>
         <translation>%1 ist kein Gang: Das Ziel bleibt auf %2.</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+80"/>
         <source>%1, from %2 to %3.</source>
         <translation>%1, von %2 nach %3.</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/StepPanel.cpp" line="+84"/>
+        <location filename="../ui/inspector/StepPanel.cpp" line="+86"/>
         <source>This search took more than %L1 steps: too many to keep for stepping through. Its result and counts:</source>
         <translation>Diese Suche brauchte mehr als %L1 Schritte: zu viele, um sie zum schrittweisen Durchgehen aufzubewahren. Ihr Ergebnis und ihre Zahlen:</translation>
     </message>
@@ -1078,12 +1078,12 @@ Größter Rand: %L3</translation>
         <translation>Noch keine Suche. Wähle Modus &gt; Orvanta und klicke auf ein Startfeld und ein Zielfeld; die Suche erscheint dann hier Schritt für Schritt.</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/InspectorForm.cpp" line="-235"/>
+        <location filename="../ui/inspector/InspectorForm.cpp" line="-233"/>
         <source>This is a search on an earlier maze: the maze has changed since.</source>
         <translation>Dies ist eine Suche in einem früheren Labyrinth: Das Labyrinth hat sich seitdem geändert.</translation>
     </message>
     <message>
-        <location line="+322"/>
+        <location line="+320"/>
         <source>Save the inspector&apos;s picture</source>
         <translation>Bild des Inspektors speichern</translation>
     </message>
@@ -1721,7 +1721,7 @@ Größter Rand: %L3</translation>
         <translation>Doppelklick (oder Eingabetaste) öffnet diese Suche bei diesem Schritt im Suchinspektor</translation>
     </message>
     <message>
-        <location filename="../ui/race/RacePane.cpp" line="+61"/>
+        <location filename="../ui/race/RacePane.cpp" line="+71"/>
         <source>Searching…</source>
         <translation>Suche läuft…</translation>
     </message>
@@ -1744,12 +1744,12 @@ Größter Rand: %L3</translation>
         </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+11"/>
         <source>Cells expanded: %L1 · frontier: %L2 now, %L3 at most</source>
         <translation>Untersuchte Felder: %L1 · Rand: jetzt %L2, höchstens %L3</translation>
     </message>
     <message numerus="yes">
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Path: %Ln step(s)</source>
         <translation>
             <numerusform>Weg: %Ln Schritt</numerusform>
@@ -1770,7 +1770,7 @@ Größter Rand: %L3</translation>
         <translation>Kein Weg</translation>
     </message>
     <message>
-        <location line="-30"/>
+        <location line="-36"/>
         <source>distance ordering</source>
         <translation>Abstandsordnung</translation>
     </message>
@@ -2029,7 +2029,7 @@ Größter Rand: %L3</translation>
 <context>
     <name>RaceSearchesForm</name>
     <message>
-        <location filename="../ui/race/RaceSearchesForm.cpp" line="+40"/>
+        <location filename="../ui/race/RaceSearchesForm.cpp" line="+41"/>
         <source>Search region</source>
         <translation>Suchbereich</translation>
     </message>
@@ -2074,17 +2074,17 @@ Größter Rand: %L3</translation>
         <translation>Schritte bis zum Ende</translation>
     </message>
     <message>
-        <location filename="../ui/race/RaceSearchesForm.cpp" line="+131"/>
+        <location filename="../ui/race/RaceSearchesForm.cpp" line="+143"/>
         <source>From (%1,%2) to (%3,%4)</source>
         <translation>Von (%1,%2) nach (%3,%4)</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+88"/>
         <source>Step %L1 of %L2</source>
         <translation>Schritt %L1 von %L2</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+4"/>
         <source>The ranking shows once every search has finished (End jumps there).</source>
         <translation>Die Rangliste erscheint, sobald alle Suchen fertig sind (die Ende-Taste springt dorthin).</translation>
     </message>
@@ -2099,17 +2099,17 @@ Größter Rand: %L3</translation>
         <translation>nein</translation>
     </message>
     <message>
-        <location filename="../ui/race/RaceSearchesForm.cpp" line="-209"/>
+        <location filename="../ui/race/RaceSearchesForm.cpp" line="-241"/>
         <source>This race ran on an earlier maze: the maze has changed since. Search again in the main window to race on it.</source>
         <translation>Dieses Wettrennen lief in einem früheren Labyrinth: Das Labyrinth hat sich seitdem geändert. Suche im Hauptfenster noch einmal, um im aktuellen Labyrinth ein Wettrennen zu starten.</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+142"/>
         <source>No start and destination yet. Choose Mode &gt; Orvanta and click a start cell and a destination cell, or open an example from File &gt; Examples and press “Race searches on them”; the race then runs on them.</source>
         <translation>Noch kein Start und kein Ziel. Wähle Modus &gt; Orvanta und klicke auf ein Startfeld und ein Zielfeld, oder öffne ein Beispiel unter Datei &gt; Beispiele und drücke „Wettrennen der Suchen damit starten“; das Wettrennen läuft dann zwischen ihnen.</translation>
     </message>
     <message>
-        <location line="+169"/>
+        <location line="+187"/>
         <source>Save the race&apos;s picture</source>
         <translation>Bild des Wettrennens speichern</translation>
     </message>
@@ -2142,7 +2142,7 @@ Größter Rand: %L3</translation>
         <translation>oben</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/StepPanel.cpp" line="-65"/>
+        <location filename="../ui/inspector/StepPanel.cpp" line="-67"/>
         <location filename="../ui/inspector/StepWords.cpp" line="+1"/>
         <source>right</source>
         <translation>rechts</translation>
@@ -2965,7 +2965,7 @@ Blickrichtung: %1</translation>
         <translation>Mail:</translation>
     </message>
     <message>
-        <location filename="../ui/dialogs/TApieForma.cpp" line="+96"/>
+        <location filename="../ui/dialogs/TApieForma.cpp" line="+97"/>
         <source>Path finding algorithms are used for robotic navigation, route optimization and other applications.</source>
         <translation>Algorithmen zur Wegfindung werden für die Navigation von Robotern, die Routenplanung und andere Anwendungen genutzt.</translation>
     </message>
@@ -2999,7 +2999,7 @@ Blickrichtung: %1</translation>
         <translation>Lauftempo</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+34"/>
         <source>Min</source>
         <translation>Min</translation>
     </message>
@@ -3015,7 +3015,7 @@ Blickrichtung: %1</translation>
         <translation>Max</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+50"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -3085,7 +3085,7 @@ Blickrichtung: %1</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../ui/mainwindow/TPagrindineForm.cpp" line="+261"/>
+        <location filename="../ui/mainwindow/TPagrindineForm.cpp" line="+255"/>
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
@@ -3244,7 +3244,7 @@ Blickrichtung: %1</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+16"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -3257,6 +3257,128 @@ Blickrichtung: %1</translation>
         <location line="+1"/>
         <source>Wall texture %1</source>
         <translation>Wandtextur %1</translation>
+    </message>
+</context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <location filename="../build/i18n/WebPageTexts.cpp" line="+2"/>
+        <source>This view is not part of this copy of the page.</source>
+        <translation>Diese Ansicht gehört nicht zu dieser Kopie der Seite.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A maze has 1 to %1 columns and 1 to %1 rows.</source>
+        <translation>Ein Labyrinth hat 1 bis %1 Spalten und 1 bis %1 Zeilen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This maze has cells other than walls and pathways, which a link cannot hold. Save it as a file and send the file instead.</source>
+        <translation>Dieses Labyrinth hat Felder, die weder Wand noch Gang sind, und die kann ein Link nicht aufnehmen. Speichere es als Datei und schicke stattdessen die Datei.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This maze is too large for a link (%1 characters). Save it as a file and send the file instead.</source>
+        <translation>Dieses Labyrinth ist für einen Link zu groß (%1 Zeichen). Speichere es als Datei und schicke stattdessen die Datei.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The link is copied.</source>
+        <translation>Der Link ist kopiert.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select the link and copy it.</source>
+        <translation>Markiere den Link und kopiere ihn.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The address holds no maze that can be read.</source>
+        <translation>Die Adresse enthält kein lesbares Labyrinth.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A maze of %1 columns and %2 rows with %3 walls.</source>
+        <translation>Ein Labyrinth mit %1 Spalten und %2 Zeilen und %3 Wänden.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+10"/>
+        <source>Find the path</source>
+        <translation>Weg suchen</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>On the maze: arrow keys move the focus cell, Space toggles its wall, S puts the start on it and D the destination, Enter acts on it as a click does.</source>
+        <translation>Im Labyrinth: Die Pfeiltasten bewegen das Fokusfeld, die Leertaste setzt oder entfernt dort eine Wand, S setzt den Start darauf und D das Ziel, die Eingabetaste wirkt wie ein Klick.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The dashed frame shows the search region: the cells a search in the search region may enter.</source>
+        <translation>Der gestrichelte Rahmen zeigt den Suchbereich: die Felder, die eine Suche im Suchbereich betreten darf.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In the Maze mode click a pathway for the start, then one for the destination; drag the creature or the marker to move them.</source>
+        <translation>Im Modus Labyrinth klicke auf einen Gang für den Start und dann auf einen für das Ziel; ziehe die Figur oder die Markierung, um sie zu verschieben.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You can also drop a maze file on the maze.</source>
+        <translation>Du kannst auch eine Labyrinthdatei auf das Labyrinth ziehen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Example</source>
+        <translation>Beispiel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open the example</source>
+        <translation>Beispiel öffnen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Search</source>
+        <translation>Suche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Where</source>
+        <translation>Wo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Share</source>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The link holds the maze, its start and destination and the chosen search.</source>
+        <translation>Der Link enthält das Labyrinth, seinen Start und sein Ziel und die gewählte Suche.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy the link</source>
+        <translation>Link kopieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>

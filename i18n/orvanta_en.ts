@@ -34,7 +34,7 @@
 <context>
     <name>RacePane</name>
     <message numerus="yes">
-        <location filename="../ui/race/RacePane.cpp" line="+129"/>
+        <location filename="../ui/race/RacePane.cpp" line="+139"/>
         <source>path of %Ln step(s)</source>
         <translation>
             <numerusform>path of %Ln step</numerusform>
@@ -42,7 +42,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+11"/>
+        <location line="+17"/>
         <source>Path: %Ln step(s)</source>
         <translation>
             <numerusform>Path: %Ln step</numerusform>

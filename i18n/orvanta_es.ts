@@ -642,7 +642,7 @@
 <context>
     <name>HeuristicsComparisonForm</name>
     <message>
-        <location filename="../ui/inspector/HeuristicsComparisonForm.cpp" line="+19"/>
+        <location filename="../ui/inspector/HeuristicsComparisonForm.cpp" line="+20"/>
         <source>Search</source>
         <translation>Búsqueda</translation>
     </message>
@@ -1054,12 +1054,12 @@ posible</translation>
         <translation>%1 no es un pasillo: el destino sigue en %2.</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+80"/>
         <source>%1, from %2 to %3.</source>
         <translation>%1, de %2 a %3.</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/StepPanel.cpp" line="+84"/>
+        <location filename="../ui/inspector/StepPanel.cpp" line="+86"/>
         <source>This search took more than %L1 steps: too many to keep for stepping through. Its result and counts:</source>
         <translation>Esta búsqueda dio más de %L1 pasos: demasiados para guardarlos y recorrerlos paso a paso. Su resultado y sus cuentas:</translation>
     </message>
@@ -1078,12 +1078,12 @@ Frontera máxima: %L3</translation>
         <translation>Aún no hay ninguna búsqueda. Elige Modo &gt; Orvanta y haz clic en una casilla de inicio y en una de destino; después la búsqueda se verá aquí paso a paso.</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/InspectorForm.cpp" line="-235"/>
+        <location filename="../ui/inspector/InspectorForm.cpp" line="-233"/>
         <source>This is a search on an earlier maze: the maze has changed since.</source>
         <translation>Esta es una búsqueda en un laberinto anterior: el laberinto ha cambiado desde entonces.</translation>
     </message>
     <message>
-        <location line="+322"/>
+        <location line="+320"/>
         <source>Save the inspector&apos;s picture</source>
         <translation>Guardar la imagen del inspector</translation>
     </message>
@@ -1721,7 +1721,7 @@ Frontera máxima: %L3</translation>
         <translation>Doble clic (o Intro) para abrir esta búsqueda en el inspector de búsqueda en este paso</translation>
     </message>
     <message>
-        <location filename="../ui/race/RacePane.cpp" line="+61"/>
+        <location filename="../ui/race/RacePane.cpp" line="+71"/>
         <source>Searching…</source>
         <translation>Buscando…</translation>
     </message>
@@ -1744,12 +1744,12 @@ Frontera máxima: %L3</translation>
         </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+11"/>
         <source>Cells expanded: %L1 · frontier: %L2 now, %L3 at most</source>
         <translation>Casillas expandidas: %L1 · frontera: %L2 ahora, %L3 como máximo</translation>
     </message>
     <message numerus="yes">
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Path: %Ln step(s)</source>
         <translation>
             <numerusform>Camino: %Ln paso</numerusform>
@@ -1770,7 +1770,7 @@ Frontera máxima: %L3</translation>
         <translation>Sin camino</translation>
     </message>
     <message>
-        <location line="-30"/>
+        <location line="-36"/>
         <source>distance ordering</source>
         <translation>orden por distancia</translation>
     </message>
@@ -2029,7 +2029,7 @@ Frontera máxima: %L3</translation>
 <context>
     <name>RaceSearchesForm</name>
     <message>
-        <location filename="../ui/race/RaceSearchesForm.cpp" line="+40"/>
+        <location filename="../ui/race/RaceSearchesForm.cpp" line="+41"/>
         <source>Search region</source>
         <translation>Zona de búsqueda</translation>
     </message>
@@ -2074,17 +2074,17 @@ Frontera máxima: %L3</translation>
         <translation>Pasos hasta terminar</translation>
     </message>
     <message>
-        <location filename="../ui/race/RaceSearchesForm.cpp" line="+131"/>
+        <location filename="../ui/race/RaceSearchesForm.cpp" line="+143"/>
         <source>From (%1,%2) to (%3,%4)</source>
         <translation>De (%1,%2) a (%3,%4)</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+88"/>
         <source>Step %L1 of %L2</source>
         <translation>Paso %L1 de %L2</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+4"/>
         <source>The ranking shows once every search has finished (End jumps there).</source>
         <translation>La clasificación aparece cuando todas las búsquedas han terminado (Fin salta hasta allí).</translation>
     </message>
@@ -2099,17 +2099,17 @@ Frontera máxima: %L3</translation>
         <translation>no</translation>
     </message>
     <message>
-        <location filename="../ui/race/RaceSearchesForm.cpp" line="-209"/>
+        <location filename="../ui/race/RaceSearchesForm.cpp" line="-241"/>
         <source>This race ran on an earlier maze: the maze has changed since. Search again in the main window to race on it.</source>
         <translation>Esta carrera se hizo en un laberinto anterior: el laberinto ha cambiado desde entonces. Vuelve a buscar en la ventana principal para hacer la carrera en él.</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+142"/>
         <source>No start and destination yet. Choose Mode &gt; Orvanta and click a start cell and a destination cell, or open an example from File &gt; Examples and press “Race searches on them”; the race then runs on them.</source>
         <translation>Aún no hay inicio ni destino. Elige Modo &gt; Orvanta y haz clic en una casilla de inicio y en una casilla de destino, o abre un ejemplo desde Archivo &gt; Ejemplos y pulsa «Hacer una carrera de búsquedas con ellos»; luego la carrera se hace con ellos.</translation>
     </message>
     <message>
-        <location line="+169"/>
+        <location line="+187"/>
         <source>Save the race&apos;s picture</source>
         <translation>Guardar la imagen de la carrera</translation>
     </message>
@@ -2142,7 +2142,7 @@ Frontera máxima: %L3</translation>
         <translation>arriba</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/StepPanel.cpp" line="-65"/>
+        <location filename="../ui/inspector/StepPanel.cpp" line="-67"/>
         <location filename="../ui/inspector/StepWords.cpp" line="+1"/>
         <source>right</source>
         <translation>derecha</translation>
@@ -2965,7 +2965,7 @@ Mirando hacia: %1</translation>
         <translation>Email:</translation>
     </message>
     <message>
-        <location filename="../ui/dialogs/TApieForma.cpp" line="+96"/>
+        <location filename="../ui/dialogs/TApieForma.cpp" line="+97"/>
         <source>Path finding algorithms are used for robotic navigation, route optimization and other applications.</source>
         <translation>Los algoritmos de búsqueda de caminos se usan en la navegación de robots, la optimización de rutas y otras aplicaciones.</translation>
     </message>
@@ -2999,7 +2999,7 @@ Mirando hacia: %1</translation>
         <translation>Vel. al andar</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+34"/>
         <source>Min</source>
         <translation>Min</translation>
     </message>
@@ -3015,7 +3015,7 @@ Mirando hacia: %1</translation>
         <translation>Máx</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+50"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
@@ -3085,7 +3085,7 @@ Mirando hacia: %1</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../ui/mainwindow/TPagrindineForm.cpp" line="+261"/>
+        <location filename="../ui/mainwindow/TPagrindineForm.cpp" line="+255"/>
         <source>Undo</source>
         <translation>Deshacer</translation>
     </message>
@@ -3244,7 +3244,7 @@ Mirando hacia: %1</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+16"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
@@ -3257,6 +3257,128 @@ Mirando hacia: %1</translation>
         <location line="+1"/>
         <source>Wall texture %1</source>
         <translation>Textura de pared %1</translation>
+    </message>
+</context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <location filename="../build/i18n/WebPageTexts.cpp" line="+2"/>
+        <source>This view is not part of this copy of the page.</source>
+        <translation>Esta vista no forma parte de esta copia de la página.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A maze has 1 to %1 columns and 1 to %1 rows.</source>
+        <translation>Un laberinto tiene de 1 a %1 columnas y de 1 a %1 filas.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This maze has cells other than walls and pathways, which a link cannot hold. Save it as a file and send the file instead.</source>
+        <translation>Este laberinto tiene casillas que no son ni muros ni pasillos, y un enlace no puede guardarlas. Guárdalo como archivo y envía el archivo en su lugar.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This maze is too large for a link (%1 characters). Save it as a file and send the file instead.</source>
+        <translation>Este laberinto es demasiado grande para un enlace (%1 caracteres). Guárdalo como archivo y envía el archivo en su lugar.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The link is copied.</source>
+        <translation>El enlace está copiado.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select the link and copy it.</source>
+        <translation>Selecciona el enlace y cópialo.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The address holds no maze that can be read.</source>
+        <translation>La dirección no contiene ningún laberinto legible.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A maze of %1 columns and %2 rows with %3 walls.</source>
+        <translation>Un laberinto de %1 columnas y %2 filas con %3 muros.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+10"/>
+        <source>Find the path</source>
+        <translation>Buscar el camino</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>On the maze: arrow keys move the focus cell, Space toggles its wall, S puts the start on it and D the destination, Enter acts on it as a click does.</source>
+        <translation>En el laberinto: las flechas mueven la casilla con el foco, Espacio pone o quita su muro, S pone en ella el inicio y D el destino, Intro actúa sobre ella como un clic.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The dashed frame shows the search region: the cells a search in the search region may enter.</source>
+        <translation>El marco discontinuo muestra la región de búsqueda: las casillas en las que puede entrar una búsqueda en la región de búsqueda.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In the Maze mode click a pathway for the start, then one for the destination; drag the creature or the marker to move them.</source>
+        <translation>En el modo Laberinto haz clic en un pasillo para el inicio y luego en otro para el destino; arrastra la criatura o la marca para moverlos.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You can also drop a maze file on the maze.</source>
+        <translation>También puedes soltar un archivo de laberinto sobre el laberinto.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Example</source>
+        <translation>Ejemplo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open the example</source>
+        <translation>Abrir el ejemplo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Search</source>
+        <translation>Búsqueda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Where</source>
+        <translation>Dónde</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Share</source>
+        <translation>Compartir</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The link holds the maze, its start and destination and the chosen search.</source>
+        <translation>El enlace contiene el laberinto, su inicio y su destino y la búsqueda elegida.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy the link</source>
+        <translation>Copiar el enlace</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Link</source>
+        <translation>Enlace</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>

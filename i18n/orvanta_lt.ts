@@ -642,7 +642,7 @@
 <context>
     <name>HeuristicsComparisonForm</name>
     <message>
-        <location filename="../ui/inspector/HeuristicsComparisonForm.cpp" line="+19"/>
+        <location filename="../ui/inspector/HeuristicsComparisonForm.cpp" line="+20"/>
         <source>Search</source>
         <translation>Paieška</translation>
     </message>
@@ -1054,12 +1054,12 @@ galimas</translation>
         <translation>%1 nėra takas: tikslas lieka %2.</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+80"/>
         <source>%1, from %2 to %3.</source>
         <translation>%1, nuo %2 iki %3.</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/StepPanel.cpp" line="+84"/>
+        <location filename="../ui/inspector/StepPanel.cpp" line="+86"/>
         <source>This search took more than %L1 steps: too many to keep for stepping through. Its result and counts:</source>
         <translation>Ši paieška truko daugiau nei %L1 žingsnių: per daug, kad juos būtų galima peržiūrėti po vieną. Jos rezultatas ir skaičiai:</translation>
     </message>
@@ -1078,12 +1078,12 @@ Didžiausias frontas: %L3</translation>
         <translation>Paieškos dar nebuvo. Pasirinkite Režimas &gt; Orvanta, spustelėkite pradžios ir tikslo langelius; tada paieška čia bus rodoma žingsnis po žingsnio.</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/InspectorForm.cpp" line="-235"/>
+        <location filename="../ui/inspector/InspectorForm.cpp" line="-233"/>
         <source>This is a search on an earlier maze: the maze has changed since.</source>
         <translation>Tai paieška ankstesniame labirinte: labirintas nuo tada pasikeitė.</translation>
     </message>
     <message>
-        <location line="+322"/>
+        <location line="+320"/>
         <source>Save the inspector&apos;s picture</source>
         <translation>Įrašyti inspektoriaus paveikslą</translation>
     </message>
@@ -1724,7 +1724,7 @@ Didžiausias frontas: %L3</translation>
         <translation>Dukart spustelėkite (arba paspauskite Enter), kad atvertumėte šią paiešką paieškos inspektoriuje ties šiuo žingsniu</translation>
     </message>
     <message>
-        <location filename="../ui/race/RacePane.cpp" line="+61"/>
+        <location filename="../ui/race/RacePane.cpp" line="+71"/>
         <source>Searching…</source>
         <translation>Ieškoma…</translation>
     </message>
@@ -1748,12 +1748,12 @@ Didžiausias frontas: %L3</translation>
         </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+11"/>
         <source>Cells expanded: %L1 · frontier: %L2 now, %L3 at most</source>
         <translation>Išplėsta langelių: %L1 · frontas: dabar %L2, daugiausia %L3</translation>
     </message>
     <message numerus="yes">
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Path: %Ln step(s)</source>
         <translation>
             <numerusform>Kelias: %Ln žingsnis</numerusform>
@@ -1776,7 +1776,7 @@ Didžiausias frontas: %L3</translation>
         <translation>Kelio nėra</translation>
     </message>
     <message>
-        <location line="-30"/>
+        <location line="-36"/>
         <source>distance ordering</source>
         <translation>rikiavimas pagal atstumą</translation>
     </message>
@@ -2040,7 +2040,7 @@ Didžiausias frontas: %L3</translation>
 <context>
     <name>RaceSearchesForm</name>
     <message>
-        <location filename="../ui/race/RaceSearchesForm.cpp" line="+40"/>
+        <location filename="../ui/race/RaceSearchesForm.cpp" line="+41"/>
         <source>Search region</source>
         <translation>Paieškos sritis</translation>
     </message>
@@ -2085,17 +2085,17 @@ Didžiausias frontas: %L3</translation>
         <translation>Žingsnių iki pabaigos</translation>
     </message>
     <message>
-        <location filename="../ui/race/RaceSearchesForm.cpp" line="+131"/>
+        <location filename="../ui/race/RaceSearchesForm.cpp" line="+143"/>
         <source>From (%1,%2) to (%3,%4)</source>
         <translation>Nuo (%1,%2) iki (%3,%4)</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+88"/>
         <source>Step %L1 of %L2</source>
         <translation>Žingsnis %L1 iš %L2</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+4"/>
         <source>The ranking shows once every search has finished (End jumps there).</source>
         <translation>Reitingas bus parodytas, kai visos paieškos baigs (klavišas End nušoka ten).</translation>
     </message>
@@ -2110,17 +2110,17 @@ Didžiausias frontas: %L3</translation>
         <translation>ne</translation>
     </message>
     <message>
-        <location filename="../ui/race/RaceSearchesForm.cpp" line="-209"/>
+        <location filename="../ui/race/RaceSearchesForm.cpp" line="-241"/>
         <source>This race ran on an earlier maze: the maze has changed since. Search again in the main window to race on it.</source>
         <translation>Šios lenktynės vyko ankstesniame labirinte: nuo tada labirintas pasikeitė. Ieškokite iš naujo pagrindiniame lange, kad lenktynės vyktų jame.</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+142"/>
         <source>No start and destination yet. Choose Mode &gt; Orvanta and click a start cell and a destination cell, or open an example from File &gt; Examples and press “Race searches on them”; the race then runs on them.</source>
         <translation>Pradžios ir tikslo dar nėra. Pasirinkite Režimas &gt; Orvanta ir spustelėkite pradžios ir tikslo langelius arba atverkite pavyzdį per Failas &gt; Pavyzdžiai ir paspauskite „Paieškų lenktynės su jais“; tada lenktynės vyks tarp jų.</translation>
     </message>
     <message>
-        <location line="+169"/>
+        <location line="+187"/>
         <source>Save the race&apos;s picture</source>
         <translation>Įrašyti lenktynių paveikslą</translation>
     </message>
@@ -2153,7 +2153,7 @@ Didžiausias frontas: %L3</translation>
         <translation>aukštyn</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/StepPanel.cpp" line="-65"/>
+        <location filename="../ui/inspector/StepPanel.cpp" line="-67"/>
         <location filename="../ui/inspector/StepWords.cpp" line="+1"/>
         <source>right</source>
         <translation>dešinėn</translation>
@@ -2980,7 +2980,7 @@ Facing: %1</source>
         <translation>El. p.:</translation>
     </message>
     <message>
-        <location filename="../ui/dialogs/TApieForma.cpp" line="+96"/>
+        <location filename="../ui/dialogs/TApieForma.cpp" line="+97"/>
         <source>Path finding algorithms are used for robotic navigation, route optimization and other applications.</source>
         <translation>Kelio paieškos algoritmai naudojami robotų navigacijai, maršrutams optimizuoti ir kitur.</translation>
     </message>
@@ -3014,7 +3014,7 @@ Facing: %1</source>
         <translation>Ėjimo greitis</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+34"/>
         <source>Min</source>
         <translation>Min</translation>
     </message>
@@ -3030,7 +3030,7 @@ Facing: %1</source>
         <translation>Max</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+50"/>
         <source>OK</source>
         <translation>Gerai</translation>
     </message>
@@ -3100,7 +3100,7 @@ Facing: %1</source>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../ui/mainwindow/TPagrindineForm.cpp" line="+261"/>
+        <location filename="../ui/mainwindow/TPagrindineForm.cpp" line="+255"/>
         <source>Undo</source>
         <translation>Atšaukti</translation>
     </message>
@@ -3259,7 +3259,7 @@ Facing: %1</source>
         <translation>Atsisakyti</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+16"/>
         <source>OK</source>
         <translation>Gerai</translation>
     </message>
@@ -3272,6 +3272,128 @@ Facing: %1</source>
         <location line="+1"/>
         <source>Wall texture %1</source>
         <translation>Sienos tekstūra %1</translation>
+    </message>
+</context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <location filename="../build/i18n/WebPageTexts.cpp" line="+2"/>
+        <source>This view is not part of this copy of the page.</source>
+        <translation>Šio vaizdo šioje puslapio kopijoje nėra.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A maze has 1 to %1 columns and 1 to %1 rows.</source>
+        <translation>Labirinte gali būti nuo 1 iki %1 stulpelių ir nuo 1 iki %1 eilučių.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This maze has cells other than walls and pathways, which a link cannot hold. Save it as a file and send the file instead.</source>
+        <translation>Šiame labirinte yra langelių, kurie nėra nei sienos, nei takai, o nuoroda jų perduoti negali. Išsaugokite jį failu ir nusiųskite failą.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This maze is too large for a link (%1 characters). Save it as a file and send the file instead.</source>
+        <translation>Šis labirintas per didelis nuorodai (%1 simbolių). Išsaugokite jį failu ir nusiųskite failą.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The link is copied.</source>
+        <translation>Nuoroda nukopijuota.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select the link and copy it.</source>
+        <translation>Pažymėkite nuorodą ir nukopijuokite ją.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The address holds no maze that can be read.</source>
+        <translation>Adrese nėra labirinto, kurį būtų galima perskaityti.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A maze of %1 columns and %2 rows with %3 walls.</source>
+        <translation>Labirintas: %1 stulpelių, %2 eilučių, %3 sienų.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Language</source>
+        <translation>Kalba</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+10"/>
+        <source>Find the path</source>
+        <translation>Rasti kelią</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>On the maze: arrow keys move the focus cell, Space toggles its wall, S puts the start on it and D the destination, Enter acts on it as a click does.</source>
+        <translation>Labirinte: rodyklių klavišai perkelia fokuso langelį, tarpo klavišas jame padeda arba nuima sieną, S padeda jame pradžią, D – tikslą, Enter veikia kaip spustelėjimas.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The dashed frame shows the search region: the cells a search in the search region may enter.</source>
+        <translation>Punktyrinis rėmelis rodo paieškos sritį: langelius, į kuriuos gali eiti paieška paieškos srityje.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In the Maze mode click a pathway for the start, then one for the destination; drag the creature or the marker to move them.</source>
+        <translation>Režime „Labirintas“ spustelėkite taką pradžiai, paskui kitą – tikslui; vilkite būtybę arba žymeklį, kad juos perkeltumėte.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You can also drop a maze file on the maze.</source>
+        <translation>Labirinto failą galite ir nutempti ant labirinto.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Example</source>
+        <translation>Pavyzdys</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open the example</source>
+        <translation>Atverti pavyzdį</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Search</source>
+        <translation>Paieška</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Where</source>
+        <translation>Kur</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Share</source>
+        <translation>Dalintis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The link holds the maze, its start and destination and the chosen search.</source>
+        <translation>Nuorodoje yra labirintas, jo pradžia ir tikslas bei pasirinkta paieška.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy the link</source>
+        <translation>Kopijuoti nuorodą</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Link</source>
+        <translation>Nuoroda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Uždaryti</translation>
     </message>
 </context>
 <context>

@@ -7,13 +7,14 @@ import { attachFileOpening } from './files.js';
 import * as i18n from './i18n.js';
 import { loadArt } from './maze-art.js';
 import { editingActions, mapChanged, stepHistory, updateEditButtons } from './maze-actions.js';
-import { fillExamples, fillTextures, generateMaze, newMaze, openExample, openMaze, readSettings,
-         saveMaze, showExampleText, showGenerateFields } from './maze-commands.js';
+import { fillExamples, fillTextures, generateMaze, newMaze, openExample, openMaze,
+         prepareGenerate, readSettings, saveMaze, showExampleText, showGenerateFields }
+  from './maze-commands.js';
 import { attachEditing } from './maze-editing.js';
 import { startEngine } from './maze-engine.js';
 import { copyLink, openAddress, updateAddress } from './maze-sharing.js';
-import { $, announce, cells, compose, describeMaze, emit, on, parts, render, setMode, state }
-  from './maze-state.js';
+import { $, announce, cells, compose, describeMaze, emit, on, parts, pathwayTexture, render,
+         setMode, state, wallTexture } from './maze-state.js';
 import { MazeView } from './maze-view.js';
 import { promptForEnd, runSearch, stopWalk } from './maze-walking.js';
 import { tr } from './maze-words.js';
@@ -28,11 +29,13 @@ const page = {
   },
   ends() { return { start: state.start, destination: state.destination }; },
   settings() { return { ...state.settings }; },
+  // The chosen textures' canvases, {wall, pathway}; 'textures' tells of a change.
+  textures() { return { wall: wallTexture(), pathway: pathwayTexture() }; },
   on,
   announce,
   tr,
-  // Opens 'inspector', 'comparison' or 'race' with `options` (the
-  // inspector's {settings, step}).
+  // Opens 'inspector', 'comparison' or 'race' with `options`, {settings,
+  // step} for the inspector.
   open(view, options) {
     return openTool(`${view}-panel`, options);
   },
@@ -55,7 +58,8 @@ async function openTool(id, options = undefined) {
   panel.querySelector('h2').tabIndex = -1;
   panel.querySelector('h2').focus();
   if (openTools.has(id)) {
-    openTools.get(id)?.show?.(options);
+    if (options)
+      openTools.get(id)?.show?.(options.settings, options.step);
     return;
   }
   const [file, entry] = tools[id];
@@ -69,9 +73,11 @@ async function openTool(id, options = undefined) {
 }
 
 function closeTool(id) {
-  $(id).hidden = true;
-  openTools.get(id)?.close?.();
+  // Forgotten first: a view's close() may say again that it closed.
+  const handle = openTools.get(id);
   openTools.delete(id);
+  $(id).hidden = true;
+  handle?.close?.();
   $(id).querySelector('.tool-body').replaceChildren();
 }
 
@@ -131,6 +137,10 @@ function wire() {
   $('save').addEventListener('click', saveMaze);
   $('generate').addEventListener('click', generateMaze);
   $('generate-algorithm').addEventListener('change', showGenerateFields);
+  $('generate-panel').addEventListener('toggle', () => {
+    if ($('generate-panel').open)
+      prepareGenerate();
+  });
   $('example').addEventListener('change', showExampleText);
   $('open-example').addEventListener('click', openExample);
   for (const id of ['algorithm', 'region', 'distance-order', 'loop-elimination'])
@@ -143,8 +153,11 @@ function wire() {
   });
   $('copy-link').addEventListener('click', copyLink);
   $('language').addEventListener('change', () => i18n.setLanguage($('language').value));
-  for (const id of Object.keys(tools))
+  for (const id of Object.keys(tools)) {
     $(id).querySelector('.close-tool').addEventListener('click', () => closeTool(id));
+    // A view closed from within (Escape) says so.
+    $(id).addEventListener('orvanta-close', () => closeTool(id));
+  }
   $('open-inspector').addEventListener('click', () => openTool('inspector-panel'));
   $('open-comparison').addEventListener('click', () => openTool('comparison-panel'));
   $('open-race').addEventListener('click', () => openTool('race-panel'));

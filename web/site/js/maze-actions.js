@@ -7,7 +7,7 @@
 import { $, cellValue, compose, emit, forgetCells, isPathway, parts, pathwayTexture, render,
          setMode, state, wallTexture } from './maze-state.js';
 import { promptForEnd, runSearch, stopWalk } from './maze-walking.js';
-import { tr } from './maze-words.js';
+import { arg, tr } from './maze-words.js';
 
 export function setEnd(which, cell) {
   state[which] = cell;
@@ -121,7 +121,7 @@ function describeFocus(focus) {
       source = 'start at column %1, row %2';
     else if (same(state.destination))
       source = 'destination at column %1, row %2';
-    $('focus-cell').textContent = tr('FocusCell', source, focus.x, focus.y);
+    $('focus-cell').textContent = arg(tr('FocusCell', source), focus.x, focus.y);
   }
   if (!state.walking)
     render();

@@ -8,9 +8,10 @@ import { download, saveNameOf } from './files.js';
 import { mapChanged, setEnd } from './maze-actions.js';
 import { $, announce, compose, emit, parts, render, setMode, state } from './maze-state.js';
 import { promptForEnd, stopWalk } from './maze-walking.js';
-import { tr } from './maze-words.js';
+import { arg, tr } from './maze-words.js';
 
-const kLargestSide = 4096;
+// The desktop's New and Generate take 1 to 5000 columns and rows.
+const kLargestSide = 5000;
 
 function sizeOf(columnsId, rowsId) {
   const columns = Number($(columnsId).value);
@@ -18,7 +19,8 @@ function sizeOf(columnsId, rowsId) {
   const fits = (n) => Number.isInteger(n) && n >= 1 && n <= kLargestSide;
   if (fits(columns) && fits(rows))
     return { columns, rows };
-  announce(tr("WebPage", "A maze has 1 to %1 columns and 1 to %1 rows.", kLargestSide));
+  announce(arg(tr("WebPage", "A maze has 1 to %1 columns and 1 to %1 rows."),
+               kLargestSide));
   return null;
 }
 
@@ -59,10 +61,23 @@ export function saveMaze() {
   download(saveNameOf(state.mazeName), parts.engine.document.save());
 }
 
+// The Generate panel offers the maze's size and a new seed each time it is
+// opened, as the desktop's dialog does.
+export function prepareGenerate() {
+  const maze = parts.engine.document;
+  $('generate-columns').value = String(maze.columns());
+  $('generate-rows').value = String(maze.rows());
+  $('generate-seed').value = String(Math.floor(Math.random() * 1e9));
+}
+
 export function generateMaze() {
   const size = sizeOf('generate-columns', 'generate-rows');
   if (!size)
     return;
+  if (!/^[0-9]{1,20}$/.test($('generate-seed').value)) {
+    $('generate-seed').focus();
+    return;
+  }
   const made = parts.engine.document.generate({
     algorithm: $('generate-algorithm').value, ...size, seed: $('generate-seed').value,
     openingsPercent: Number($('generate-openings').value),
@@ -73,8 +88,6 @@ export function generateMaze() {
     return;
   }
   state.mazeName = '';
-  // The next maze is another one, as the desktop's dialog offers a new seed.
-  $('generate-seed').value = String(Math.floor(Math.random() * 1e9));
   setMode('editor');
   mapChanged();
 }
@@ -116,10 +129,10 @@ export function showExampleText() {
   const text = document.createElement('p');
   text.textContent = tr('ExampleTexts', example.text);
   const ends = document.createElement('p');
-  ends.textContent = [tr('FocusCell', 'start at column %1, row %2', example.start.x,
-                         example.start.y),
-                      tr('FocusCell', 'destination at column %1, row %2', example.destination.x,
-                         example.destination.y)].join('; ');
+  const { start, destination } = example;
+  ends.textContent = [arg(tr('FocusCell', 'start at column %1, row %2'), start.x, start.y),
+                      arg(tr('FocusCell', 'destination at column %1, row %2'), destination.x,
+                          destination.y)].join('; ');
   box.append(title, text, ends);
 }
 
@@ -187,6 +200,7 @@ export function fillTextures() {
         state[key] = i + 1;
         stopWalk();
         compose();
+        emit('textures');
       });
       label.append(input, image);
       box.append(label);

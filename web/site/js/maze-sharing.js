@@ -8,7 +8,7 @@ import { setEnd } from './maze-actions.js';
 import { openMaze, setSettings } from './maze-commands.js';
 import { $, announce, compose, cells, isPathway, parts, state } from './maze-state.js';
 import { promptForEnd, runSearch } from './maze-walking.js';
-import { tr } from './maze-words.js';
+import { arg, tr } from './maze-words.js';
 import { decodeShare, encodeShare, fileTextOf } from './share.js';
 
 let timer = 0;
@@ -42,9 +42,13 @@ function writeAddress() {
   history.replaceState(null, '', location.pathname + location.search);
   $('share-link').value = '';
   $('copy-link').disabled = true;
-  note.textContent = encoded.otherValues
-    ? tr("WebPage", "This maze has cells other than walls and pathways, which a link cannot hold. Save it as a file and send the file instead.")
-    : tr("WebPage", "This maze is too large for a link (%1 characters). Save it as a file and send the file instead.", encoded.tooLarge);
+  if (encoded.otherValues)
+    note.textContent = tr("WebPage",
+      "This maze has cells other than walls and pathways, which a link cannot hold. Save it as a file and send the file instead.");
+  else
+    note.textContent = arg(tr("WebPage",
+      "This maze is too large for a link (%1 characters). Save it as a file and send the file instead."),
+                           encoded.tooLarge);
 }
 
 export async function copyLink() {

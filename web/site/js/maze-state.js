@@ -5,7 +5,7 @@
 // status line, and the picture drawn from the engine's maze.
 
 import { texture } from './maze-art.js';
-import { tr } from './maze-words.js';
+import { arg, tr } from './maze-words.js';
 
 export const $ = (id) => document.getElementById(id);
 
@@ -102,7 +102,8 @@ export function render(frames = null) {
 
 export function resultText(result) {
   return result.found
-    ? tr('ProgramMessages', 'The path length to the destination = %1', result.path.length - 1)
+    ? arg(tr('ProgramMessages', 'The path length to the destination = %1'),
+          result.path.length - 1)
     : tr('ProgramMessages', 'The path to the destination does not exist.');
 }
 
@@ -113,18 +114,26 @@ export function describeMaze() {
   let walls = 0;
   for (const value of cells())
     walls += value === 1 ? 1 : 0;
-  const words = [tr("WebPage", "A maze of %1 columns and %2 rows with %3 walls.", maze.columns(),
-                    maze.rows(), walls)];
+  const words = [arg(tr("WebPage", "A maze of %1 columns and %2 rows with %3 walls."),
+                    maze.columns(), maze.rows(), walls)];
   if (state.start)
-    words.push(tr('FocusCell', 'start at column %1, row %2', state.start.x, state.start.y));
+    words.push(arg(tr('FocusCell', 'start at column %1, row %2'), state.start.x,
+                   state.start.y));
   if (state.destination)
-    words.push(tr('FocusCell', 'destination at column %1, row %2', state.destination.x,
+    words.push(arg(tr('FocusCell', 'destination at column %1, row %2'), state.destination.x,
                   state.destination.y));
   if (state.path && !state.walking)
     words.push(resultText(state.path));
   $('maze-text').textContent = words.join(' ');
   $('maze').setAttribute('aria-label', tr('TPagrindineForm', 'Maze'));
-  $('maze').dataset.walls = String(walls);
+  // For the page's tests: what the picture shows, in numbers.
+  const canvas = $('maze');
+  canvas.dataset.walls = String(walls);
+  canvas.dataset.columns = String(maze.columns());
+  canvas.dataset.rows = String(maze.rows());
+  canvas.dataset.start = state.start ? `${state.start.x},${state.start.y}` : '';
+  canvas.dataset.destination =
+    state.destination ? `${state.destination.x},${state.destination.y}` : '';
 }
 
 export function cellValue(cell) {

@@ -96,7 +96,8 @@ export async function runSearch() {
                                        { ...state.settings });
   } catch (error) {
     if (number === searchNumber) {
-      announce(String(error?.message ?? error));
+      // The engine's reasons are the desktop's texts of the background search.
+      announce(tr('BackgroundSearch', String(error?.message ?? error)));
       $('maze').dataset.walk = 'stopped';
     }
     return;

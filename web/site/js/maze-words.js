@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The maze views' words in the chosen language (i18n.js): the desktop's own
 // texts by their translation context and English source, without their
-// keyboard accelerators, with %1, %2 ... filled in. A text that only the page
-// has is in the WebPage context of the same catalogues.
+// keyboard accelerators. A text that only the page has is in the WebPage
+// context of the same catalogues; arg() fills in %1, %2 ...
 
 import * as i18n from './i18n.js';
 
-export function tr(context, source, ...values) {
-  return i18n.arg(i18n.plain(i18n.tr(context, source)), ...values);
+export function tr(context, source) {
+  return i18n.plain(i18n.tr(context, source));
 }
+
+export const { arg } = i18n;
