@@ -2931,6 +2931,11 @@ Blickrichtung: %1</translation>
         <source>final path</source>
         <translation>endgültiger Weg</translation>
     </message>
+    <message>
+        <location filename="../ui/inspector/ReplayLegend.cpp" line="+141"/>
+        <source>Cells expanded: each counts at the step that works on it, none at the first step</source>
+        <translation>Untersuchte Felder: jedes zählt in dem Schritt, der es bearbeitet, keines im ersten Schritt</translation>
+    </message>
 </context>
 <context>
     <name>TApieForma</name>

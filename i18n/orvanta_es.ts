@@ -2931,6 +2931,11 @@ Mirando hacia: %1</translation>
         <source>final path</source>
         <translation>camino final</translation>
     </message>
+    <message>
+        <location filename="../ui/inspector/ReplayLegend.cpp" line="+141"/>
+        <source>Cells expanded: each counts at the step that works on it, none at the first step</source>
+        <translation>Casillas expandidas: cada una cuenta en el paso que la trata, ninguna en el primer paso</translation>
+    </message>
 </context>
 <context>
     <name>TApieForma</name>

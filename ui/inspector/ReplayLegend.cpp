@@ -135,6 +135,25 @@ QImage Marks(const std::vector<Algorithm>& algorithms, const QImage& texture, in
     return legend;
 }
 
+// `legend` with the rule every search's counts keep below it, wrapped to
+// the legend's width.
+QImage WithCountingRule(const QImage& legend, int side, int width) {
+    const QString rule = QCoreApplication::translate(
+        "ReplayPicture",
+        "Cells expanded: each counts at the step that works on it, none at the first step");
+    const QFont font = PictureFont(std::clamp(side * 2 / 3, 9, 12));
+    const QRect room(2, legend.height() + 2, width - 4, 1000);
+    const int height = QFontMetrics(font).boundingRect(room, Qt::TextWordWrap, rule).height() + 4;
+    QImage withRule(width, legend.height() + height, QImage::Format_ARGB32);
+    withRule.fill(Qt::transparent);
+    QPainter painter(&withRule);
+    painter.drawImage(0, 0, legend);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, rule);
+    return withRule;
+}
+
 } // namespace
 
 QImage ReplayLegend::Draw(const std::vector<SearchSettings>& searches, const QImage& texture,
@@ -148,11 +167,11 @@ QImage ReplayLegend::Draw(const std::vector<SearchSettings>& searches, const QIm
             marked.push_back(search.algorithm);
     }
     if (trail && marked.empty())
-        return TrailLegend::Draw(texture, side, width);
+        return WithCountingRule(TrailLegend::Draw(texture, side, width), side, width);
     // The trail numbers its cells too: then no search's numbers are named.
     const QImage marks = Marks(marked, texture, side, width, !trail);
     if (!trail)
-        return marks;
+        return WithCountingRule(marks, side, width);
     // The trail's lines first, as the race's first pane is the depth-first
     // search's.
     const QImage lines = TrailLegend::Draw(texture, side, width);
@@ -161,5 +180,5 @@ QImage ReplayLegend::Draw(const std::vector<SearchSettings>& searches, const QIm
     QPainter painter(&legend);
     painter.drawImage(0, 0, lines);
     painter.drawImage(0, lines.height(), marks);
-    return legend;
+    return WithCountingRule(legend, side, width);
 }
