@@ -2932,7 +2932,7 @@ Blickrichtung: %1</translation>
         <translation>endgültiger Weg</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/ReplayLegend.cpp" line="+141"/>
+        <location filename="../ui/inspector/ReplayLegend.cpp" line="+149"/>
         <source>Cells expanded: each counts at the step that works on it, none at the first step</source>
         <translation>Untersuchte Felder: jedes zählt in dem Schritt, der es bearbeitet, keines im ersten Schritt</translation>
     </message>

@@ -2932,7 +2932,7 @@ Mirando hacia: %1</translation>
         <translation>camino final</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/ReplayLegend.cpp" line="+141"/>
+        <location filename="../ui/inspector/ReplayLegend.cpp" line="+149"/>
         <source>Cells expanded: each counts at the step that works on it, none at the first step</source>
         <translation>Casillas expandidas: cada una cuenta en el paso que la trata, ninguna en el primer paso</translation>
     </message>

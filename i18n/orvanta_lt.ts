@@ -2947,7 +2947,7 @@ Facing: %1</source>
         <translation>galutinis kelias</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/ReplayLegend.cpp" line="+141"/>
+        <location filename="../ui/inspector/ReplayLegend.cpp" line="+149"/>
         <source>Cells expanded: each counts at the step that works on it, none at the first step</source>
         <translation>Išplėsti langeliai: kiekvienas skaičiuojamas tame žingsnyje, kuris jį apdoroja, pirmame žingsnyje – nė vieno</translation>
     </message>

@@ -2,6 +2,7 @@
 #include "ui/inspector/ReplayLegend.h"
 
 #include "animation/PictureFont.h"
+#include "model/search/SearchDescriptor.h"
 #include "ui/inspector/ReplayStyle.h"
 #include "ui/inspector/SearchTexts.h"
 #include "ui/inspector/TrailLegend.h"
@@ -136,8 +137,15 @@ QImage Marks(const std::vector<Algorithm>& algorithms, const QImage& texture, in
 }
 
 // `legend` with the rule every search's counts keep below it, wrapped to
-// the legend's width.
-QImage WithCountingRule(const QImage& legend, int side, int width) {
+// the legend's width, where its counts name cells expanded: a race's panes
+// all do, and the inspector does for every search but the program's own,
+// counted by its stack, and the wall follower, counted by its moves.
+QImage WithCountingRule(const QImage& legend, const std::vector<SearchSettings>& searches, int side,
+                        int width) {
+    if (searches.size() == 1 &&
+        (searches.front().programSearch() ||
+         SearchDescriptor::Of(searches.front().algorithm).frontier == FrontierKind::None))
+        return legend;
     const QString rule = QCoreApplication::translate(
         "ReplayPicture",
         "Cells expanded: each counts at the step that works on it, none at the first step");
@@ -167,11 +175,11 @@ QImage ReplayLegend::Draw(const std::vector<SearchSettings>& searches, const QIm
             marked.push_back(search.algorithm);
     }
     if (trail && marked.empty())
-        return WithCountingRule(TrailLegend::Draw(texture, side, width), side, width);
+        return WithCountingRule(TrailLegend::Draw(texture, side, width), searches, side, width);
     // The trail numbers its cells too: then no search's numbers are named.
     const QImage marks = Marks(marked, texture, side, width, !trail);
     if (!trail)
-        return WithCountingRule(marks, side, width);
+        return WithCountingRule(marks, searches, side, width);
     // The trail's lines first, as the race's first pane is the depth-first
     // search's.
     const QImage lines = TrailLegend::Draw(texture, side, width);
@@ -180,5 +188,5 @@ QImage ReplayLegend::Draw(const std::vector<SearchSettings>& searches, const QIm
     QPainter painter(&legend);
     painter.drawImage(0, 0, lines);
     painter.drawImage(0, lines.height(), marks);
-    return WithCountingRule(legend, side, width);
+    return WithCountingRule(legend, searches, side, width);
 }
