@@ -33,8 +33,13 @@ let made = 0;
 
 // The row of choices: the search (optional), the depth-first settings
 // (optional) and the region, with a label that says when a search runs.
-// `regionContext` is the translation context of the region's two names.
-export function choiceRow(root, { regionContext, withSearch = true, withChecks = false, context = "Inspector" }) {
+// `regionContext` is the translation context of the region's two names,
+// `regionLabel` and `regionTip` the [context, text] of the region's label
+// and tool tip.
+export function choiceRow(
+    root,
+    { regionContext, withSearch = true, withChecks = false, regionLabel = ["Inspector", "&Region:"], regionTip = ["Inspector", "Where the search may go"] }
+) {
     const id = `orv-choice-${++made}`;
     const row = document.createElement("div");
     row.className = "orv-row";
@@ -93,8 +98,8 @@ export function choiceRow(root, { regionContext, withSearch = true, withChecks =
                 loopsText.textContent = plain(tr("Inspector", "Loop &elimination"));
                 loops.title = tr("Inspector", "Depth-first: cut the small loops out of the path found");
             }
-            regionText.textContent = plain(tr(context, context === "Inspector" ? "&Region:" : "R&egion:"));
-            region.title = tr(context, context === "Inspector" ? "Where the search may go" : "Where the searches may go");
+            regionText.textContent = plain(tr(...regionLabel));
+            region.title = tr(...regionTip);
             const value = region.value || "search";
             region.replaceChildren(
                 ...[

@@ -97,7 +97,7 @@ function renderMarks(canvas, shot, art, width, height) {
         canvas.width = columns * s;
         canvas.height = rows * s;
         context.imageSmoothingEnabled = false;
-        const numbers = s >= TEXT_SIDE;
+        const numbers = s >= TEXT_SIDE && shot.values.depth.length > 0;
         for (let y = 0; y < rows; ++y)
             for (let x = 0; x < columns; ++x) {
                 const k = kind(x, y);

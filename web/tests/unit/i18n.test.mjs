@@ -13,6 +13,7 @@ import { fileURLToPath } from "node:url";
 
 import { arg, languageFor, plain, tr, useCatalogue } from "../../site/js/i18n.js";
 import { SEARCH_TEXTS, TRAIL_LEGEND } from "../../site/js/words-search.js";
+import { COLUMNS } from "../../site/js/comparison.js";
 
 const root = join(dirname(fileURLToPath(import.meta.url)), "..", "..", "..");
 const converter = join(root, "web", "tools", "ts_to_json.py");
@@ -140,6 +141,7 @@ test("every text the page asks for is in the catalogues", () => {
         for (const [line] of row.pseudocode) want("Pseudocode", line);
     }
     for (const line of TRAIL_LEGEND) want("ReplayPicture", line.text);
+    for (const title of COLUMNS) want("HeuristicsComparisonForm", title);
     let html = "";
     try {
         html = readFileSync(join(site, "index.html"), "utf8");
