@@ -96,6 +96,8 @@ std::string JsonLine(const StepFacts& f, Algorithm algorithm) {
     if (search.frontier == FrontierKind::Stack)
         line += ", \"pushes\": " + std::to_string(c.pushes) +
                 ", \"backtracks\": " + std::to_string(c.backtracks);
+    if (search.frontier == FrontierKind::None)
+        line += ", \"moves\": " + std::to_string(c.moves);
     line += "}";
     if (search.frontier == FrontierKind::Stack)
         line += ", \"backtracked_from\": " + JsonCell(f.backtrackedFrom);

@@ -76,6 +76,22 @@ TEST_F(CliStepsTest, JsonGivesEveryFactOfAStepAsOneObjectALine) {
                             "1, \"left\": 1}"),
               std::string::npos)
         << steps[1];
+
+    // The wall follower counts its moves: none on the start, six round the
+    // wall to the destination, which it stands on as the seventh cell.
+    const Result walk = RunCli({"steps", ring, "--from", "0,0", "--to", "0,2", "--algorithm",
+                                "wall-follower", "--format", "json"});
+    EXPECT_EQ(walk.status, 0);
+    const std::vector<std::string> walked = Lines(walk.out);
+    ASSERT_EQ(walked.size(), 8u);
+    EXPECT_NE(walked.front().find("\"counts\": {\"expanded\": 0, \"added\": 1, \"frontier\": 0, "
+                                  "\"largest\": 0, \"moves\": 0}"),
+              std::string::npos)
+        << walked.front();
+    EXPECT_NE(walked.back().find("\"counts\": {\"expanded\": 7, \"added\": 7, \"frontier\": 0, "
+                                 "\"largest\": 0, \"moves\": 6}"),
+              std::string::npos)
+        << walked.back();
 }
 
 TEST_F(CliStepsTest, ErrorsAndStatusesAreSolves) {
