@@ -4,6 +4,7 @@
 #include "animation/PictureFont.h"
 #include "model/search/Replay.h"
 #include "model/search/SearchDescriptor.h"
+#include "ui/inspector/PixelCanvas.h"
 #include "ui/inspector/ReplayStyle.h"
 
 #include <QPainter>
@@ -11,7 +12,6 @@
 #include <algorithm>
 #include <array>
 #include <functional>
-#include <utility>
 
 namespace {
 
@@ -77,13 +77,19 @@ void DrawValue(QPainter& painter, const QRect& box, const QStringList& lines) {
         if (wide > box.width() - 4 || high > box.height() - 2)
             continue;
         painter.setFont(font);
+        // A light halo round the digits, wider for larger ones, keeps them
+        // readable on every overlay and over the lines drawn across them:
+        // the text drawn light a little way off in every direction, then
+        // dark on top, so that the digits keep their crisp shapes.
+        const int reach = std::max(1, pixels / 12);
         int y = box.top() + (box.height() - high) / 2;
         for (const QString& line : lines) {
             const QRect row(box.left(), y, box.width(), metrics.height());
-            // A light halo keeps the digits readable on every overlay.
             painter.setPen(QColor(255, 255, 255, 220));
-            for (const auto& [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}})
-                painter.drawText(row.translated(dx, dy), Qt::AlignCenter, line);
+            for (int dy = -reach; dy <= reach; ++dy)
+                for (int dx = -reach; dx <= reach; ++dx)
+                    if ((dx != 0 || dy != 0) && dx * dx + dy * dy <= reach * reach)
+                        painter.drawText(row.translated(dx, dy), Qt::AlignCenter, line);
             painter.setPen(Qt::black);
             painter.drawText(row, Qt::AlignCenter, line);
             y += metrics.height();
@@ -122,10 +128,31 @@ std::int32_t CellTiles::TileOf(const Look& look) {
     return index;
 }
 
+QStringList CellTiles::Lines(const Look& look) const {
+    if (look.mark == CellMark::Unseen || side_ < kTextSide)
+        return {};
+    return ValueText(algorithm_, {look.depth, look.h, look.distance});
+}
+
+void CellTiles::LayValues(QImage& picture, std::vector<std::size_t>& drawnOver,
+                          const std::vector<Look>& looks) {
+    if (side_ < kTextSide || side_ <= 0)
+        return;
+    std::sort(drawnOver.begin(), drawnOver.end());
+    drawnOver.erase(std::unique(drawnOver.begin(), drawnOver.end()), drawnOver.end());
+    const int columns = picture.width() / side_;
+    const PixelCanvas canvas(picture);
+    for (const std::size_t at : drawnOver) {
+        const Cell c{static_cast<std::int32_t>(at % columns),
+                     static_cast<std::int32_t>(at / columns)};
+        const QImage& value = Value(Lines(looks[at]));
+        if (!value.isNull())
+            canvas.Blend(value, c.x * side_, c.y * side_);
+    }
+}
+
 std::int32_t CellTiles::MakeTile(const Look& look) {
-    QStringList lines;
-    if (look.mark != CellMark::Unseen && side_ >= kTextSide)
-        lines = ValueText(algorithm_, {look.depth, look.h, look.distance});
+    const QStringList lines = Lines(look);
     const QString key = QString::number(look.kind) + QLatin1Char(':') +
                         QString::number(static_cast<int>(look.mark)) + QLatin1Char(':') +
                         lines.join(QLatin1Char('\n'));

@@ -37,11 +37,18 @@ class CellTiles {
     // the search does not show share one.
     std::int32_t TileOf(const Look& look);
     const QImage& tile(std::int32_t index) const { return tiles_[static_cast<std::size_t>(index)]; }
+    // Lays the values of the cells `drawnOver` (y * columns + x, repeats
+    // allowed) of `picture`, whose cells look as `looks` says, again over
+    // the lines, rings and sprites drawn on them.
+    void LayValues(QImage& picture, std::vector<std::size_t>& drawnOver,
+                   const std::vector<Look>& looks);
 
   private:
     struct LookHash {
         std::size_t operator()(const Look& look) const;
     };
+    // The lines of values `look` shows; none where the cell is too small.
+    QStringList Lines(const Look& look) const;
     // The tile made for `look` when no look with the same text had one.
     std::int32_t MakeTile(const Look& look);
     // A cell's value with its halo, transparent around; the same numbers

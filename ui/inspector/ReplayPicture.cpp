@@ -69,8 +69,10 @@ void ReplayPicture::Cover(const QRectF& box) {
         return; // a flat picture is drawn whole every time: nothing to redraw
     const QRect cells = CellsUnder(box);
     for (int y = cells.top(); y <= cells.bottom(); ++y)
-        for (int x = cells.left(); x <= cells.right(); ++x)
+        for (int x = cells.left(); x <= cells.right(); ++x) {
             covered_[static_cast<std::size_t>(y * columns_ + x)] = 1;
+            drawnOver_.push_back(static_cast<std::size_t>(y * columns_ + x));
+        }
 }
 
 void ReplayPicture::LayLayer(Layer& layer, const std::vector<Cell>& key,
@@ -109,6 +111,7 @@ void ReplayPicture::LayLayer(Layer& layer, const std::vector<Cell>& key,
     }
     for (const std::size_t at : layer.covered)
         covered_[at] = 1;
+    drawnOver_.insert(drawnOver_.end(), layer.covered.begin(), layer.covered.end());
     PixelCanvas(buffer_).Blend(layer.picture, layer.runs);
 }
 
@@ -161,6 +164,7 @@ void ReplayPicture::RenderTextured(const Replay& replay, int side) {
         buffer_ = QImage(columns_ * side, rows_ * side, QImage::Format_RGB32);
     }
     buffer_.setDevicePixelRatio(1.0);
+    drawnOver_.clear();
     const MarkGrid& marks = replay.marks();
     const PixelCanvas canvas(buffer_);
     std::vector<TileSource> run;
@@ -175,7 +179,10 @@ void ReplayPicture::RenderTextured(const Replay& replay, int side) {
                 CellTiles::Look look;
                 look.kind = !area.contains(x, y) ? 0 : area[x][y] ? 1 : 2;
                 look.mark = marks.at({x, y});
-                if (look.mark != CellMark::Unseen) {
+                // The ends' sprites stand on their values: left out, as
+                // they could not be read.
+                if (look.mark != CellMark::Unseen && !(Cell{x, y} == replay.start()) &&
+                    !(Cell{x, y} == replay.destination())) {
                     const CellValue value = replay.value({x, y});
                     look.depth = value.depth;
                     look.h = value.h;
@@ -369,6 +376,9 @@ QImage ReplayPicture::Render(const Replay& replay, QSize size, qreal ratio) {
     }
     if (painter.isActive())
         painter.end();
+    // The values read over everything drawn on them.
+    if (textured)
+        tiles_.LayValues(buffer_, drawnOver_, looks_);
     target.setDevicePixelRatio(ratio);
     return target;
 }

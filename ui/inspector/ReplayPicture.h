@@ -119,6 +119,7 @@ class ReplayPicture {
     std::vector<CellTiles::Look> looks_; // [y * columns_ + x]
     std::vector<std::int32_t> tile_;     // [y * columns_ + x]: its tile; -1 to draw
     std::vector<std::uint8_t> covered_;  // [y * columns_ + x]: under a line or sprite
+    std::vector<std::size_t> drawnOver_; // y * columns_ + x of those drawn over in this picture
     // Precomposed cell pictures for bufferSide_.
     CellTiles tiles_;
     Layer before_;

@@ -251,7 +251,9 @@ QImage TrailPicture::Render(const Replay& replay, QSize size, qreal ratio) {
             if (region[x][y] == 1) {
                 source.tile = wall;
             } else if (const std::int32_t onStack = onStack_[x * rows + y]; onStack > 0) {
-                const NumberRows& number = Number(onStack - 1);
+                // The top's number is laid inside its ring, below.
+                const NumberRows& number =
+                    Number(onStack == static_cast<std::int32_t>(stack.size()) ? 0 : onStack - 1);
                 source = {trail, number.bytes.data(), number.first, number.first + number.count};
             } else if (marks.at({x, y}) != CellMark::Unseen) {
                 source.tile = abandoned;
@@ -266,6 +268,14 @@ QImage TrailPicture::Render(const Replay& replay, QSize size, qreal ratio) {
     };
     drawSprite(carrotTile_, replay.destination());
     drawSprite(creatureTile_, replay.start());
+    // A sprite taller than its cell stands over the cells above it: their
+    // numbers read over it.
+    for (const auto& [sprite, at] :
+         {std::pair{&carrotTile_, replay.destination()}, std::pair{&creatureTile_, replay.start()}})
+        for (int y = at.y - 1;
+             numbersShown_ && y >= 0 && (at.y + 1) * cell - sprite->height() < (y + 1) * cell; --y)
+            if (region.contains(at.x, y) && onStack_[at.x * rows + y] > 1)
+                Stamp(canvas, Number(onStack_[at.x * rows + y] - 1), {at.x, y});
     const bool loops = replay.settings().loopElimination;
 
     if (!replay.pathBefore().empty()) {
@@ -297,7 +307,7 @@ QImage TrailPicture::Render(const Replay& replay, QSize size, qreal ratio) {
             MarkLines(loops ? replay.pathBefore() : replay.path(), columns, rows);
             for (const auto& [from, to] : shortcuts)
                 MarkLines({from, to}, columns, rows);
-            for (std::size_t i = 1; i < stack.size(); ++i) {
+            for (std::size_t i = 1; i + 1 < stack.size(); ++i) {
                 const Cell at = stack[i].cell;
                 const NumberRows& number = Number(static_cast<int>(i));
                 if (region.contains(at.x, at.y) && (lines_[at.x * rows + at.y] & number.crossed))
@@ -312,9 +322,10 @@ QImage TrailPicture::Render(const Replay& replay, QSize size, qreal ratio) {
         canvas.Ring(outer, style.ring, TrailStyle::kOutlineDark.rgb());
         canvas.Ring(outer.adjusted(style.ring, style.ring, -style.ring, -style.ring), style.ring,
                     TrailStyle::kOutlineLight.rgb());
-        // Its number over the ring's corner.
+        // Its number inside the ring, moved in from the corner as far as the
+        // ring is wide, so that neither covers the other.
         if (numbersShown_ && stack.size() > 1)
-            Stamp(canvas, Number(static_cast<int>(stack.size()) - 1), top);
+            Stamp(canvas, Number(static_cast<int>(stack.size()) - 1), top, 2 * style.ring);
     }
     return picture;
 }
@@ -336,9 +347,23 @@ int TrailPicture::NumberInset() const {
     return std::max(1, cell_ / 15);
 }
 
-void TrailPicture::Stamp(const PixelCanvas& canvas, const NumberRows& number, Cell at) const {
-    const int left = at.x * cell_;
-    const int top = at.y * cell_ + number.first;
+void TrailPicture::Stamp(const PixelCanvas& canvas, const NumberRows& number, Cell at,
+                         int edge) const {
+    if (number.runs.empty())
+        return;
+    // How far the number moves up and left to keep `edge` pixels from the
+    // cell's right and bottom sides, but no nearer its left and top ones.
+    int leftmost = cell_;
+    int right = 0;
+    for (const auto& [y, x, count] : number.runs) {
+        leftmost = std::min(leftmost, x);
+        right = std::max(right, x + count - 1);
+    }
+    const int bottom = number.first + number.runs.back()[0];
+    const int dx = std::clamp(right - (cell_ - 1 - edge), 0, std::max(0, leftmost - edge));
+    const int dy = std::clamp(bottom - (cell_ - 1 - edge), 0, std::max(0, number.first - edge));
+    const int left = at.x * cell_ - dx;
+    const int top = at.y * cell_ + number.first - dy;
     const std::size_t line = static_cast<std::size_t>(cell_);
     const auto* from = reinterpret_cast<const QRgb*>(number.bytes.data());
     for (const auto& [y, x, count] : number.runs)

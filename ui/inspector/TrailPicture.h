@@ -70,8 +70,9 @@ class TrailPicture {
     // Marks in lines_ the half-lines each step of `cells` draws in its two
     // cells.
     void MarkLines(const std::vector<Cell>& cells, int columns, int rows);
-    // Lays the number's own pixels again over whatever was drawn on `at`.
-    void Stamp(const PixelCanvas& canvas, const NumberRows& number, Cell at) const;
+    // Lays the number's own pixels again over whatever was drawn on `at`,
+    // moved in to keep `edge` pixels from the cell's right and bottom sides.
+    void Stamp(const PixelCanvas& canvas, const NumberRows& number, Cell at, int edge = 0) const;
     // A picture of `size` that no one else holds, reused when it can be.
     QImage& Buffer(QSize size);
 
