@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: MIT
+#include "web/engine/RecordedSearch.h"
+
+#include "model/SearchRegion.h"
+#include "model/search/PathFinder.h"
+#include "web/engine/CollectedMessages.h"
+#include "web/engine/JsValues.h"
+#include "web/engine/StepObject.h"
+
+#include <new>
+#include <stdexcept>
+#include <string>
+
+using emscripten::val;
+
+namespace {
+
+val Failure(const std::string& error) {
+    val answer = val::object();
+    answer.set("ok", false);
+    answer.set("error", JsValues::String(error));
+    return answer;
+}
+
+val Totals(const SearchCounts& c) {
+    val totals = val::object();
+    totals.set("expanded", static_cast<double>(c.expanded));
+    totals.set("added", static_cast<double>(c.added));
+    totals.set("frontier", static_cast<double>(c.frontier));
+    totals.set("largest", static_cast<double>(c.largest));
+    totals.set("pushes", static_cast<double>(c.pushes));
+    totals.set("backtracks", static_cast<double>(c.backtracks));
+    return totals;
+}
+
+// A row-major copy of `area`'s cells of a column-first grid.
+template <typename Value, typename Read>
+val RowMajor(std::int32_t columns, std::int32_t rows, Read read) {
+    std::vector<Value> cells(static_cast<std::size_t>(columns) * rows);
+    for (std::int32_t y = 0; y < rows; ++y)
+        for (std::int32_t x = 0; x < columns; ++x)
+            cells[static_cast<std::size_t>(y) * columns + x] = read(Cell{x, y});
+    return JsValues::TypedCopy(cells.data(), cells.size());
+}
+
+} // namespace
+
+val RecordedSearch::record(const val& maze, const val& start, const val& destination,
+                           const val& settings) {
+    replay_.reset();
+    kinds_.clear();
+    recording_.Release();
+    SearchResult result;
+    CollectedMessages messages;
+    try {
+        const Grid map = JsValues::MazeFrom(maze);
+        const SearchRequest request{JsValues::CellFrom(start), JsValues::CellFrom(destination),
+                                    JsValues::SettingsFrom(settings)};
+        for (const auto& [end, what] :
+             {std::pair{request.start, "start"}, std::pair{request.destination, "destination"}})
+            if (!map.contains(end.x, end.y) || map[end.x][end.y] != 0)
+                return Failure(std::string("the ") + what + " " + std::to_string(end.x) + "," +
+                               std::to_string(end.y) + " is not a pathway cell");
+        result = PathFinder::Run(map, SearchRegion::kLastColumn, SearchRegion::kLastRow, request,
+                                 &recording_, &messages);
+    } catch (const std::length_error&) {
+        return Failure("The maze has too many cells to search.");
+    } catch (const std::bad_alloc&) {
+        recording_.Release();
+        return Failure("There is not enough memory for this search.");
+    } catch (const std::invalid_argument& e) {
+        return Failure(e.what());
+    }
+    replay_ = recording_.MakeReplay();
+    val answer = val::object();
+    answer.set("ok", true);
+    answer.set("stopped", recording_.stopped());
+    answer.set("steps", stepCount());
+    val area = val::object();
+    if (replay_) {
+        kinds_ = recording_.kinds();
+        area.set("columns", replay_->area().columns());
+        area.set("rows", replay_->area().rows());
+        answer.set("totals", Totals(replay_->totals()));
+    } else {
+        answer.set("totals", val::null());
+    }
+    answer.set("area", area);
+    answer.set("result", JsValues::ResultOf(result));
+    const std::vector<std::string> said = messages.Take();
+    answer.set("message", JsValues::String(said.empty() ? "" : said.back()));
+    return answer;
+}
+
+val RecordedSearch::seek(std::int32_t index, std::int32_t most) {
+    if (!replay_)
+        return val::null();
+    replay_->Seek(index);
+    return StepObject::Of(*replay_, most);
+}
+
+val RecordedSearch::marks() const {
+    if (!replay_)
+        return val::null();
+    const MarkGrid& marks = replay_->marks();
+    return RowMajor<std::uint8_t>(marks.columns(), marks.rows(), [&](Cell cell) {
+        return static_cast<std::uint8_t>(marks.at(cell));
+    });
+}
+
+val RecordedSearch::values() const {
+    if (!replay_)
+        return val::null();
+    const MarkGrid& marks = replay_->marks();
+    const std::int32_t columns = marks.columns();
+    const std::int32_t rows = marks.rows();
+    const std::size_t count = static_cast<std::size_t>(columns) * rows;
+    std::vector<std::int32_t> depth(count, -1);
+    std::vector<std::int32_t> h(count, 0);
+    std::vector<double> distance(count, 0);
+    std::vector<std::uint8_t> headings(count, 0);
+    for (std::int32_t y = 0; y < rows; ++y)
+        for (std::int32_t x = 0; x < columns; ++x) {
+            const Cell cell{x, y};
+            const std::size_t at = static_cast<std::size_t>(y) * columns + x;
+            headings[at] = replay_->headings(cell);
+            if (marks.at(cell) == CellMark::Unseen)
+                continue;
+            const CellValue value = replay_->value(cell);
+            depth[at] = value.depth;
+            h[at] = value.h;
+            distance[at] = value.distance;
+        }
+    val answer = val::object();
+    answer.set("depth", JsValues::TypedCopy(depth.data(), count));
+    answer.set("h", JsValues::TypedCopy(h.data(), count));
+    answer.set("distance", JsValues::TypedCopy(distance.data(), count));
+    answer.set("headings", JsValues::TypedCopy(headings.data(), count));
+    return answer;
+}
