@@ -30,6 +30,7 @@ val Totals(const SearchCounts& c) {
     totals.set("largest", static_cast<double>(c.largest));
     totals.set("pushes", static_cast<double>(c.pushes));
     totals.set("backtracks", static_cast<double>(c.backtracks));
+    totals.set("moves", static_cast<double>(c.moves));
     return totals;
 }
 
@@ -48,7 +49,7 @@ val RowMajor(std::int32_t columns, std::int32_t rows, Read read) {
 val RecordedSearch::record(const val& maze, const val& start, const val& destination,
                            const val& settings) {
     replay_.reset();
-    kinds_.clear();
+    raceSteps_.clear();
     recording_.Release();
     SearchResult result;
     CollectedMessages messages;
@@ -78,7 +79,7 @@ val RecordedSearch::record(const val& maze, const val& start, const val& destina
     answer.set("steps", stepCount());
     val area = val::object();
     if (replay_) {
-        kinds_ = recording_.kinds();
+        raceSteps_ = recording_.raceSteps();
         area.set("columns", replay_->area().columns());
         area.set("rows", replay_->area().rows());
         answer.set("totals", Totals(replay_->totals()));

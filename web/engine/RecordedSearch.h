@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "model/search/RaceTimeline.h"
 #include "model/search/Recording.h"
 #include "model/search/Replay.h"
 #include "model/search/SearchResult.h"
@@ -33,12 +34,12 @@ class RecordedSearch {
     // values.
     emscripten::val values() const;
 
-    // The kind of every step, for the race's timeline.
-    const std::vector<StepKind>& kinds() const { return kinds_; }
+    // Every step as the race's timeline times it.
+    const std::vector<RaceStep>& raceSteps() const { return raceSteps_; }
     const Replay* replay() const { return replay_.get(); }
 
   private:
     Recording recording_;
     std::unique_ptr<Replay> replay_;
-    std::vector<StepKind> kinds_;
+    std::vector<RaceStep> raceSteps_;
 };

@@ -4,5 +4,5 @@
 #include "web/engine/RecordedSearch.h"
 
 int SearchRace::addLane(const RecordedSearch& search) {
-    return timeline_.AddLane(search.kinds());
+    return timeline_.AddLane(search.raceSteps());
 }

@@ -48,7 +48,8 @@ val Distance(const std::optional<double>& distance) {
     return distance ? val(*distance) : val::null();
 }
 
-val Counts(const SearchCounts& c, bool stack) {
+val Counts(const SearchCounts& c, FrontierKind frontier) {
+    const bool stack = frontier == FrontierKind::Stack;
     val counts = val::object();
     counts.set("expanded", static_cast<double>(c.expanded));
     counts.set("added", static_cast<double>(c.added));
@@ -58,6 +59,10 @@ val Counts(const SearchCounts& c, bool stack) {
         counts.set("pushes", static_cast<double>(c.pushes));
         counts.set("backtracks", static_cast<double>(c.backtracks));
     }
+    // The wall follower's panel counts its moves; the command line leaves
+    // them out.
+    if (frontier == FrontierKind::None)
+        counts.set("moves", static_cast<double>(c.moves));
     return counts;
 }
 
@@ -132,7 +137,7 @@ val Facts(const StepFacts& f, Algorithm algorithm) {
                      entry.set("side", Side(item.back));
                  return entry;
              }));
-    step.set("counts", Counts(f.counts, stack));
+    step.set("counts", Counts(f.counts, search.frontier));
     if (stack)
         step.set("backtracked_from", CellOf(f.backtrackedFrom));
     if (search.depthLimited)
