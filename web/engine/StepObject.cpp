@@ -59,8 +59,6 @@ val Counts(const SearchCounts& c, FrontierKind frontier) {
         counts.set("pushes", static_cast<double>(c.pushes));
         counts.set("backtracks", static_cast<double>(c.backtracks));
     }
-    // The wall follower's panel counts its moves; the command line leaves
-    // them out.
     if (frontier == FrontierKind::None)
         counts.set("moves", static_cast<double>(c.moves));
     return counts;

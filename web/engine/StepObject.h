@@ -17,8 +17,7 @@ namespace StepObject {
 // The replay's current step; `most` >= 0 keeps only that many frontier
 // items (frontierSize still counts them all).
 emscripten::val Of(const Replay& replay, std::int32_t most = -1);
-// The command line's keys alone, for `facts` of a search of `algorithm`,
-// with the wall follower's moves in its counts.
+// The command line's keys alone, for `facts` of a search of `algorithm`.
 emscripten::val Facts(const StepFacts& facts, Algorithm algorithm);
 
 } // namespace StepObject

@@ -55,9 +55,8 @@ function cliSteps(file, { from, to, settings }) {
 }
 
 function withoutPageKeys(step) {
-  const facts = { ...step, counts: { ...step.counts } };
+  const facts = { ...step };
   for (const key of PAGE_KEYS) delete facts[key];
-  delete facts.counts.moves;
   return facts;
 }
 
@@ -79,9 +78,6 @@ test("every search's every step has the command line's facts, in either directio
       assert.deepEqual(withoutPageKeys(step), expected[k], `${name}, step ${k + 1}`);
       assert.equal(step.index, k);
       assert.equal(step.atEnd, k === expected.length - 1);
-      if (testCase.settings.algorithm === "wall-follower")
-        assert.equal(step.counts.moves,
-          expected.slice(0, k + 1).filter((line) => line.kind === "move").length);
     }
     // The record's answer is the search's result: its path is the last
     // step's.
