@@ -63,10 +63,14 @@ TEST_F(RaceSearchesTest, PanesCountTheirExpansionsOnOneTimeline) {
 }
 
 // A pane that has finished holds its last step, the arrival, however far
-// the race moves on, and takes it up again when the race steps back.
+// the race moves on, and takes it up again when the race steps back. The
+// window is laid out once, when it first shows; the ranking at the end takes
+// nothing from the panes.
 TEST_F(RaceSearchesTest, FinishedPaneHoldsItsEnd) {
     Search(wall, {0, 2}, {6, 2});
     RaceSearchesForm& race = Open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&race));
+    QCoreApplication::processEvents();
     const RacePane& greedy = race.pane(3);
     ASSERT_EQ(race.timeline().units(3), 12);
     race.ShowTime(12);
@@ -103,6 +107,7 @@ TEST_F(RaceSearchesTest, FinishedPaneHoldsItsEnd) {
 TEST_F(RaceSearchesTest, PanesKeepOneSizeToTheEnd) {
     Search(wall, {0, 2}, {6, 2});
     RaceSearchesForm& race = Open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&race));
     for (const int panes : {4, 3}) {
         SCOPED_TRACE(panes);
         race.SetPaneCount(panes);
