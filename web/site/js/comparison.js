@@ -8,7 +8,7 @@
 // worker and changes nothing of the page.
 import { arg, formatNumber, onLanguageChange, plain, tr } from "./i18n.js";
 import { addViewRules } from "./inspector-style.js";
-import { choiceRow, sameCells, viewHeading } from "./inspector-parts.js";
+import { choiceRow, sameCells } from "./inspector-parts.js";
 import { DESCRIPTORS } from "./words-search.js";
 import { cellName, searchName } from "./words.js";
 
@@ -56,7 +56,6 @@ export function openComparison(host, page) {
     const root = document.createElement("div");
     root.className = "orv-view orv-comparison";
     host.append(root);
-    const heading = viewHeading(root, "HeuristicsComparison", "Compare heuristics");
     const choice = choiceRow(root, {
         regionContext: C,
         withSearch: false,
@@ -218,7 +217,6 @@ export function openComparison(host, page) {
     });
 
     function retranslate() {
-        heading.textContent = plain(tr("HeuristicsComparison", "Compare heuristics"));
         choice.retranslate();
         table.setAttribute("aria-label", tr("HeuristicsComparison", "Runs of every search"));
         hint.textContent = tr("HeuristicsComparison", "Enter or a double click opens the chosen run in the search inspector.");

@@ -7,7 +7,7 @@
 // search. The list's text is what a screen reader reads for it.
 import { tr } from "./i18n.js";
 import { STYLE, TRAIL, css, trailWidths } from "./inspector-style.js";
-import { SEARCH_TEXTS, TRAIL_LEGEND, programSearch } from "./words-search.js";
+import { DESCRIPTORS, SEARCH_TEXTS, TRAIL_LEGEND, programSearch } from "./words-search.js";
 import { drawLine, ring } from "./inspector-trail.js";
 
 // A marks swatch: its colour and kind (cell, ring, line, dashed line).
@@ -120,6 +120,12 @@ export function fillLegend(element, searches, art, side = 22) {
     // The numbers mean one thing only for a single search, and the trail numbers its own cells.
     const numbers = !trail && marked.length === 1 ? SEARCH_TEXTS[marked[0]].numbers : null;
     if (numbers) rows.push({ swatch: null, text: tr("ReplayPicture", numbers) });
+    // The rule the counts keep, where they name cells expanded: a race's
+    // panes all do, the inspector's every search but the program's own
+    // (counted by its stack) and the wall follower (counted by its moves).
+    const single = searches.length === 1 ? searches[0] : null;
+    if (!single || !(programSearch(single) || DESCRIPTORS[single.algorithm].frontier === "none"))
+        rows.push({ swatch: null, text: tr("ReplayPicture", "Cells expanded: each counts at the step that works on it, none at the first step") });
     element.replaceChildren(
         ...rows.map(({ swatch, text }) => {
             const item = document.createElement("li");

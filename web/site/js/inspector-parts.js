@@ -7,15 +7,6 @@ import { plain, tr } from "./i18n.js";
 import { ALGORITHMS } from "./words-search.js";
 import { searchName } from "./words.js";
 
-// The view's heading, worded from `context`'s `source`.
-export function viewHeading(root, context, source) {
-    const heading = document.createElement("h3");
-    heading.className = "orv-heading";
-    heading.textContent = plain(tr(context, source));
-    root.append(heading);
-    return heading;
-}
-
 // The textures and sprites the pictures draw with: the page's chosen
 // textures, the creature's first running frame and the carrot's first frame.
 export function artOf(page) {

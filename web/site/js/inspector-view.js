@@ -7,7 +7,7 @@
 // can be dragged (or moved by Ctrl+arrow keys, Ctrl+Shift for the carrot) to
 // search between other cells. It only watches: nothing here changes the
 // maze or the page's own search.
-import { arg, onLanguageChange, plain, tr } from "./i18n.js";
+import { arg, onLanguageChange, tr } from "./i18n.js";
 import { Playback, SEARCH_SPEED } from "./inspector-playback.js";
 import { StepPanel } from "./inspector-panel.js";
 import { cellAt, renderShot } from "./inspector-picture.js";
@@ -16,7 +16,7 @@ import { recordSearch, releaseSearch, seekShot } from "./inspector-engine.js";
 import { addViewRules } from "./inspector-style.js";
 import { ALGORITHMS, DESCRIPTORS, programSearch } from "./words-search.js";
 import { cellName, depthFirstSettings, searchName, settingsText } from "./words.js";
-import { artOf, choiceRow, downloadCanvas, endAt, nextPathway, sameCells, viewHeading } from "./inspector-parts.js";
+import { artOf, choiceRow, downloadCanvas, endAt, nextPathway, sameCells } from "./inspector-parts.js";
 
 // The most steps a record keeps (TimelineRecorder::kStepLimit).
 const STEP_LIMIT = 4000000;
@@ -26,7 +26,6 @@ export function openInspector(host, page, options = {}) {
     const root = document.createElement("div");
     root.className = "orv-view orv-inspector";
     host.append(root);
-    const heading = viewHeading(root, "Inspector", "Search inspector");
     const choice = choiceRow(root, { regionContext: "InspectorForm", withChecks: true });
     const settingsLine = document.createElement("p");
     settingsLine.className = "orv-text";
@@ -47,8 +46,10 @@ export function openInspector(host, page, options = {}) {
     codeColumn.className = "orv-code";
     main.append(pictureColumn, panelColumn, codeColumn);
     root.append(main);
+    // The step text and the timeline under the picture, where a phone shows
+    // them before the panel's lists.
     const stepHost = document.createElement("div");
-    root.append(stepHost);
+    pictureColumn.append(stepHost);
     const panel = new StepPanel(stepHost, panelColumn, codeColumn);
     canvas.setAttribute("aria-describedby", panel.step.id);
     const note = document.createElement("p");
@@ -64,14 +65,14 @@ export function openInspector(host, page, options = {}) {
     let ends = { start: null, destination: null };
     let chosen = { ...page.settings(), ...(options.settings || {}) };
 
-    const playback = new Playback(root, root, {
+    const playback = new Playback(pictureColumn, root, {
         speed: SEARCH_SPEED,
         context: "Inspector",
         wanted: (step) => showStep(step),
         save: () => downloadCanvas(canvas, `inspector-step-${(shot?.facts.index ?? 0) + 1}.png`),
         close: () => close(),
     });
-    root.append(note);
+    pictureColumn.append(note);
 
     function settingsNow() {
         return choice.read(chosen);
@@ -238,7 +239,6 @@ export function openInspector(host, page, options = {}) {
     choice.onChange(() => rerun());
 
     function retranslate() {
-        heading.textContent = plain(tr("Inspector", "Search inspector"));
         choice.retranslate();
         canvas.title = tr(
             "Inspector",

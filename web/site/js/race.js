@@ -11,7 +11,7 @@ import { Playback, RACE_SPEED } from "./inspector-playback.js";
 import { recordSearch, releaseSearch, shotOf } from "./inspector-engine.js";
 import { fillLegend } from "./inspector-legend.js";
 import { addViewRules } from "./inspector-style.js";
-import { artOf, choiceRow, sameCells, viewHeading } from "./inspector-parts.js";
+import { artOf, choiceRow, sameCells } from "./inspector-parts.js";
 import { RacePane } from "./race-pane.js";
 import { rankingCells, rankingSentence, rankingTitles, rankRows } from "./race-ranking.js";
 
@@ -24,7 +24,6 @@ export function openRace(host, page) {
     const root = document.createElement("div");
     root.className = "orv-view orv-race";
     host.append(root);
-    const heading = viewHeading(root, "RaceSearches", "Race searches");
     const choice = choiceRow(root, {
         regionContext: "RaceSearchesForm",
         withSearch: false,
@@ -103,6 +102,8 @@ export function openRace(host, page) {
     function layOut() {
         // Four in two rows of two; fewer side by side.
         panesBox.style.setProperty("--orv-columns", String(paneCount === 4 ? 2 : paneCount));
+        // A phone keeps two side by side, so the race still reads as one.
+        panesBox.style.setProperty("--orv-narrow-columns", String(paneCount === 3 ? 1 : 2));
         panes.forEach((pane, index) => (pane.root.hidden = index >= paneCount));
     }
 
@@ -242,7 +243,6 @@ export function openRace(host, page) {
     }
 
     function retranslate() {
-        heading.textContent = plain(tr("RaceSearches", "Race searches"));
         choice.retranslate();
         countText.textContent = plain(tr("RaceSearches", "&Searches:")) + " ";
         countBox.title = tr("RaceSearches", "How many searches race side by side");
