@@ -9,6 +9,7 @@
 #include "platform/SaveFileName.h"
 #include "platform/ScreenReader.h"
 #include "ui/inspector/BackgroundSearch.h"
+#include "ui/inspector/DepthFirstChecks.h"
 #include "ui/inspector/EndPlacement.h"
 #include "ui/inspector/ExportAnimationDialog.h"
 #include "ui/inspector/PrintHandoutDialog.h"
@@ -27,6 +28,7 @@ InspectorForm::InspectorForm(const MazeModel& maze, const MazePicture& picture, 
     : QWidget(parent, Qt::Window), maze_(maze), mazePicture_(picture),
       search_(new BackgroundSearch(this)) {
     setupUi(this);
+    checks_ = new DepthFirstChecks(*DistanceOrderCheck, *LoopEliminationCheck, this);
     playback_ =
         new Playback(*this,
                      {StepSlider, FirstButton, BackButton, PlayButton, ForwardButton, LastButton,
@@ -54,8 +56,7 @@ InspectorForm::InspectorForm(const MazeModel& maze, const MazePicture& picture, 
     connect(View, &InspectorView::resized, this, &InspectorForm::Redraw);
     connect(AlgorithmCombo, &QComboBox::currentIndexChanged, this, &InspectorForm::Rerun);
     connect(RegionCombo, &QComboBox::currentIndexChanged, this, &InspectorForm::Rerun);
-    connect(DistanceOrderCheck, &QCheckBox::toggled, this, &InspectorForm::Rerun);
-    connect(LoopEliminationCheck, &QCheckBox::toggled, this, &InspectorForm::Rerun);
+    connect(checks_, &DepthFirstChecks::toggled, this, &InspectorForm::Rerun);
     connect(search_, &BackgroundSearch::finished, this, &InspectorForm::SearchFinished);
     connect(View, &InspectorView::pressed, this, &InspectorForm::PicturePressed);
     connect(View, &InspectorView::released, this, &InspectorForm::PictureReleased);
@@ -83,15 +84,9 @@ InspectorForm::~InspectorForm() = default;
 
 void InspectorForm::Load(const Recording& record) {
     Keep(record);
-    {
-        // The depth-first settings follow the search loaded.
-        const QSignalBlocker order(DistanceOrderCheck);
-        const QSignalBlocker loops(LoopEliminationCheck);
-        DistanceOrderCheck->setChecked(record_.kept() &&
-                                       record_.timeline()->settings.distanceOrder);
-        LoopEliminationCheck->setChecked(record_.kept() &&
-                                         record_.timeline()->settings.loopElimination);
-    }
+    // The depth-first settings follow the search loaded.
+    checks_->Set(record_.kept() && record_.timeline()->settings.distanceOrder,
+                 record_.kept() && record_.timeline()->settings.loopElimination);
     Rerun();
 }
 
@@ -114,8 +109,8 @@ SearchSettings InspectorForm::chosen() const {
     SearchSettings settings;
     settings.algorithm = static_cast<Algorithm>(AlgorithmCombo->currentData().toInt());
     settings.region = static_cast<Region>(RegionCombo->currentData().toInt());
-    settings.distanceOrder = DistanceOrderCheck->isChecked();
-    settings.loopElimination = LoopEliminationCheck->isChecked();
+    settings.distanceOrder = checks_->distanceOrder();
+    settings.loopElimination = checks_->loopElimination();
     return settings;
 }
 
@@ -127,13 +122,10 @@ void InspectorForm::Load(const Recording& record, const SearchSettings& settings
 }
 
 void InspectorForm::SetChoice(const SearchSettings& settings) {
-    const QSignalBlocker blocks[] = {QSignalBlocker(AlgorithmCombo), QSignalBlocker(RegionCombo),
-                                     QSignalBlocker(DistanceOrderCheck),
-                                     QSignalBlocker(LoopEliminationCheck)};
+    const QSignalBlocker blocks[] = {QSignalBlocker(AlgorithmCombo), QSignalBlocker(RegionCombo)};
     AlgorithmCombo->setCurrentIndex(AlgorithmCombo->findData(static_cast<int>(settings.algorithm)));
     RegionCombo->setCurrentIndex(RegionCombo->findData(static_cast<int>(settings.region)));
-    DistanceOrderCheck->setChecked(settings.distanceOrder);
-    LoopEliminationCheck->setChecked(settings.loopElimination);
+    checks_->Set(settings.distanceOrder, settings.loopElimination);
 }
 
 void InspectorForm::Choose(const SearchSettings& settings) {
@@ -212,9 +204,7 @@ bool InspectorForm::WaitForSearch(int milliseconds) {
 
 void InspectorForm::Rerun() {
     const SearchSettings settings = chosen();
-    const bool ownSettings = SearchDescriptor::Of(settings.algorithm).ownSettings;
-    DistanceOrderCheck->setEnabled(ownSettings);
-    LoopEliminationCheck->setEnabled(ownSettings);
+    checks_->ShowFor(settings.algorithm);
     // The main window's own search shows as it ran, on the maze it ran on.
     const TimelineRecord* own = record_.timeline();
     if (!own ||

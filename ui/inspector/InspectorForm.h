@@ -15,6 +15,7 @@
 #include <optional>
 
 class BackgroundSearch;
+class DepthFirstChecks;
 class StepPanel;
 struct FinishedSearch;
 class MazeModel;
@@ -135,6 +136,7 @@ class InspectorForm : public QWidget, public Ui::Inspector {
     ReplayPicture replayPicture_;
     std::unique_ptr<StepPanel> panel_;
     BackgroundSearch* search_;
+    DepthFirstChecks* checks_;
     Cell start_;
     Cell destination_;
     // The end being dragged: 0 none, 1 the start, 2 the destination.

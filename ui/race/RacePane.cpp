@@ -4,6 +4,7 @@
 #include "model/search/Replay.h"
 #include "model/search/SearchDescriptor.h"
 #include "ui/inspector/BackgroundSearch.h"
+#include "ui/inspector/DepthFirstChecks.h"
 #include "ui/inspector/ReplayDescription.h"
 
 #include <QKeyEvent>
@@ -12,6 +13,7 @@
 
 RacePane::RacePane(QWidget* parent) : QFrame(parent), search_(new BackgroundSearch(this)) {
     setupUi(this);
+    checks_ = new DepthFirstChecks(*DistanceOrderCheck, *LoopEliminationCheck, this);
     for (const Algorithm algorithm : kAlgorithms)
         AlgorithmCombo->addItem(ReplayDescription::Name(algorithm), static_cast<int>(algorithm));
     View->installEventFilter(this);
@@ -30,8 +32,7 @@ RacePane::RacePane(QWidget* parent) : QFrame(parent), search_(new BackgroundSear
         UpdateChecks();
         emit settingsChanged();
     });
-    connect(DistanceOrderCheck, &QCheckBox::toggled, this, &RacePane::settingsChanged);
-    connect(LoopEliminationCheck, &QCheckBox::toggled, this, &RacePane::settingsChanged);
+    connect(checks_, &DepthFirstChecks::toggled, this, &RacePane::settingsChanged);
     connect(search_, &BackgroundSearch::finished, this, &RacePane::SearchFinished);
     connect(View, &InspectorView::resized, this, &RacePane::Redraw);
     UpdateChecks();
@@ -43,25 +44,20 @@ SearchSettings RacePane::settings(Region region) const {
     SearchSettings settings;
     settings.algorithm = static_cast<Algorithm>(AlgorithmCombo->currentData().toInt());
     settings.region = region;
-    settings.distanceOrder = DistanceOrderCheck->isChecked();
-    settings.loopElimination = LoopEliminationCheck->isChecked();
+    settings.distanceOrder = checks_->distanceOrder();
+    settings.loopElimination = checks_->loopElimination();
     return settings;
 }
 
 void RacePane::SetSettings(const SearchSettings& settings) {
-    const QSignalBlocker blocks[] = {QSignalBlocker(AlgorithmCombo),
-                                     QSignalBlocker(DistanceOrderCheck),
-                                     QSignalBlocker(LoopEliminationCheck)};
+    const QSignalBlocker block(AlgorithmCombo);
     AlgorithmCombo->setCurrentIndex(AlgorithmCombo->findData(static_cast<int>(settings.algorithm)));
-    DistanceOrderCheck->setChecked(settings.distanceOrder);
-    LoopEliminationCheck->setChecked(settings.loopElimination);
+    checks_->Set(settings.distanceOrder, settings.loopElimination);
     UpdateChecks();
 }
 
 void RacePane::UpdateChecks() {
-    const bool ownSettings = SearchDescriptor::Of(settings(Region::Search).algorithm).ownSettings;
-    DistanceOrderCheck->setEnabled(ownSettings);
-    LoopEliminationCheck->setEnabled(ownSettings);
+    checks_->ShowFor(settings(Region::Search).algorithm);
 }
 
 void RacePane::Run(const Grid& map, std::int32_t regionX, std::int32_t regionY,

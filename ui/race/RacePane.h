@@ -15,6 +15,7 @@
 #include <memory>
 
 class BackgroundSearch;
+class DepthFirstChecks;
 struct FinishedSearch;
 class Replay;
 
@@ -92,6 +93,7 @@ class RacePane : public QFrame, public Ui::RacePane {
     void UpdateChecks();
 
     BackgroundSearch* search_;
+    DepthFirstChecks* checks_;
     // Shared with the race and its animation, which may outlive the search.
     std::shared_ptr<const Recording> recording_ = std::make_shared<Recording>();
     SearchResult result_;

@@ -6,6 +6,7 @@
 #include "ui/inspector/ExportAnimationDialog.h"
 #include "ui/inspector/ReplayDescription.h"
 
+#include <QCheckBox>
 #include <QTimer>
 
 #include <memory>
@@ -343,3 +344,32 @@ TEST_F(InspectorTest, MainWindowBehavesTheSameWithTheInspectorOpen) {
 }
 
 } // namespace
+
+// The depth-first boxes apply to the depth-first search alone: for every
+// other search they are greyed out and unticked, so that none reads as on,
+// and the depth-first settings show again once it is chosen again.
+TEST_F(InspectorTest, DepthFirstBoxesAreUntickedWhereTheyDoNotApply) {
+    Search(deadEnd, {0, 0}, {0, 2});
+    InspectorForm& inspector = OpenInspector();
+    inspector.LoopEliminationCheck->setChecked(false);
+    ASSERT_TRUE(inspector.WaitForSearch());
+    for (const Algorithm algorithm : kAlgorithms) {
+        SCOPED_TRACE(NameOf(algorithm));
+        inspector.Choose({algorithm, Region::Search, inspector.chosen().distanceOrder,
+                          inspector.chosen().loopElimination});
+        ASSERT_TRUE(inspector.WaitForSearch());
+        const bool applies = algorithm == Algorithm::DepthFirst;
+        for (const QCheckBox* box : {inspector.DistanceOrderCheck, inspector.LoopEliminationCheck})
+            EXPECT_EQ(box->isEnabled(), applies) << box->text().toStdString();
+        EXPECT_EQ(inspector.DistanceOrderCheck->isChecked(), applies);
+        EXPECT_FALSE(inspector.LoopEliminationCheck->isChecked());
+        EXPECT_TRUE(inspector.chosen().distanceOrder);
+        EXPECT_FALSE(inspector.chosen().loopElimination);
+    }
+    inspector.Choose({Algorithm::DepthFirst, Region::Search, true, false});
+    ASSERT_TRUE(inspector.WaitForSearch());
+    EXPECT_TRUE(inspector.DistanceOrderCheck->isChecked());
+    EXPECT_FALSE(inspector.LoopEliminationCheck->isChecked());
+    EXPECT_EQ(Text(inspector.SettingsLabel),
+              "Depth-first, distance ordering on, loop elimination off, from (0,0) to (0,2).");
+}

@@ -263,6 +263,30 @@ TEST_F(RaceSearchesTest, FollowsTheMainWindow) {
         EXPECT_EQ(race.RankingTable->item(pane, 1)->text(), "yes") << pane;
 }
 
+// A pane's depth-first boxes are greyed out and unticked for every other
+// search, and show the depth-first settings again once it is chosen again.
+TEST_F(RaceSearchesTest, DepthFirstBoxesAreUntickedWhereTheyDoNotApply) {
+    Search(wall, {0, 2}, {6, 2});
+    RaceSearchesForm& race = Open();
+    RacePane& pane = race.pane(0);
+    pane.DistanceOrderCheck->setChecked(false);
+    const auto shown = [&] {
+        return std::vector<bool>{
+            pane.DistanceOrderCheck->isEnabled(), pane.DistanceOrderCheck->isChecked(),
+            pane.LoopEliminationCheck->isEnabled(), pane.LoopEliminationCheck->isChecked()};
+    };
+    EXPECT_EQ(shown(), (std::vector<bool>{true, false, true, true}));
+    pane.AlgorithmCombo->setCurrentIndex(
+        pane.AlgorithmCombo->findData(static_cast<int>(Algorithm::BreadthFirst)));
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, false, false}));
+    EXPECT_EQ(race.pane(1).LoopEliminationCheck->isChecked(), false);
+    pane.AlgorithmCombo->setCurrentIndex(
+        pane.AlgorithmCombo->findData(static_cast<int>(Algorithm::DepthFirst)));
+    EXPECT_EQ(shown(), (std::vector<bool>{true, false, true, true}));
+    EXPECT_EQ(race.PaneName(0).toStdString(), "Depth-first (table order, loop elimination)");
+    ASSERT_TRUE(race.WaitForRace());
+}
+
 // By keyboard: Space plays the race from anywhere but a focused check box,
 // which it ticks; closing the window stops the race where it is.
 TEST_F(RaceSearchesTest, SpaceTicksACheckBoxAndPlaysElsewhere) {
