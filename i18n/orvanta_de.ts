@@ -1029,7 +1029,7 @@ möglich</translation>
 <context>
     <name>InspectorForm</name>
     <message>
-        <location filename="../ui/inspector/InspectorForm.cpp" line="+38"/>
+        <location filename="../ui/inspector/InspectorForm.cpp" line="+40"/>
         <source>Search region</source>
         <translation>Suchbereich</translation>
     </message>
@@ -1044,7 +1044,7 @@ möglich</translation>
         <translation>Die Einstellungen aus Optionen &gt; Programmeinstellungen, mit denen diese Suche lief: Abstandsordnung ist „A-priori-Wissen über den Zielpunkt nutzen“, Schleifenentfernung ist „Kleine Schleifen im Weg entfernen“.</translation>
     </message>
     <message>
-        <location line="+146"/>
+        <location line="+136"/>
         <source>%1 is no pathway: the start stays at %2.</source>
         <translation>%1 ist kein Gang: Der Start bleibt auf %2.</translation>
     </message>
@@ -1054,7 +1054,7 @@ möglich</translation>
         <translation>%1 ist kein Gang: Das Ziel bleibt auf %2.</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+78"/>
         <source>%1, from %2 to %3.</source>
         <translation>%1, von %2 nach %3.</translation>
     </message>
@@ -1078,12 +1078,12 @@ Größter Rand: %L3</translation>
         <translation>Noch keine Suche. Wähle Modus &gt; Orvanta und klicke auf ein Startfeld und ein Zielfeld; die Suche erscheint dann hier Schritt für Schritt.</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/InspectorForm.cpp" line="-233"/>
+        <location filename="../ui/inspector/InspectorForm.cpp" line="-221"/>
         <source>This is a search on an earlier maze: the maze has changed since.</source>
         <translation>Dies ist eine Suche in einem früheren Labyrinth: Das Labyrinth hat sich seitdem geändert.</translation>
     </message>
     <message>
-        <location line="+320"/>
+        <location line="+311"/>
         <source>Save the inspector&apos;s picture</source>
         <translation>Bild des Inspektors speichern</translation>
     </message>
@@ -1383,12 +1383,12 @@ Größter Rand: %L3</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+107"/>
+        <location line="+109"/>
         <source>  if the top is the destination: arrive</source>
         <translation>  ist das oberste Feld das Ziel: ankommen</translation>
     </message>
     <message>
-        <location line="-106"/>
+        <location line="-108"/>
         <source>  try the top&apos;s directions in their order</source>
         <translation>  die Richtungen des obersten Felds der Reihe nach versuchen</translation>
     </message>
@@ -1510,7 +1510,7 @@ Größter Rand: %L3</translation>
         <translation>    sonst mit seinem Abstand aufnehmen</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>add each end to its own side&apos;s queue</source>
         <translation>jedes Ende in die Warteschlange seiner Seite aufnehmen</translation>
     </message>
@@ -1721,7 +1721,7 @@ Größter Rand: %L3</translation>
         <translation>Doppelklick (oder Eingabetaste) öffnet diese Suche bei diesem Schritt im Suchinspektor</translation>
     </message>
     <message>
-        <location filename="../ui/race/RacePane.cpp" line="+71"/>
+        <location filename="../ui/race/RacePane.cpp" line="+67"/>
         <source>Searching…</source>
         <translation>Suche läuft…</translation>
     </message>
@@ -2074,7 +2074,7 @@ Größter Rand: %L3</translation>
         <translation>Schritte bis zum Ende</translation>
     </message>
     <message>
-        <location filename="../ui/race/RaceSearchesForm.cpp" line="+143"/>
+        <location filename="../ui/race/RaceSearchesForm.cpp" line="+144"/>
         <source>From (%1,%2) to (%3,%4)</source>
         <translation>Von (%1,%2) nach (%3,%4)</translation>
     </message>
@@ -2099,17 +2099,17 @@ Größter Rand: %L3</translation>
         <translation>nein</translation>
     </message>
     <message>
-        <location filename="../ui/race/RaceSearchesForm.cpp" line="-241"/>
+        <location filename="../ui/race/RaceSearchesForm.cpp" line="-242"/>
         <source>This race ran on an earlier maze: the maze has changed since. Search again in the main window to race on it.</source>
         <translation>Dieses Wettrennen lief in einem früheren Labyrinth: Das Labyrinth hat sich seitdem geändert. Suche im Hauptfenster noch einmal, um im aktuellen Labyrinth ein Wettrennen zu starten.</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+143"/>
         <source>No start and destination yet. Choose Mode &gt; Orvanta and click a start cell and a destination cell, or open an example from File &gt; Examples and press “Race searches on them”; the race then runs on them.</source>
         <translation>Noch kein Start und kein Ziel. Wähle Modus &gt; Orvanta und klicke auf ein Startfeld und ein Zielfeld, oder öffne ein Beispiel unter Datei &gt; Beispiele und drücke „Wettrennen der Suchen damit starten“; das Wettrennen läuft dann zwischen ihnen.</translation>
     </message>
     <message>
-        <location line="+187"/>
+        <location line="+188"/>
         <source>Save the race&apos;s picture</source>
         <translation>Bild des Wettrennens speichern</translation>
     </message>
@@ -2513,7 +2513,7 @@ Höchststand des Stapels: %4</translation>
         <translation>den Start %1 in die Warteschlange aufnehmen: %2</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/SearchTexts.cpp" line="-87"/>
+        <location filename="../ui/inspector/SearchTexts.cpp" line="-89"/>
         <location line="+21"/>
         <source>no path: the open set is empty</source>
         <translation>kein Weg: die offene Liste ist leer</translation>
@@ -2579,7 +2579,7 @@ Höchststand des Stapels: %4</translation>
         <translation>Bidirektionale Breitensuche</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Iterative deepening</source>
         <translation>Iterative Tiefensuche</translation>
     </message>
@@ -2695,13 +2695,13 @@ Blickrichtung: %1</translation>
 </translation>
     </message>
     <message>
-        <location filename="../ui/inspector/SearchTexts.cpp" line="-127"/>
-        <location line="+108"/>
+        <location filename="../ui/inspector/SearchTexts.cpp" line="-129"/>
+        <location line="+110"/>
         <source>S&amp;tack, top first (number: cell):</source>
         <translation>Sta&amp;pel, oberstes zuerst (Nummer: Feld):</translation>
     </message>
     <message>
-        <location line="-85"/>
+        <location line="-87"/>
         <source>&amp;Queue, front first:</source>
         <translation>&amp;Warteschlange, vorderstes zuerst:</translation>
     </message>
@@ -2721,7 +2721,7 @@ Blickrichtung: %1</translation>
         <translation>&amp;Offene Liste, nach Nähe zum Ziel:</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+67"/>
         <source>The wall follower keeps no frontier: only its hand and heading.</source>
         <translation>Der Wandfolger hat keinen Rand: nur seine Hand und seine Blickrichtung.</translation>
     </message>
@@ -2793,13 +2793,14 @@ Blickrichtung: %1</translation>
 <context>
     <name>ReplayPicture</name>
     <message>
-        <location filename="../ui/inspector/SearchTexts.cpp" line="-126"/>
-        <location line="+108"/>
+        <location filename="../ui/inspector/SearchTexts.cpp" line="-128"/>
+        <location line="+110"/>
+        <location filename="../ui/inspector/TrailLegend.cpp" line="+101"/>
         <source>on the stack</source>
         <translation>auf dem Stapel</translation>
     </message>
     <message>
-        <location line="-66"/>
+        <location line="-68"/>
         <location line="+21"/>
         <source>in the open set</source>
         <translation>in der offenen Liste</translation>
@@ -2810,7 +2811,17 @@ Blickrichtung: %1</translation>
         <translation>in der Warteschlange</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+4"/>
+        <source>numbers: distance from the start</source>
+        <translation>Zahlen: Abstand vom Start</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>numbers: distance from the start; on the destination&apos;s side, from the destination</source>
+        <translation>Zahlen: Abstand vom Start; auf der Zielseite Abstand vom Ziel</translation>
+    </message>
+    <message>
+        <location line="+40"/>
         <source>stood on</source>
         <translation>hier gestanden</translation>
     </message>
@@ -2825,7 +2836,7 @@ Blickrichtung: %1</translation>
         <translation>sein Weg zum Ziel</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="-49"/>
         <source>in the start&apos;s queue</source>
         <translation>in der Warteschlange der Startseite</translation>
     </message>
@@ -2845,18 +2856,29 @@ Blickrichtung: %1</translation>
         <translation>von der Zielseite genommen</translation>
     </message>
     <message>
-        <location line="-85"/>
+        <location filename="../ui/inspector/ReplayLegend.cpp" line="+76"/>
+        <location filename="../ui/inspector/SearchTexts.cpp" line="-85"/>
         <location line="+23"/>
         <location line="+19"/>
         <location line="+21"/>
         <location line="+23"/>
-        <location line="+22"/>
+        <location line="+24"/>
         <location line="+42"/>
         <source>current cell</source>
         <translation>aktuelles Feld</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="+91"/>
+        <source>start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>destination</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <location filename="../ui/inspector/SearchTexts.cpp" line="-65"/>
         <source>where the sides met</source>
         <translation>wo sich die Seiten trafen</translation>
     </message>
@@ -2866,18 +2888,18 @@ Blickrichtung: %1</translation>
         <location line="+19"/>
         <location line="+21"/>
         <location line="+24"/>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>path found</source>
         <translation>gefundener Weg</translation>
     </message>
     <message>
-        <location line="-110"/>
-        <location line="+108"/>
+        <location line="-112"/>
+        <location line="+110"/>
         <source>entered and left</source>
         <translation>betreten und verlassen</translation>
     </message>
     <message>
-        <location line="-85"/>
+        <location line="-87"/>
         <location line="+19"/>
         <location line="+21"/>
         <source>taken</source>
@@ -2885,12 +2907,12 @@ Blickrichtung: %1</translation>
     </message>
     <message>
         <location line="-61"/>
-        <location line="+150"/>
+        <location line="+152"/>
         <source>path found, before elimination</source>
         <translation>gefundener Weg, vor der Entfernung</translation>
     </message>
     <message>
-        <location line="-107"/>
+        <location line="-109"/>
         <source>numbers: g+h above f</source>
         <translation>Zahlen: g+h über f</translation>
     </message>
@@ -2901,18 +2923,12 @@ Blickrichtung: %1</translation>
     </message>
     <message>
         <location line="-62"/>
-        <location line="+107"/>
+        <location line="+109"/>
         <source>numbers: depth</source>
         <translation>Zahlen: Tiefe</translation>
     </message>
     <message>
-        <location line="-85"/>
-        <location line="+64"/>
-        <source>numbers: distance from its end</source>
-        <translation>Zahlen: Abstand vom eigenen Ende</translation>
-    </message>
-    <message>
-        <location line="+59"/>
+        <location line="+38"/>
         <source>on the stack, numbered</source>
         <translation>auf dem Stapel, nummeriert</translation>
     </message>
@@ -2932,7 +2948,7 @@ Blickrichtung: %1</translation>
         <translation>endgültiger Weg</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/ReplayLegend.cpp" line="+149"/>
+        <location filename="../ui/inspector/ReplayLegend.cpp" line="+89"/>
         <source>Cells expanded: each counts at the step that works on it, none at the first step</source>
         <translation>Untersuchte Felder: jedes zählt in dem Schritt, der es bearbeitet, keines im ersten Schritt</translation>
     </message>

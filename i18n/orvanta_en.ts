@@ -34,7 +34,7 @@
 <context>
     <name>RacePane</name>
     <message numerus="yes">
-        <location filename="../ui/race/RacePane.cpp" line="+139"/>
+        <location filename="../ui/race/RacePane.cpp" line="+135"/>
         <source>path of %Ln step(s)</source>
         <translation>
             <numerusform>path of %Ln step</numerusform>

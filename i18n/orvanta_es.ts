@@ -1029,7 +1029,7 @@ posible</translation>
 <context>
     <name>InspectorForm</name>
     <message>
-        <location filename="../ui/inspector/InspectorForm.cpp" line="+38"/>
+        <location filename="../ui/inspector/InspectorForm.cpp" line="+40"/>
         <source>Search region</source>
         <translation>Zona de búsqueda</translation>
     </message>
@@ -1044,7 +1044,7 @@ posible</translation>
         <translation>Los ajustes de Opciones &gt; Ajustes del programa con los que se hizo esta búsqueda: el orden por distancia es «Usar conocimiento previo del punto de destino», la eliminación de bucles, «Eliminar los bucles pequeños del camino».</translation>
     </message>
     <message>
-        <location line="+146"/>
+        <location line="+136"/>
         <source>%1 is no pathway: the start stays at %2.</source>
         <translation>%1 no es un pasillo: el inicio sigue en %2.</translation>
     </message>
@@ -1054,7 +1054,7 @@ posible</translation>
         <translation>%1 no es un pasillo: el destino sigue en %2.</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+78"/>
         <source>%1, from %2 to %3.</source>
         <translation>%1, de %2 a %3.</translation>
     </message>
@@ -1078,12 +1078,12 @@ Frontera máxima: %L3</translation>
         <translation>Aún no hay ninguna búsqueda. Elige Modo &gt; Orvanta y haz clic en una casilla de inicio y en una de destino; después la búsqueda se verá aquí paso a paso.</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/InspectorForm.cpp" line="-233"/>
+        <location filename="../ui/inspector/InspectorForm.cpp" line="-221"/>
         <source>This is a search on an earlier maze: the maze has changed since.</source>
         <translation>Esta es una búsqueda en un laberinto anterior: el laberinto ha cambiado desde entonces.</translation>
     </message>
     <message>
-        <location line="+320"/>
+        <location line="+311"/>
         <source>Save the inspector&apos;s picture</source>
         <translation>Guardar la imagen del inspector</translation>
     </message>
@@ -1383,12 +1383,12 @@ Frontera máxima: %L3</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+107"/>
+        <location line="+109"/>
         <source>  if the top is the destination: arrive</source>
         <translation>  si la cima es el destino: llegar</translation>
     </message>
     <message>
-        <location line="-106"/>
+        <location line="-108"/>
         <source>  try the top&apos;s directions in their order</source>
         <translation>  probar las direcciones de la cima en su orden</translation>
     </message>
@@ -1510,7 +1510,7 @@ Frontera máxima: %L3</translation>
         <translation>    si no, añadirlo con su distancia</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>add each end to its own side&apos;s queue</source>
         <translation>poner cada extremo en la cola de su lado</translation>
     </message>
@@ -1721,7 +1721,7 @@ Frontera máxima: %L3</translation>
         <translation>Doble clic (o Intro) para abrir esta búsqueda en el inspector de búsqueda en este paso</translation>
     </message>
     <message>
-        <location filename="../ui/race/RacePane.cpp" line="+71"/>
+        <location filename="../ui/race/RacePane.cpp" line="+67"/>
         <source>Searching…</source>
         <translation>Buscando…</translation>
     </message>
@@ -2074,7 +2074,7 @@ Frontera máxima: %L3</translation>
         <translation>Pasos hasta terminar</translation>
     </message>
     <message>
-        <location filename="../ui/race/RaceSearchesForm.cpp" line="+143"/>
+        <location filename="../ui/race/RaceSearchesForm.cpp" line="+144"/>
         <source>From (%1,%2) to (%3,%4)</source>
         <translation>De (%1,%2) a (%3,%4)</translation>
     </message>
@@ -2099,17 +2099,17 @@ Frontera máxima: %L3</translation>
         <translation>no</translation>
     </message>
     <message>
-        <location filename="../ui/race/RaceSearchesForm.cpp" line="-241"/>
+        <location filename="../ui/race/RaceSearchesForm.cpp" line="-242"/>
         <source>This race ran on an earlier maze: the maze has changed since. Search again in the main window to race on it.</source>
         <translation>Esta carrera se hizo en un laberinto anterior: el laberinto ha cambiado desde entonces. Vuelve a buscar en la ventana principal para hacer la carrera en él.</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+143"/>
         <source>No start and destination yet. Choose Mode &gt; Orvanta and click a start cell and a destination cell, or open an example from File &gt; Examples and press “Race searches on them”; the race then runs on them.</source>
         <translation>Aún no hay inicio ni destino. Elige Modo &gt; Orvanta y haz clic en una casilla de inicio y en una casilla de destino, o abre un ejemplo desde Archivo &gt; Ejemplos y pulsa «Hacer una carrera de búsquedas con ellos»; luego la carrera se hace con ellos.</translation>
     </message>
     <message>
-        <location line="+187"/>
+        <location line="+188"/>
         <source>Save the race&apos;s picture</source>
         <translation>Guardar la imagen de la carrera</translation>
     </message>
@@ -2513,7 +2513,7 @@ Máximo en la pila: %4</translation>
         <translation>poner el inicio %1 en la cola: %2</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/SearchTexts.cpp" line="-87"/>
+        <location filename="../ui/inspector/SearchTexts.cpp" line="-89"/>
         <location line="+21"/>
         <source>no path: the open set is empty</source>
         <translation>sin camino: no queda nada en el conjunto abierto</translation>
@@ -2579,7 +2579,7 @@ Máximo en la pila: %4</translation>
         <translation>En anchura bidireccional</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Iterative deepening</source>
         <translation>Profundización iterativa</translation>
     </message>
@@ -2695,13 +2695,13 @@ Mirando hacia: %1</translation>
 </translation>
     </message>
     <message>
-        <location filename="../ui/inspector/SearchTexts.cpp" line="-127"/>
-        <location line="+108"/>
+        <location filename="../ui/inspector/SearchTexts.cpp" line="-129"/>
+        <location line="+110"/>
         <source>S&amp;tack, top first (number: cell):</source>
         <translation>&amp;Pila, la cima primero (número: casilla):</translation>
     </message>
     <message>
-        <location line="-85"/>
+        <location line="-87"/>
         <source>&amp;Queue, front first:</source>
         <translation>&amp;Cola, el principio primero:</translation>
     </message>
@@ -2721,7 +2721,7 @@ Mirando hacia: %1</translation>
         <translation>Conjunto &amp;abierto, el más cercano al destino primero:</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+67"/>
         <source>The wall follower keeps no frontier: only its hand and heading.</source>
         <translation>El seguidor de paredes no guarda frontera: solo su mano y su dirección.</translation>
     </message>
@@ -2793,13 +2793,14 @@ Mirando hacia: %1</translation>
 <context>
     <name>ReplayPicture</name>
     <message>
-        <location filename="../ui/inspector/SearchTexts.cpp" line="-126"/>
-        <location line="+108"/>
+        <location filename="../ui/inspector/SearchTexts.cpp" line="-128"/>
+        <location line="+110"/>
+        <location filename="../ui/inspector/TrailLegend.cpp" line="+101"/>
         <source>on the stack</source>
         <translation>en la pila</translation>
     </message>
     <message>
-        <location line="-66"/>
+        <location line="-68"/>
         <location line="+21"/>
         <source>in the open set</source>
         <translation>en el conjunto abierto</translation>
@@ -2810,7 +2811,17 @@ Mirando hacia: %1</translation>
         <translation>en la cola</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+4"/>
+        <source>numbers: distance from the start</source>
+        <translation>números: distancia desde el inicio</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>numbers: distance from the start; on the destination&apos;s side, from the destination</source>
+        <translation>números: distancia desde el inicio; en el lado del destino, desde el destino</translation>
+    </message>
+    <message>
+        <location line="+40"/>
         <source>stood on</source>
         <translation>pisadas</translation>
     </message>
@@ -2825,7 +2836,7 @@ Mirando hacia: %1</translation>
         <translation>su recorrido hasta el destino</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="-49"/>
         <source>in the start&apos;s queue</source>
         <translation>en la cola del inicio</translation>
     </message>
@@ -2845,18 +2856,29 @@ Mirando hacia: %1</translation>
         <translation>tomadas por el lado del destino</translation>
     </message>
     <message>
-        <location line="-85"/>
+        <location filename="../ui/inspector/ReplayLegend.cpp" line="+76"/>
+        <location filename="../ui/inspector/SearchTexts.cpp" line="-85"/>
         <location line="+23"/>
         <location line="+19"/>
         <location line="+21"/>
         <location line="+23"/>
-        <location line="+22"/>
+        <location line="+24"/>
         <location line="+42"/>
         <source>current cell</source>
         <translation>casilla actual</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="+91"/>
+        <source>start</source>
+        <translation>inicio</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>destination</source>
+        <translation>destino</translation>
+    </message>
+    <message>
+        <location filename="../ui/inspector/SearchTexts.cpp" line="-65"/>
         <source>where the sides met</source>
         <translation>donde se encontraron los lados</translation>
     </message>
@@ -2866,18 +2888,18 @@ Mirando hacia: %1</translation>
         <location line="+19"/>
         <location line="+21"/>
         <location line="+24"/>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>path found</source>
         <translation>camino encontrado</translation>
     </message>
     <message>
-        <location line="-110"/>
-        <location line="+108"/>
+        <location line="-112"/>
+        <location line="+110"/>
         <source>entered and left</source>
         <translation>visitadas y abandonadas</translation>
     </message>
     <message>
-        <location line="-85"/>
+        <location line="-87"/>
         <location line="+19"/>
         <location line="+21"/>
         <source>taken</source>
@@ -2885,12 +2907,12 @@ Mirando hacia: %1</translation>
     </message>
     <message>
         <location line="-61"/>
-        <location line="+150"/>
+        <location line="+152"/>
         <source>path found, before elimination</source>
         <translation>camino encontrado, antes de eliminar</translation>
     </message>
     <message>
-        <location line="-107"/>
+        <location line="-109"/>
         <source>numbers: g+h above f</source>
         <translation>números: g+h sobre f</translation>
     </message>
@@ -2901,18 +2923,12 @@ Mirando hacia: %1</translation>
     </message>
     <message>
         <location line="-62"/>
-        <location line="+107"/>
+        <location line="+109"/>
         <source>numbers: depth</source>
         <translation>números: profundidad</translation>
     </message>
     <message>
-        <location line="-85"/>
-        <location line="+64"/>
-        <source>numbers: distance from its end</source>
-        <translation>números: distancia desde su extremo</translation>
-    </message>
-    <message>
-        <location line="+59"/>
+        <location line="+38"/>
         <source>on the stack, numbered</source>
         <translation>en la pila, con número</translation>
     </message>
@@ -2932,7 +2948,7 @@ Mirando hacia: %1</translation>
         <translation>camino final</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/ReplayLegend.cpp" line="+149"/>
+        <location filename="../ui/inspector/ReplayLegend.cpp" line="+89"/>
         <source>Cells expanded: each counts at the step that works on it, none at the first step</source>
         <translation>Casillas expandidas: cada una cuenta en el paso que la trata, ninguna en el primer paso</translation>
     </message>

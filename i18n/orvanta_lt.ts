@@ -1029,7 +1029,7 @@ galimas</translation>
 <context>
     <name>InspectorForm</name>
     <message>
-        <location filename="../ui/inspector/InspectorForm.cpp" line="+38"/>
+        <location filename="../ui/inspector/InspectorForm.cpp" line="+40"/>
         <source>Search region</source>
         <translation>Paieškos sritis</translation>
     </message>
@@ -1044,7 +1044,7 @@ galimas</translation>
         <translation>Nuostatos iš Parinktys &gt; Programos nuostatos, su kuriomis vyko ši paieška: rikiavimas pagal atstumą – tai „Naudoti išankstines žinias apie tikslo tašką“, kilpų šalinimas – „Šalinti mažas kilpas kelyje“.</translation>
     </message>
     <message>
-        <location line="+146"/>
+        <location line="+136"/>
         <source>%1 is no pathway: the start stays at %2.</source>
         <translation>%1 nėra takas: pradžia lieka %2.</translation>
     </message>
@@ -1054,7 +1054,7 @@ galimas</translation>
         <translation>%1 nėra takas: tikslas lieka %2.</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+78"/>
         <source>%1, from %2 to %3.</source>
         <translation>%1, nuo %2 iki %3.</translation>
     </message>
@@ -1078,12 +1078,12 @@ Didžiausias frontas: %L3</translation>
         <translation>Paieškos dar nebuvo. Pasirinkite Režimas &gt; Orvanta, spustelėkite pradžios ir tikslo langelius; tada paieška čia bus rodoma žingsnis po žingsnio.</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/InspectorForm.cpp" line="-233"/>
+        <location filename="../ui/inspector/InspectorForm.cpp" line="-221"/>
         <source>This is a search on an earlier maze: the maze has changed since.</source>
         <translation>Tai paieška ankstesniame labirinte: labirintas nuo tada pasikeitė.</translation>
     </message>
     <message>
-        <location line="+320"/>
+        <location line="+311"/>
         <source>Save the inspector&apos;s picture</source>
         <translation>Įrašyti inspektoriaus paveikslą</translation>
     </message>
@@ -1386,12 +1386,12 @@ Didžiausias frontas: %L3</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+107"/>
+        <location line="+109"/>
         <source>  if the top is the destination: arrive</source>
         <translation>  jei viršuje tikslas: atvykti</translation>
     </message>
     <message>
-        <location line="-106"/>
+        <location line="-108"/>
         <source>  try the top&apos;s directions in their order</source>
         <translation>  bandyti viršutinio langelio kryptis jų tvarka</translation>
     </message>
@@ -1513,7 +1513,7 @@ Didžiausias frontas: %L3</translation>
         <translation>    kitaip įrašyti su jo atstumu</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>add each end to its own side&apos;s queue</source>
         <translation>įrašyti kiekvieną galą į jo pusės eilę</translation>
     </message>
@@ -1724,7 +1724,7 @@ Didžiausias frontas: %L3</translation>
         <translation>Dukart spustelėkite (arba paspauskite Enter), kad atvertumėte šią paiešką paieškos inspektoriuje ties šiuo žingsniu</translation>
     </message>
     <message>
-        <location filename="../ui/race/RacePane.cpp" line="+71"/>
+        <location filename="../ui/race/RacePane.cpp" line="+67"/>
         <source>Searching…</source>
         <translation>Ieškoma…</translation>
     </message>
@@ -2085,7 +2085,7 @@ Didžiausias frontas: %L3</translation>
         <translation>Žingsnių iki pabaigos</translation>
     </message>
     <message>
-        <location filename="../ui/race/RaceSearchesForm.cpp" line="+143"/>
+        <location filename="../ui/race/RaceSearchesForm.cpp" line="+144"/>
         <source>From (%1,%2) to (%3,%4)</source>
         <translation>Nuo (%1,%2) iki (%3,%4)</translation>
     </message>
@@ -2110,17 +2110,17 @@ Didžiausias frontas: %L3</translation>
         <translation>ne</translation>
     </message>
     <message>
-        <location filename="../ui/race/RaceSearchesForm.cpp" line="-241"/>
+        <location filename="../ui/race/RaceSearchesForm.cpp" line="-242"/>
         <source>This race ran on an earlier maze: the maze has changed since. Search again in the main window to race on it.</source>
         <translation>Šios lenktynės vyko ankstesniame labirinte: nuo tada labirintas pasikeitė. Ieškokite iš naujo pagrindiniame lange, kad lenktynės vyktų jame.</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+143"/>
         <source>No start and destination yet. Choose Mode &gt; Orvanta and click a start cell and a destination cell, or open an example from File &gt; Examples and press “Race searches on them”; the race then runs on them.</source>
         <translation>Pradžios ir tikslo dar nėra. Pasirinkite Režimas &gt; Orvanta ir spustelėkite pradžios ir tikslo langelius arba atverkite pavyzdį per Failas &gt; Pavyzdžiai ir paspauskite „Paieškų lenktynės su jais“; tada lenktynės vyks tarp jų.</translation>
     </message>
     <message>
-        <location line="+187"/>
+        <location line="+188"/>
         <source>Save the race&apos;s picture</source>
         <translation>Įrašyti lenktynių paveikslą</translation>
     </message>
@@ -2528,7 +2528,7 @@ Daugiausia dėkle: %4</translation>
         <translation>įrašyti pradžią %1 į eilę: %2</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/SearchTexts.cpp" line="-87"/>
+        <location filename="../ui/inspector/SearchTexts.cpp" line="-89"/>
         <location line="+21"/>
         <source>no path: the open set is empty</source>
         <translation>kelio nėra: atviroji aibė tuščia</translation>
@@ -2594,7 +2594,7 @@ Daugiausia dėkle: %4</translation>
         <translation>Dvikryptė paieška į plotį</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Iterative deepening</source>
         <translation>Iteratyvusis gilinimas</translation>
     </message>
@@ -2710,13 +2710,13 @@ Facing: %1</source>
 </translation>
     </message>
     <message>
-        <location filename="../ui/inspector/SearchTexts.cpp" line="-127"/>
-        <location line="+108"/>
+        <location filename="../ui/inspector/SearchTexts.cpp" line="-129"/>
+        <location line="+110"/>
         <source>S&amp;tack, top first (number: cell):</source>
         <translation>&amp;Dėklas, viršus pirma (numeris: langelis):</translation>
     </message>
     <message>
-        <location line="-85"/>
+        <location line="-87"/>
         <source>&amp;Queue, front first:</source>
         <translation>&amp;Eilė, priekis pirma:</translation>
     </message>
@@ -2736,7 +2736,7 @@ Facing: %1</source>
         <translation>&amp;Atviroji aibė, artimiausias tikslui pirma:</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+67"/>
         <source>The wall follower keeps no frontier: only its hand and heading.</source>
         <translation>Sienos sekėjas neturi fronto: tik ranką ir kryptį.</translation>
     </message>
@@ -2808,13 +2808,14 @@ Facing: %1</source>
 <context>
     <name>ReplayPicture</name>
     <message>
-        <location filename="../ui/inspector/SearchTexts.cpp" line="-126"/>
-        <location line="+108"/>
+        <location filename="../ui/inspector/SearchTexts.cpp" line="-128"/>
+        <location line="+110"/>
+        <location filename="../ui/inspector/TrailLegend.cpp" line="+101"/>
         <source>on the stack</source>
         <translation>dėkle</translation>
     </message>
     <message>
-        <location line="-66"/>
+        <location line="-68"/>
         <location line="+21"/>
         <source>in the open set</source>
         <translation>atvirojoje aibėje</translation>
@@ -2825,7 +2826,17 @@ Facing: %1</source>
         <translation>eilėje</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+4"/>
+        <source>numbers: distance from the start</source>
+        <translation>skaičiai: atstumas nuo pradžios</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>numbers: distance from the start; on the destination&apos;s side, from the destination</source>
+        <translation>skaičiai: atstumas nuo pradžios; tikslo pusėje – nuo tikslo</translation>
+    </message>
+    <message>
+        <location line="+40"/>
         <source>stood on</source>
         <translation>aplankyti</translation>
     </message>
@@ -2840,7 +2851,7 @@ Facing: %1</source>
         <translation>jo kelias iki tikslo</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="-49"/>
         <source>in the start&apos;s queue</source>
         <translation>pradžios eilėje</translation>
     </message>
@@ -2860,18 +2871,29 @@ Facing: %1</source>
         <translation>paimti tikslo pusės</translation>
     </message>
     <message>
-        <location line="-85"/>
+        <location filename="../ui/inspector/ReplayLegend.cpp" line="+76"/>
+        <location filename="../ui/inspector/SearchTexts.cpp" line="-85"/>
         <location line="+23"/>
         <location line="+19"/>
         <location line="+21"/>
         <location line="+23"/>
-        <location line="+22"/>
+        <location line="+24"/>
         <location line="+42"/>
         <source>current cell</source>
         <translation>dabartinis langelis</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="+91"/>
+        <source>start</source>
+        <translation>pradžia</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>destination</source>
+        <translation>tikslas</translation>
+    </message>
+    <message>
+        <location filename="../ui/inspector/SearchTexts.cpp" line="-65"/>
         <source>where the sides met</source>
         <translation>kur pusės susitiko</translation>
     </message>
@@ -2881,18 +2903,18 @@ Facing: %1</source>
         <location line="+19"/>
         <location line="+21"/>
         <location line="+24"/>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>path found</source>
         <translation>rastas kelias</translation>
     </message>
     <message>
-        <location line="-110"/>
-        <location line="+108"/>
+        <location line="-112"/>
+        <location line="+110"/>
         <source>entered and left</source>
         <translation>aplankyti ir palikti</translation>
     </message>
     <message>
-        <location line="-85"/>
+        <location line="-87"/>
         <location line="+19"/>
         <location line="+21"/>
         <source>taken</source>
@@ -2900,12 +2922,12 @@ Facing: %1</source>
     </message>
     <message>
         <location line="-61"/>
-        <location line="+150"/>
+        <location line="+152"/>
         <source>path found, before elimination</source>
         <translation>rastas kelias prieš šalinimą</translation>
     </message>
     <message>
-        <location line="-107"/>
+        <location line="-109"/>
         <source>numbers: g+h above f</source>
         <translation>skaičiai: g+h virš f</translation>
     </message>
@@ -2916,18 +2938,12 @@ Facing: %1</source>
     </message>
     <message>
         <location line="-62"/>
-        <location line="+107"/>
+        <location line="+109"/>
         <source>numbers: depth</source>
         <translation>skaičiai: gylis</translation>
     </message>
     <message>
-        <location line="-85"/>
-        <location line="+64"/>
-        <source>numbers: distance from its end</source>
-        <translation>skaičiai: atstumas nuo savo galo</translation>
-    </message>
-    <message>
-        <location line="+59"/>
+        <location line="+38"/>
         <source>on the stack, numbered</source>
         <translation>dėkle, sunumeruoti</translation>
     </message>
@@ -2947,7 +2963,7 @@ Facing: %1</source>
         <translation>galutinis kelias</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/ReplayLegend.cpp" line="+149"/>
+        <location filename="../ui/inspector/ReplayLegend.cpp" line="+89"/>
         <source>Cells expanded: each counts at the step that works on it, none at the first step</source>
         <translation>Išplėsti langeliai: kiekvienas skaičiuojamas tame žingsnyje, kuris jį apdoroja, pirmame žingsnyje – nė vieno</translation>
     </message>

@@ -64,41 +64,57 @@ QStringList ValueText(Algorithm algorithm, const CellValue& value) {
     return {QString::number(value.depth)};
 }
 
-// `lines` centred in `box`, in the largest font up to a third of the box
-// that fits; nothing when even a small one does not.
-void DrawValue(QPainter& painter, const QRect& box, const QStringList& lines) {
+// The largest font size, up to a third of `box`, that `lines` fit in; 0
+// when even a small one does not.
+int FittingPixels(const QRect& box, const QStringList& lines) {
     for (int pixels = box.height() / 3; pixels >= 8; --pixels) {
-        const QFont font = PictureFont(pixels);
-        const QFontMetrics metrics(font);
+        const QFontMetrics metrics(PictureFont(pixels));
         const int high = metrics.height() * static_cast<int>(lines.size());
         int wide = 0;
         for (const QString& line : lines)
             wide = std::max(wide, metrics.horizontalAdvance(line));
-        if (wide > box.width() - 4 || high > box.height() - 2)
-            continue;
-        painter.setFont(font);
-        // A light halo round the digits, wider for larger ones, keeps them
-        // readable on every overlay and over the lines drawn across them:
-        // the text drawn light a little way off in every direction, then
-        // dark on top, so that the digits keep their crisp shapes.
-        const int reach = std::max(1, pixels / 12);
-        int y = box.top() + (box.height() - high) / 2;
-        for (const QString& line : lines) {
-            const QRect row(box.left(), y, box.width(), metrics.height());
-            painter.setPen(QColor(255, 255, 255, 220));
-            for (int dy = -reach; dy <= reach; ++dy)
-                for (int dx = -reach; dx <= reach; ++dx)
-                    if ((dx != 0 || dy != 0) && dx * dx + dy * dy <= reach * reach)
-                        painter.drawText(row.translated(dx, dy), Qt::AlignCenter, line);
-            painter.setPen(Qt::black);
-            painter.drawText(row, Qt::AlignCenter, line);
-            y += metrics.height();
-        }
+        if (wide <= box.width() - 4 && high <= box.height() - 2)
+            return pixels;
+    }
+    return 0;
+}
+
+// `lines` centred in `box`, in the largest font up to a third of the box
+// that fits; nothing when even a small one does not.
+void DrawValue(QPainter& painter, const QRect& box, const QStringList& lines) {
+    const int pixels = FittingPixels(box, lines);
+    if (pixels == 0)
         return;
+    const QFont font = PictureFont(pixels);
+    const QFontMetrics metrics(font);
+    painter.setFont(font);
+    // A light halo round the digits, wider for larger ones, keeps them
+    // readable on every overlay and over the lines drawn across them:
+    // the text drawn light a little way off in every direction, then
+    // dark on top, so that the digits keep their crisp shapes.
+    const int reach = std::max(1, pixels / 12);
+    int y = box.top() + (box.height() - metrics.height() * static_cast<int>(lines.size())) / 2;
+    for (const QString& line : lines) {
+        const QRect row(box.left(), y, box.width(), metrics.height());
+        painter.setPen(QColor(255, 255, 255, 220));
+        for (int dy = -reach; dy <= reach; ++dy)
+            for (int dx = -reach; dx <= reach; ++dx)
+                if ((dx != 0 || dy != 0) && dx * dx + dy * dy <= reach * reach)
+                    painter.drawText(row.translated(dx, dy), Qt::AlignCenter, line);
+        painter.setPen(Qt::black);
+        painter.drawText(row, Qt::AlignCenter, line);
+        y += metrics.height();
     }
 }
 
 } // namespace
+
+bool CellTiles::WritesValues(Algorithm algorithm, int side) {
+    // The shortest value the search shows: the first cells' read so.
+    const QStringList lines = ValueText(algorithm, {1, 1, 1.0});
+    return side >= kTextSide && !lines.isEmpty() &&
+           FittingPixels(QRect(0, 0, side, side), lines) > 0;
+}
 
 void CellTiles::Reset(const QImage& wall, const QImage& pathway, int side, Algorithm algorithm) {
     tiles_.clear();

@@ -30,6 +30,10 @@ class CellTiles {
         bool operator==(const Look&) const = default;
     };
 
+    // Cells of `side` pixels have room for the values `algorithm` shows, at
+    // least for the shortest of them.
+    static bool WritesValues(Algorithm algorithm, int side);
+
     // Forgets every tile: from now on cells are `side` pixels, of the
     // textures `wall` and `pathway`, with the values `algorithm` shows.
     void Reset(const QImage& wall, const QImage& pathway, int side, Algorithm algorithm);

@@ -303,14 +303,17 @@ void InspectorForm::Redraw() {
         return;
     View->setImage(
         replayPicture_.Render(*replay_, View->devicePixelSize(), View->devicePixelRatioF()));
+    // Another size may draw the cells another way, and the legend with them.
+    UpdateLegend();
 }
 
 void InspectorForm::UpdateLegend() {
     const SearchSettings settings = chosen();
     const int wanted = settings.programSearch() ? -1 : static_cast<int>(settings.algorithm);
-    if (wanted == legendFor_ || wallKey_ == 0)
+    if ((wanted == legendFor_ && replayPicture_.scale() == legendScale_) || wallKey_ == 0)
         return;
     legendFor_ = wanted;
+    legendScale_ = replayPicture_.scale();
     LegendLabel->setPixmap(
         QPixmap::fromImage(replayPicture_.Legend(settings, kLegendSwatch, Panel->maximumWidth())));
 }

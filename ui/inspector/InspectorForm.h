@@ -142,9 +142,11 @@ class InspectorForm : public QWidget, public Ui::Inspector {
     // The end being dragged: 0 none, 1 the start, 2 the destination.
     int dragging_ = 0;
     // Which legend is shown, so that it is drawn again only when another
-    // search is chosen: the search's Algorithm as a number, -1 for the
-    // numbered trail of the program's own search, -2 for none yet.
+    // search is chosen or the picture draws its cells another way: the
+    // search's Algorithm as a number, -1 for the numbered trail of the
+    // program's own search, -2 for none yet; and the picture's scale.
     int legendFor_ = -2;
+    PictureScale legendScale_;
     qint64 wallKey_ = 0;
     qint64 pathwayKey_ = 0;
     // The timeline's controls, keys and timer.

@@ -67,6 +67,7 @@ std::int32_t RecordedSteps::index() const {
 }
 
 QImage RecordedSteps::Picture() {
+    drawn_ = true;
     // A copy: the pictures draw into buffers they reuse.
     return replayPicture_.Render(*replay_, room_).copy();
 }
@@ -86,7 +87,10 @@ QString RecordedSteps::Settings() const {
                                     : ReplayDescription::Settings(settings);
 }
 
-QImage RecordedSteps::Legend(int width) const {
+QImage RecordedSteps::Legend(int width) {
+    // Drawn as the pictures draw their cells, which the first shows.
+    if (!drawn_)
+        Picture();
     return replayPicture_.Legend(replay_->settings(), kLegendSwatch, width);
 }
 

@@ -55,8 +55,9 @@ class RecordedSteps {
     // another search has given a value. Nothing where cells are too small to
     // write in.
     void Blank(QImage& picture) const;
-    // The inspector's legend for this search, `width` pixels wide.
-    QImage Legend(int width) const;
+    // The inspector's legend for this search, `width` pixels wide, drawn
+    // as the pictures draw their cells.
+    QImage Legend(int width);
 
   private:
     std::unique_ptr<Replay> replay_;
@@ -69,4 +70,6 @@ class RecordedSteps {
     QSize room_;
     QSize cells_;
     int cell_ = 0;
+    // A picture was drawn: the legend knows how its cells look.
+    bool drawn_ = false;
 };

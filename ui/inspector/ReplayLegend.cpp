@@ -14,11 +14,22 @@
 
 namespace {
 
+// What a legend row's swatch shows, over two cells of the pathway.
+enum class Kind {
+    Cell,    // both cells under the mark's colour
+    Ring,    // the current cell's ring
+    Heading, // the ring with the wall follower's wedge, facing right
+    Meeting, // the wider ring where the two sides met
+    Line,    // the path's line
+    Dashed,  // the path before loop elimination, dashed
+    Dot,     // an end's dot, where the sprites do not fit
+};
+
 // A row of a legend: a swatch and what it means.
 struct LegendEntry {
     QColor fill;
     QString text;
-    int kind = 0; // 0 a cell, 1 the current cell's ring, 2 a line, 3 a dashed line
+    Kind kind = Kind::Cell;
 };
 
 // A swatch's colour and kind.
@@ -36,40 +47,111 @@ LegendEntry EntryOf(SearchTexts::Swatch swatch) {
     case S::Visited:
         return {ReplayStyle::kVisited, {}};
     case S::Current:
-        return {Qt::white, {}, 1};
+        return {Qt::white, {}, Kind::Ring};
+    case S::Heading:
+        return {Qt::white, {}, Kind::Heading};
     case S::Meeting:
-        return {ReplayStyle::kMeeting, {}, 1};
+        return {ReplayStyle::kMeeting, {}, Kind::Meeting};
     case S::Before:
-        return {ReplayStyle::kBefore, {}, 3};
+        return {ReplayStyle::kBefore, {}, Kind::Dashed};
     case S::Path:
         break;
     }
-    return {ReplayStyle::kPath, {}, 2};
+    return {ReplayStyle::kPath, {}, Kind::Line};
 }
 
-std::vector<LegendEntry> LegendEntries(Algorithm algorithm) {
+QString Translated(const char* text) {
+    return QCoreApplication::translate("ReplayPicture", text);
+}
+
+// The rows of `algorithm`'s legend at `scale`.
+std::vector<LegendEntry> LegendEntries(Algorithm algorithm, const PictureScale& scale) {
     std::vector<LegendEntry> entries;
     for (const SearchTexts::LegendLine& line : SearchTexts::Of(algorithm).legend) {
         entries.push_back(EntryOf(line.swatch));
-        entries.back().text = QCoreApplication::translate("ReplayPicture", line.text);
+        entries.back().text = Translated(line.text);
+        // Cells too small for the wedge show only where the walker stands.
+        if (entries.back().kind == Kind::Heading && !scale.sprites) {
+            entries.back().kind = Kind::Ring;
+            entries.back().text = Translated(QT_TRANSLATE_NOOP("ReplayPicture", "current cell"));
+        }
     }
     return entries;
 }
 
-// What the numbers in the cells mean; empty for none.
-QString LegendValues(Algorithm algorithm) {
-    const char* numbers = SearchTexts::Of(algorithm).numbers;
-    return numbers ? QCoreApplication::translate("ReplayPicture", numbers) : QString();
+// The height of a row whose swatch is `side` pixels and whose text wraps
+// in `textWidth` pixels.
+int RowHeight(const QFontMetrics& metrics, int side, int textWidth, const QString& text) {
+    return std::max(
+        side + 4,
+        metrics.boundingRect(QRect(0, 0, textWidth, 1000), Qt::TextWordWrap, text).height() + 4);
 }
 
-// The marks of `algorithms`, and with `numbers` what the numbers in the
-// cells mean where only one search writes them.
-QImage Marks(const std::vector<Algorithm>& algorithms, const QImage& texture, int side, int width,
-             bool numbers) {
+// `entry`'s swatch in `swatch`, two cells of `side` pixels, drawn as a
+// picture at `scale` draws it.
+void DrawSwatch(QPainter& painter, const QRect& swatch, int side, const QImage& pathway,
+                const LegendEntry& entry, const PictureScale& scale) {
+    for (int half = 0; half < 2; ++half) {
+        const QRect cellBox(swatch.left() + half * side, swatch.top(), side, side);
+        if (pathway.isNull() || !scale.textured)
+            painter.fillRect(cellBox, ReplayStyle::kPathway);
+        else
+            painter.drawImage(cellBox.topLeft(), pathway);
+    }
+    // Rings and lines as wide as the picture draws them: in proportion to
+    // a textured cell, the swatch's; the picture's own where it is flat.
+    const double drawn = scale.textured ? side : scale.cell;
+    const QPointF centre = QRectF(swatch).center();
+    const double ringSide = scale.textured ? side : ReplayStyle::RingSide(drawn);
+    const QRectF ringBox(centre.x() - ringSide / 2, centre.y() - ringSide / 2, ringSide, ringSide);
+    painter.setRenderHint(QPainter::Antialiasing, entry.kind != Kind::Cell);
+    switch (entry.kind) {
+    case Kind::Cell:
+        painter.fillRect(swatch, entry.fill);
+        break;
+    case Kind::Ring:
+    case Kind::Heading:
+        ReplayStyle::Ring(painter, ringBox, entry.fill, ReplayStyle::RingWidth(drawn));
+        if (entry.kind == Kind::Heading) {
+            const QPolygonF wedge{centre + QPointF(drawn * 0.4, 0),
+                                  centre + QPointF(0, drawn * 0.25),
+                                  centre - QPointF(0, drawn * 0.25)};
+            painter.setPen(QPen(Qt::black, 1));
+            painter.setBrush(Qt::white);
+            painter.drawPolygon(wedge);
+        }
+        break;
+    case Kind::Meeting:
+        ReplayStyle::Ring(painter, ringBox, entry.fill, ReplayStyle::MeetingWidth(drawn));
+        break;
+    case Kind::Line:
+    case Kind::Dashed: {
+        const bool solid = entry.kind == Kind::Line;
+        painter.setPen(QPen(entry.fill,
+                            solid ? std::max(1.5, drawn / 5) : std::max(1.0, drawn / 10),
+                            solid ? Qt::SolidLine : Qt::DashLine, Qt::FlatCap));
+        painter.drawLine(QPointF(swatch.left(), centre.y()), QPointF(swatch.right(), centre.y()));
+        break;
+    }
+    case Kind::Dot: {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(entry.fill);
+        const double r = std::max(2.0, scale.cell);
+        painter.drawEllipse(centre, r, r);
+        break;
+    }
+    }
+    painter.setRenderHint(QPainter::Antialiasing, false);
+}
+
+// The marks of `algorithms` drawn at `scale`, and with `numbers` what the
+// numbers in the cells mean where only one search writes them.
+QImage Marks(const std::vector<Algorithm>& algorithms, const PictureScale& scale,
+             const QImage& texture, int side, int width, bool numbers) {
     // One row per colour and kind; the searches' words for it joined.
     std::vector<LegendEntry> entries;
     for (const Algorithm algorithm : algorithms)
-        for (const LegendEntry& entry : LegendEntries(algorithm)) {
+        for (const LegendEntry& entry : LegendEntries(algorithm, scale)) {
             const auto same =
                 std::find_if(entries.begin(), entries.end(), [&](const LegendEntry& e) {
                     return e.fill == entry.fill && e.kind == entry.kind;
@@ -79,9 +161,19 @@ QImage Marks(const std::vector<Algorithm>& algorithms, const QImage& texture, in
             else if (!same->text.split(QStringLiteral(" / ")).contains(entry.text))
                 same->text += QStringLiteral(" / ") + entry.text;
         }
-    // The numbers mean one thing only for a single search.
-    const QString values =
-        numbers && algorithms.size() == 1 ? LegendValues(algorithms.front()) : QString();
+    // Where the sprites do not fit, the ends are dots of their own colours.
+    if (!scale.sprites) {
+        entries.push_back({ReplayStyle::kStart,
+                           Translated(QT_TRANSLATE_NOOP("ReplayPicture", "start")), Kind::Dot});
+        entries.push_back({ReplayStyle::kDestination,
+                           Translated(QT_TRANSLATE_NOOP("ReplayPicture", "destination")),
+                           Kind::Dot});
+    }
+    // The numbers mean one thing only for a single search, and are named
+    // only where the cells show them.
+    const char* const named =
+        algorithms.size() == 1 ? SearchTexts::Of(algorithms.front()).numbers : nullptr;
+    const QString values = numbers && scale.numbers && named ? Translated(named) : QString();
     const QFont font = PictureFont(std::clamp(side * 2 / 3, 9, 12));
     // A row is as high as its swatch, or as its text where the text wraps
     // onto more lines than the swatch is high.
@@ -89,13 +181,9 @@ QImage Marks(const std::vector<Algorithm>& algorithms, const QImage& texture, in
     const int textWidth = width - 2 * side - 8;
     std::vector<int> tops{0};
     for (const LegendEntry& e : entries)
-        tops.push_back(tops.back() +
-                       std::max(side + 4, metrics.boundingRect(QRect(0, 0, textWidth, 1000),
-                                                               Qt::TextWordWrap, e.text)
-                                                  .height() +
-                                              4));
-    const int row = side + 4;
-    QImage legend(width, tops.back() + (values.isEmpty() ? 0 : row), QImage::Format_ARGB32);
+        tops.push_back(tops.back() + RowHeight(metrics, side, textWidth, e.text));
+    const int valuesHeight = values.isEmpty() ? 0 : RowHeight(metrics, side, width - 4, values);
+    QImage legend(width, tops.back() + valuesHeight, QImage::Format_ARGB32);
     legend.fill(Qt::transparent);
     QPainter painter(&legend);
     painter.setFont(font);
@@ -103,35 +191,56 @@ QImage Marks(const std::vector<Algorithm>& algorithms, const QImage& texture, in
                                             : texture.scaled(side, side, Qt::IgnoreAspectRatio,
                                                              Qt::FastTransformation);
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        const LegendEntry& e = entries[i];
-        const QRect swatch(2, tops[i] + 2, 2 * side, side);
-        for (int half = 0; half < 2; ++half) {
-            const QRect cellBox(swatch.left() + half * side, swatch.top(), side, side);
-            if (pathway.isNull())
-                painter.fillRect(cellBox, ReplayStyle::kPathway);
-            else
-                painter.drawImage(cellBox.topLeft(), pathway);
-        }
-        if (e.kind == 0) {
-            painter.fillRect(swatch, e.fill);
-        } else if (e.kind == 1) {
-            ReplayStyle::Ring(painter, QRectF(swatch.left() + side / 2, swatch.top(), side, side),
-                              e.fill, std::max(1, side / 12));
-        } else {
-            QPen pen(e.fill, e.kind == 2 ? std::max(2, side / 5) : std::max(1, side / 10),
-                     e.kind == 2 ? Qt::SolidLine : Qt::DashLine);
-            painter.setPen(pen);
-            painter.drawLine(swatch.left(), swatch.center().y(), swatch.right(),
-                             swatch.center().y());
-        }
+        DrawSwatch(painter, QRect(2, tops[i] + 2, 2 * side, side), side, pathway, entries[i],
+                   scale);
         painter.setPen(Qt::black);
         painter.drawText(QRect(2 * side + 8, tops[i], textWidth, tops[i + 1] - tops[i]),
-                         Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, e.text);
+                         Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, entries[i].text);
     }
     if (!values.isEmpty()) {
         painter.setPen(Qt::black);
-        painter.drawText(QRect(2, tops.back(), width - 4, row), Qt::AlignVCenter | Qt::AlignLeft,
-                         values);
+        painter.drawText(QRect(2, tops.back(), width - 4, valuesHeight),
+                         Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, values);
+    }
+    return legend;
+}
+
+// `text` in bold above a part of the legend, wrapped to `width`.
+QImage Heading(const QString& text, int side, int width) {
+    QFont font = PictureFont(std::clamp(side * 2 / 3, 9, 12));
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const QRect box(2, 2, width - 4, 1000);
+    const int height = metrics.boundingRect(box, Qt::TextWordWrap, text).height() + 4;
+    QImage heading(width, height, QImage::Format_ARGB32);
+    heading.fill(Qt::transparent);
+    QPainter painter(&heading);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(2, 2, width - 4, height - 2), Qt::AlignLeft | Qt::TextWordWrap, text);
+    return heading;
+}
+
+// The searches' names, in the window's order, each once.
+QString Names(const std::vector<Algorithm>& algorithms) {
+    QStringList names;
+    for (const Algorithm algorithm : algorithms)
+        names << QCoreApplication::translate("ReplayDescription", SearchTexts::Of(algorithm).name);
+    return names.join(QStringLiteral(", "));
+}
+
+// `parts` one below the other.
+QImage Stacked(const std::vector<QImage>& parts, int width) {
+    int height = 0;
+    for (const QImage& part : parts)
+        height += part.height();
+    QImage legend(width, height, QImage::Format_ARGB32);
+    legend.fill(Qt::transparent);
+    QPainter painter(&legend);
+    int top = 0;
+    for (const QImage& part : parts) {
+        painter.drawImage(0, top, part);
+        top += part.height();
     }
     return legend;
 }
@@ -140,11 +249,11 @@ QImage Marks(const std::vector<Algorithm>& algorithms, const QImage& texture, in
 // the legend's width, where its counts name cells expanded: a race's panes
 // all do, and the inspector does for every search but the program's own,
 // counted by its stack, and the wall follower, counted by its moves.
-QImage WithCountingRule(const QImage& legend, const std::vector<SearchSettings>& searches, int side,
-                        int width) {
+QImage WithCountingRule(const QImage& legend, const std::vector<ReplayLegend::Search>& searches,
+                        int side, int width) {
     if (searches.size() == 1 &&
-        (searches.front().programSearch() ||
-         SearchDescriptor::Of(searches.front().algorithm).frontier == FrontierKind::None))
+        (searches.front().settings.programSearch() ||
+         SearchDescriptor::Of(searches.front().settings.algorithm).frontier == FrontierKind::None))
         return legend;
     const QString rule = QCoreApplication::translate(
         "ReplayPicture",
@@ -164,29 +273,38 @@ QImage WithCountingRule(const QImage& legend, const std::vector<SearchSettings>&
 
 } // namespace
 
-QImage ReplayLegend::Draw(const std::vector<SearchSettings>& searches, const QImage& texture,
-                          int side, int width) {
+QImage ReplayLegend::Draw(const std::vector<Search>& searches, const QImage& texture, int side,
+                          int width) {
     std::vector<Algorithm> marked;
+    // Searches drawn alike share a scale: the first one's stands for them.
+    PictureScale marksScale;
+    PictureScale trailScale;
     bool trail = false;
-    for (const SearchSettings& search : searches) {
-        if (search.programSearch())
+    for (const Search& search : searches) {
+        if (search.settings.programSearch()) {
+            if (!trail)
+                trailScale = search.scale;
             trail = true;
-        else if (std::find(marked.begin(), marked.end(), search.algorithm) == marked.end())
-            marked.push_back(search.algorithm);
+        } else if (std::find(marked.begin(), marked.end(), search.settings.algorithm) ==
+                   marked.end()) {
+            if (marked.empty())
+                marksScale = search.scale;
+            marked.push_back(search.settings.algorithm);
+        }
     }
     if (trail && marked.empty())
-        return WithCountingRule(TrailLegend::Draw(texture, side, width), searches, side, width);
+        return WithCountingRule(TrailLegend::Draw(texture, side, width, trailScale.numbers),
+                                searches, side, width);
     // The trail numbers its cells too: then no search's numbers are named.
-    const QImage marks = Marks(marked, texture, side, width, !trail);
+    const QImage marks = Marks(marked, marksScale, texture, side, width, !trail);
     if (!trail)
         return WithCountingRule(marks, searches, side, width);
     // The trail's lines first, as the race's first pane is the depth-first
-    // search's.
-    const QImage lines = TrailLegend::Draw(texture, side, width);
-    QImage legend(width, lines.height() + marks.height(), QImage::Format_ARGB32);
-    legend.fill(Qt::transparent);
-    QPainter painter(&legend);
-    painter.drawImage(0, 0, lines);
-    painter.drawImage(0, lines.height(), marks);
-    return WithCountingRule(legend, searches, side, width);
+    // search's; each part under its searches' names, as the trail's stack
+    // and the others' frontiers share a colour.
+    return WithCountingRule(Stacked({Heading(Names({Algorithm::DepthFirst}), side, width),
+                                     TrailLegend::Draw(texture, side, width, trailScale.numbers),
+                                     Heading(Names(marked), side, width), marks},
+                                    width),
+                            searches, side, width);
 }

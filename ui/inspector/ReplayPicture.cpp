@@ -6,7 +6,6 @@
 #include "model/search/Directions.h"
 #include "model/search/Replay.h"
 #include "model/search/SearchDescriptor.h"
-#include "ui/inspector/ReplayLegend.h"
 #include "ui/inspector/ReplayStyle.h"
 #include "ui/inspector/SearchTexts.h"
 #include "ui/inspector/SpriteFrame.h"
@@ -231,6 +230,8 @@ QImage ReplayPicture::Render(const Replay& replay, QSize size, qreal ratio) {
     if (trailShown_) {
         const QImage image = trail_.Render(replay, size, ratio);
         cell_ = trail_.cell();
+        // Its cells are textured at every size, their numbers where they fit.
+        scale_ = {cell_, true, true, trail_.numbersShown()};
         columns_ = replay.area().columns();
         rows_ = replay.area().rows();
         return image;
@@ -274,6 +275,8 @@ QImage ReplayPicture::Render(const Replay& replay, QSize size, qreal ratio) {
         cell_ = side;
         RenderTextured(replay, side);
     }
+    scale_ = {cell_, textured, cell_ >= kTextureSide,
+              textured && CellTiles::WritesValues(replay.settings().algorithm, side)};
     // Lines and sprites go over the textured picture kept, where the cells
     // they cover are noted to be drawn again next time.
     QImage& target = textured ? buffer_ : image;
@@ -322,17 +325,22 @@ QImage ReplayPicture::Render(const Replay& replay, QSize size, qreal ratio) {
     if (path.size() > 1)
         line(path_, path,
              QPen(ReplayStyle::kPath, lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    const double ring = std::max(1.0, s / 12);
     const auto box = [s](Cell c) { return QRectF(c.x * s, c.y * s, s, s); };
-    const auto ringAt = [&](Cell c, QColor colour) {
-        if (textured)
-            LayRing(c, colour, ring);
-        else
-            ReplayStyle::Ring(painter, box(c), colour, ring);
+    const auto ringAt = [&](Cell c, QColor colour, double width) {
+        if (textured) {
+            LayRing(c, colour, width);
+            return;
+        }
+        const double ringSide = ReplayStyle::RingSide(s);
+        const QPointF centre = box(c).center();
+        ReplayStyle::Ring(
+            painter,
+            QRectF(centre.x() - ringSide / 2, centre.y() - ringSide / 2, ringSide, ringSide),
+            colour, width);
     };
     if (const auto met = replay.meeting()) {
-        ringAt(met->first, ReplayStyle::kMeeting);
-        ringAt(met->second, ReplayStyle::kMeeting);
+        ringAt(met->first, ReplayStyle::kMeeting, ReplayStyle::MeetingWidth(s));
+        ringAt(met->second, ReplayStyle::kMeeting, ReplayStyle::MeetingWidth(s));
     }
 
     const auto sprite = [&](Layer& layer, const QImage& picture, Cell c, QColor flat) {
@@ -360,7 +368,7 @@ QImage ReplayPicture::Render(const Replay& replay, QSize size, qreal ratio) {
     sprite(creatureLayer_, creature_, start, ReplayStyle::kStart);
 
     if (const auto current = replay.current()) {
-        ringAt(*current, Qt::white);
+        ringAt(*current, Qt::white, ReplayStyle::RingWidth(s));
         const int heading = replay.heading();
         if (heading >= 0 && s >= kTextureSide) {
             // The wall follower's heading: a wedge pointing the way it faces.
@@ -383,7 +391,7 @@ QImage ReplayPicture::Render(const Replay& replay, QSize size, qreal ratio) {
     return target;
 }
 
-QImage ReplayPicture::Legend(const std::vector<SearchSettings>& searches, int side,
+QImage ReplayPicture::Legend(const std::vector<ReplayLegend::Search>& searches, int side,
                              int width) const {
     return ReplayLegend::Draw(searches, pathway_, side, width);
 }

@@ -6,7 +6,9 @@
 #include "model/search/Algorithm.h"
 #include "model/search/SearchSettings.h"
 #include "ui/inspector/CellTiles.h"
+#include "ui/inspector/PictureScale.h"
 #include "ui/inspector/PixelCanvas.h"
+#include "ui/inspector/ReplayLegend.h"
 #include "ui/inspector/TrailPicture.h"
 
 #include <QColor>
@@ -56,17 +58,21 @@ class ReplayPicture {
     // The side of a cell in the last picture, in device pixels; below 1
     // when it was scaled down.
     double cell() const { return cell_; }
+    // How the last picture drew its cells; before the first, as large ones.
+    const PictureScale& scale() const { return scale_; }
 
     // What the colours and lines mean for the search `settings`, on
-    // swatches of `side` pixels, as wide as `width` pixels; for the
-    // program's own search, the numbered trail's.
+    // swatches of `side` pixels, as wide as `width` pixels, drawn as the
+    // last picture drew its cells; for the program's own search, the
+    // numbered trail's.
     QImage Legend(const SearchSettings& settings, int side, int width) const {
-        return Legend(std::vector<SearchSettings>{settings}, side, width);
+        return Legend({{settings, scale_}}, side, width);
     }
-    // One legend for several searches drawn side by side: each colour once,
-    // with what it means for each of them, and the numbered trail's lines
-    // when one of them is the program's own search.
-    QImage Legend(const std::vector<SearchSettings>& searches, int side, int width) const;
+    // One legend for several searches drawn side by side, each with how its
+    // picture draws its cells: each colour once, with what it means for each
+    // of them, and the numbered trail's lines when one of them is the
+    // program's own search.
+    QImage Legend(const std::vector<ReplayLegend::Search>& searches, int side, int width) const;
 
   private:
     // The textured picture drawn into buffer_: only the cells whose look
@@ -109,6 +115,7 @@ class ReplayPicture {
     QImage creature_;
     QImage carrot_;
     double cell_ = 0;
+    PictureScale scale_;
     int columns_ = 0;
     int rows_ = 0;
     // The textured picture kept between renders, for the layout below.

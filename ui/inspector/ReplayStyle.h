@@ -8,6 +8,8 @@
 #include <QPen>
 #include <QRectF>
 
+#include <algorithm>
+
 // How ReplayPicture draws the searches it does not draw as a numbered trail,
 // for the picture and its legend alike: the colours, from a palette that
 // colour-blind readers tell apart and the same as the trail's where they mean
@@ -52,6 +54,13 @@ struct ReplayStyle {
         return qRgb(mix(base.red(), over.red()), mix(base.green(), over.green()),
                     mix(base.blue(), over.blue()));
     }
+    // How wide the current cell's ring is in cells of `side` pixels, and the
+    // wider ring where the two sides met, so that the two read apart.
+    static double RingWidth(double side) { return std::max(1.0, side / 12); }
+    static double MeetingWidth(double side) { return std::max(2.0, side / 6); }
+    // The side of the box a ring is drawn in, centred on a cell of `side`
+    // pixels: the cell, but never too small to be seen on a scaled-down maze.
+    static double RingSide(double side) { return std::max(side, 7.0); }
     // A ring of `colour` on a dark edge inside `box`, `width` pixels wide.
     static void Ring(QPainter& painter, const QRectF& box, QColor colour, double width) {
         painter.setBrush(Qt::NoBrush);

@@ -44,7 +44,7 @@ const SearchTexts::Row kRows[] = {
       {S::Closed, QT_TRANSLATE_NOOP("ReplayPicture", "taken")},
       {S::Current, QT_TRANSLATE_NOOP("ReplayPicture", "current cell")},
       {S::Path, QT_TRANSLATE_NOOP("ReplayPicture", "path found")}},
-     QT_TRANSLATE_NOOP("ReplayPicture", "numbers: distance from its end"),
+     QT_TRANSLATE_NOOP("ReplayPicture", "numbers: distance from the start"),
      {
          {QT_TRANSLATE_NOOP("Pseudocode", "add the start to the queue, distance 0"), {K::Start}},
          {QT_TRANSLATE_NOOP("Pseudocode", "while the queue is not empty:"), {}},
@@ -108,7 +108,9 @@ const SearchTexts::Row kRows[] = {
       {S::Current, QT_TRANSLATE_NOOP("ReplayPicture", "current cell")},
       {S::Meeting, QT_TRANSLATE_NOOP("ReplayPicture", "where the sides met")},
       {S::Path, QT_TRANSLATE_NOOP("ReplayPicture", "path found")}},
-     QT_TRANSLATE_NOOP("ReplayPicture", "numbers: distance from its end"),
+     QT_TRANSLATE_NOOP("ReplayPicture",
+                       "numbers: distance from the start; on the destination's side, from "
+                       "the destination"),
      {
          {QT_TRANSLATE_NOOP("Pseudocode", "add each end to its own side's queue"), {K::Start}},
          {QT_TRANSLATE_NOOP("Pseudocode", "while both queues hold cells:"), {}},
@@ -147,7 +149,7 @@ const SearchTexts::Row kRows[] = {
                        "The wall follower keeps no frontier: only its hand and heading."),
      QT_TRANSLATE_NOOP("ReplayDescription", "no path: the start is walled in"),
      {{S::Visited, QT_TRANSLATE_NOOP("ReplayPicture", "stood on")},
-      {S::Current, QT_TRANSLATE_NOOP("ReplayPicture", "where it stands, facing the wedge")},
+      {S::Heading, QT_TRANSLATE_NOOP("ReplayPicture", "where it stands, facing the wedge")},
       {S::Path, QT_TRANSLATE_NOOP("ReplayPicture", "its walk to the destination")}},
      nullptr,
      {

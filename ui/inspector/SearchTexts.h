@@ -24,7 +24,8 @@ class SearchTexts {
         ClosedBack,
         Visited,
         Current, // the ring round the current cell
-        Meeting, // the ring where the two sides met
+        Heading, // the ring round where the wall follower stands, and its wedge
+        Meeting, // the wider ring where the two sides met
         Before,  // the dashed path before loop elimination
         Path,    // the line of the path found
     };

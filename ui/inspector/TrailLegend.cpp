@@ -10,11 +10,34 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
 #include <vector>
 
-QImage TrailLegend::Draw(const QImage& texture, int side, int width) {
+namespace {
+
+// Numbers 1 and 2 in the two cells of `swatch`, dark on a light halo at each
+// cell's bottom right, as the trail writes the depth of its cells.
+void DrawNumbers(QImage& swatch, int side) {
+    QPainter painter(&swatch);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // A little larger than the picture's, as a swatch is smaller than its cells.
+    const QFont font = PictureFont(std::max(9, side / 2), true);
+    const int inset = std::max(1, side / 15);
+    for (int number = 1; number <= 2; ++number) {
+        QPainterPath path;
+        path.addText(0, 0, font, QString::number(number));
+        const QRectF box = path.boundingRect();
+        path.translate(number * side - inset - box.right(), side - inset - box.bottom());
+        painter.strokePath(path, QPen(Qt::white, std::max(2.0, side / 10.0)));
+        painter.fillPath(path, Qt::black);
+    }
+}
+
+} // namespace
+
+QImage TrailLegend::Draw(const QImage& texture, int side, int width, bool numbers) {
     const TrailStyle style(side);
     const QImage pathway = TrailStyle::Scaled(texture, side);
     const QImage trail = TrailStyle::Marked(pathway, {TrailStyle::kTrail});
@@ -39,8 +62,12 @@ QImage TrailLegend::Draw(const QImage& texture, int side, int width) {
     const auto swatchOf = [&](SearchTexts::TrailSwatch kind) {
         using T = SearchTexts::TrailSwatch;
         switch (kind) {
-        case T::Stack:
-            return swatch(trail, nothing);
+        case T::Stack: {
+            QImage stack = swatch(trail, nothing);
+            if (numbers)
+                DrawNumbers(stack, side);
+            return stack;
+        }
         case T::Abandoned:
             return swatch(abandoned, nothing);
         case T::Current:
@@ -69,7 +96,11 @@ QImage TrailLegend::Draw(const QImage& texture, int side, int width) {
     std::vector<int> tops{0};
     std::vector<QString> texts;
     for (const SearchTexts::TrailLine& entry : lines) {
-        texts.push_back(QCoreApplication::translate("ReplayPicture", entry.text));
+        // Without its numbers a cell of the stack is only that.
+        const char* text = entry.swatch == SearchTexts::TrailSwatch::Stack && !numbers
+                               ? QT_TRANSLATE_NOOP("ReplayPicture", "on the stack")
+                               : entry.text;
+        texts.push_back(QCoreApplication::translate("ReplayPicture", text));
         tops.push_back(tops.back() +
                        std::max(side + 4, metrics.boundingRect(QRect(0, 0, textWidth, 1000),
                                                                Qt::TextWordWrap, texts.back())

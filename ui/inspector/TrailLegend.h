@@ -8,6 +8,7 @@
 class TrailLegend {
   public:
     // On cells of `side` pixels of the pathway `texture`, as wide as `width`
-    // pixels.
-    static QImage Draw(const QImage& texture, int side, int width);
+    // pixels; the stack's cells with their `numbers` where the picture's
+    // cells are large enough for them.
+    static QImage Draw(const QImage& texture, int side, int width, bool numbers);
 };

@@ -37,6 +37,8 @@ class TrailPicture {
     QImage Render(const Replay& replay, QSize size, qreal ratio = 1.0);
     // The side of a cell in the last picture rendered.
     int cell() const { return cell_; }
+    // The last picture's cells were large enough for their numbers.
+    bool numbersShown() const { return numbersShown_; }
 
   private:
     // A digit's halo and ink, premultiplied, drawn at `offset` from the pen

@@ -173,7 +173,10 @@ void RacePane::Redraw() {
     View->setImage(QImage());
     if (!replay_ || replay_->stepCount() == 0)
         return;
+    const PictureScale before = picture_.scale();
     View->setImage(picture_.Render(*replay_, View->devicePixelSize(), View->devicePixelRatioF()));
+    if (!(picture_.scale() == before))
+        emit scaleChanged();
 }
 
 bool RacePane::eventFilter(QObject* watched, QEvent* event) {

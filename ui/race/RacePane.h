@@ -53,6 +53,8 @@ class RacePane : public QFrame, public Ui::RacePane {
     const Replay* replay() const { return replay_.get(); }
 
     void SetTextures(const QImage& wall, const QImage& pathway);
+    // How the pane's picture drew its cells last, for the race's legend.
+    const PictureScale& scale() const { return picture_.scale(); }
     // Shows replay step `step`, and once `done` that it finished after
     // `units` race steps.
     void ShowStep(int step, bool done, int units);
@@ -83,6 +85,8 @@ class RacePane : public QFrame, public Ui::RacePane {
     void finished();
     // The user asked to open this search in the inspector.
     void openRequested();
+    // The picture draws its cells another way than before (scale()).
+    void scaleChanged();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

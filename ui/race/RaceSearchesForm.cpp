@@ -73,6 +73,7 @@ RaceSearchesForm::RaceSearchesForm(const MazeModel& maze, const MazePicture& pic
         connect(pane, &RacePane::settingsChanged, this, &RaceSearchesForm::Rerun);
         connect(pane, &RacePane::finished, this, &RaceSearchesForm::PaneFinished);
         connect(pane, &RacePane::openRequested, this, [this, index] { OpenPane(index); });
+        connect(pane, &RacePane::scaleChanged, this, &RaceSearchesForm::UpdateLegend);
     }
     // Tab goes through the panes, each picture after its choice, before the
     // timeline.
@@ -290,9 +291,10 @@ void RaceSearchesForm::UpdateRoom() {
 }
 
 void RaceSearchesForm::UpdateLegend() {
-    std::vector<SearchSettings> shown;
+    // Each search as its pane draws it.
+    std::vector<ReplayLegend::Search> shown;
     for (int index = 0; index < paneCount_; ++index)
-        shown.push_back(settings(index));
+        shown.push_back({settings(index), pane(index).scale()});
     if (wallKey_ == 0)
         return;
     LegendLabel->setPixmap(

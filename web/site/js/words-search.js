@@ -84,7 +84,7 @@ export const SEARCH_TEXTS = {
         frontierTitle: "&Queue, front first:",
         noPath: "no path: the queue is empty",
         legend: [{ swatch: "frontier", text: "in the queue" }, { swatch: "closed", text: "taken" }, CURRENT, PATH],
-        numbers: "numbers: distance from its end",
+        numbers: "numbers: distance from the start",
         pseudocode: [
             ["add the start to the queue, distance 0", ["start"]],
             ["while the queue is not empty:", []],
@@ -143,7 +143,7 @@ export const SEARCH_TEXTS = {
             { swatch: "meeting", text: "where the sides met" },
             PATH,
         ],
-        numbers: "numbers: distance from its end",
+        numbers: "numbers: distance from the start; on the destination's side, from the destination",
         pseudocode: [
             ["add each end to its own side's queue", ["start"]],
             ["while both queues hold cells:", []],
