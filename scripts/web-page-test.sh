@@ -6,6 +6,11 @@
 # built site.
 #
 #   scripts/web-page-test.sh [SITE_FOLDER] [TEST_FILE...]
+#   scripts/web-page-test.sh --figures [SITE_FOLDER]
+#
+# --figures measures the page instead (web/tests/bench/page-figures.js: the
+# worker's search against the native build/bin/orvanta-cli, the first
+# paint, the size of the first load) and prints the figures.
 #
 # SITE_FOLDER defaults to build-web/web/site (what scripts/web.sh builds;
 # WEB_BUILD_DIR names another build tree). The driver goes to
@@ -15,6 +20,11 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 TESTS="$ROOT/web/tests"
 BUILD="${WEB_BUILD_DIR:-$ROOT/build-web}"
+FIGURES=""
+if [ "${1:-}" = "--figures" ]; then
+  FIGURES=1
+  shift
+fi
 SITE="$(realpath -m "${1:-$BUILD/web/site}")"
 shift || true
 DRIVER="$BUILD/web/test-driver"
@@ -34,4 +44,8 @@ if ! cmp -s "$TESTS/package-lock.json" "$DRIVER/installed-lock.json"; then
   cp "$TESTS/package-lock.json" "$DRIVER/installed-lock.json"
 fi
 
-ORVANTA_WEB_DRIVER="$DRIVER" exec node "$TESTS/run-tests.js" "$SITE" "$@"
+export ORVANTA_WEB_DRIVER="$DRIVER"
+if [ -n "$FIGURES" ]; then
+  exec node "$TESTS/bench/page-figures.js" "$SITE" "${BUILD_DIR:-$ROOT/build}/bin/orvanta-cli"
+fi
+exec node "$TESTS/run-tests.js" "$SITE" "$@"

@@ -18,8 +18,8 @@ import { after, before, test } from 'node:test';
 import { mkdir, mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { createRequire } from 'node:module';
-import { driverFolder, findChromium, siteFolder, screenshotFolder } from './settings.js';
+import { launchBrowser, watch } from './browser.js';
+import { siteFolder, screenshotFolder } from './settings.js';
 import { serve } from './static-server.js';
 
 // A phone held upright, and a desktop screen.
@@ -29,46 +29,9 @@ export const desktop = { name: '1920', width: 1920, height: 1080 };
 // How long open() waits for the page to say it is ready.
 const READY_TIMEOUT_MS = 20000;
 
-// The driver is installed in the build tree (scripts/web-page-test.sh), not
-// beside the sources, so it is looked up from there.
-const puppeteer = createRequire(path.join(driverFolder(), 'package.json'))('puppeteer-core');
-
 let server = null;
 let browser = null;
 let userDataDir = null;
-
-// The browser's flags: headless, and nothing that talks to a network on its
-// own (no first-run page, no component or safe-browsing updates, no sync, no
-// QUIC probes). Root cannot use chromium's sandbox, so only root turns it off.
-export function chromiumArguments(profile) {
-  const args = [
-    '--headless=new',
-    '--disable-gpu',
-    '--no-first-run',
-    '--no-default-browser-check',
-    '--disable-background-networking',
-    '--disable-component-update',
-    '--disable-sync',
-    '--disable-quic',
-    '--disable-domain-reliability',
-    '--disable-breakpad',
-    `--user-data-dir=${profile}`,
-  ];
-  if (process.getuid?.() === 0) args.push('--no-sandbox');
-  return args;
-}
-
-// Starts the server and the browser once for the file's tests. Tests that
-// need a browser of their own (another profile, say) can call it too.
-export async function launchBrowser(profile) {
-  return puppeteer.launch({
-    executablePath: findChromium(),
-    headless: true,
-    args: chromiumArguments(profile),
-    ignoreDefaultArgs: ['--headless'],
-    defaultViewport: null,
-  });
-}
 
 before(async () => {
   server = await serve(siteFolder());
@@ -90,46 +53,6 @@ export function origin() {
 // The file's shared browser (valid inside a test).
 export function sharedBrowser() {
   return browser;
-}
-
-// Watches a page for what no view may do; problems() lists what it saw.
-export function watch(page, siteOrigin) {
-  const seen = [];
-  page.on('console', (message) => {
-    const where = message.location()?.url ?? '';
-    seen.push(`console.${message.type()}: ${message.text()}${where ? ` (${where})` : ''}`);
-  });
-  // The error's first lines of stack say where it was thrown.
-  page.on('pageerror', (error) => {
-    seen.push(`uncaught: ${(error.stack ?? String(error)).split('\n').slice(0, 3).join(' | ')}`);
-  });
-  page.on('request', (request) => {
-    const url = request.url();
-    if (isOwn(url, siteOrigin)) {
-      if (request.isInterceptResolutionHandled?.()) return;
-      request.continue().catch(() => {});
-    } else {
-      seen.push(`request outside the page's origin: ${url}`);
-      request.abort('blockedbyclient').catch(() => {});
-    }
-  });
-  page.on('response', (response) => {
-    if (response.status() >= 400 && isOwn(response.url(), siteOrigin)) {
-      seen.push(`HTTP ${response.status()} for ${response.url()}`);
-    }
-  });
-  return { problems: () => seen.slice() };
-}
-
-// Whether a URL stays with the page: its own origin, or data the page made
-// itself (data:, blob:, about:blank).
-function isOwn(url, siteOrigin) {
-  if (/^(data|blob):/.test(url) || url === 'about:blank') return true;
-  try {
-    return new URL(url).origin === siteOrigin;
-  } catch {
-    return false;
-  }
 }
 
 // A file name from a test's name: letters, digits and dashes.
