@@ -35,6 +35,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 // The text a control shows, without its accelerator's "&".
@@ -188,11 +190,14 @@ TEST(WindowFitTest, EveryWindowInEveryLanguageShowsItsTextsWhole) {
         check(QStringLiteral("inspector"), inspector);
         // Every search, its frontier's title, description and pseudocode
         // among them, at the designed size and at the smallest: the window
-        // keeps its width, and the picture keeps a fair share of it.
+        // keeps its width and height, the picture keeps a fair share of it,
+        // and the frontier's title (the wall follower's note that it has
+        // none) keeps its place under the panel's texts.
         const int designed = inspector.width();
-        const int smallest = inspector.minimumSizeHint().width();
+        const QSize smallest = inspector.minimumSizeHint();
         for (const QSize size : {inspector.size(), inspector.minimumSizeHint()}) {
             inspector.resize(size);
+            std::optional<QRect> title;
             for (const Algorithm algorithm : kAlgorithms) {
                 SearchSettings settings = inspector.chosen();
                 settings.algorithm = algorithm;
@@ -205,9 +210,16 @@ TEST(WindowFitTest, EveryWindowInEveryLanguageShowsItsTextsWhole) {
                         .arg(size.height())
                         .arg(QString::fromUtf8(NameOf(algorithm).data(), NameOf(algorithm).size()));
                 check(name, inspector);
-                EXPECT_EQ(inspector.width(), size.width())
+                EXPECT_EQ(inspector.size(), size)
                     << language.toStdString() << ", " << name.toStdString();
-                EXPECT_EQ(inspector.minimumSizeHint().width(), smallest)
+                // A search with less to show may let the window be lower.
+                EXPECT_EQ(inspector.minimumSizeHint().width(), smallest.width())
+                    << language.toStdString() << ", " << name.toStdString();
+                EXPECT_LE(inspector.minimumSizeHint().height(), smallest.height())
+                    << language.toStdString() << ", " << name.toStdString();
+                if (!title)
+                    title = inspector.StackLabel->geometry();
+                EXPECT_EQ(inspector.StackLabel->geometry(), *title)
                     << language.toStdString() << ", " << name.toStdString();
                 // The picture no narrower than the texts' columns beside it.
                 EXPECT_GE(inspector.View->width(),

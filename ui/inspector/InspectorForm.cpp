@@ -45,7 +45,7 @@ InspectorForm::InspectorForm(const MazeModel& maze, const MazePicture& picture, 
            "elimination \u201cUse elimination of small loops in the path\u201d."));
     panel_ = std::make_unique<StepPanel>(
         StepPanel::Widgets{Panel, StepLabel, CountsLabel, StackList, DirectionsLabel, ResultLabel,
-                           NoteLabel, PseudocodeLabel, PseudocodeList});
+                           NoteLabel, PseudocodeLabel, PseudocodeList, StackLabel, LegendLabel});
     panel_->LayOut(font());
 
     connect(playback_, &Playback::stepWanted, this, &InspectorForm::ShowStep);
@@ -261,7 +261,7 @@ void InspectorForm::ShowReplay() {
     SetAnnouncedText(*SettingsLabel, settings);
     StackLabel->setText(ReplayDescription::FrontierTitle(chosen().algorithm));
     // A search without a frontier has nothing to list: its title says so.
-    StackList->setVisible(SearchDescriptor::Of(chosen().algorithm).frontier != FrontierKind::None);
+    panel_->ShowList(SearchDescriptor::Of(chosen().algorithm).frontier != FrontierKind::None);
     PseudocodeList->clear();
     PseudocodeList->addItems(Pseudocode::Lines(chosen().algorithm));
     playback_->SetLast(std::max(0, stepCount() - 1));
@@ -295,6 +295,9 @@ void InspectorForm::Redraw() {
         pathwayKey_ = pathway.cacheKey();
         replayPicture_.SetTextures(wall, pathway);
         legendFor_ = -2;
+        panel_->ReserveLegend([this](const SearchSettings& settings) {
+            return replayPicture_.Legend(settings, kLegendSwatch, Panel->maximumWidth()).height();
+        });
         UpdateLegend();
     }
     // Let go of the picture shown, so the next is drawn into the same pixels.

@@ -6,9 +6,11 @@
 #include "model/search/StepFacts.h"
 #include "model/search/TimelineRecorder.h"
 #include "platform/ScreenReader.h"
+#include "platform/TextRoom.h"
 #include "ui/inspector/Pseudocode.h"
 #include "ui/inspector/ReplayDescription.h"
 
+#include <QBoxLayout>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
@@ -52,11 +54,19 @@ void StepPanel::LayOut(const QFont& font) const {
     const auto reserve = [&](QLabel* label, int lines) {
         label->setMinimumHeight(lines * metrics.lineSpacing() + 2 * label->margin());
     };
-    reserve(w_.counts, 4);
+    reserve(w_.counts, 5);
     reserve(w_.directions, 5);
     reserve(w_.result, 4);
     reserve(w_.step, 2);
     reserve(w_.note, 2);
+    // The frontier's title keeps the lines of the longest title of any
+    // search at the panel's width.
+    QStringList titles;
+    for (const Algorithm algorithm : kAlgorithms)
+        titles << ReplayDescription::FrontierTitle(algorithm);
+    auto* room = new TextRoom(w_.panel);
+    room->SetLabels({w_.frontierTitle});
+    room->SetTexts(titles);
     // The pseudocode's column is as wide as its longest line of any search,
     // so that it keeps its width whichever search is shown, but no wider
     // than the panel: longer lines wrap, and the picture keeps its share.
@@ -66,6 +76,22 @@ void StepPanel::LayOut(const QFont& font) const {
             code = std::max(code, metrics.horizontalAdvance(line));
     w_.pseudocode->setFixedWidth(
         std::min(code + 2 * w_.pseudocode->frameWidth() + 3 * metrics.averageCharWidth(), width));
+}
+
+void StepPanel::ReserveLegend(const std::function<int(const SearchSettings&)>& height) const {
+    int tallest = 0;
+    for (const Region region : {Region::Search, Region::Whole})
+        for (const Algorithm algorithm : kAlgorithms)
+            tallest = std::max(tallest, height({algorithm, region}));
+    w_.legend->setMinimumHeight(tallest);
+}
+
+void StepPanel::ShowList(bool listed) const {
+    w_.frontier->setVisible(listed);
+    // Without the list the legend takes its room, drawn at its top: nothing
+    // else in the panel moves down.
+    if (auto* layout = qobject_cast<QBoxLayout*>(w_.panel->layout()))
+        layout->setStretchFactor(w_.legend, listed ? 0 : 1);
 }
 
 void StepPanel::Show(const StepFacts& facts, const SearchSettings& settings,

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <functional>
+
 class QFont;
 class QLabel;
 class QListWidget;
@@ -27,6 +29,8 @@ class StepPanel {
         QLabel* note;
         QLabel* pseudocodeTitle;
         QListWidget* pseudocode;
+        QLabel* frontierTitle;
+        QLabel* legend;
     };
 
     explicit StepPanel(const Widgets& widgets) : w_(widgets) {}
@@ -34,6 +38,13 @@ class StepPanel {
     // Fixes the panel's width and each label's height for `font`, wide and
     // high enough for their longest texts of any search.
     void LayOut(const QFont& font) const;
+    // Keeps the legend as high as the tallest legend of any search,
+    // `height` of each one's settings, so that the window keeps its height
+    // whichever search is shown.
+    void ReserveLegend(const std::function<int(const SearchSettings&)>& height) const;
+    // Shows the frontier's list or, for a search without a frontier, only
+    // its title, which says so, with the legend right under it.
+    void ShowList(bool listed) const;
     // The step `facts` tell, of the search `settings`; at its last, the
     // search's `result`.
     void Show(const StepFacts& facts, const SearchSettings& settings,
