@@ -60,8 +60,13 @@ const text = (page, selector) => page.$eval(selector, (e) => e.textContent);
 const stepText = (page) => text(page, '#inspector-panel .orv-step');
 
 async function waitForStep(page, prefix) {
-  await page.waitForFunction((p) => document.querySelector('#inspector-panel .orv-step')
-    ?.textContent.startsWith(p), { timeout: 30000 }, prefix);
+  try {
+    await page.waitForFunction((p) => document.querySelector('#inspector-panel .orv-step')
+      ?.textContent.startsWith(p), { timeout: 30000 }, prefix);
+  } catch (error) {
+    const shown = await page.$eval('#inspector-panel .orv-step', (e) => e.textContent).catch(() => 'none');
+    throw new Error(`waited for "${prefix}", the step text is "${shown}"`);
+  }
 }
 
 // The texts the shown language lacks, looked up since the last call.

@@ -54,14 +54,23 @@ export function shotOf(run, facts, marks, values) {
     };
 }
 
-// Step `k` of a recorded run as a shot.
-export async function seekShot(engine, run, k) {
+// Step `k` of a recorded run as a shot; the cells' values only `withValues`
+// (cells large enough to print them: a large maze's are many megabytes).
+export async function seekShot(engine, run, k, withValues = true) {
     // Asked together: the worker answers in order, so the marks and values
     // are those of this step even when another seek follows at once.
     const [facts, marks, values] = await Promise.all([
         engine.seek(run.search, k, mostFor(run.settings)),
         engine.marks(run.search),
-        engine.values(run.search),
+        withValues ? engine.values(run.search) : null,
     ]);
     return shotOf(run, facts, marks, values);
+}
+
+// Whether a picture `width` x `height` pixels of the run's area has cells
+// large enough to print values in (18 pixels, as the picture asks).
+export function printsValues(run, width, height) {
+    const area = run.area || { columns: run.maze.columns, rows: run.maze.rows };
+    const side = Math.min(width / Math.max(1, area.columns), height / Math.max(1, area.rows));
+    return side >= 18 && DESCRIPTORS[run.settings.algorithm].values !== "none";
 }

@@ -12,7 +12,7 @@ import { Playback, SEARCH_SPEED } from "./inspector-playback.js";
 import { StepPanel } from "./inspector-panel.js";
 import { cellAt, renderShot } from "./inspector-picture.js";
 import { fillLegend } from "./inspector-legend.js";
-import { recordSearch, releaseSearch, seekShot } from "./inspector-engine.js";
+import { printsValues, recordSearch, releaseSearch, seekShot } from "./inspector-engine.js";
 import { addViewRules } from "./inspector-style.js";
 import { ALGORITHMS, DESCRIPTORS, programSearch } from "./words-search.js";
 import { cellName, depthFirstSettings, searchName, settingsText } from "./words.js";
@@ -78,6 +78,12 @@ export function openInspector(host, page, options = {}) {
         return choice.read(chosen);
     }
 
+    // The room the picture has, in device pixels.
+    function room() {
+        const ratio = window.devicePixelRatio || 1;
+        return [Math.max(60, pictureColumn.clientWidth) * ratio, Math.max(200, Math.min(window.innerHeight * 0.7, 1600)) * ratio];
+    }
+
     function redraw() {
         if (!shot) {
             canvas.width = canvas.height = 0;
@@ -85,9 +91,7 @@ export function openInspector(host, page, options = {}) {
             return;
         }
         const ratio = window.devicePixelRatio || 1;
-        const width = Math.max(60, pictureColumn.clientWidth) * ratio;
-        const height = Math.max(200, Math.min(window.innerHeight * 0.7, 1600)) * ratio;
-        drawn = renderShot(canvas, shot, artOf(page), width, height);
+        drawn = renderShot(canvas, shot, artOf(page), ...room());
         canvas.style.width = `${canvas.width / ratio}px`;
     }
 
@@ -111,10 +115,12 @@ export function openInspector(host, page, options = {}) {
         if (!run || !run.steps) return;
         const k = Math.max(0, Math.min(step, run.steps - 1));
         const ticket = ++asked;
-        const next = await seekShot(page.engine, run, k);
+        // The timeline moves at once, so that keys pressed faster than the
+        // engine answers each go one step further.
+        playback.show(k);
+        const next = await seekShot(page.engine, run, k, printsValues(run, ...room()));
         if (closed || ticket !== asked) return;
         shot = next;
-        playback.show(k);
         redraw();
         panel.show(shot.facts, run.settings, run.result);
         updateNote();
@@ -173,6 +179,8 @@ export function openInspector(host, page, options = {}) {
     // Follows the page: its ends and its search, the depth-first settings included.
     function follow(settings) {
         const now = page.ends();
+        // While the page waits for its destination, the search shown stays.
+        if (!now.start || !now.destination) return;
         ends = { start: now.start, destination: now.destination };
         chosen = { ...settingsNow(), ...settings };
         choice.write(chosen);

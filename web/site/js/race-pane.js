@@ -3,7 +3,7 @@
 // its picture at the race's step and its counts under it. Enter on the
 // picture, or a double click, asks to open it in the inspector.
 import { arg, tr } from "./i18n.js";
-import { releaseSearch } from "./inspector-engine.js";
+import { printsValues, releaseSearch } from "./inspector-engine.js";
 import { renderShot } from "./inspector-picture.js";
 import { ALGORITHMS, DESCRIPTORS } from "./words-search.js";
 import { searchName } from "./words.js";
@@ -150,6 +150,17 @@ export class RacePane {
         this.run = null;
     }
 
+    // The room the picture has, in device pixels.
+    room() {
+        const ratio = window.devicePixelRatio || 1;
+        return [Math.max(60, this.root.clientWidth - 12) * ratio, Math.max(150, window.innerHeight * 0.35) * ratio];
+    }
+
+    // The picture's cells are large enough to print the search's values in.
+    printsValues() {
+        return Boolean(this.run && this.run.ok) && printsValues(this.run, ...this.room());
+    }
+
     // Shows `shot` (null for none), and once `done` that it finished after
     // `units` race steps.
     show(shot, art, done, units) {
@@ -157,8 +168,7 @@ export class RacePane {
         this.step = shot ? shot.facts.index : -1;
         if (shot) {
             const ratio = window.devicePixelRatio || 1;
-            const width = Math.max(60, this.root.clientWidth - 12) * ratio;
-            renderShot(this.canvas, shot, art, width, Math.max(150, window.innerHeight * 0.35) * ratio);
+            renderShot(this.canvas, shot, art, ...this.room());
             this.canvas.style.width = `${this.canvas.width / ratio}px`;
         } else this.canvas.width = this.canvas.height = 0;
         this.counts.textContent = paneCounts(this.run, this.facts, done, units);

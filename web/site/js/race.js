@@ -119,14 +119,14 @@ export function openRace(host, page) {
         if (!race) return;
         now = Math.max(0, Math.min(t, race.length));
         const ticket = ++asked;
+        playback.show(now);
         // Asked together: the worker answers in order, so each lane's values
         // are those of the step the race shows.
         const [answer, ...values] = await Promise.all([
             page.engine.raceAt(race.race, now, 500),
-            ...shown().map((pane) => page.engine.values(pane.run.search)),
+            ...shown().map((pane) => (pane.printsValues() ? page.engine.values(pane.run.search) : null)),
         ]);
         if (closed || ticket !== asked) return;
-        playback.show(now);
         answer.lanes.forEach((lane, index) => {
             const pane = panes[index];
             const shot = lane.facts ? shotOf(pane.run, lane.facts, lane.marks, values[index]) : null;
