@@ -5,6 +5,7 @@
 #include "web/engine/MazeDocument.h"
 #include "web/engine/RecordedSearch.h"
 #include "web/engine/SearchRace.h"
+#include "web/engine/SearchRun.h"
 
 #include <emscripten/bind.h>
 
@@ -51,4 +52,8 @@ EMSCRIPTEN_BINDINGS(orvanta_engine) {
     function("resultMessage", &EngineCatalogue::resultMessage);
     function("stepLimit", &EngineCatalogue::stepLimit);
     function("compare", &HeuristicsComparison::Compare);
+    function("solve", optional_override([](const val& maze, const val& start,
+                                           const val& destination, const val& settings) {
+                 return SearchRun::Run(maze, start, destination, settings);
+             }));
 }

@@ -1,26 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "web/engine/RecordedSearch.h"
 
-#include "model/SearchRegion.h"
-#include "model/search/PathFinder.h"
-#include "web/engine/CollectedMessages.h"
 #include "web/engine/JsValues.h"
+#include "web/engine/SearchRun.h"
 #include "web/engine/StepObject.h"
-
-#include <new>
-#include <stdexcept>
-#include <string>
 
 using emscripten::val;
 
 namespace {
-
-val Failure(const std::string& error) {
-    val answer = val::object();
-    answer.set("ok", false);
-    answer.set("error", JsValues::String(error));
-    return answer;
-}
 
 val Totals(const SearchCounts& c) {
     val totals = val::object();
@@ -51,30 +38,10 @@ val RecordedSearch::record(const val& maze, const val& start, const val& destina
     replay_.reset();
     raceSteps_.clear();
     recording_.Release();
-    SearchResult result;
-    CollectedMessages messages;
-    try {
-        const Grid map = JsValues::MazeFrom(maze);
-        const SearchRequest request{JsValues::CellFrom(start), JsValues::CellFrom(destination),
-                                    JsValues::SettingsFrom(settings)};
-        for (const auto& [end, what] :
-             {std::pair{request.start, "start"}, std::pair{request.destination, "destination"}})
-            if (!map.contains(end.x, end.y) || map[end.x][end.y] != 0)
-                return Failure(std::string("the ") + what + " " + std::to_string(end.x) + "," +
-                               std::to_string(end.y) + " is not a pathway cell");
-        result = PathFinder::Run(map, SearchRegion::kLastColumn, SearchRegion::kLastRow, request,
-                                 &recording_, &messages);
-    } catch (const std::length_error&) {
-        return Failure("The maze has too many cells to search.");
-    } catch (const std::bad_alloc&) {
-        recording_.Release();
-        return Failure("There is not enough memory for this search.");
-    } catch (const std::invalid_argument& e) {
-        return Failure(e.what());
-    }
+    val answer = SearchRun::Run(maze, start, destination, settings, &recording_);
+    if (!answer["ok"].as<bool>())
+        return answer;
     replay_ = recording_.MakeReplay();
-    val answer = val::object();
-    answer.set("ok", true);
     answer.set("stopped", recording_.stopped());
     answer.set("steps", stepCount());
     val area = val::object();
@@ -87,9 +54,6 @@ val RecordedSearch::record(const val& maze, const val& start, const val& destina
         answer.set("totals", val::null());
     }
     answer.set("area", area);
-    answer.set("result", JsValues::ResultOf(result));
-    const std::vector<std::string> said = messages.Take();
-    answer.set("message", JsValues::String(said.empty() ? "" : said.back()));
     return answer;
 }
 

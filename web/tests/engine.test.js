@@ -20,6 +20,8 @@ pageTest('the engine edits on the page and searches in its worker', async ({ pag
     const recorded = await engine.record(maze, { x: 0, y: 0 }, { x: 2, y: 0 },
       { algorithm: 'a-star', region: 'whole' });
     const last = await engine.seek(recorded.search, recorded.steps - 1);
+    const solved = await engine.solve(maze, { x: 0, y: 0 }, { x: 2, y: 0 },
+      { algorithm: 'a-star', region: 'whole' });
     const marks = await engine.marks(recorded.search);
     const values = await engine.values(recorded.search);
     // A search cut short: every id is gone, and the new worker answers.
@@ -31,12 +33,14 @@ pageTest('the engine edits on the page and searches in its worker', async ({ pag
     const again = await engine.compare(maze, { x: 0, y: 0 }, { x: 2, y: 0 }, 'whole');
     doc.delete();
     return { saved, ok: recorded.ok, length: recorded.result.length, kind: last.kind,
+      solved: solved.result.length,
       path: last.path, marks: marks.constructor.name, cells: marks.length,
       depth: values.depth.constructor.name, cancelled, gone, rows: again.rows.length };
   });
   assert.equal(seen.saved, '6,4,\r\n0,1,0,0,0,0,\r\n0,1,0,0,0,0,\r\n0,1,0,0,0,0,\r\n0,0,0,0,0,0,\r\n');
   assert.equal(seen.ok, true);
   assert.equal(seen.length, 8);
+  assert.equal(seen.solved, 8);
   assert.equal(seen.kind, 'arrive');
   assert.deepEqual(seen.path.at(-1), [2, 0]);
   assert.deepEqual([seen.marks, seen.cells, seen.depth], ['Uint8Array', 24, 'Int32Array']);

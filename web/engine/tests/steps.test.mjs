@@ -82,6 +82,10 @@ test("every search's every step has the command line's facts, in either directio
     // The record's answer is the search's result: its path is the last
     // step's.
     assert.deepEqual(recorded.result.path, expected.at(-1).path, name);
+    // Unrecorded, the search finds and costs the same.
+    const solved = call("solve", pictureMaze(testCase.picture), { x: sx, y: sy },
+      { x: dx, y: dy }, testCase.settings);
+    assert.deepEqual([solved.result, solved.message], [recorded.result, recorded.message], name);
     const marks = call("marks", recorded.search);
     assert.equal(marks.length, recorded.area.columns * recorded.area.rows);
     call("release", recorded.search);

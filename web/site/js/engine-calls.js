@@ -35,6 +35,12 @@ export function createEngineCalls(module) {
       return answer({ ...result, search: id });
     },
 
+    // The search alone, unrecorded, as orvanta-cli solve runs it: nothing
+    // is kept.
+    solve(maze, start, destination, settings) {
+      return answer(module.solve(maze, start, destination, settings));
+    },
+
     seek(id, step, most = -1) {
       return answer(searchOf(id).seek(step, most));
     },

@@ -2,13 +2,16 @@
 // The page's way to the engine (web/engine/README.md): the module on this
 // thread for the maze being edited, and the worker for searches, whose every
 // call returns a promise so that no view ever waits on a search.
-import OrvantaEngine from "../orvanta-engine.js";
+import { compileEngine, startEngine } from "./engine-module.js";
 
-const WORKER_CALLS = ["record", "seek", "marks", "values", "release", "compare", "race", "raceAt"];
+const WORKER_CALLS = [
+  "record", "solve", "seek", "marks", "values", "release", "compare", "race", "raceAt",
+];
 
 class EngineClient {
-  constructor(module) {
+  constructor(module, wasmModule) {
     this.module = module;
+    this.wasmModule = wasmModule;
     this.pending = new Map();
     this.nextId = 1;
     for (const call of WORKER_CALLS)
@@ -36,6 +39,7 @@ class EngineClient {
         reject(new Error(event.message || "the engine's worker failed"));
       };
     });
+    this.worker.postMessage({ wasmModule: this.wasmModule });
     return ready;
   }
 
@@ -64,7 +68,8 @@ class EngineClient {
 
 // The engine, once this thread's module and the worker's are both ready.
 export async function loadEngine() {
-  const engine = new EngineClient(await OrvantaEngine());
+  const wasmModule = await compileEngine();
+  const engine = new EngineClient(await startEngine(wasmModule), wasmModule);
   await engine.start();
   return engine;
 }
