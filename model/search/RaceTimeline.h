@@ -15,9 +15,10 @@ struct RaceStep {
 };
 
 // One timeline for several recorded searches, whose unit is one expansion:
-// a step that expands a cell (a take from the frontier, a depth-first step
-// that goes on from the cell placed the step before, the arrival on a
-// destination just pushed), a depth-first push or backtrack, a move of the
+// a step that expands a cell (a take from the frontier; for the searches
+// that place a cell and go on from it, the depth-first ones and the wall
+// follower, the step after the one that placed it, whatever its kind, an
+// arrival or a circle too), a depth-first push or backtrack, a move of the
 // wall follower. So no lane has expanded more cells than race time has
 // passed. The other steps (the start, a new round, the meeting, an arrival
 // after a take, the loop elimination's passes) ride along with the unit
