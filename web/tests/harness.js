@@ -15,6 +15,7 @@
 // before they leave). Each viewport runs the body once, on a fresh page.
 
 import { after, before, test } from 'node:test';
+import { existsSync } from 'node:fs';
 import { mkdir, mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
@@ -117,4 +118,10 @@ export function pageTest(name, body, { viewports = [desktop], intercept = true, 
       });
     }
   });
+}
+
+// Whether the served folder holds `file` (a test of a part the page does
+// not have yet skips itself with it).
+export function siteHas(file) {
+  return existsSync(path.join(siteFolder(), file));
 }
