@@ -88,7 +88,7 @@ export function forgetCells() {
 // Composes the picture from the engine's map and shows it.
 export function compose() {
   const maze = parts.engine.document;
-  parts.view.compose(cells(), maze.columns(), maze.rows(), $('canvas-box'), wallTexture(),
+  parts.view.compose(cells(), maze.columns(), maze.rows(), $('maze-area'), wallTexture(),
                      pathwayTexture());
   parts.view.showRegion = state.settings.region === 'search';
   render();
