@@ -10,7 +10,7 @@ import { existsSync, mkdtempSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { desktop, newPage, pageTest, phone, siteHas } from './harness.js';
+import { desktop, newPage, pageTest, phone } from './harness.js';
 
 const repository = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 
@@ -38,9 +38,11 @@ async function cellPoint(page, x, y) {
 const canvasData = (page, key) => page.$eval('#maze', (e, k) => e.dataset[k], key);
 const statusText = (page) => page.$eval('#status', (e) => e.dataset.message ?? '');
 
-async function waitForWalk(page, walk = 'arrived') {
-  await page.waitForFunction((w) => document.querySelector('#maze').dataset.walk === w,
-                             { timeout: 60000 }, walk);
+// Waits until the walk is in one of `walks`: the search has run once it
+// walks.
+async function waitForWalk(page, walks = ['arrived']) {
+  await page.waitForFunction((w) => w.includes(document.querySelector('#maze').dataset.walk),
+                             { timeout: 60000 }, walks);
 }
 
 // The fastest walk the program settings allow, so that a test waits little.
@@ -67,152 +69,153 @@ async function openNativeMaze(page, ...generateArgs) {
   return file;
 }
 
-if (siteHas('js/maze-view.js')) {
-  pageTest('walls are drawn by dragging and undone and redone', async ({ page, open, shot }) => {
-    await open();
-    assert.equal(await canvasData(page, 'walls'), '0', 'the page starts with an empty maze');
-    await page.mouse.move(...await cellPoint(page, 3, 0));
-    await page.mouse.down();
-    for (let y = 1; y <= 5; ++y)
-      await page.mouse.move(...await cellPoint(page, 3, y));
-    await page.mouse.up();
-    assert.equal(await canvasData(page, 'walls'), '6', 'the stroke walls every cell it crossed');
-    assert.equal(await page.$eval('#undo', (e) => e.textContent), 'Undo stroke');
-    await shot('drawn');
-    await page.click('#undo');
-    assert.equal(await canvasData(page, 'walls'), '0');
-    await page.click('#redo');
-    assert.equal(await canvasData(page, 'walls'), '6');
-    // A press on a wall starts a stroke that erases.
-    await page.mouse.click(...await cellPoint(page, 3, 2));
-    assert.equal(await canvasData(page, 'walls'), '5');
-  }, { viewports: [phone, desktop] });
+pageTest('walls are drawn by dragging and undone and redone', async ({ page, open, shot }) => {
+  await open();
+  assert.equal(await canvasData(page, 'walls'), '0', 'the page starts with an empty maze');
+  await page.mouse.move(...await cellPoint(page, 3, 0));
+  await page.mouse.down();
+  for (let y = 1; y <= 5; ++y)
+    await page.mouse.move(...await cellPoint(page, 3, y));
+  await page.mouse.up();
+  assert.equal(await canvasData(page, 'walls'), '6', 'the stroke walls every cell it crossed');
+  assert.equal(await page.$eval('#undo', (e) => e.textContent), 'Undo stroke');
+  await shot('drawn');
+  await page.click('#undo');
+  assert.equal(await canvasData(page, 'walls'), '0');
+  await page.click('#redo');
+  assert.equal(await canvasData(page, 'walls'), '6');
+  // A press on a wall starts a stroke that erases.
+  await page.mouse.click(...await cellPoint(page, 3, 2));
+  assert.equal(await canvasData(page, 'walls'), '5');
+}, { viewports: [phone, desktop] });
 
-  pageTest('the keyboard draws walls and places the ends', async ({ page, open, shot }) => {
-    await open();
-    await fastestWalk(page);
-    await page.focus('#maze');
-    // The first key shows the focus cell; the next ones act.
+pageTest('the keyboard draws walls and places the ends', async ({ page, open, shot }) => {
+  await open();
+  await fastestWalk(page);
+  await page.focus('#maze');
+  // The first key shows the focus cell; the next ones act.
+  await page.keyboard.press('ArrowRight');
+  await page.keyboard.press('ArrowRight');
+  await page.keyboard.press(' ');
+  assert.equal(await canvasData(page, 'walls'), '1');
+  assert.match(await page.$eval('#focus-cell', (e) => e.textContent), /wall at column 1, row 0/);
+  await page.keyboard.press('ArrowDown');
+  await page.keyboard.press('s');
+  for (let i = 0; i < 3; ++i)
     await page.keyboard.press('ArrowRight');
-    await page.keyboard.press('ArrowRight');
-    await page.keyboard.press(' ');
-    assert.equal(await canvasData(page, 'walls'), '1');
-    assert.match(await page.$eval('#focus-cell', (e) => e.textContent), /wall at column 1, row 0/);
-    await page.keyboard.press('ArrowDown');
-    await page.keyboard.press('s');
-    for (let i = 0; i < 3; ++i)
-      await page.keyboard.press('ArrowRight');
-    await page.keyboard.press('d');
-    await waitForWalk(page);
-    assert.equal(await canvasData(page, 'start'), '1,1');
-    assert.equal(await canvasData(page, 'destination'), '4,1');
-    assert.equal(await statusText(page), 'The path length to the destination = 3');
-    await shot('walked');
-  });
+  await page.keyboard.press('d');
+  await waitForWalk(page);
+  assert.equal(await canvasData(page, 'start'), '1,1');
+  assert.equal(await canvasData(page, 'destination'), '4,1');
+  assert.equal(await statusText(page), 'The path length to the destination = 3');
+  await shot('walked');
+});
 
-  pageTest('a maze file opens and saves in the desktop writer\'s bytes', async ({ page, open }) => {
-    await open();
-    const file = await openNativeMaze(page, '--algorithm', 'prim', '--size', '25x17', '--seed',
-                                      '7');
-    assert.equal(await canvasData(page, 'columns'), '25');
-    // The download's bytes, taken as the page hands them to the browser.
-    await page.evaluate(() => {
-      const make = URL.createObjectURL;
-      URL.createObjectURL = (blob) => {
-        window.savedBlob = blob;
-        return make(blob);
-      };
-    });
-    await page.click('#save');
-    const saved = await page.evaluate(async () => [...new Uint8Array(
-      await window.savedBlob.arrayBuffer())]);
-    assert.deepEqual(Buffer.from(saved), readFileSync(file), 'the same bytes as File > Save');
+pageTest('a maze file opens and saves in the desktop writer\'s bytes', async ({ page, open }) => {
+  await open();
+  const file = await openNativeMaze(page, '--algorithm', 'prim', '--size', '25x17', '--seed',
+                                    '7');
+  assert.equal(await canvasData(page, 'columns'), '25');
+  // The download's bytes, taken as the page hands them to the browser.
+  await page.evaluate(() => {
+    const make = URL.createObjectURL;
+    URL.createObjectURL = (blob) => {
+      window.savedBlob = blob;
+      return make(blob);
+    };
   });
+  await page.click('#save');
+  const saved = await page.evaluate(async () => [...new Uint8Array(
+    await window.savedBlob.arrayBuffer())]);
+  assert.deepEqual(Buffer.from(saved), readFileSync(file), 'the same bytes as File > Save');
+});
 
-  // Every search in both regions, from the top left to the far corner of
-  // the region or the maze: the page's message is the command line's.
-  pageTest('every search walks its path to the end', async ({ page, open }) => {
-    await open();
-    await fastestWalk(page);
-    const file = await openNativeMaze(page, '--algorithm', 'backtracker', '--size', '25x17',
-                                      '--seed', '3', '--openings', '20');
-    const searches = await page.$$eval('#algorithm option', (all) => all.map((o) => o.value));
-    assert.equal(searches.length, 7);
-    for (const region of ['search', 'whole']) {
-      const destination = region === 'search' ? [20, 12] : [24, 16];
-      for (const algorithm of searches) {
-        await page.select('#algorithm', algorithm);
-        await page.select('#region', region);
-        await page.evaluate(() => document.querySelector('#maze').dataset.walk = '');
-        await page.mouse.click(...await cellPoint(page, 0, 0));
-        await page.mouse.click(...await cellPoint(page, ...destination));
-        await waitForWalk(page);
-        const expected = cli('solve', file, '--from', '0,0', '--to', destination.join(','),
-                             '--algorithm', algorithm, '--region', region).split('\n')[0];
-        assert.equal(await statusText(page), expected, `${algorithm} in the ${region} region`);
-      }
+// Every search in both regions, from the top left to the far corner of
+// the region or the maze: the page's message is the command line's.
+pageTest('every search walks its path to the end', async ({ page, open }) => {
+  await open();
+  await fastestWalk(page);
+  const file = await openNativeMaze(page, '--algorithm', 'backtracker', '--size', '25x17',
+                                    '--seed', '3', '--openings', '20');
+  const searches = await page.$$eval('#algorithm option', (all) => all.map((o) => o.value));
+  assert.equal(searches.length, 7);
+  for (const region of ['search', 'whole']) {
+    const destination = region === 'search' ? [20, 12] : [24, 16];
+    for (const algorithm of searches) {
+      await page.select('#algorithm', algorithm);
+      await page.select('#region', region);
+      await page.evaluate(() => document.querySelector('#maze').dataset.walk = '');
+      await page.mouse.click(...await cellPoint(page, 0, 0));
+      await page.mouse.click(...await cellPoint(page, ...destination));
+      await waitForWalk(page);
+      const expected = cli('solve', file, '--from', '0,0', '--to', destination.join(','),
+                           '--algorithm', algorithm, '--region', region).split('\n')[0];
+      assert.equal(await statusText(page), expected, `${algorithm} in the ${region} region`);
     }
-  });
+  }
+});
 
-  pageTest('a shared link opens the same maze and search', async ({ page, open, shot }) => {
-    await open();
-    await fastestWalk(page);
-    await openNativeMaze(page, '--algorithm', 'division', '--size', '30x20', '--seed', '11');
-    await page.select('#algorithm', 'greedy-best-first');
-    await page.select('#region', 'whole');
-    await page.mouse.click(...await cellPoint(page, 0, 0));
-    await page.mouse.click(...await cellPoint(page, 28, 18));
-    await waitForWalk(page);
-    const message = await statusText(page);
-    const walls = await canvasData(page, 'walls');
-    await page.waitForFunction(() => document.querySelector('#share-link').value.includes('#maze='));
-    const link = await page.$eval('#share-link', (e) => e.value);
-    assert.ok(link.length < 8000, 'the link is short enough to send');
+pageTest('a shared link opens the same maze and search', async ({ page, open, shot }) => {
+  await open();
+  await fastestWalk(page);
+  await openNativeMaze(page, '--algorithm', 'division', '--size', '30x20', '--seed', '11');
+  await page.select('#algorithm', 'greedy-best-first');
+  await page.select('#region', 'whole');
+  await page.mouse.click(...await cellPoint(page, 0, 0));
+  await page.mouse.click(...await cellPoint(page, 28, 18));
+  await waitForWalk(page);
+  const message = await statusText(page);
+  const walls = await canvasData(page, 'walls');
+  await page.waitForFunction(() => document.querySelector('#share-link').value.includes('#maze='));
+  const link = await page.$eval('#share-link', (e) => e.value);
+  assert.ok(link.length < 8000, 'the link is short enough to send');
 
-    const other = await newPage(phone, { label: 'shared link' });
-    try {
-      await other.open(link.slice(link.indexOf('/', 'http://'.length)));
-      await waitForWalk(other.page);
-      assert.equal(await canvasData(other.page, 'walls'), walls);
-      assert.equal(await canvasData(other.page, 'start'), '0,0');
-      assert.equal(await canvasData(other.page, 'destination'), '28,18');
-      assert.equal(await other.page.$eval('#algorithm', (e) => e.value), 'greedy-best-first');
-      assert.equal(await other.page.$eval('#region', (e) => e.value), 'whole');
-      assert.equal(await statusText(other.page), message);
-      await other.shot('opened');
-      assert.deepEqual(other.problems(), []);
-    } finally {
-      await other.context.close();
-    }
-    await shot('sharing');
-  });
+  const other = await newPage(phone, { label: 'shared link' });
+  try {
+    await other.open(link.slice(link.indexOf('/', 'http://'.length)));
+    // At the program's own speed: the search has run once the creature walks.
+    await waitForWalk(other.page, ['walking', 'arrived']);
+    assert.equal(await canvasData(other.page, 'walls'), walls);
+    assert.equal(await canvasData(other.page, 'start'), '0,0');
+    assert.equal(await canvasData(other.page, 'destination'), '28,18');
+    assert.equal(await other.page.$eval('#algorithm', (e) => e.value), 'greedy-best-first');
+    assert.equal(await other.page.$eval('#region', (e) => e.value), 'whole');
+    assert.equal(await statusText(other.page), message);
+    await other.shot('opened');
+    assert.deepEqual(other.problems(), []);
+  } finally {
+    await other.context.close();
+  }
+  await shot('sharing');
+});
 
-  pageTest('a maze too large for a link says so', async ({ page, open }) => {
-    await open();
-    await page.click('#generate-panel summary');
-    await page.select('#generate-algorithm', 'walls');
-    for (const [id, value] of [['#generate-columns', '400'], ['#generate-rows', '400']]) {
-      await page.$eval(id, (e, v) => { e.value = v; }, value);
-    }
-    await page.click('#generate');
-    await page.waitForFunction(() => document.querySelector('#share-note').textContent !== '');
-    assert.match(await page.$eval('#share-note', (e) => e.textContent), /too large for a link/);
-    assert.equal(await page.$eval('#copy-link', (e) => e.disabled), true);
-  });
+pageTest('a maze too large for a link says so', async ({ page, open }) => {
+  await open();
+  await page.click('#generate-panel summary');
+  // Opening the panel offers the maze's size (its toggle event comes a task later).
+  await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 50)));
+  await page.select('#generate-algorithm', 'walls');
+  for (const [id, value] of [['#generate-columns', '400'], ['#generate-rows', '400']]) {
+    await page.$eval(id, (e, v) => { e.value = v; }, value);
+  }
+  await page.click('#generate');
+  await page.waitForFunction(() => document.querySelector('#share-note').textContent !== '');
+  assert.match(await page.$eval('#share-note', (e) => e.textContent), /too large for a link/);
+  assert.equal(await page.$eval('#copy-link', (e) => e.disabled), true);
+});
 
-  pageTest('the page speaks German', async ({ page, open, shot }) => {
-    await open();
-    await page.select('#language', 'de');
-    await page.waitForFunction(() => document.documentElement.lang === 'de');
-    assert.equal(await page.$eval('#new', (e) => e.textContent), 'Neu');
-    assert.equal(await page.$eval('#mode-editor + span', (e) => e.textContent), 'Karteneditor');
-    await fastestWalk(page);
-    await page.click('#mode-path');
-    assert.equal(await statusText(page), 'Bitte die Startposition wählen.');
-    await page.mouse.click(...await cellPoint(page, 0, 0));
-    await page.mouse.click(...await cellPoint(page, 5, 3));
-    await waitForWalk(page);
-    assert.match(await statusText(page), /^Die Weglänge bis zum Ziel = \d+$/);
-    await shot('deutsch');
-  }, { viewports: [phone, desktop] });
-}
+pageTest('the page speaks German', async ({ page, open, shot }) => {
+  await open();
+  await page.select('#language', 'de');
+  await page.waitForFunction(() => document.documentElement.lang === 'de');
+  assert.equal(await page.$eval('#new', (e) => e.textContent), 'Neu');
+  assert.equal(await page.$eval('#mode-editor + span', (e) => e.textContent), 'Karteneditor');
+  await fastestWalk(page);
+  await page.click('#mode-path');
+  assert.equal(await statusText(page), 'Bitte die Startposition wählen.');
+  await page.mouse.click(...await cellPoint(page, 0, 0));
+  await page.mouse.click(...await cellPoint(page, 5, 3));
+  await waitForWalk(page);
+  assert.match(await statusText(page), /^Die Weglänge bis zum Ziel = \d+$/);
+  await shot('deutsch');
+}, { viewports: [phone, desktop] });

@@ -12,6 +12,7 @@ import { fillExamples, fillTextures, generateMaze, newMaze, openExample, openMaz
   from './maze-commands.js';
 import { attachEditing } from './maze-editing.js';
 import { startEngine } from './maze-engine.js';
+import { registerOffline } from './offline.js';
 import { copyLink, openAddress, updateAddress } from './maze-sharing.js';
 import { $, announce, cells, compose, describeMaze, emit, on, parts, pathwayTexture, render,
          setMode, state, wallTexture } from './maze-state.js';
@@ -195,6 +196,7 @@ async function start() {
   if (location.hash)
     openAddress(location.hash);
   document.documentElement.dataset.ready = 'true';
+  registerOffline();
 }
 
 start().catch((error) => {
