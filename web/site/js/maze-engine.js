@@ -4,6 +4,8 @@
 // and the search whose path the creature walks, run in the engine's worker.
 // Cells come from the engine as [x, y] and go to the page as {x, y}.
 
+import { loadEngine } from './engine-client.js';
+
 const point = ([x, y]) => ({ x, y });
 
 function adapt(client, document) {
@@ -30,16 +32,8 @@ function adapt(client, document) {
   };
 }
 
-// Starts the engine with the program's first maze, 32 x 32 pathways. Until
-// the engine's module is part of the page, a stand-in takes its place.
+// Starts the engine with the program's first maze, 32 x 32 pathways.
 export async function startEngine() {
-  let client;
-  try {
-    const { loadEngine } = await import('./engine-client.js');
-    client = await loadEngine();
-  } catch {
-    const { standInEngine } = await import('./maze-stand-in.js');
-    client = standInEngine();
-  }
+  const client = await loadEngine();
   return adapt(client, client.newDocument(32, 32));
 }
