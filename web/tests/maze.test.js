@@ -12,6 +12,11 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { desktop, newPage, pageTest, phone } from './harness.js';
 
+// The pages are watched, not intercepted: with interception on, a file that
+// both the page and the engine's worker load is now and then never answered
+// and the page never gets ready. Requests elsewhere still fail the test.
+const kWatched = { intercept: false };
+
 const repository = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 
 // The native command line, whose writer is the desktop's File > Save.
@@ -87,7 +92,7 @@ pageTest('walls are drawn by dragging and undone and redone', async ({ page, ope
   // A press on a wall starts a stroke that erases.
   await page.mouse.click(...await cellPoint(page, 3, 2));
   assert.equal(await canvasData(page, 'walls'), '5');
-}, { viewports: [phone, desktop] });
+}, { viewports: [phone, desktop], ...kWatched });
 
 pageTest('the keyboard draws walls and places the ends', async ({ page, open, shot }) => {
   await open();
@@ -109,7 +114,7 @@ pageTest('the keyboard draws walls and places the ends', async ({ page, open, sh
   assert.equal(await canvasData(page, 'destination'), '4,1');
   assert.equal(await statusText(page), 'The path length to the destination = 3');
   await shot('walked');
-});
+}, kWatched);
 
 pageTest('a maze file opens and saves in the desktop writer\'s bytes', async ({ page, open }) => {
   await open();
@@ -128,7 +133,7 @@ pageTest('a maze file opens and saves in the desktop writer\'s bytes', async ({ 
   const saved = await page.evaluate(async () => [...new Uint8Array(
     await window.savedBlob.arrayBuffer())]);
   assert.deepEqual(Buffer.from(saved), readFileSync(file), 'the same bytes as File > Save');
-});
+}, kWatched);
 
 // Every search in both regions, from the top left to the far corner of
 // the region or the maze: the page's message is the command line's.
@@ -153,7 +158,7 @@ pageTest('every search walks its path to the end', async ({ page, open }) => {
       assert.equal(await statusText(page), expected, `${algorithm} in the ${region} region`);
     }
   }
-});
+}, kWatched);
 
 pageTest('a shared link opens the same maze and search', async ({ page, open, shot }) => {
   await open();
@@ -170,7 +175,7 @@ pageTest('a shared link opens the same maze and search', async ({ page, open, sh
   const link = await page.$eval('#share-link', (e) => e.value);
   assert.ok(link.length < 8000, 'the link is short enough to send');
 
-  const other = await newPage(phone, { label: 'shared link' });
+  const other = await newPage(phone, { label: 'shared link', ...kWatched });
   try {
     await other.open(link.slice(link.indexOf('/', 'http://'.length)));
     // At the program's own speed: the search has run once the creature walks.
@@ -187,7 +192,7 @@ pageTest('a shared link opens the same maze and search', async ({ page, open, sh
     await other.context.close();
   }
   await shot('sharing');
-});
+}, kWatched);
 
 pageTest('a maze too large for a link says so', async ({ page, open }) => {
   await open();
@@ -202,7 +207,7 @@ pageTest('a maze too large for a link says so', async ({ page, open }) => {
   await page.waitForFunction(() => document.querySelector('#share-note').textContent !== '');
   assert.match(await page.$eval('#share-note', (e) => e.textContent), /too large for a link/);
   assert.equal(await page.$eval('#copy-link', (e) => e.disabled), true);
-});
+}, kWatched);
 
 pageTest('the page speaks German', async ({ page, open, shot }) => {
   await open();
@@ -218,4 +223,4 @@ pageTest('the page speaks German', async ({ page, open, shot }) => {
   await waitForWalk(page);
   assert.match(await statusText(page), /^Die Weglänge bis zum Ziel = \d+$/);
   await shot('deutsch');
-}, { viewports: [phone, desktop] });
+}, { viewports: [phone, desktop], ...kWatched });
