@@ -6,11 +6,12 @@
 // numbered trail's lines first when one of them is the program's own
 // search. The list's text is what a screen reader reads for it.
 import { tr } from "./i18n.js";
-import { STYLE, TRAIL, css, trailWidths } from "./inspector-style.js";
+import { STYLE, TRAIL, css, pictureFont, trailWidths } from "./inspector-style.js";
 import { DESCRIPTORS, SEARCH_TEXTS, TRAIL_LEGEND, programSearch } from "./words-search.js";
 import { drawLine, ring } from "./inspector-trail.js";
 
-// A marks swatch: its colour and kind (cell, ring, line, dashed line).
+// A marks swatch: its colour and kind (cell, ring, heading, meeting, line,
+// dashed line, dot).
 const SWATCHES = {
     frontier: [STYLE.frontier, "cell"],
     closed: [STYLE.closed, "cell"],
@@ -18,12 +19,19 @@ const SWATCHES = {
     "closed-back": [STYLE.closedBack, "cell"],
     visited: [STYLE.visited, "cell"],
     current: [[255, 255, 255], "ring"],
-    meeting: [STYLE.meeting, "ring"],
+    heading: [[255, 255, 255], "heading"],
+    meeting: [STYLE.meeting, "meeting"],
     before: [STYLE.before, "dashed"],
     path: [STYLE.path, "line"],
+    start: [STYLE.start, "dot"],
+    destination: [STYLE.destination, "dot"],
 };
 
-function swatchCanvas(side, art, draw) {
+// How a picture drew its cells: the textures, the sprites on the ends, the
+// values in the cells, and a cell's side in pixels.
+export const FULL_SCALE = { cell: 30, textured: true, sprites: true, numbers: true };
+
+function swatchCanvas(side, art, textured, draw) {
     const canvas = document.createElement("canvas");
     canvas.width = 2 * side;
     canvas.height = side;
@@ -31,7 +39,7 @@ function swatchCanvas(side, art, draw) {
     const context = canvas.getContext("2d");
     context.imageSmoothingEnabled = false;
     for (let half = 0; half < 2; ++half)
-        if (art.pathway) context.drawImage(art.pathway, half * side, 0, side, side);
+        if (art.pathway && textured) context.drawImage(art.pathway, half * side, 0, side, side);
         else {
             context.fillStyle = css(STYLE.pathway);
             context.fillRect(half * side, 0, side, side);
@@ -40,22 +48,49 @@ function swatchCanvas(side, art, draw) {
     return canvas;
 }
 
-function marksSwatch(side, art, colour, kind) {
-    return swatchCanvas(side, art, (context) => {
+// A swatch drawn as a picture at `scale` draws it: rings and lines in
+// proportion to a textured cell, the swatch's; the picture's own where flat.
+function marksSwatch(side, art, scale, colour, kind) {
+    return swatchCanvas(side, art, scale.textured, (context) => {
+        const drawn = scale.textured ? side : scale.cell;
+        const ringSide = scale.textured ? side : Math.max(drawn, 7);
+        const x = side - ringSide / 2;
+        const y = side / 2 - ringSide / 2;
+        const ringOf = (width, fill) => {
+            context.lineWidth = width + 2;
+            context.strokeStyle = "#000";
+            context.strokeRect(x + width, y + width, ringSide - 2 * width, ringSide - 2 * width);
+            context.lineWidth = width;
+            context.strokeStyle = fill;
+            context.strokeRect(x + width, y + width, ringSide - 2 * width, ringSide - 2 * width);
+        };
         if (kind === "cell") {
             context.fillStyle = css(colour);
             context.fillRect(0, 0, 2 * side, side);
-        } else if (kind === "ring") {
-            const width = Math.max(1, Math.floor(side / 12));
-            context.lineWidth = width + 2;
-            context.strokeStyle = "#000";
-            context.strokeRect(side / 2 + width, width, side - 2 * width, side - 2 * width);
-            context.lineWidth = width;
-            context.strokeStyle = css(colour);
-            context.strokeRect(side / 2 + width, width, side - 2 * width, side - 2 * width);
+        } else if (kind === "ring" || kind === "heading") {
+            ringOf(Math.max(1, drawn / 12), css(colour));
+            if (kind === "heading") {
+                context.beginPath();
+                context.moveTo(side + drawn * 0.4, side / 2);
+                context.lineTo(side, side / 2 + drawn * 0.25);
+                context.lineTo(side, side / 2 - drawn * 0.25);
+                context.closePath();
+                context.fillStyle = "#fff";
+                context.fill();
+                context.lineWidth = 1;
+                context.strokeStyle = "#000";
+                context.stroke();
+            }
+        } else if (kind === "meeting") {
+            ringOf(Math.max(2, drawn / 6), css(colour));
+        } else if (kind === "dot") {
+            context.fillStyle = css(colour);
+            context.beginPath();
+            context.arc(side, side / 2, Math.max(2, scale.cell), 0, 2 * Math.PI);
+            context.fill();
         } else {
             context.strokeStyle = css(colour);
-            context.lineWidth = kind === "line" ? Math.max(2, Math.floor(side / 5)) : Math.max(1, Math.floor(side / 10));
+            context.lineWidth = kind === "line" ? Math.max(1.5, drawn / 5) : Math.max(1, drawn / 10);
             context.setLineDash(kind === "line" ? [] : [3 * context.lineWidth, 2 * context.lineWidth]);
             context.beginPath();
             context.moveTo(0, side / 2);
@@ -65,13 +100,27 @@ function marksSwatch(side, art, colour, kind) {
     });
 }
 
-function trailSwatch(side, art, swatch) {
+function trailSwatch(side, art, swatch, numbers) {
     const w = trailWidths(side);
-    return swatchCanvas(side, art, (context) => {
+    return swatchCanvas(side, art, true, (context) => {
         switch (swatch) {
             case "stack":
                 context.fillStyle = css(TRAIL.trail);
                 context.fillRect(0, 0, 2 * side, side);
+                if (numbers) {
+                    // 1 and 2 at each cell's bottom right, as the trail numbers its cells.
+                    context.font = pictureFont(Math.max(9, Math.floor(side / 2)), true);
+                    context.textAlign = "right";
+                    context.lineJoin = "round";
+                    context.lineWidth = Math.max(2, side / 10);
+                    const inset = Math.max(1, Math.floor(side / 15));
+                    for (const n of [1, 2]) {
+                        context.strokeStyle = "#fff";
+                        context.strokeText(String(n), n * side - inset, side - inset - 1);
+                        context.fillStyle = "#000";
+                        context.fillText(String(n), n * side - inset, side - inset - 1);
+                    }
+                }
                 break;
             case "abandoned": {
                 context.fillStyle = css(TRAIL.abandoned);
@@ -96,40 +145,74 @@ function trailSwatch(side, art, swatch) {
     });
 }
 
-// Fills the list `element` with the legend of `searches` (settings), on
-// swatches of `side` pixels.
-export function fillLegend(element, searches, art, side = 22) {
+// The legend's rows (a swatch or none, and words) for `searches`, each
+// {settings, scale}: the trail's lines and the others' marks, each part
+// under its searches' names when both show, what the numbers mean where
+// one search writes them, and the rule the counts keep.
+function legendRows(searches, art, side) {
     const rows = [];
     const marked = [];
-    let trail = false;
-    for (const settings of searches) {
-        if (programSearch(settings)) trail = true;
-        else if (!marked.includes(settings.algorithm)) marked.push(settings.algorithm);
-    }
-    if (trail) for (const line of TRAIL_LEGEND) rows.push({ swatch: trailSwatch(side, art, line.swatch), text: tr("ReplayPicture", line.text) });
-    // One row per colour and kind; the searches' words for it joined.
-    const entries = [];
-    for (const algorithm of marked)
-        for (const line of SEARCH_TEXTS[algorithm].legend) {
-            const text = tr("ReplayPicture", line.text);
-            const same = entries.find((e) => e.swatch === SWATCHES[line.swatch]);
-            if (!same) entries.push({ swatch: SWATCHES[line.swatch], text });
-            else if (!same.text.split(" / ").includes(text)) same.text += ` / ${text}`;
+    let trail = null;
+    let marksScale = null;
+    for (const { settings, scale = FULL_SCALE } of searches) {
+        if (programSearch(settings)) trail = trail || scale;
+        else if (!marked.includes(settings.algorithm)) {
+            marksScale = marksScale || scale;
+            marked.push(settings.algorithm);
         }
-    for (const e of entries) rows.push({ swatch: marksSwatch(side, art, ...e.swatch), text: e.text });
-    // The numbers mean one thing only for a single search, and the trail numbers its own cells.
-    const numbers = !trail && marked.length === 1 ? SEARCH_TEXTS[marked[0]].numbers : null;
-    if (numbers) rows.push({ swatch: null, text: tr("ReplayPicture", numbers) });
+    }
+    const heading = (algorithms) => rows.push({ swatch: null, text: algorithms.map((a) => tr("ReplayDescription", SEARCH_TEXTS[a].name)).join(", "), bold: true });
+    const both = trail && marked.length > 0;
+    if (both) heading(["depth-first"]);
+    if (trail)
+        for (const line of TRAIL_LEGEND) {
+            // Without its numbers a cell of the stack is only that.
+            const text = line.swatch === "stack" && !trail.numbers ? tr("ReplayPicture", "on the stack") : tr("ReplayPicture", line.text);
+            rows.push({ swatch: trailSwatch(side, art, line.swatch, trail.numbers), text });
+        }
+    if (both) heading(marked);
+    if (marked.length) {
+        const scale = marksScale;
+        // One row per colour and kind; the searches' words for it joined.
+        const entries = [];
+        for (const algorithm of marked)
+            for (const line of SEARCH_TEXTS[algorithm].legend) {
+                // Cells too small for the wedge show only where the walker stands.
+                const small = line.swatch === "heading" && !scale.sprites;
+                const swatch = SWATCHES[small ? "current" : line.swatch];
+                const text = small ? tr("ReplayPicture", "current cell") : tr("ReplayPicture", line.text);
+                const same = entries.find((e) => e.swatch === swatch);
+                if (!same) entries.push({ swatch, text });
+                else if (!same.text.split(" / ").includes(text)) same.text += ` / ${text}`;
+            }
+        // Where the sprites do not fit, the ends are dots of their own colours.
+        if (!scale.sprites) {
+            entries.push({ swatch: SWATCHES.start, text: tr("ReplayPicture", "start") });
+            entries.push({ swatch: SWATCHES.destination, text: tr("ReplayPicture", "destination") });
+        }
+        for (const e of entries) rows.push({ swatch: marksSwatch(side, art, scale, ...e.swatch), text: e.text });
+        // The numbers mean one thing only for a single search, named where the cells show them.
+        const numbers = !trail && marked.length === 1 && scale.numbers ? SEARCH_TEXTS[marked[0]].numbers : null;
+        if (numbers) rows.push({ swatch: null, text: tr("ReplayPicture", numbers) });
+    }
     // The rule the counts keep, where they name cells expanded: a race's
     // panes all do, the inspector's every search but the program's own
     // (counted by its stack) and the wall follower (counted by its moves).
-    const single = searches.length === 1 ? searches[0] : null;
+    const single = searches.length === 1 ? searches[0].settings : null;
     if (!single || !(programSearch(single) || DESCRIPTORS[single.algorithm].frontier === "none"))
         rows.push({ swatch: null, text: tr("ReplayPicture", "Cells expanded: each counts at the step that works on it, none at the first step") });
+    return rows;
+}
+
+// Fills the list `element` with the legend of `searches` ({settings,
+// scale}, the scale as its picture drew it), on swatches of `side` pixels;
+// gives the rows' words, for the picture's text alternative.
+export function fillLegend(element, searches, art, side = 22) {
+    const rows = legendRows(searches, art, side);
     element.replaceChildren(
-        ...rows.map(({ swatch, text }) => {
+        ...rows.map(({ swatch, text, bold }) => {
             const item = document.createElement("li");
-            const words = document.createElement("span");
+            const words = document.createElement(bold ? "strong" : "span");
             words.textContent = text;
             if (swatch) item.append(swatch);
             item.append(words);

@@ -61,6 +61,7 @@ export function choiceRow(
     busy.setAttribute("aria-live", "polite");
     row.append(busy);
     const changed = [];
+    let saved = null; // the depth-first boxes while another search is chosen
     for (const control of [algorithm, order, loops, region]) control.addEventListener("change", () => changed.forEach((f) => f()));
 
     const part = {
@@ -120,9 +121,17 @@ export function choiceRow(
             if (settings.region) region.value = settings.region;
             order.checked = settings.distanceOrder !== false;
             loops.checked = settings.loopElimination !== false;
+            saved = null;
+            order.disabled = loops.disabled = false;
         },
+        // The depth-first boxes, for the searches they apply to; for the others
+        // unticked and greyed out, and ticked as before when depth-first is
+        // chosen again.
         enableChecks(on) {
+            if (!on && !order.disabled) saved = [order.checked, loops.checked];
+            if (on && order.disabled && saved) [order.checked, loops.checked] = saved;
             order.disabled = loops.disabled = !on;
+            if (!on) order.checked = loops.checked = false;
         },
         busy(text) {
             busy.textContent = text;

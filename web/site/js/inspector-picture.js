@@ -92,7 +92,8 @@ function renderMarks(canvas, shot, art, width, height) {
     const mark = (x, y) => (x < area.columns && y < area.rows ? shot.marks[y * area.columns + x] : 0);
     const context = canvas.getContext("2d");
     let s;
-    if (side >= TEXTURE_SIDE && art.wall) {
+    const textured = side >= TEXTURE_SIDE && Boolean(art.wall);
+    if (textured) {
         s = side;
         canvas.width = columns * s;
         canvas.height = rows * s;
@@ -161,7 +162,8 @@ function renderMarks(canvas, shot, art, width, height) {
         polyline(context, shot.path, s);
     }
     const ringWidth = Math.max(1, s / 12);
-    if (shot.meeting) for (const cell of shot.meeting) ringAt(context, cell, s, css(STYLE.meeting), ringWidth);
+    // The ring where the sides met is wider than the current cell's, so the two read apart.
+    if (shot.meeting) for (const cell of shot.meeting) ringAt(context, cell, s, css(STYLE.meeting), Math.max(2, s / 6));
     const sprite = (picture, cell, flat) => {
         if (s >= TEXTURE_SIDE) return drawSprite(context, picture, cell, s);
         context.fillStyle = css(flat);
@@ -192,16 +194,21 @@ function renderMarks(canvas, shot, art, width, height) {
             context.stroke();
         }
     }
-    return s;
+    return { cell: s, textured, numbers: textured && s >= TEXT_SIDE && shot.values.depth.length > 0 };
 }
 
 // Draws `shot` into `canvas`, as large as fits in `width` x `height` device
-// pixels. Returns {cell, trail}: the side of a cell in pixels (below 1 when
-// scaled down) and whether it drew the numbered trail.
+// pixels. Returns {cell, trail, scale}: the side of a cell in pixels (below
+// 1 when scaled down), whether it drew the numbered trail, and how it drew
+// the cells ({cell, textured, sprites, numbers}) for the legend.
 export function renderShot(canvas, shot, art, width, height) {
-    if (programSearch(shot.settings) && shot.area.columns > 0 && shot.area.rows > 0)
-        return { cell: renderTrail(canvas, shot, art, width, height), trail: true };
-    return { cell: renderMarks(canvas, shot, art, width, height), trail: false };
+    if (programSearch(shot.settings) && shot.area.columns > 0 && shot.area.rows > 0) {
+        const drawn = renderTrail(canvas, shot, art, width, height);
+        return { cell: drawn.cell, trail: true, scale: { cell: drawn.cell, textured: true, sprites: true, numbers: drawn.numbers } };
+    }
+    const drawn = renderMarks(canvas, shot, art, width, height);
+    const sprites = drawn.cell >= TEXTURE_SIDE;
+    return { cell: drawn.cell, trail: false, scale: { cell: drawn.cell, textured: drawn.textured, sprites, numbers: drawn.numbers } };
 }
 
 // The cell under the point (x, y) in the picture's pixels; null beyond it.

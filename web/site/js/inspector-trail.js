@@ -104,7 +104,8 @@ export function drawSprite(context, sprite, at, cell) {
 }
 
 // Draws `shot` (see inspector-picture.js) into `canvas`, as large as fits
-// in `width` x `height` device pixels; returns the cell side.
+// in `width` x `height` device pixels; returns the cell side and whether the
+// numbers fitted.
 export function renderTrail(canvas, shot, art, width, height) {
     const columns = shot.area.columns;
     const rows = shot.area.rows;
@@ -167,5 +168,5 @@ export function renderTrail(canvas, shot, art, width, height) {
             context.fillText(String(i), x, y);
         });
     }
-    return cell;
+    return { cell, numbers: size > 0 };
 }

@@ -91,12 +91,15 @@ export function openInspector(host, page, options = {}) {
             return;
         }
         const ratio = window.devicePixelRatio || 1;
+        const before = JSON.stringify(drawn?.scale);
         drawn = renderShot(canvas, shot, artOf(page), ...room());
+        // The legend draws its swatches as the picture drew its cells.
+        if (JSON.stringify(drawn.scale) !== before) updateLegend();
         canvas.style.width = `${canvas.width / ratio}px`;
     }
 
     function updateLegend() {
-        const lines = fillLegend(panel.legend, [settingsNow()], artOf(page));
+        const lines = fillLegend(panel.legend, [{ settings: run?.settings || settingsNow(), scale: drawn?.scale }], artOf(page));
         panel.legend.setAttribute("aria-label", tr("Inspector", "Legend"));
         canvas.setAttribute("aria-label", `${tr("Inspector", "Search picture")}. ${tr("Inspector", "Legend")}: ${lines.join("; ")}`);
     }

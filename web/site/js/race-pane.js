@@ -48,6 +48,8 @@ export class RacePane {
         this.index = index;
         this.run = null;
         this.step = -1;
+        // How the picture drew its cells, for the legend; undefined before any.
+        this.scale = undefined;
         this.facts = null;
         this.root = document.createElement("div");
         this.root.className = "orv-pane";
@@ -102,8 +104,14 @@ export class RacePane {
         this.opened.push(listener);
     }
 
+    // The depth-first boxes: unticked and greyed out for the searches they do
+    // not apply to, ticked as before when depth-first is chosen again.
     updateChecks() {
-        this.order.disabled = this.loops.disabled = !DESCRIPTORS[this.algorithm.value].ownSettings;
+        const on = DESCRIPTORS[this.algorithm.value].ownSettings;
+        if (!on && !this.order.disabled) this.saved = [this.order.checked, this.loops.checked];
+        if (on && this.order.disabled && this.saved) [this.order.checked, this.loops.checked] = this.saved;
+        this.order.disabled = this.loops.disabled = !on;
+        if (!on) this.order.checked = this.loops.checked = false;
     }
 
     // The search chosen, in `region`.
@@ -168,7 +176,7 @@ export class RacePane {
         this.step = shot ? shot.facts.index : -1;
         if (shot) {
             const ratio = window.devicePixelRatio || 1;
-            renderShot(this.canvas, shot, art, ...this.room());
+            this.scale = renderShot(this.canvas, shot, art, ...this.room()).scale;
             this.canvas.style.width = `${this.canvas.width / ratio}px`;
         } else this.canvas.width = this.canvas.height = 0;
         this.counts.textContent = paneCounts(this.run, this.facts, done, units);

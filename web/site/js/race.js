@@ -61,6 +61,7 @@ export function openRace(host, page) {
     let now = 0;
     let asked = 0;
     let races = 0;
+    let legendScales = "";
     const base = page.settings();
     const panes = DEFAULT_RACE.map((algorithm, index) => {
         const pane = new RacePane(panesBox, index, {
@@ -95,7 +96,7 @@ export function openRace(host, page) {
     const shown = () => panes.slice(0, paneCount);
 
     function updateLegend() {
-        fillLegend(legend, shown().map((pane) => pane.settings(region())), artOf(page), 20);
+        fillLegend(legend, shown().map((pane) => ({ settings: pane.settings(region()), scale: pane.scale })), artOf(page), 20);
         legend.setAttribute("aria-label", tr("RaceSearches", "Legend"));
     }
 
@@ -132,6 +133,12 @@ export function openRace(host, page) {
             const shot = lane.facts ? shotOf(pane.run, lane.facts, lane.marks, values[index]) : null;
             pane.show(shot, artOf(page), lane.done, race.units[index]);
         });
+        // The legend draws its swatches as the panes drew their cells.
+        const scales = JSON.stringify(shown().map((pane) => pane.scale));
+        if (scales !== legendScales) {
+            legendScales = scales;
+            updateLegend();
+        }
         time.textContent = arg(tr("RaceSearchesForm", "Step %L1 of %L2"), now, race.length);
         updateRanking();
     }

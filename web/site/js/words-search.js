@@ -40,7 +40,7 @@ export function programSearch(settings) {
 
 // A legend line: what its swatch shows, and its text (context ReplayPicture).
 // Swatches: frontier, closed, frontier-back, closed-back, visited, current,
-// meeting, before, path.
+// heading (the ring with the wall follower's wedge), meeting, before, path.
 const CURRENT = { swatch: "current", text: "current cell" };
 const PATH = { swatch: "path", text: "path found" };
 const OPEN_SET = [
@@ -177,7 +177,7 @@ export const SEARCH_TEXTS = {
         noPath: "no path: the start is walled in",
         legend: [
             { swatch: "visited", text: "stood on" },
-            { swatch: "current", text: "where it stands, facing the wedge" },
+            { swatch: "heading", text: "where it stands, facing the wedge" },
             { swatch: "path", text: "its walk to the destination" },
         ],
         numbers: null,
