@@ -55,14 +55,26 @@ std::uint64_t SeedFrom(const val& seed) {
         return 1;
     if (seed.isString()) {
         const std::string text = seed.as<std::string>();
-        std::size_t used = 0;
-        const unsigned long long value = std::stoull(text, &used);
-        if (used != text.size() || text.front() == '-')
-            throw std::invalid_argument("the seed \"" + text + "\" is not a whole number");
-        return value;
+        const auto refuse = [&] {
+            return std::invalid_argument("the seed \"" + text + "\" is not a whole number");
+        };
+        if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
+            throw refuse();
+        try {
+            return std::stoull(text);
+        } catch (const std::out_of_range&) {
+            throw refuse();
+        }
     }
     return static_cast<std::uint64_t>(seed.as<double>());
 }
+
+// The page's sizes are checked by its fields; a size the model cannot hold
+// is the caller's fault, said in plain words.
+bool Sized(std::int32_t columns, std::int32_t rows) {
+    return columns >= 1 && rows >= 1;
+}
+constexpr const char* kNoSize = "a maze has at least one column and one row";
 
 int PercentFrom(const val& settings, const char* key, int otherwise) {
     const val value = settings[key];
@@ -98,6 +110,8 @@ template <typename Make> val MazeDocument::Replace(EditStep::Kind kind, Make mak
 }
 
 val MazeDocument::clear(std::int32_t columns, std::int32_t rows) {
+    if (!Sized(columns, rows))
+        return Answer(false, kNoSize);
     return Replace(EditStep::Kind::New, [&] { return Grid(columns, rows); });
 }
 
@@ -140,6 +154,8 @@ val MazeDocument::generate(const val& settings) {
     chosen.openingsPercent = PercentFrom(settings, "openingsPercent", chosen.openingsPercent);
     chosen.wallDensityPercent =
         PercentFrom(settings, "wallDensityPercent", chosen.wallDensityPercent);
+    if (!Sized(chosen.columns, chosen.rows))
+        return Answer(false, kNoSize);
     try {
         chosen.seed = SeedFrom(settings["seed"]);
     } catch (const std::exception& e) {

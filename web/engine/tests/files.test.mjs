@@ -125,5 +125,10 @@ test("strokes, New and undo change the map as the editor does", () => {
   assert.equal(doc.value(2, 0), 1);
   assert.equal(doc.selectable(2, 0), false);
   assert.equal(doc.selectable(2, 1), true);
+  // Sizes and seeds the page's fields should not let through change nothing.
+  for (const refused of [doc.clear(0, 5), doc.generate({ algorithm: "prim", columns: 3, rows: 0 }),
+    doc.generate({ algorithm: "walls", seed: "-1" }), doc.generate({ algorithm: "maze" })])
+    assert.equal(refused.ok, false);
+  assert.deepEqual([doc.columns(), doc.rows(), doc.value(2, 0)], [4, 3, 1]);
   doc.delete();
 });
