@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "model/search/TimelineReplay.h"
 
+#include "model/search/DepthFirst.h"
 #include "model/search/Directions.h"
 #include "model/search/SearchDescriptor.h"
 
@@ -198,8 +199,9 @@ CellValue TimelineReplay::value(Cell cell) const {
     if (SearchDescriptor::Of(record_.settings.algorithm).values != KeptValues::None)
         value.depth = EntryOf(shown_[marks_.IndexOf(cell)]).value;
     value.h = std::abs(cell.x - record_.destination.x) + std::abs(cell.y - record_.destination.y);
-    value.distance = std::hypot(static_cast<double>(cell.x - record_.destination.x),
-                                static_cast<double>(cell.y - record_.destination.y));
+    // A square root, not std::hypot: the C libraries' hypot differ in the
+    // last bit, and the WebAssembly build would print other digits.
+    value.distance = DepthFirst::Distance(cell, record_.destination);
     return value;
 }
 
