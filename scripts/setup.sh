@@ -22,6 +22,14 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev
   python3-numpy python3-scipy poppler-utils
   python3-pyatspi at-spi2-core dbus-x11)
 
+# What the browser edition (web/) needs: Debian's emscripten for the core in
+# WebAssembly, node to run it and its tests, npm for the page tests' driver
+# and chromium for the page tests. A Node.js from elsewhere (NodeSource's,
+# say) brings its own npm and conflicts with Debian's npm package, which is
+# asked for only where no npm is on PATH.
+WEB_PACKAGES=(emscripten chromium nodejs)
+command -v npm >/dev/null || WEB_PACKAGES+=(npm)
+
 install_missing() { # package...
   command -v dpkg-query >/dev/null || return 0
   # One query for all: a launch with everything in place stays fast.
@@ -90,4 +98,11 @@ configure_and_build() { # build-dir, extra cmake args...: everything, tests incl
   shift
   cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTA_TESTS=ON "$@"
   cmake --build "$dir" --parallel
+}
+
+configure_web() { # build-dir, extra cmake args...: the WebAssembly build (emscripten)
+  local dir="$1"
+  shift
+  emcmake cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVANTA_GUI=OFF \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)" "$@"
 }
