@@ -30,7 +30,7 @@ configure_web "$WEB_BUILD_DIR" -DORVANTA_TESTS=ON -DORVANTA_GTEST_SOURCE=/usr/sr
 cmake --build "$WEB_BUILD_DIR" --parallel
 
 echo "== The core's tests in WebAssembly, under node"
-(cd "$WEB_BUILD_DIR" && ctest --output-on-failure --timeout 600 --parallel "$(nproc)")
+(cd "$WEB_BUILD_DIR" && ctest --output-on-failure --timeout 600 --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}")
 
 echo "== orvanta-cli in WebAssembly against the native one"
 python3 "$ROOT/scripts/tests/cli_parity_test.py" "$BUILD_DIR/bin/orvanta-cli" \

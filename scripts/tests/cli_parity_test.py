@@ -226,7 +226,7 @@ def main():
     work = tempfile.mkdtemp(prefix="orvanta-cli-parity-")
     try:
         cases, folders = all_cases(programs, work)
-        jobs = int(os.environ.get("PARITY_JOBS", "6"))
+        jobs = int(os.environ.get("PARITY_JOBS", str(os.cpu_count() or 2)))
         with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
             differences = [d for d in pool.map(lambda c: compare(programs, c, work, folders),
                                                cases) if d]
