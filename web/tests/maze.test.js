@@ -211,16 +211,47 @@ pageTest('a maze too large for a link says so', async ({ page, open }) => {
 
 pageTest('the page speaks German', async ({ page, open, shot }) => {
   await open();
-  await page.select('#language', 'de');
-  await page.waitForFunction(() => document.documentElement.lang === 'de');
-  assert.equal(await page.$eval('#new', (e) => e.textContent), 'Neu');
-  assert.equal(await page.$eval('#mode-editor + span', (e) => e.textContent), 'Karteneditor');
   await fastestWalk(page);
   await page.click('#mode-path');
-  assert.equal(await statusText(page), 'Bitte die Startposition wählen.');
   await page.mouse.click(...await cellPoint(page, 0, 0));
   await page.mouse.click(...await cellPoint(page, 5, 3));
   await waitForWalk(page);
+  assert.match(await statusText(page), /^The path length to the destination = \d+$/);
+  await page.select('#language', 'de');
+  await page.waitForFunction(() => document.documentElement.lang === 'de');
+  // The last message is worded again, and so is every control.
   assert.match(await statusText(page), /^Die Weglänge bis zum Ziel = \d+$/);
+  assert.equal(await page.$eval('#new', (e) => e.textContent), 'Neu');
+  assert.equal(await page.$eval('#mode-editor + span', (e) => e.textContent), 'Karteneditor');
+  await page.click('#mode-path');
+  assert.equal(await statusText(page), 'Bitte die Startposition wählen.');
+  await page.click('#examples-panel summary');
   await shot('deutsch');
+  assert.deepEqual(await page.evaluate(async () => (await import('/js/i18n.js')).missingTexts()),
+                   [], 'every text the page showed has its German translation');
 }, { viewports: [phone, desktop], ...kWatched });
+
+// The second example with its suggested ends and search: the walk ends with
+// the command line's result for the same example.
+pageTest('an example opens with its text, ends and search', async ({ page, open }) => {
+  await open();
+  await fastestWalk(page);
+  await page.click('#examples-panel summary');
+  await page.select('#example', '1');
+  await page.click('#open-example');
+  const [file, start, destination] = await page.evaluate(() => {
+    const example = document.querySelector('#example').selectedOptions[0];
+    const canvas = document.querySelector('#maze');
+    return [example.textContent, canvas.dataset.start, canvas.dataset.destination];
+  });
+  assert.equal(file, 'A pocket in the way');
+  assert.match(await page.$eval('#example-text', (e) => e.textContent), /pocket opens toward/);
+  const listed = cli('examples').split('\n');
+  const args = listed[listed.indexOf('A pocket in the way') + 2].trim().split(/\s+/);
+  assert.deepEqual([start, destination], [args[1], args[3]], 'the example\'s suggested ends');
+  assert.equal(await page.$eval('#algorithm', (e) => e.value), args[5]);
+  await page.click('#run-search');
+  await waitForWalk(page);
+  const mazeFile = listed[listed.indexOf('A pocket in the way') + 1].trim();
+  assert.equal(await statusText(page), cli('solve', mazeFile, ...args).split('\n')[0]);
+}, kWatched);

@@ -15,7 +15,7 @@ import { startEngine } from './maze-engine.js';
 import { registerOffline } from './offline.js';
 import { copyLink, openAddress, updateAddress } from './maze-sharing.js';
 import { $, announce, cells, compose, describeMaze, emit, on, parts, pathwayTexture, render,
-         setMode, state, wallTexture } from './maze-state.js';
+         rewordStatus, setMode, state, wallTexture } from './maze-state.js';
 import { MazeView } from './maze-view.js';
 import { promptForEnd, runSearch, stopWalk } from './maze-walking.js';
 import { tr } from './maze-words.js';
@@ -102,6 +102,7 @@ function reword() {
   updateEditButtons();
   fillExamples();
   describeMaze();
+  rewordStatus();
   updateAddress();
 }
 
@@ -119,8 +120,10 @@ function wire() {
   attachEditing(parts.view, editingActions);
   // A file dropped anywhere on the page opens, rather than replacing the page.
   attachFileOpening($('open-file'), document.body, openMaze);
-  $('mode-path').addEventListener('change', () => enterMode('path'));
-  $('mode-editor').addEventListener('change', () => enterMode('editor'));
+  // Choosing the mode again starts it again, as the desktop's Mode items do;
+  // a radio button is clicked also when the arrow keys choose it.
+  $('mode-path').addEventListener('click', () => enterMode('path'));
+  $('mode-editor').addEventListener('click', () => enterMode('editor'));
   $('undo').addEventListener('click', () => stepHistory(true));
   $('redo').addEventListener('click', () => stepHistory(false));
   document.addEventListener('keydown', (event) => {

@@ -19,8 +19,8 @@ function sizeOf(columnsId, rowsId) {
   const fits = (n) => Number.isInteger(n) && n >= 1 && n <= kLargestSide;
   if (fits(columns) && fits(rows))
     return { columns, rows };
-  announce(arg(tr("WebPage", "A maze has 1 to %1 columns and 1 to %1 rows."),
-               kLargestSide));
+  announce(() => arg(tr("WebPage", "A maze has 1 to %1 columns and 1 to %1 rows."),
+                     kLargestSide));
   return null;
 }
 
@@ -149,7 +149,7 @@ export function openExample() {
   setEnd('destination', example.destination);
   state.stage = 'walking';
   compose();
-  announce(tr('ExampleTexts', example.title));
+  announce(() => tr('ExampleTexts', example.title));
 }
 
 export function setSettings(settings) {

@@ -56,9 +56,9 @@ export async function copyLink() {
   link.select();
   try {
     await navigator.clipboard.writeText(link.value);
-    announce(tr("WebPage", "The link is copied."));
+    announce(() => tr("WebPage", "The link is copied."));
   } catch {
-    announce(tr("WebPage", "Select the link and copy it."));
+    announce(() => tr("WebPage", "Select the link and copy it."));
   }
 }
 
@@ -70,7 +70,7 @@ export function openAddress(hash) {
   try {
     opened = decodeShare(hash);
   } catch {
-    announce(tr("WebPage", "The address holds no maze that can be read."));
+    announce(() => tr("WebPage", "The address holds no maze that can be read."));
     return;
   }
   if (!opened)

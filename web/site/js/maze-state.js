@@ -50,13 +50,24 @@ export function emit(event, ...values) {
     listener(...values);
 }
 
-// Puts `text` in the status line, which screen readers announce; the same
-// text twice is announced twice.
-export function announce(text) {
+let statusWords = null;
+
+// Puts `words` in the status line, which screen readers announce; the same
+// text twice is announced twice. `words` is a text, or a function that words
+// it, so that the line is worded again in another language.
+export function announce(words) {
+  statusWords = words;
+  const text = typeof words === 'function' ? words() : words;
   const status = $('status');
   status.textContent = '';
   status.dataset.message = text;
   requestAnimationFrame(() => { status.textContent = text; });
+}
+
+// The status line in the language chosen now.
+export function rewordStatus() {
+  if (typeof statusWords === 'function')
+    announce(statusWords);
 }
 
 export function setMode(mode) {

@@ -72,9 +72,9 @@ function startWalk(result) {
 }
 
 export function promptForEnd() {
-  announce(state.stage === 'destination'
-    ? tr('ProgramMessages', 'Please choose the final destination.')
-    : tr('ProgramMessages', 'Please choose the starting position.'));
+  const source = state.stage === 'destination' ? 'Please choose the final destination.'
+                                               : 'Please choose the starting position.';
+  announce(() => tr('ProgramMessages', source));
 }
 
 // Runs the chosen search between the ends, says its result and walks it.
@@ -97,7 +97,8 @@ export async function runSearch() {
   } catch (error) {
     if (number === searchNumber) {
       // The engine's reasons are the desktop's texts of the background search.
-      announce(tr('BackgroundSearch', String(error?.message ?? error)));
+      const reason = String(error?.message ?? error);
+      announce(() => tr('BackgroundSearch', reason));
       $('maze').dataset.walk = 'stopped';
     }
     return;
@@ -106,7 +107,7 @@ export async function runSearch() {
     return;
   state.path = result;
   state.stage = 'walking';
-  announce(resultText(result));
+  announce(() => resultText(result));
   startWalk(result);
   emit('searched', result);
 }
