@@ -28,11 +28,15 @@ constexpr Layout kLayouts[] = {{1, 2}, {2, 2}, {2, 3}, {3, 3}};
 constexpr int kDefaultLayout = 2; // six to a page
 // The legend's width: it is printed at a screen's size, about 17 cm.
 constexpr int kLegendWidth = 640;
-// The smallest side of a cell on paper, in millimetres: the trail's numbers
-// are two fifths of a cell high, at least 3 mm; a blank cell has room for a
-// few figures written by hand. A search region of 21 x 14 cells takes one
-// step a page for it, with the legend above it on the first.
+// The smallest side of a cell on paper, in millimetres: a blank cell has
+// room for a few figures written by hand, and the other searches' values
+// read. A search region of 21 x 14 cells takes one step a page for it, with
+// the legend above it on the first.
 constexpr double kSmallestCell = 7.5;
+// The trail's numbers are printed as large as a cell holds them, and their
+// ink at least this high, in millimetres: where they are small beside the
+// cell (three digits), the cells are larger.
+constexpr double kSmallestNumber = 3.0;
 
 } // namespace
 
@@ -45,6 +49,7 @@ PrintHandoutDialog::PrintHandoutDialog(std::shared_ptr<const Recording> recordin
     stepCount_ = recording_->stepCount();
     {
         RecordedSteps steps(*recording_, wall_, pathway_, kCell, kLargestPicture);
+        steps.SetLargeNumbers(true);
         header_.maze = maze_;
         header_.search = steps.Settings();
         const std::unique_ptr<Replay> replay = recording_->MakeReplay();
@@ -55,6 +60,10 @@ PrintHandoutDialog::PrintHandoutDialog(std::shared_ptr<const Recording> recordin
         // Only cells of the full side show their numbers: a large maze's
         // are too small for them on any paper.
         numbered_ = steps.cell() == kCell;
+        // The legend drew a picture: the trail's numbers have their size.
+        numberedCell_ = kSmallestCell;
+        if (const double ink = steps.numberHeight(); ink > 0)
+            numberedCell_ = std::max(kSmallestCell, kSmallestNumber * kCell / ink);
         // The most lines of counts a step has, found at the first and the
         // last step, takes room on every step's share of the page.
         for (const std::int32_t step : {0, stepCount_ - 1}) {
@@ -108,6 +117,7 @@ std::vector<std::int32_t> PrintHandoutDialog::ChosenSteps() const {
 Handout PrintHandoutDialog::MakeHandout() const {
     auto steps =
         std::make_shared<RecordedSteps>(*recording_, wall_, pathway_, kCell, kLargestPicture);
+    steps->SetLargeNumbers(true);
     Handout handout = Frame(0);
     for (const std::int32_t step : ChosenSteps()) {
         steps->Seek(step);
@@ -137,7 +147,7 @@ Handout PrintHandoutDialog::Frame(int steps) const {
     const Layout layout = kLayouts[std::max(0, PerPageCombo->currentIndex())];
     handout.columns = layout.columns;
     handout.rows = layout.rows;
-    handout.smallestCell = handout.answerBoxes || numbered_ ? kSmallestCell : 0;
+    handout.smallestCell = handout.answerBoxes ? kSmallestCell : numbered_ ? numberedCell_ : 0;
     return handout;
 }
 

@@ -61,6 +61,8 @@ class PrintHandoutDialog : public QDialog, public Ui::PrintHandoutDialog {
     // most lines of counts a step has.
     Handout header_;
     bool numbered_ = false;
+    // The smallest side of a cell on paper at which its numbers are read.
+    double numberedCell_ = 0;
     int countLines_ = 1;
     QPushButton* printButton_;
 };

@@ -40,6 +40,11 @@ class RecordedSteps {
     // The pictures' size in cells.
     QSize cells() const { return cells_; }
 
+    // The numbered trail's numbers as large as its cells hold them, for
+    // paper; their ink's height in pixels, in the last picture drawn.
+    void SetLargeNumbers(bool large) { replayPicture_.SetLargeNumbers(large); }
+    double numberHeight() const { return replayPicture_.numberHeight(); }
+
     // Moves to step `index`, from 0, clamped to the record.
     void Seek(std::int32_t index);
     std::int32_t index() const;

@@ -49,6 +49,10 @@ class ReplayPicture {
     // own search (SearchSettings::programSearch) shows its stack as the
     // numbered trail (TrailPicture).
     QImage Render(const Replay& replay, QSize size, qreal ratio = 1.0);
+    // The numbered trail's numbers as large as its cells hold them, for
+    // paper (TrailPicture::SetLargeNumbers); their ink's height in pixels.
+    void SetLargeNumbers(bool large) { trail_.SetLargeNumbers(large); }
+    double numberHeight() const { return trail_.numberHeight(); }
     // The last picture rendered was the numbered trail, whose cells are
     // whole pixels from the top left corner.
     bool trailShown() const { return trailShown_; }

@@ -16,6 +16,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -56,6 +57,12 @@ void TrailPicture::SetTextures(const QImage& wall, const QImage& pathway) {
     cell_ = 0; // the tiles are made anew from these
 }
 
+void TrailPicture::SetLargeNumbers(bool large) {
+    if (large != largeNumbers_)
+        cell_ = 0; // the digits are made anew at their size
+    largeNumbers_ = large;
+}
+
 void TrailPicture::Prepare(int cell, int digits) {
     if (cell == cell_ && digits == numberDigits_)
         return;
@@ -85,16 +92,22 @@ void TrailPicture::Prepare(int cell, int digits) {
 // every texture and over the lines; a number is laid out of them, as large
 // as the widest number of the record fits in a cell.
 void TrailPicture::PrepareDigits() {
-    const qreal halo = std::max(2.0, cell_ / 10.0);
+    // On paper the digits take the room of a thinner halo and edge.
+    const qreal halo = largeNumbers_ ? 2.0 : std::max(2.0, cell_ / 10.0);
     const int margin = static_cast<int>(std::ceil(halo / 2)) + 1;
     const int room = cell_ - 2 * NumberInset() - 2 * margin;
     QFont font;
-    int size = std::max(kSmallestDigits, cell_ * 2 / 5);
+    int size = std::max(kSmallestDigits, largeNumbers_ ? cell_ * 3 / 5 : cell_ * 2 / 5);
+    // On paper digits too wide for the cell are narrowed, down to three
+    // quarters of their width, before they are made smaller.
+    const qreal narrowest = largeNumbers_ ? 0.75 : 1.0;
+    qreal narrowed = 1;
     for (;; --size) {
         font = PictureFont(size, true);
         const QFontMetricsF metrics(font);
-        const QString widest(numberDigits_, QLatin1Char('8'));
-        if (metrics.boundingRect(widest).width() <= room && metrics.ascent() * 0.75 <= room)
+        const qreal wide = metrics.boundingRect(QString(numberDigits_, QLatin1Char('8'))).width();
+        narrowed = std::clamp(room / wide, narrowest, 1.0);
+        if (wide * narrowed <= room && metrics.ascent() * 0.75 <= room)
             break;
         if (size == kSmallestDigits) {
             numbersShown_ = false;
@@ -102,13 +115,16 @@ void TrailPicture::PrepareDigits() {
         }
     }
     numbersShown_ = true;
+    numberHeight_ = 0;
     const QFontMetricsF metrics(font);
     for (int d = 0; d < 10; ++d) {
         Glyph& glyph = digits_[d];
         QPainterPath path;
         path.addText(0, 0, font, QString::number(d));
+        path = QTransform::fromScale(narrowed, 1).map(path);
         glyph.box = path.boundingRect();
-        glyph.advance = metrics.horizontalAdvance(QString::number(d));
+        numberHeight_ = std::max(numberHeight_, glyph.box.height());
+        glyph.advance = metrics.horizontalAdvance(QString::number(d)) * narrowed;
         const QRect area = glyph.box.toAlignedRect().adjusted(-margin, -margin, margin, margin);
         glyph.offset = area.topLeft();
         const auto draw = [&](auto paint) {
@@ -344,7 +360,7 @@ void TrailPicture::MarkLines(const std::vector<Cell>& cells, int columns, int ro
 }
 
 int TrailPicture::NumberInset() const {
-    return std::max(1, cell_ / 15);
+    return largeNumbers_ ? 1 : std::max(1, cell_ / 15);
 }
 
 void TrailPicture::Stamp(const PixelCanvas& canvas, const NumberRows& number, Cell at,

@@ -37,6 +37,13 @@ class TrailPicture {
     QImage Render(const Replay& replay, QSize size, qreal ratio = 1.0);
     // The side of a cell in the last picture rendered.
     int cell() const { return cell_; }
+    // Numbers up to three fifths of a cell, as large as a cell holds them,
+    // for paper, where they must be read at a few millimetres a cell; on a
+    // screen they are two fifths at most, to leave the cell's texture seen.
+    void SetLargeNumbers(bool large);
+    // How high the digits' ink is in the last picture rendered, in pixels;
+    // 0 where the cells were too small for numbers.
+    double numberHeight() const { return numbersShown_ ? numberHeight_ : 0; }
     // The last picture's cells were large enough for their numbers.
     bool numbersShown() const { return numbersShown_; }
 
@@ -85,6 +92,8 @@ class TrailPicture {
     int cell_ = 0;              // the cell side the tiles are made for; 0: none yet
     int numberDigits_ = 0;      // the most digits a number has in the record drawn
     bool numbersShown_ = false; // false where the cells are too small
+    bool largeNumbers_ = false;
+    double numberHeight_ = 0; // the digits' ink, in pixels
     QImage wallTile_;
     QImage pathwayTile_;
     QImage abandonedTile_;

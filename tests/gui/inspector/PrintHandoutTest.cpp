@@ -173,25 +173,57 @@ TEST_F(PrintHandoutTest, TheHandoutHasTheInspectorsLegend) {
     }
 }
 
-// The trail's numbers, set two fifths of a cell high, are at least 3 mm
-// high on either paper whatever the steps to a page chosen: a search region
-// of 21 x 14 cells takes one step a page. The PDF's pictures are printed at
-// the resolution that gives the layout's cells.
+// The ink of the trail's digits is at least 3 mm high on either paper
+// whatever the steps to a page chosen, with numbers of two digits and of
+// three (the table's order wanders through most of the region): a search
+// region of 21 x 14 cells takes one step a page. The digits are measured in
+// the picture the page prints, its cells of 30 pixels the layout's side; the
+// PDF's pictures are printed at the resolution that gives the layout's
+// cells.
 TEST_F(PrintHandoutTest, TrailNumbersAreAtLeastThreeMillimetresHigh) {
     maze.ReplaceMap(Grid(21, 14));
-    auto recording = std::make_shared<Recording>();
-    PathFinder::Run(maze, {{0, 0}, {20, 13}, {Algorithm::DepthFirst, Region::Search}},
-                    recording.get());
-    PrintHandoutDialog form(recording, "open.txt", textures.SienosBitmap, textures.TakoBitmap);
-    for (int paper = 0; paper < form.PaperCombo->count(); ++paper)
-        for (int layout = 0; layout < form.PerPageCombo->count(); ++layout) {
-            form.PaperCombo->setCurrentIndex(paper);
-            form.PerPageCombo->setCurrentIndex(layout);
-            const double cell = HandoutWriter::CellMillimetres(form.MakeHandout());
-            EXPECT_GE(cell * 2 / 5, 3.0) << paper << " " << layout;
-            // Each layout holds more than one a page.
-            EXPECT_TRUE(form.SummaryLabel->text().contains("fewer to a page")) << layout;
+    std::shared_ptr<Recording> recording;
+    for (const bool distanceOrder : {false, true}) {
+        recording = std::make_shared<Recording>();
+        PathFinder::Run(
+            maze, {{0, 0}, {20, 13}, {Algorithm::DepthFirst, Region::Search, distanceOrder, true}},
+            recording.get());
+        const std::unique_ptr<Replay> replay = recording->MakeReplay();
+        replay->Seek(replay->stepCount() - 1);
+        const std::vector<FrontierItem> stack = replay->frontier();
+        ASSERT_GT(stack.size(), distanceOrder ? 10u : 100u);
+        PrintHandoutDialog form(recording, "open.txt", textures.SienosBitmap, textures.TakoBitmap);
+        const QImage picture = Picture(form.MakeHandout());
+        // The digits' ink: the dark pixels of each numbered cell but the
+        // top, which the current cell's outline rings, and the one the
+        // carrot reaches into.
+        int ink = 0;
+        for (std::size_t i = 1; i + 1 < stack.size(); ++i) {
+            const Cell at = stack[i].cell;
+            if (at == Cell{20, 12})
+                continue;
+            int top = 30;
+            int bottom = -1;
+            for (int y = 0; y < 30; ++y)
+                for (int x = 0; x < 30; ++x)
+                    if (qGray(picture.pixel(at.x * 30 + x, at.y * 30 + y)) < 60) {
+                        top = std::min(top, y);
+                        bottom = std::max(bottom, y);
+                    }
+            ink = std::max(ink, bottom - top + 1);
         }
+        for (int paper = 0; paper < form.PaperCombo->count(); ++paper)
+            for (int layout = 0; layout < form.PerPageCombo->count(); ++layout) {
+                form.PaperCombo->setCurrentIndex(paper);
+                form.PerPageCombo->setCurrentIndex(layout);
+                const double cell = HandoutWriter::CellMillimetres(form.MakeHandout());
+                EXPECT_GE(ink * cell / 30, 3.0)
+                    << distanceOrder << " " << paper << " " << layout << ": " << ink << " px";
+                // Each layout holds more than one a page.
+                EXPECT_TRUE(form.SummaryLabel->text().contains("fewer to a page")) << layout;
+            }
+    }
+    PrintHandoutDialog form(recording, "open.txt", textures.SienosBitmap, textures.TakoBitmap);
     const fs::path pdf = folder / "numbers.pdf";
     ASSERT_TRUE(form.SavePdf(QString::fromStdString(pdf.string())).written);
     // The summary counts the pages the PDF has.
