@@ -145,6 +145,13 @@ if (siteHas('js/inspector-view.js') && siteHas('orvanta-engine.wasm')) {
     });
     assert.equal(rows[2][0], 'current settings', 'distance ordering off, loop elimination on');
     await shot('comparison');
+    // By keys alone: two rows down from the current settings is breadth-first, and Enter opens it.
+    await page.focus('#comparison-panel table');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('Enter');
+    await waitForStep(page, 'Step 1 of 10: add the start (0,0) to the queue');
+    assert.equal(await page.$eval('#inspector-panel select', (e) => e.value), 'breadth-first');
 
     await page.click('#open-race');
     await page.waitForFunction(() => document.querySelector('#race-panel button[aria-label="Last step"]')
@@ -164,6 +171,11 @@ if (siteHas('js/inspector-view.js') && siteHas('orvanta-engine.wasm')) {
     assert.equal(ranked.find((row) => row[0].endsWith('A*'))[4], expanded['a-star']);
     assert.match(await text(page, '#race-panel'), /found a shortest path after/);
     await shot('race');
+    // Enter on a pane's picture opens its search in the inspector at the race's step.
+    await page.focus('#race-panel .orv-pane canvas');
+    await page.keyboard.press('Enter');
+    await waitForStep(page, 'Step 11 of 11: loop elimination');
+    assert.equal(await page.$eval('#inspector-panel select', (e) => e.value), 'depth-first');
 
     await page.select('#language', 'de');
     await page.waitForFunction(() => document.querySelector('#race-panel th')?.textContent === 'Suche');
