@@ -1059,7 +1059,7 @@ möglich</translation>
         <translation>%1, von %2 nach %3.</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/StepPanel.cpp" line="+86"/>
+        <location filename="../ui/inspector/StepPanel.cpp" line="+112"/>
         <source>This search took more than %L1 steps: too many to keep for stepping through. Its result and counts:</source>
         <translation>Diese Suche brauchte mehr als %L1 Schritte: zu viele, um sie zum schrittweisen Durchgehen aufzubewahren. Ihr Ergebnis und ihre Zahlen:</translation>
     </message>
@@ -1083,7 +1083,7 @@ Größter Rand: %L3</translation>
         <translation>Dies ist eine Suche in einem früheren Labyrinth: Das Labyrinth hat sich seitdem geändert.</translation>
     </message>
     <message>
-        <location line="+311"/>
+        <location line="+322"/>
         <source>Save the inspector&apos;s picture</source>
         <translation>Bild des Inspektors speichern</translation>
     </message>
@@ -2142,7 +2142,7 @@ Größter Rand: %L3</translation>
         <translation>oben</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/StepPanel.cpp" line="-67"/>
+        <location filename="../ui/inspector/StepPanel.cpp" line="-91"/>
         <location filename="../ui/inspector/StepWords.cpp" line="+1"/>
         <source>right</source>
         <translation>rechts</translation>
@@ -2868,14 +2868,9 @@ Blickrichtung: %1</translation>
         <translation>aktuelles Feld</translation>
     </message>
     <message>
-        <location line="+91"/>
-        <source>start</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>destination</source>
-        <translation>Ziel</translation>
+        <location line="+97"/>
+        <source>start, destination</source>
+        <translation>Start, Ziel</translation>
     </message>
     <message>
         <location filename="../ui/inspector/SearchTexts.cpp" line="-65"/>
@@ -2948,7 +2943,7 @@ Blickrichtung: %1</translation>
         <translation>endgültiger Weg</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/ReplayLegend.cpp" line="+89"/>
+        <location filename="../ui/inspector/ReplayLegend.cpp" line="+87"/>
         <source>Cells expanded: each counts at the step that works on it, none at the first step</source>
         <translation>Untersuchte Felder: jedes zählt in dem Schritt, der es bearbeitet, keines im ersten Schritt</translation>
     </message>

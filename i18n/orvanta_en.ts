@@ -104,7 +104,7 @@
 <context>
     <name>ReplayDescription</name>
     <message numerus="yes">
-        <location filename="../ui/inspector/StepPanel.cpp" line="+37"/>
+        <location filename="../ui/inspector/StepPanel.cpp" line="+39"/>
         <location filename="../ui/inspector/StepWords.cpp" line="+28"/>
         <source>%Ln step(s)</source>
         <translation>

@@ -1059,7 +1059,7 @@ posible</translation>
         <translation>%1, de %2 a %3.</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/StepPanel.cpp" line="+86"/>
+        <location filename="../ui/inspector/StepPanel.cpp" line="+112"/>
         <source>This search took more than %L1 steps: too many to keep for stepping through. Its result and counts:</source>
         <translation>Esta búsqueda dio más de %L1 pasos: demasiados para guardarlos y recorrerlos paso a paso. Su resultado y sus cuentas:</translation>
     </message>
@@ -1083,7 +1083,7 @@ Frontera máxima: %L3</translation>
         <translation>Esta es una búsqueda en un laberinto anterior: el laberinto ha cambiado desde entonces.</translation>
     </message>
     <message>
-        <location line="+311"/>
+        <location line="+322"/>
         <source>Save the inspector&apos;s picture</source>
         <translation>Guardar la imagen del inspector</translation>
     </message>
@@ -2142,7 +2142,7 @@ Frontera máxima: %L3</translation>
         <translation>arriba</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/StepPanel.cpp" line="-67"/>
+        <location filename="../ui/inspector/StepPanel.cpp" line="-91"/>
         <location filename="../ui/inspector/StepWords.cpp" line="+1"/>
         <source>right</source>
         <translation>derecha</translation>
@@ -2868,14 +2868,9 @@ Mirando hacia: %1</translation>
         <translation>casilla actual</translation>
     </message>
     <message>
-        <location line="+91"/>
-        <source>start</source>
-        <translation>inicio</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>destination</source>
-        <translation>destino</translation>
+        <location line="+97"/>
+        <source>start, destination</source>
+        <translation>inicio, destino</translation>
     </message>
     <message>
         <location filename="../ui/inspector/SearchTexts.cpp" line="-65"/>
@@ -2948,7 +2943,7 @@ Mirando hacia: %1</translation>
         <translation>camino final</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/ReplayLegend.cpp" line="+89"/>
+        <location filename="../ui/inspector/ReplayLegend.cpp" line="+87"/>
         <source>Cells expanded: each counts at the step that works on it, none at the first step</source>
         <translation>Casillas expandidas: cada una cuenta en el paso que la trata, ninguna en el primer paso</translation>
     </message>

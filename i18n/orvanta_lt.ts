@@ -1059,7 +1059,7 @@ galimas</translation>
         <translation>%1, nuo %2 iki %3.</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/StepPanel.cpp" line="+86"/>
+        <location filename="../ui/inspector/StepPanel.cpp" line="+112"/>
         <source>This search took more than %L1 steps: too many to keep for stepping through. Its result and counts:</source>
         <translation>Ši paieška truko daugiau nei %L1 žingsnių: per daug, kad juos būtų galima peržiūrėti po vieną. Jos rezultatas ir skaičiai:</translation>
     </message>
@@ -1083,7 +1083,7 @@ Didžiausias frontas: %L3</translation>
         <translation>Tai paieška ankstesniame labirinte: labirintas nuo tada pasikeitė.</translation>
     </message>
     <message>
-        <location line="+311"/>
+        <location line="+322"/>
         <source>Save the inspector&apos;s picture</source>
         <translation>Įrašyti inspektoriaus paveikslą</translation>
     </message>
@@ -2153,7 +2153,7 @@ Didžiausias frontas: %L3</translation>
         <translation>aukštyn</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/StepPanel.cpp" line="-67"/>
+        <location filename="../ui/inspector/StepPanel.cpp" line="-91"/>
         <location filename="../ui/inspector/StepWords.cpp" line="+1"/>
         <source>right</source>
         <translation>dešinėn</translation>
@@ -2883,14 +2883,9 @@ Facing: %1</source>
         <translation>dabartinis langelis</translation>
     </message>
     <message>
-        <location line="+91"/>
-        <source>start</source>
-        <translation>pradžia</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>destination</source>
-        <translation>tikslas</translation>
+        <location line="+97"/>
+        <source>start, destination</source>
+        <translation>pradžia, tikslas</translation>
     </message>
     <message>
         <location filename="../ui/inspector/SearchTexts.cpp" line="-65"/>
@@ -2963,7 +2958,7 @@ Facing: %1</source>
         <translation>galutinis kelias</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/ReplayLegend.cpp" line="+89"/>
+        <location filename="../ui/inspector/ReplayLegend.cpp" line="+87"/>
         <source>Cells expanded: each counts at the step that works on it, none at the first step</source>
         <translation>Išplėsti langeliai: kiekvienas skaičiuojamas tame žingsnyje, kuris jį apdoroja, pirmame žingsnyje – nė vieno</translation>
     </message>

@@ -296,7 +296,15 @@ void InspectorForm::Redraw() {
         replayPicture_.SetTextures(wall, pathway);
         legendFor_ = -2;
         panel_->ReserveLegend([this](const SearchSettings& settings) {
-            return replayPicture_.Legend(settings, kLegendSwatch, Panel->maximumWidth()).height();
+            // The legend of large cells names the numbers; that of a maze
+            // scaled down, the dots of the ends: either may be the taller.
+            int tallest = 0;
+            for (const PictureScale& scale : {PictureScale{}, PictureScale{1, false, false, false}})
+                tallest = std::max(
+                    tallest,
+                    replayPicture_.Legend({{settings, scale}}, kLegendSwatch, Panel->maximumWidth())
+                        .height());
+            return tallest;
         });
         UpdateLegend();
     }

@@ -22,7 +22,7 @@ enum class Kind {
     Meeting, // the wider ring where the two sides met
     Line,    // the path's line
     Dashed,  // the path before loop elimination, dashed
-    Dot,     // an end's dot, where the sprites do not fit
+    Ends,    // the start's dot and the destination's, where the sprites do not fit
 };
 
 // A row of a legend: a swatch and what it means.
@@ -133,11 +133,15 @@ void DrawSwatch(QPainter& painter, const QRect& swatch, int side, const QImage& 
         painter.drawLine(QPointF(swatch.left(), centre.y()), QPointF(swatch.right(), centre.y()));
         break;
     }
-    case Kind::Dot: {
+    case Kind::Ends: {
+        // In the order the row names them: the start's in the first cell.
         painter.setPen(Qt::NoPen);
-        painter.setBrush(entry.fill);
         const double r = std::max(2.0, scale.cell);
-        painter.drawEllipse(centre, r, r);
+        const double y = centre.y();
+        painter.setBrush(ReplayStyle::kStart);
+        painter.drawEllipse(QPointF(swatch.left() + side / 2.0, y), r, r);
+        painter.setBrush(ReplayStyle::kDestination);
+        painter.drawEllipse(QPointF(swatch.left() + 1.5 * side, y), r, r);
         break;
     }
     }
@@ -161,14 +165,12 @@ QImage Marks(const std::vector<Algorithm>& algorithms, const PictureScale& scale
             else if (!same->text.split(QStringLiteral(" / ")).contains(entry.text))
                 same->text += QStringLiteral(" / ") + entry.text;
         }
-    // Where the sprites do not fit, the ends are dots of their own colours.
-    if (!scale.sprites) {
-        entries.push_back({ReplayStyle::kStart,
-                           Translated(QT_TRANSLATE_NOOP("ReplayPicture", "start")), Kind::Dot});
-        entries.push_back({ReplayStyle::kDestination,
-                           Translated(QT_TRANSLATE_NOOP("ReplayPicture", "destination")),
-                           Kind::Dot});
-    }
+    // Where the sprites do not fit, the ends are dots of their own colours,
+    // on one row so that the legend grows no taller than where the cells
+    // name their numbers.
+    if (!scale.sprites)
+        entries.push_back(
+            {{}, Translated(QT_TRANSLATE_NOOP("ReplayPicture", "start, destination")), Kind::Ends});
     // The numbers mean one thing only for a single search, and are named
     // only where the cells show them.
     const char* const named =
