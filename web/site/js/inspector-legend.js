@@ -23,8 +23,7 @@ const SWATCHES = {
     meeting: [STYLE.meeting, "meeting"],
     before: [STYLE.before, "dashed"],
     path: [STYLE.path, "line"],
-    start: [STYLE.start, "dot"],
-    destination: [STYLE.destination, "dot"],
+    ends: [STYLE.start, "ends"],
 };
 
 // How a picture drew its cells: the textures, the sprites on the ends, the
@@ -83,11 +82,14 @@ function marksSwatch(side, art, scale, colour, kind) {
             }
         } else if (kind === "meeting") {
             ringOf(Math.max(2, drawn / 6), css(colour));
-        } else if (kind === "dot") {
-            context.fillStyle = css(colour);
-            context.beginPath();
-            context.arc(side, side / 2, Math.max(2, scale.cell), 0, 2 * Math.PI);
-            context.fill();
+        } else if (kind === "ends") {
+            // In the order the row names them: the start's in the first cell.
+            for (const [at, end] of [[side / 2, STYLE.start], [1.5 * side, STYLE.destination]]) {
+                context.fillStyle = css(end);
+                context.beginPath();
+                context.arc(at, side / 2, Math.max(2, scale.cell), 0, 2 * Math.PI);
+                context.fill();
+            }
         } else {
             context.strokeStyle = css(colour);
             context.lineWidth = kind === "line" ? Math.max(1.5, drawn / 5) : Math.max(1, drawn / 10);
@@ -185,11 +187,8 @@ function legendRows(searches, art, side) {
                 if (!same) entries.push({ swatch, text });
                 else if (!same.text.split(" / ").includes(text)) same.text += ` / ${text}`;
             }
-        // Where the sprites do not fit, the ends are dots of their own colours.
-        if (!scale.sprites) {
-            entries.push({ swatch: SWATCHES.start, text: tr("ReplayPicture", "start") });
-            entries.push({ swatch: SWATCHES.destination, text: tr("ReplayPicture", "destination") });
-        }
+        // Where the sprites do not fit, the ends are dots of their own colours, on one row.
+        if (!scale.sprites) entries.push({ swatch: SWATCHES.ends, text: tr("ReplayPicture", "start, destination") });
         for (const e of entries) rows.push({ swatch: marksSwatch(side, art, scale, ...e.swatch), text: e.text });
         // The numbers mean one thing only for a single search, named where the cells show them.
         const numbers = !trail && marked.length === 1 && scale.numbers ? SEARCH_TEXTS[marked[0]].numbers : null;
