@@ -192,7 +192,7 @@ export function countsText(facts, settings) {
     const c = facts.counts;
     const frontier = DESCRIPTORS[settings.algorithm].frontier;
     if (frontier === "none") {
-        let text = arg(tr("ReplayDescription", "Moves: %L1\nCells stood on: %L2\nHand: left, on the wall"), c.expanded, c.added);
+        let text = arg(tr("ReplayDescription", "Moves: %L1\nCells stood on: %L2\nHand: left, on the wall"), c.moves ?? c.expanded, c.added);
         if (facts.heading !== null && facts.heading !== undefined)
             text += arg(tr("ReplayDescription", "\nFacing: %1"), directionName(facts.heading));
         return text;

@@ -91,7 +91,11 @@ test("every search's steps are worded in its own terms, in English and German", 
         useCatalogue("de", catalogue("de"));
         assert.equal(stepText(facts, settings), german);
     }
+    // The wall follower counts its moves, not the cells it stood on.
     useCatalogue("en", catalogue("en"));
+    const walk = steps([0, 0], [0, 2], ["--algorithm", "wall-follower"])[9];
+    assert.equal(walk.counts.expanded, 9);
+    assert.equal(countsText(walk, { algorithm: "wall-follower", region: "search" }), "Moves: 8\nCells stood on: 8\nHand: left, on the wall\nFacing: left");
 });
 
 test("the race's ranking: a found path first, then the shorter, then the fewer cells", () => {
