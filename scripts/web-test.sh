@@ -25,8 +25,11 @@ if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
 fi
 cmake --build "$BUILD_DIR" --parallel --target orvanta-cli
 
+# The engine's tests (web/engine/tests) check the page's module against the
+# native orvanta-cli too.
 configure_web "$WEB_BUILD_DIR" -DORVANTA_TESTS=ON -DORVANTA_GTEST_SOURCE=/usr/src/googletest \
-  -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST
+  -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST \
+  -DORVANTA_REFERENCE_CLI="$BUILD_DIR/bin/orvanta-cli"
 cmake --build "$WEB_BUILD_DIR" --parallel
 
 echo "== The core's tests in WebAssembly, under node"
