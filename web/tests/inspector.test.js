@@ -108,6 +108,14 @@ if (siteHas('js/inspector-view.js') && siteHas('orvanta-engine.wasm')) {
     assert.match(await text(page, '#inspector-panel'), /The path is as short as it can be\./);
     await page.keyboard.press('Home');
     await waitForStep(page, 'Step 1 of 11');
+    // Space plays, at the fastest of the desktop's speeds, to the end, where it stops.
+    await page.select('#inspector-panel .orv-timeline select', '50');
+    await picture.focus();
+    await page.keyboard.press(' ');
+    await waitForStep(page, 'Step 11 of 11');
+    await page.waitForFunction(() => document.querySelector('#inspector-panel button[aria-label="Play"]'));
+    await page.keyboard.press('Home');
+    await waitForStep(page, 'Step 1 of 11');
     // The step text is announced, and the picture has words for it.
     assert.equal(await page.$eval('#inspector-panel .orv-step', (e) => e.getAttribute('aria-live')),
                  'polite');

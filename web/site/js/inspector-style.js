@@ -73,11 +73,15 @@ const RULES = `
 .orv-picture { min-width: 0; }
 .orv-picture canvas { display: block; max-width: 100%; image-rendering: pixelated; touch-action: none; }
 .orv-panel, .orv-code { display: flex; flex-direction: column; gap: 0.5rem; min-width: 0; }
-.orv-text { white-space: pre-wrap; overflow-wrap: anywhere; margin: 0; }
-.orv-step { min-height: 2.6em; font-weight: 600; }
-.orv-list { margin: 0; padding: 0.25rem 0.4rem; list-style: none; border: 1px solid #999; background: #fff; color: #000; max-height: 14rem; overflow: auto; font-family: ui-monospace, monospace; font-size: 0.9em; }
+.orv-text { white-space: pre-wrap; overflow-wrap: anywhere; margin: 0; line-height: 1.35; }
+.orv-step { min-height: 2.7em; font-weight: 600; }
+/* Each text keeps the room of its longest, so nothing moves between steps. */
+.orv-lines-2 { min-height: 2.7em; }
+.orv-lines-4 { min-height: 5.4em; }
+.orv-lines-5 { min-height: 6.75em; }
+.orv-list { margin: 0; padding: 0.25rem 0.4rem; list-style: none; border: 1px solid #999; background: #fff; color: #000; height: 14rem; overflow: auto; font-family: ui-monospace, monospace; font-size: 0.9em; }
 .orv-list li { white-space: pre-wrap; }
-.orv-code .orv-list { max-height: none; font-family: inherit; }
+.orv-code .orv-list { height: auto; font-family: inherit; }
 .orv-code li[aria-current="step"] { background: #0b62c4; color: #fff; }
 .orv-legend { margin: 0; padding: 0; list-style: none; display: flex; flex-direction: column; gap: 0.25rem; }
 .orv-legend li { display: flex; gap: 0.5rem; align-items: center; }

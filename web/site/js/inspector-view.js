@@ -53,7 +53,7 @@ export function openInspector(host, page, options = {}) {
     const panel = new StepPanel(stepHost, panelColumn, codeColumn);
     canvas.setAttribute("aria-describedby", panel.step.id);
     const note = document.createElement("p");
-    note.className = "orv-text orv-note";
+    note.className = "orv-text orv-note orv-lines-2";
     note.setAttribute("aria-live", "polite");
 
     let closed = false;

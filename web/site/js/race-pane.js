@@ -75,7 +75,7 @@ export class RacePane {
         this.canvas.tabIndex = 0;
         this.canvas.setAttribute("role", "img");
         this.counts = document.createElement("p");
-        this.counts.className = "orv-text";
+        this.counts.className = "orv-text orv-lines-2";
         this.counts.tabIndex = 0;
         this.root.append(this.algorithm, checks, this.canvas, this.counts);
         parent.append(this.root);
