@@ -13,10 +13,11 @@ void EditHistory::Record(EditStep step) {
     Trim();
 }
 
-void EditHistory::RecordReplaced(EditStep::Kind kind, Grid former) {
+void EditHistory::RecordReplaced(EditStep::Kind kind, Grid former, CostMap formerCosts) {
     EditStep step;
     step.kind = kind;
     step.map = std::move(former);
+    step.costs = std::move(formerCosts);
     Record(std::move(step));
 }
 
@@ -59,8 +60,9 @@ bool EditHistory::Move(std::deque<EditStep>& from, std::deque<EditStep>& to, Maz
 
 void EditHistory::Apply(EditStep& step, MazeModel& maze, bool undo) {
     if (step.kind != EditStep::Kind::Stroke) {
-        // The map and the step trade places, so the step can go back again.
-        step.map = maze.ReplaceMap(std::move(step.map));
+        // The map and the step trade places, costs too, so the step can go
+        // back again.
+        step.map = maze.ReplaceMap(std::move(step.map), step.costs);
         return;
     }
     // Undone in reverse order, so a cell that changed twice ends as it began.
@@ -68,12 +70,20 @@ void EditHistory::Apply(EditStep& step, MazeModel& maze, bool undo) {
         if (maze.Zemelapis.contains(cell.x, cell.y))
             maze.Zemelapis[cell.x][cell.y] = undo ? cell.before : cell.after;
     };
-    if (undo)
+    const auto applyCost = [&](const EditStep::CostChange& cell) {
+        maze.SetCost(cell.x, cell.y, undo ? cell.before : cell.after);
+    };
+    if (undo) {
         for (auto cell = step.cells.rbegin(); cell != step.cells.rend(); ++cell)
             apply(*cell);
-    else
+        for (auto cell = step.costCells.rbegin(); cell != step.costCells.rend(); ++cell)
+            applyCost(*cell);
+    } else {
         for (const EditStep::CellChange& cell : step.cells)
             apply(cell);
+        for (const EditStep::CostChange& cell : step.costCells)
+            applyCost(cell);
+    }
 }
 
 void EditHistory::Push(std::deque<EditStep>& to, EditStep step) {

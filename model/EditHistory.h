@@ -20,8 +20,9 @@ class EditHistory {
     // Records a step that has just been done. A step larger than the byte
     // limit is not kept, and the history is then empty.
     void Record(EditStep step);
-    // Records a command that has just replaced `former` as the map.
-    void RecordReplaced(EditStep::Kind kind, Grid former);
+    // Records a command that has just replaced `former` as the map, and
+    // `formerCosts` as its costs (plain ones by default).
+    void RecordReplaced(EditStep::Kind kind, Grid former, CostMap formerCosts = {});
 
     // The kinds of the steps Undo and Redo would take back or do again.
     std::optional<EditStep::Kind> UndoKind() const;

@@ -8,6 +8,7 @@
 
 void MapStroke::Begin(MazeModel& maze, std::int32_t x, std::int32_t y) {
     step_ = EditStep{};
+    cost_ = 0;
     active_ = maze.Zemelapis.contains(x, y);
     if (!active_) {
         maze.PakeistiLangeli(x, y);
@@ -19,6 +20,25 @@ void MapStroke::Begin(MazeModel& maze, std::int32_t x, std::int32_t y) {
     step_.cells.push_back({x, y, before, value_});
     lastX_ = x;
     lastY_ = y;
+}
+
+void MapStroke::BeginCost(MazeModel& maze, std::int32_t x, std::int32_t y, std::uint8_t cost) {
+    step_ = EditStep{};
+    active_ = maze.Zemelapis.contains(x, y) && cost >= CostMap::kPlain && cost <= CostMap::kHighest;
+    if (!active_)
+        return;
+    cost_ = cost;
+    PaintCost(maze, x, y);
+    lastX_ = x;
+    lastY_ = y;
+}
+
+void MapStroke::PaintCost(MazeModel& maze, std::int32_t x, std::int32_t y) {
+    if (!maze.Zemelapis.contains(x, y) || maze.Zemelapis[x][y] != 0)
+        return;
+    const std::uint8_t before = maze.costs().Cost(x, y);
+    if (before != cost_ && maze.SetCost(x, y, cost_))
+        step_.costCells.push_back({x, y, before, cost_});
 }
 
 std::vector<EditStep::CellChange> MapStroke::ExtendTo(MazeModel& maze, std::int32_t x,
@@ -44,7 +64,9 @@ std::vector<EditStep::CellChange> MapStroke::ExtendTo(MazeModel& maze, std::int3
             cy += sy;
             ++iy;
         }
-        if (maze.Zemelapis.contains(cx, cy) && maze.Zemelapis[cx][cy] != value_) {
+        if (cost_ != 0) {
+            PaintCost(maze, cx, cy);
+        } else if (maze.Zemelapis.contains(cx, cy) && maze.Zemelapis[cx][cy] != value_) {
             changed.push_back({cx, cy, maze.Zemelapis[cx][cy], value_});
             maze.Zemelapis[cx][cy] = value_;
         }
@@ -56,10 +78,11 @@ std::vector<EditStep::CellChange> MapStroke::ExtendTo(MazeModel& maze, std::int3
 }
 
 std::optional<EditStep> MapStroke::End() {
-    const bool had = active_ && !step_.cells.empty();
+    const bool had = active_ && !(step_.cells.empty() && step_.costCells.empty());
     active_ = false;
     if (!had)
         return std::nullopt;
     step_.cells.shrink_to_fit();
+    step_.costCells.shrink_to_fit();
     return std::exchange(step_, EditStep{});
 }

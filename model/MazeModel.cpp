@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -63,6 +64,16 @@ Grid MazeModel::SukurtiZemelapius() {
 }
 
 Grid MazeModel::ReplaceMap(Grid&& map) {
+    CostMap plain;
+    return ReplaceMap(std::move(map), plain);
+}
+
+Grid MazeModel::ReplaceMap(Grid&& map, CostMap& costs) {
+    // Plain costs of another size (a default CostMap, say) are plain costs of
+    // this one: they hold no cells.
+    const bool sized = costs.columns() == map.columns() && costs.rows() == map.rows();
+    if (!sized && !costs.plain())
+        throw std::invalid_argument("costs of another size than the map");
     // Large grids cost address space here, not memory: their pages stay
     // untouched until they are written.
     Grid search(map.columns(), map.rows());
@@ -70,6 +81,7 @@ Grid MazeModel::ReplaceMap(Grid&& map) {
     PaieskosZemelapis = std::move(search);
     DydisX = Zemelapis.columns();
     DydisY = Zemelapis.rows();
+    costs = std::exchange(costs_, sized ? std::move(costs) : CostMap(DydisX, DydisY));
     return former;
 }
 
@@ -78,6 +90,20 @@ void MazeModel::PakeistiLangeli(std::int32_t x, std::int32_t y) {
         return;
     std::int32_t& cell = Zemelapis[x][y];
     cell = cell == 1 ? 0 : 1;
+}
+
+bool MazeModel::SetCost(std::int32_t x, std::int32_t y, std::uint8_t cost) {
+    return costs_.Set(x, y, cost);
+}
+
+bool MazeModel::HasCosts() const {
+    if (costs_.plain())
+        return false;
+    for (std::int32_t x = 0; x < Zemelapis.columns(); ++x)
+        for (std::int32_t y = 0; y < Zemelapis.rows(); ++y)
+            if (Zemelapis[x][y] == 0 && costs_.Cost(x, y) != CostMap::kPlain)
+                return true;
+    return false;
 }
 
 void MazeModel::CopyToSearchGrid() {

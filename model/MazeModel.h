@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "model/CostMap.h"
 #include "model/Grid.h"
 #include "model/Mode.h"
 #include "model/SearchRegion.h"
@@ -17,7 +18,7 @@ class Walk;
 struct WalkPath;
 
 // The state the program works on: the wall map and its search copy, the
-// start and destination, the direction table, the found path, the search
+// costs of its cells, the start and destination, the direction table, the found path, the search
 // settings and the interaction mode. The main window holds it as a member;
 // nothing here draws.
 class MazeModel {
@@ -34,16 +35,29 @@ class MazeModel {
     MazeModel& operator=(const MazeModel&) = delete;
 
     // --- Maze --------------------------------------------------------------
-    // Replaces both grids by grids of DydisX x DydisY pathway cells, through
-    // ReplaceMap, and returns the map it replaced. When they cannot be
+    // Replaces both grids by grids of DydisX x DydisY pathway cells costing 1,
+    // through ReplaceMap, and returns the map it replaced. When they cannot be
     // allocated, it throws and the map stays, DydisX and DydisY then giving
     // its sizes again.
     Grid SukurtiZemelapius();
     // The one way the map is replaced: puts `map` in its place (DydisX and
-    // DydisY follow it) with an empty search grid of its size, and returns
-    // the former map. Everything is allocated before anything changes: when
-    // that fails it throws, and the model and `map` stay as they were.
+    // DydisY follow it) with an empty search grid of its size and every cell
+    // costing 1, and returns the former map. Everything is allocated before
+    // anything changes: when that fails it throws, and the model and `map`
+    // stay as they were.
     Grid ReplaceMap(Grid&& map);
+    // The same with `costs` for the new map, which must be plain or of its
+    // size (else std::invalid_argument, nothing changed); `costs` then holds
+    // the former map's costs, so that undo can put both back.
+    Grid ReplaceMap(Grid&& map, CostMap& costs);
+    // The cost of entering each cell of the map, 1 to 9; of the map's size.
+    const CostMap& costs() const { return costs_; }
+    // Gives the cell (x, y) of the map that cost; false, changing nothing,
+    // outside the map or for a cost outside 1 to 9.
+    bool SetCost(std::int32_t x, std::int32_t y, std::uint8_t cost);
+    // True when a pathway of the map costs more than 1: then a maze text
+    // file, which holds no costs, cannot keep the maze whole.
+    bool HasCosts() const;
     // The map editor's toggle: a wall becomes a pathway, anything else a
     // wall; a cell outside the grid changes nothing.
     void PakeistiLangeli(std::int32_t x, std::int32_t y);
@@ -121,6 +135,8 @@ class MazeModel {
     TimelineRecorder* ActiveRecorder() const;
 
     Notifier& notifier_;
+    // Beside Zemelapis, always of its size; replaced with it.
+    CostMap costs_;
     struct RecordingSession;
     // Made at the first recorded search and kept for the next ones.
     std::unique_ptr<RecordingSession> session_;

@@ -55,9 +55,9 @@ void MapEditing::EndStroke() {
     }
 }
 
-void MapEditing::RecordReplacedMap(EditStep::Kind kind, Grid former) {
+void MapEditing::RecordReplacedMap(EditStep::Kind kind, Grid former, CostMap formerCosts) {
     EndStroke();
-    history_.RecordReplaced(kind, std::move(former));
+    history_.RecordReplaced(kind, std::move(former), std::move(formerCosts));
     emit historyChanged();
 }
 
@@ -130,9 +130,10 @@ void MapEditing::StepHistory(bool undo) {
 bool MapEditing::GenerateMaze(const MazeGenerator::Settings& settings) {
     bool generated = false;
     Application::RunReported([&] {
+        CostMap formerCosts = maze_.costs();
         Grid former = maze_.ReplaceMap(MazeGenerator::Generate(settings));
         emit mapEditorNeeded();
-        RecordReplacedMap(EditStep::Kind::Generate, std::move(former));
+        RecordReplacedMap(EditStep::Kind::Generate, std::move(former), std::move(formerCosts));
         emit mapChanged();
         DescribeFocusCell();
         generated = true;

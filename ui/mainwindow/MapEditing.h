@@ -30,7 +30,7 @@ class MapEditing : public QObject {
     // gives every further cell the pointer enters the same value.
     void BeginStroke(int x, int y);
     // Records that a command of `kind` has replaced `former` as the map.
-    void RecordReplacedMap(EditStep::Kind kind, Grid former);
+    void RecordReplacedMap(EditStep::Kind kind, Grid former, CostMap formerCosts);
     // Replaces the map by a generated one in the map editor, as New does with
     // an empty one, as one undo step. A maze too large to allocate is
     // reported and changes nothing: false then.

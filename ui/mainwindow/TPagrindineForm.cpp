@@ -206,7 +206,9 @@ void TPagrindineForm::OpenMazeFile(const QString& fileName, StartPrompt prompt) 
             MazeFileReader::Read(QFile::encodeName(fileName).toStdString(), notifier_);
         if (!map)
             return;
-        editing_->RecordReplacedMap(EditStep::Kind::Open, maze_.ReplaceMap(std::move(*map)));
+        CostMap formerCosts = maze_.costs();
+        editing_->RecordReplacedMap(EditStep::Kind::Open, maze_.ReplaceMap(std::move(*map)),
+                                    std::move(formerCosts));
         NameMaze(QFileInfo(fileName).fileName());
         PerpaisytiLabirinta();
         ChooseStart(prompt);
@@ -340,7 +342,8 @@ void TPagrindineForm::MenuNaujasClick() {
     EnterMapEditor();
     // Grids that cannot be allocated are reported and change nothing.
     Application::RunReported([this] {
-        editing_->RecordReplacedMap(EditStep::Kind::New, IsvalytZemelapi());
+        CostMap formerCosts = maze_.costs();
+        editing_->RecordReplacedMap(EditStep::Kind::New, IsvalytZemelapi(), std::move(formerCosts));
         NameMaze({});
     });
 }
