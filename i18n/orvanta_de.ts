@@ -1185,7 +1185,7 @@ Größter Rand: %L3</translation>
         <translation>&amp;Leere Felder zum Durchnummerieren und ein Kasten für das, was als Nächstes kommt</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/PrintHandoutDialog.cpp" line="+69"/>
+        <location filename="../ui/inspector/PrintHandoutDialog.cpp" line="+78"/>
         <source>&amp;Key steps: the start, ten steps spread over the search, each new round or meeting, the end</source>
         <translation>&amp;Wichtige Schritte: der Start, zehn über die Suche verteilte Schritte, jede neue Runde oder jedes Treffen, das Ende</translation>
     </message>
@@ -1215,7 +1215,7 @@ Größter Rand: %L3</translation>
         <translation>&amp;Drucken…</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+71"/>
         <source>The maze&apos;s cells are too small on this paper to write in.</source>
         <translation>Die Felder des Labyrinths sind auf diesem Papier zu klein, um hineinzuschreiben.</translation>
     </message>
@@ -3330,8 +3330,8 @@ Blickrichtung: %1</translation>
     </message>
     <message>
         <location line="-9"/>
-        <source>On the maze: arrow keys move the focus cell, Space toggles its wall, S puts the start on it and D the destination, Enter acts on it as a click does.</source>
-        <translation>Im Labyrinth: Die Pfeiltasten bewegen das Fokusfeld, die Leertaste setzt oder entfernt dort eine Wand, S setzt den Start darauf und D das Ziel, die Eingabetaste wirkt wie ein Klick.</translation>
+        <source>On the maze: arrow keys move the focus cell (with Shift ten cells; Home, End, Page Up and Page Down to the edges), Space toggles its wall, S puts the start on it and D the destination, Enter acts on it as a click does.</source>
+        <translation>Im Labyrinth: Die Pfeiltasten bewegen das Fokusfeld (mit Umschalt zehn Felder; Pos1, Ende, Bild auf und Bild ab bis zum Rand), die Leertaste setzt oder entfernt dort eine Wand, S setzt den Start darauf und D das Ziel, die Eingabetaste wirkt wie ein Klick.</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -15,7 +15,7 @@
 <context>
     <name>PrintHandoutDialog</name>
     <message numerus="yes">
-        <location filename="../ui/inspector/PrintHandoutDialog.cpp" line="+179"/>
+        <location filename="../ui/inspector/PrintHandoutDialog.cpp" line="+189"/>
         <source>%n step(s)</source>
         <translation>
             <numerusform>%n step</numerusform>

@@ -1185,7 +1185,7 @@ Frontera máxima: %L3</translation>
         <translation>Casillas en &amp;blanco para que el alumno las numere, y un recuadro para lo que viene después</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/PrintHandoutDialog.cpp" line="+69"/>
+        <location filename="../ui/inspector/PrintHandoutDialog.cpp" line="+78"/>
         <source>&amp;Key steps: the start, ten steps spread over the search, each new round or meeting, the end</source>
         <translation>&amp;Pasos clave: el inicio, diez pasos repartidos por la búsqueda, cada ronda nueva o encuentro, el final</translation>
     </message>
@@ -1215,7 +1215,7 @@ Frontera máxima: %L3</translation>
         <translation>&amp;Imprimir…</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+71"/>
         <source>The maze&apos;s cells are too small on this paper to write in.</source>
         <translation>Las casillas del laberinto son demasiado pequeñas en este papel para escribir en ellas.</translation>
     </message>
@@ -3330,8 +3330,8 @@ Mirando hacia: %1</translation>
     </message>
     <message>
         <location line="-9"/>
-        <source>On the maze: arrow keys move the focus cell, Space toggles its wall, S puts the start on it and D the destination, Enter acts on it as a click does.</source>
-        <translation>En el laberinto: las flechas mueven la casilla con el foco, Espacio pone o quita su muro, S pone en ella el inicio y D el destino, Intro actúa sobre ella como un clic.</translation>
+        <source>On the maze: arrow keys move the focus cell (with Shift ten cells; Home, End, Page Up and Page Down to the edges), Space toggles its wall, S puts the start on it and D the destination, Enter acts on it as a click does.</source>
+        <translation>En el laberinto: las flechas mueven la casilla con el foco (con Mayús diez casillas; Inicio, Fin, Re Pág y Av Pág hasta los bordes), Espacio pone o quita su muro, S pone en ella el inicio y D el destino, Intro actúa sobre ella como un clic.</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -1186,7 +1186,7 @@ Didžiausias frontas: %L3</translation>
         <translation>&amp;Tušti langeliai mokiniui sunumeruoti ir laukelis tam, kas bus toliau</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/PrintHandoutDialog.cpp" line="+69"/>
+        <location filename="../ui/inspector/PrintHandoutDialog.cpp" line="+78"/>
         <source>&amp;Key steps: the start, ten steps spread over the search, each new round or meeting, the end</source>
         <translation>&amp;Svarbiausi žingsniai: pradžia, dešimt žingsnių per visą paiešką, kiekvienas naujas ratas ar susitikimas, pabaiga</translation>
     </message>
@@ -1216,7 +1216,7 @@ Didžiausias frontas: %L3</translation>
         <translation>Spa&amp;usdinti…</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+71"/>
         <source>The maze&apos;s cells are too small on this paper to write in.</source>
         <translation>Labirinto langeliai šiame popieriuje per maži, kad juose būtų galima rašyti.</translation>
     </message>
@@ -3345,8 +3345,8 @@ Facing: %1</source>
     </message>
     <message>
         <location line="-9"/>
-        <source>On the maze: arrow keys move the focus cell, Space toggles its wall, S puts the start on it and D the destination, Enter acts on it as a click does.</source>
-        <translation>Labirinte: rodyklių klavišai perkelia fokuso langelį, tarpo klavišas jame padeda arba nuima sieną, S padeda jame pradžią, D – tikslą, Enter veikia kaip spustelėjimas.</translation>
+        <source>On the maze: arrow keys move the focus cell (with Shift ten cells; Home, End, Page Up and Page Down to the edges), Space toggles its wall, S puts the start on it and D the destination, Enter acts on it as a click does.</source>
+        <translation>Labirinte: rodyklių klavišai perkelia fokuso langelį (su Shift – dešimt langelių; Home, End, Page Up ir Page Down – iki kraštų), tarpo klavišas jame padeda arba nuima sieną, S padeda jame pradžią, D – tikslą, Enter veikia kaip spustelėjimas.</translation>
     </message>
     <message>
         <location line="+1"/>

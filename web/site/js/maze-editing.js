@@ -88,7 +88,13 @@ export function attachEditing(view, actions) {
     if (event.ctrlKey || event.metaKey || event.altKey)
       return;
     const focus = view.focus;
-    const move = kMoves[event.key];
+    let move = kMoves[event.key];
+    // Larger mazes: Shift moves ten cells, Home and End go to the row's ends,
+    // Page Up and Page Down to the column's.
+    if (move && event.shiftKey)
+      move = [move[0] * 10, move[1] * 10];
+    const far = Math.max(view.columns, view.rows);
+    move ??= { Home: [-far, 0], End: [far, 0], PageUp: [0, -far], PageDown: [0, far] }[event.key];
     const cell = { x: focus.x, y: focus.y };
     if (!focus.shown && (move || [' ', 's', 'S', 'd', 'D', 'Enter'].includes(event.key))) {
       event.preventDefault();

@@ -19,15 +19,14 @@ function adapt(client, document) {
       }));
     },
     exampleBytes: (file) => client.module.exampleBytes(file),
-    // Runs the search and gives {found, path: [{x, y}, ...]}; throws with the
-    // engine's message when it cannot run.
+    // Runs the search, unrecorded (the walk needs only its path), and gives
+    // {found, path: [{x, y}, ...]}; throws with the engine's reason when it
+    // cannot run.
     async search(maze, start, destination, settings) {
-      const recorded = await client.record(maze, start, destination, settings);
-      if (!recorded.ok)
-        throw new Error(recorded.error);
-      if (recorded.search !== null)
-        client.release(recorded.search);
-      return { found: recorded.result.found, path: recorded.result.path.map(point) };
+      const run = await client.solve(maze, start, destination, settings);
+      if (!run.ok)
+        throw new Error(run.error);
+      return { found: run.result.found, path: run.result.path.map(point) };
     },
   };
 }
