@@ -8,7 +8,7 @@
 // worker and changes nothing of the page.
 import { arg, formatNumber, onLanguageChange, plain, tr } from "./i18n.js";
 import { addViewRules } from "./inspector-style.js";
-import { choiceRow, sameCells } from "./inspector-parts.js";
+import { choiceRow, element, liveText, sameCells, scrolledTable } from "./inspector-parts.js";
 import { DESCRIPTORS } from "./words-search.js";
 import { cellName, searchName } from "./words.js";
 
@@ -62,28 +62,18 @@ export function openComparison(host, page) {
         regionLabel: ["HeuristicsComparison", "R&egion:"],
         regionTip: ["HeuristicsComparison", "Where the searches may go"],
     });
-    const summary = document.createElement("p");
-    summary.className = "orv-text";
-    summary.setAttribute("aria-live", "polite");
-    const wrap = document.createElement("div");
-    wrap.className = "orv-table-wrap";
-    const table = document.createElement("table");
-    table.className = "orv-table";
+    const summary = liveText(root);
+    const [, table] = scrolledTable(root);
     table.tabIndex = 0;
     table.setAttribute("role", "grid");
     const head = table.createTHead().insertRow();
     const body = table.createTBody();
-    wrap.append(table);
-    const hint = document.createElement("p");
-    hint.className = "orv-text";
-    const buttons = document.createElement("div");
-    buttons.className = "orv-row";
-    const openButton = document.createElement("button");
+    const hint = element("p", "orv-text", root);
+    const buttons = element("div", "orv-row", root);
+    const openButton = element("button", "", buttons);
     openButton.type = "button";
-    const againButton = document.createElement("button");
+    const againButton = element("button", "", buttons);
     againButton.type = "button";
-    buttons.append(openButton, againButton);
-    root.append(summary, wrap, hint, buttons);
 
     let closed = false;
     let rows = []; // [{settings, result}] of the last run

@@ -8,7 +8,7 @@
 import { tr } from "./i18n.js";
 import { STYLE, TRAIL, css, pictureFont, trailWidths } from "./inspector-style.js";
 import { DESCRIPTORS, SEARCH_TEXTS, TRAIL_LEGEND, programSearch } from "./words-search.js";
-import { drawLine, ring } from "./inspector-trail.js";
+import { drawLine, ring, wedge } from "./inspector-trail.js";
 
 // A marks swatch: its colour and kind (cell, ring, heading, meeting, line,
 // dashed line, dot).
@@ -68,18 +68,7 @@ function marksSwatch(side, art, scale, colour, kind) {
             context.fillRect(0, 0, 2 * side, side);
         } else if (kind === "ring" || kind === "heading") {
             ringOf(Math.max(1, drawn / 12), css(colour));
-            if (kind === "heading") {
-                context.beginPath();
-                context.moveTo(side + drawn * 0.4, side / 2);
-                context.lineTo(side, side / 2 + drawn * 0.25);
-                context.lineTo(side, side / 2 - drawn * 0.25);
-                context.closePath();
-                context.fillStyle = "#fff";
-                context.fill();
-                context.lineWidth = 1;
-                context.strokeStyle = "#000";
-                context.stroke();
-            }
+            if (kind === "heading") wedge(context, side, side / 2, 1, 0, drawn);
         } else if (kind === "meeting") {
             ringOf(Math.max(2, drawn / 6), css(colour));
         } else if (kind === "ends") {

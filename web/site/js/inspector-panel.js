@@ -16,24 +16,17 @@ import {
 } from "./words.js";
 import { FRONTIER_SHOWN } from "./inspector-engine.js";
 import { DESCRIPTORS } from "./words-search.js";
+import { element, liveText } from "./inspector-parts.js";
 
 let made = 0;
-
-function element(tag, className, parent) {
-    const e = document.createElement(tag);
-    if (className) e.className = className;
-    if (parent) parent.append(e);
-    return e;
-}
 
 export class StepPanel {
     // Builds the panel's parts: the step text into `stepHost`, the counts,
     // lists and legend into `panelHost`, the pseudocode into `codeHost`.
     constructor(stepHost, panelHost, codeHost) {
         const id = `orv-panel-${++made}`;
-        this.step = element("p", "orv-text orv-step", stepHost);
+        this.step = liveText(stepHost, "orv-text orv-step");
         this.step.id = `${id}-step`;
-        this.step.setAttribute("aria-live", "polite");
         this.counts = element("p", "orv-text orv-lines-4", panelHost);
         this.counts.tabIndex = 0;
         this.frontierTitle = element("p", "orv-text", panelHost);
@@ -43,9 +36,8 @@ export class StepPanel {
         this.frontier.setAttribute("aria-labelledby", this.frontierTitle.id);
         this.directions = element("p", "orv-text orv-lines-5", panelHost);
         this.directions.tabIndex = 0;
-        this.result = element("p", "orv-text orv-lines-4", panelHost);
+        this.result = liveText(panelHost, "orv-text orv-lines-4");
         this.result.tabIndex = 0;
-        this.result.setAttribute("aria-live", "polite");
         this.legend = element("ul", "orv-legend", panelHost);
         this.codeTitle = element("p", "orv-text", codeHost);
         this.codeTitle.id = `${id}-code`;

@@ -7,6 +7,27 @@ import { plain, tr } from "./i18n.js";
 import { ALGORITHMS } from "./words-search.js";
 import { searchName } from "./words.js";
 
+// A new `tag` element of `className` at the end of `parent`.
+export function element(tag, className, parent) {
+    const made = document.createElement(tag);
+    if (className) made.className = className;
+    if (parent) parent.append(made);
+    return made;
+}
+
+// A paragraph whose changes a screen reader announces, at the end of `parent`.
+export function liveText(parent, className = "orv-text") {
+    const text = element("p", className, parent);
+    text.setAttribute("aria-live", "polite");
+    return text;
+}
+
+// A table in a box that scrolls sideways where the page is narrower.
+export function scrolledTable(parent) {
+    const wrap = element("div", "orv-table-wrap", parent);
+    return [wrap, element("table", "orv-table", wrap)];
+}
+
 // The textures and sprites the pictures draw with: the page's chosen
 // textures, the creature's first running frame and the carrot's first frame.
 export function artOf(page) {

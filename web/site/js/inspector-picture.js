@@ -15,7 +15,7 @@
 import { DESCRIPTORS, programSearch } from "./words-search.js";
 import { MARK_COLOURS, STYLE, blend, css, pictureFont } from "./inspector-style.js";
 import { directionIndex } from "./words-step.js";
-import { drawSprite, renderTrail } from "./inspector-trail.js";
+import { drawSprite, renderTrail, wedge } from "./inspector-trail.js";
 
 // Textures and sprites below this side would be a blur: flat colours then.
 const TEXTURE_SIDE = 8;
@@ -180,18 +180,7 @@ function renderMarks(canvas, shot, art, width, height) {
             // The wall follower's heading: a wedge pointing the way it faces.
             const cx = (shot.current[0] + 0.5) * s;
             const cy = (shot.current[1] + 0.5) * s;
-            const ahead = [STEP_X[heading], STEP_Y[heading]];
-            const across = [-ahead[1], ahead[0]];
-            context.beginPath();
-            context.moveTo(cx + ahead[0] * s * 0.4, cy + ahead[1] * s * 0.4);
-            context.lineTo(cx + across[0] * s * 0.25, cy + across[1] * s * 0.25);
-            context.lineTo(cx - across[0] * s * 0.25, cy - across[1] * s * 0.25);
-            context.closePath();
-            context.fillStyle = "#fff";
-            context.fill();
-            context.lineWidth = 1;
-            context.strokeStyle = "#000";
-            context.stroke();
+            wedge(context, cx, cy, STEP_X[heading], STEP_Y[heading], s);
         }
     }
     return { cell: s, textured, numbers: textured && s >= TEXT_SIDE && shot.values.depth.length > 0 };

@@ -69,6 +69,21 @@ export function ring(context, x, y, side, width, colour) {
     context.fillRect(x + side - width, y, width, side);
 }
 
+// The wall follower's heading: a white wedge on a dark edge in a cell of
+// `side` pixels centred at (cx, cy), pointing along (ax, ay).
+export function wedge(context, cx, cy, ax, ay, side) {
+    context.beginPath();
+    context.moveTo(cx + ax * side * 0.4, cy + ay * side * 0.4);
+    context.lineTo(cx - ay * side * 0.25, cy + ax * side * 0.25);
+    context.lineTo(cx + ay * side * 0.25, cy - ax * side * 0.25);
+    context.closePath();
+    context.fillStyle = "#fff";
+    context.fill();
+    context.lineWidth = 1;
+    context.strokeStyle = "#000";
+    context.stroke();
+}
+
 // The final path without its steps that are shortcuts, which are drawn as such.
 function withoutShortcuts(path, cuts) {
     const pieces = [[]];

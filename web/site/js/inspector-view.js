@@ -16,7 +16,7 @@ import { printsValues, recordSearch, releaseSearch, seekShot } from "./inspector
 import { addViewRules } from "./inspector-style.js";
 import { ALGORITHMS, DESCRIPTORS, programSearch } from "./words-search.js";
 import { cellName, depthFirstSettings, searchName, settingsText } from "./words.js";
-import { artOf, choiceRow, downloadCanvas, endAt, nextPathway, sameCells } from "./inspector-parts.js";
+import { artOf, choiceRow, downloadCanvas, endAt, liveText, nextPathway, sameCells } from "./inspector-parts.js";
 
 // The most steps a record keeps (TimelineRecorder::kStepLimit).
 const STEP_LIMIT = 4000000;
@@ -27,10 +27,7 @@ export function openInspector(host, page, options = {}) {
     root.className = "orv-view orv-inspector";
     host.append(root);
     const choice = choiceRow(root, { regionContext: "InspectorForm", withChecks: true });
-    const settingsLine = document.createElement("p");
-    settingsLine.className = "orv-text";
-    settingsLine.setAttribute("aria-live", "polite");
-    root.append(settingsLine);
+    const settingsLine = liveText(root);
 
     const main = document.createElement("div");
     main.className = "orv-main";
@@ -52,9 +49,7 @@ export function openInspector(host, page, options = {}) {
     pictureColumn.append(stepHost);
     const panel = new StepPanel(stepHost, panelColumn, codeColumn);
     canvas.setAttribute("aria-describedby", panel.step.id);
-    const note = document.createElement("p");
-    note.className = "orv-text orv-note orv-lines-2";
-    note.setAttribute("aria-live", "polite");
+    const note = liveText(null, "orv-text orv-note orv-lines-2");
 
     let closed = false;
     let run = null; // the engine's record of the search shown

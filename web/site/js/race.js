@@ -11,7 +11,7 @@ import { Playback, RACE_SPEED } from "./inspector-playback.js";
 import { recordSearch, releaseSearch, shotOf } from "./inspector-engine.js";
 import { fillLegend } from "./inspector-legend.js";
 import { addViewRules } from "./inspector-style.js";
-import { artOf, choiceRow, sameCells } from "./inspector-parts.js";
+import { artOf, choiceRow, liveText, sameCells, scrolledTable } from "./inspector-parts.js";
 import { RacePane } from "./race-pane.js";
 import { rankingCells, rankingSentence, rankingTitles, rankRows } from "./race-ranking.js";
 
@@ -46,13 +46,8 @@ export function openRace(host, page) {
     legend.className = "orv-legend";
     main.append(panesBox, legend);
     root.append(main);
-    const note = document.createElement("p");
-    note.className = "orv-text orv-note";
-    note.setAttribute("aria-live", "polite");
-    const time = document.createElement("p");
-    time.className = "orv-text orv-step";
-    time.setAttribute("aria-live", "polite");
-    root.append(note, time);
+    const note = liveText(root, "orv-text orv-note");
+    const time = liveText(root, "orv-text orv-step");
 
     let closed = false;
     let paneCount = MOST_PANES;
@@ -82,15 +77,8 @@ export function openRace(host, page) {
         save: () => savePicture(),
         close: () => close(),
     });
-    const rankingText = document.createElement("p");
-    rankingText.className = "orv-text";
-    rankingText.setAttribute("aria-live", "polite");
-    const rankingWrap = document.createElement("div");
-    rankingWrap.className = "orv-table-wrap";
-    const ranking = document.createElement("table");
-    ranking.className = "orv-table";
-    rankingWrap.append(ranking);
-    root.append(rankingText, rankingWrap);
+    const rankingText = liveText(root);
+    const [rankingWrap, ranking] = scrolledTable(root);
 
     const region = () => choice.read({ region: "search" }).region;
     const shown = () => panes.slice(0, paneCount);
