@@ -2,6 +2,7 @@
 // Debian's chromium, started headless the one way every page test and the
 // page's figures start it, and the watch on a page for what no view may do.
 
+import { createServer } from 'node:net';
 import path from 'node:path';
 import { createRequire } from 'node:module';
 import { driverFolder, findChromium } from './settings.js';
@@ -31,19 +32,60 @@ export function chromiumArguments(profile) {
   return args;
 }
 
-// Headless Debian chromium with those flags and `profile` as its user data
-// folder.
-export async function launchBrowser(profile) {
-  return puppeteer.launch({
-    executablePath: findChromium(),
-    headless: true,
-    args: chromiumArguments(profile),
-    ignoreDefaultArgs: ['--headless'],
-    defaultViewport: null,
+// A stand-in proxy on 127.0.0.1 that every request for another host is sent
+// to: it notes the host and refuses, so nothing the page, its workers or the
+// browser itself ask for leaves this machine. Requests to 127.0.0.1 go
+// straight to their server (chromium never sends loopback to a proxy).
+function startTrap() {
+  const asked = [];
+  const sockets = new Set();
+  const trap = createServer((socket) => {
+    sockets.add(socket);
+    socket.on('close', () => sockets.delete(socket));
+    socket.once('data', (chunk) => {
+      // "GET http://host/path HTTP/1.1" or "CONNECT host:443 HTTP/1.1"
+      asked.push(chunk.toString('latin1').split('\r\n')[0].split(' ').slice(0, 2).join(' '));
+      socket.end('HTTP/1.1 403 Forbidden\r\nContent-Length: 0\r\nConnection: close\r\n\r\n');
+    });
+    socket.on('error', () => {});
+  });
+  // Closing drops the connections chromium keeps open to its proxy too.
+  const close = () => {
+    trap.close();
+    for (const socket of sockets) socket.destroy();
+  };
+  return new Promise((resolve, reject) => {
+    trap.once('error', reject);
+    trap.listen(0, '127.0.0.1', () => resolve({ close, port: trap.address().port, asked }));
   });
 }
 
+// Headless Debian chromium with those flags and `profile` as its user data
+// folder, every request for another host sent to the trap (no name is looked
+// up either). browser.outside lists what the trap refused, in order.
+export async function launchBrowser(profile) {
+  const trap = await startTrap();
+  const browser = await puppeteer.launch({
+    executablePath: findChromium(),
+    headless: true,
+    args: [...chromiumArguments(profile), `--proxy-server=http://127.0.0.1:${trap.port}`,
+      '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1'],
+    ignoreDefaultArgs: ['--headless'],
+    defaultViewport: null,
+  }).catch((error) => {
+    trap.close();
+    throw error;
+  });
+  browser.outside = trap.asked;
+  browser.once('disconnected', trap.close);
+  return browser;
+}
+
 // Watches a page for what no view may do; problems() lists what it saw.
+// The page's requests include those of its workers. (The browser's own
+// background requests, for its updates and accounts, reach only the trap
+// and are not the page's doing.) With request interception on, requests to
+// other origins are refused before they reach the trap.
 export function watch(page, siteOrigin) {
   const seen = [];
   page.on('console', (message) => {
@@ -56,12 +98,13 @@ export function watch(page, siteOrigin) {
   });
   page.on('request', (request) => {
     const url = request.url();
+    const state = request.interceptResolutionState().action;
+    const intercepted = state !== 'disabled' && state !== 'already-handled';
     if (isOwn(url, siteOrigin)) {
-      if (request.isInterceptResolutionHandled?.()) return;
-      request.continue().catch(() => {});
+      if (intercepted) request.continue().catch(() => {});
     } else {
       seen.push(`request outside the page's origin: ${url}`);
-      request.abort('blockedbyclient').catch(() => {});
+      if (intercepted) request.abort('blockedbyclient').catch(() => {});
     }
   });
   page.on('response', (response) => {

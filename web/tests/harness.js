@@ -11,8 +11,10 @@
 //
 // After the test's own body, pageTest fails the test when the page wrote
 // anything to the console, threw, asked for a file the site does not hold,
-// or asked for anything outside its own origin (such requests are refused
-// before they leave). Each viewport runs the body once, on a fresh page.
+// or asked for anything outside its own origin. Nothing reaches another
+// host: the browser sends every such request to a trap that refuses it
+// (browser.js), the page's workers' requests included. Each viewport runs
+// the body once, on a fresh page.
 
 import { after, before, test } from 'node:test';
 import { existsSync } from 'node:fs';
@@ -62,10 +64,12 @@ function fileName(text) {
 }
 
 // Opens a fresh page at `viewport` with the checks on; gives the test's
-// helpers. `intercept: false` only watches requests instead of refusing
-// them; `site` is another server (from static-server.js's serve) to open
-// the page from instead of the file's own.
-export async function newPage(viewport, { intercept = true, label = 'page', site = server } = {}) {
+// helpers. `intercept: true` also refuses the page's own requests to other
+// origins in puppeteer (off by default: with it on, chromium now and then
+// never finishes a request that the page and its worker both make); `site`
+// is another server (from static-server.js's serve) to open the page from
+// instead of the file's own.
+export async function newPage(viewport, { intercept = false, label = 'page', site = server } = {}) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport({
@@ -96,7 +100,7 @@ export async function newPage(viewport, { intercept = true, label = 'page', site
 
 // A test that runs `body` once per viewport on a fresh page, takes a last
 // screenshot, and fails on anything the page must never do (see the top).
-export function pageTest(name, body, { viewports = [desktop], intercept = true, timeout = 120000 } = {}) {
+export function pageTest(name, body, { viewports = [desktop], intercept = false, timeout = 120000 } = {}) {
   test(name, { timeout }, async (t) => {
     for (const viewport of viewports) {
       await t.test(`${viewport.width} px`, async () => {

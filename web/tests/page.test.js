@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The page opens and settles at a phone's and a desktop's width, and the
 // harness catches what it must: a console message, a request to another
-// origin, a file the site lacks.
+// origin (the page's or its worker's), a file the site lacks; and nothing
+// the browser asks of another host leaves the machine.
 
 import assert from 'node:assert/strict';
-import { desktop, newPage, pageTest, phone } from './harness.js';
+import { desktop, newPage, pageTest, phone, sharedBrowser } from './harness.js';
 
 pageTest('the page opens at every width', async ({ page, open }) => {
   await open();
@@ -21,6 +22,10 @@ const faults = [
   ['a request to another origin', () => fetch('http://example.invalid/x').catch(() => {}),
     /outside the page's origin: http:\/\/example\.invalid\/x/],
   ['a file the site lacks', () => fetch('missing.js').catch(() => {}), /HTTP 404 .*missing\.js/],
+  ['a worker\'s request to another host', () => {
+    const code = "fetch('https://worker.example.invalid/y').catch(() => {});";
+    new Worker(URL.createObjectURL(new Blob([code], { type: 'text/javascript' })));
+  }, /outside the page's origin: https:\/\/worker\.example\.invalid\/y/],
 ];
 
 pageTest('the checks see what no view may do', async () => {
@@ -34,5 +39,19 @@ pageTest('the checks see what no view may do', async () => {
     } finally {
       await session.context.close();
     }
+  }
+});
+
+pageTest('nothing reaches another host', async () => {
+  const session = await newPage(desktop, { label: 'trap' });
+  try {
+    await session.open();
+    const asked = sharedBrowser().outside.length;
+    const answer = await session.page.evaluate(() => fetch('http://elsewhere.example.invalid/z')
+      .then((response) => response.status, (error) => String(error)));
+    assert.notEqual(answer, 200, 'the request was refused');
+    assert.match(sharedBrowser().outside.slice(asked).join('\n'), /elsewhere\.example\.invalid/, 'the trap refused it');
+  } finally {
+    await session.context.close();
   }
 });
