@@ -69,6 +69,19 @@ async function waitForStep(page, prefix) {
   }
 }
 
+// The controls in `selector` that a screen reader would name with nothing.
+async function unnamedControls(page, selector) {
+  const tree = await page.accessibility.snapshot({ root: await page.$(selector), interestingOnly: false });
+  const unnamed = [];
+  const walk = (node) => {
+    if (['button', 'combobox', 'checkbox', 'slider', 'img', 'grid', 'table'].includes(node.role) && !node.name?.trim())
+      unnamed.push(node.role);
+    (node.children ?? []).forEach(walk);
+  };
+  walk(tree);
+  return unnamed;
+}
+
 // The texts the shown language lacks, looked up since the last call.
 const missing = (page) => page.evaluate(async () => (await import('/js/i18n.js')).missingTexts());
 
@@ -116,6 +129,7 @@ if (siteHas('js/inspector-view.js') && siteHas('orvanta-engine.wasm')) {
     await page.waitForFunction(() => document.querySelector('#inspector-panel button[aria-label="Play"]'));
     await page.keyboard.press('Home');
     await waitForStep(page, 'Step 1 of 11');
+    assert.deepEqual(await unnamedControls(page, '#inspector-panel'), []);
     // The step text is announced, and the picture has words for it.
     assert.equal(await page.$eval('#inspector-panel .orv-step', (e) => e.getAttribute('aria-live')),
                  'polite');
@@ -178,6 +192,8 @@ if (siteHas('js/inspector-view.js') && siteHas('orvanta-engine.wasm')) {
     assert.equal(ranked.find((row) => row[0].endsWith('Breadth-first'))[4], expanded['breadth-first']);
     assert.equal(ranked.find((row) => row[0].endsWith('A*'))[4], expanded['a-star']);
     assert.match(await text(page, '#race-panel'), /found a shortest path after/);
+    assert.deepEqual(await unnamedControls(page, '#race-panel'), []);
+    assert.deepEqual(await unnamedControls(page, '#comparison-panel'), []);
     await shot('race');
     // Enter on a pane's picture opens its search in the inspector at the race's step.
     await page.focus('#race-panel .orv-pane canvas');

@@ -51,6 +51,8 @@ export function comparisonCells(settings, r) {
     ];
 }
 
+let made = 0;
+
 export function openComparison(host, page) {
     addViewRules();
     const root = document.createElement("div");
@@ -65,6 +67,7 @@ export function openComparison(host, page) {
     const summary = liveText(root);
     const [, table] = scrolledTable(root);
     table.tabIndex = 0;
+    table.id = `orv-comparison-${++made}`;
     table.setAttribute("role", "grid");
     const head = table.createTHead().insertRow();
     const body = table.createTBody();
@@ -111,10 +114,14 @@ export function openComparison(host, page) {
             );
     }
 
+    // The chosen row, which a screen reader reads as the table's active one.
     function choose(row) {
         chosenRow = Math.max(0, Math.min(row, rows.length - 1));
-        [...body.rows].forEach((tr, i) => tr.setAttribute("aria-selected", String(i === chosenRow)));
-        body.rows[chosenRow]?.scrollIntoView({ block: "nearest" });
+        [...body.rows].forEach((line, i) => line.setAttribute("aria-selected", String(i === chosenRow)));
+        const chosen = body.rows[chosenRow];
+        if (!chosen) return table.removeAttribute("aria-activedescendant");
+        table.setAttribute("aria-activedescendant", chosen.id);
+        chosen.scrollIntoView({ block: "nearest" });
     }
 
     function showRows() {
@@ -134,6 +141,7 @@ export function openComparison(host, page) {
         body.replaceChildren(
             ...rows.map(({ settings, result }, row) => {
                 const line = document.createElement("tr");
+                line.id = `${table.id}-row-${row}`;
                 const mark = document.createElement("th");
                 mark.scope = "row";
                 mark.textContent = row === current ? tr("HeuristicsComparisonForm", "current settings") : "";
