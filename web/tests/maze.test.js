@@ -74,7 +74,7 @@ async function openNativeMaze(page, ...generateArgs) {
   return file;
 }
 
-pageTest('walls are drawn by dragging and undone and redone', async ({ page, open, shot }) => {
+pageTest('walls are drawn by dragging and undone and redone', async ({ page, open, shot, viewport }) => {
   await open();
   assert.equal(await canvasData(page, 'walls'), '0', 'the page starts with an empty maze');
   await page.mouse.move(...await cellPoint(page, 3, 0));
@@ -92,6 +92,14 @@ pageTest('walls are drawn by dragging and undone and redone', async ({ page, ope
   // A press on a wall starts a stroke that erases.
   await page.mouse.click(...await cellPoint(page, 3, 2));
   assert.equal(await canvasData(page, 'walls'), '5');
+  // A finger draws as the mouse does.
+  if (viewport.hasTouch) {
+    await page.touchscreen.touchStart(...await cellPoint(page, 6, 1));
+    for (let x = 7; x <= 9; ++x)
+      await page.touchscreen.touchMove(...await cellPoint(page, x, 1));
+    await page.touchscreen.touchEnd();
+    assert.equal(await canvasData(page, 'walls'), '9', 'a touch stroke walls its cells');
+  }
 }, { viewports: [phone, desktop], ...kWatched });
 
 pageTest('the keyboard draws walls and places the ends', async ({ page, open, shot }) => {
@@ -114,6 +122,15 @@ pageTest('the keyboard draws walls and places the ends', async ({ page, open, sh
   assert.equal(await canvasData(page, 'destination'), '4,1');
   assert.equal(await statusText(page), 'The path length to the destination = 3');
   await shot('walked');
+  // The creature dragged two cells down: the search runs again from there.
+  await page.mouse.move(...await cellPoint(page, 1, 1));
+  await page.mouse.down();
+  await page.mouse.move(...await cellPoint(page, 1, 2));
+  await page.mouse.move(...await cellPoint(page, 1, 3));
+  await page.mouse.up();
+  await waitForWalk(page);
+  assert.equal(await canvasData(page, 'start'), '1,3');
+  assert.equal(await statusText(page), 'The path length to the destination = 5');
 }, kWatched);
 
 pageTest('a maze file opens and saves in the desktop writer\'s bytes', async ({ page, open }) => {
