@@ -46,6 +46,6 @@ fi
 
 export ORVANTA_WEB_DRIVER="$DRIVER"
 if [ -n "$FIGURES" ]; then
-  exec node "$TESTS/bench/page-figures.js" "$SITE" "${BUILD_DIR:-$ROOT/build}/bin/orvanta-cli"
+  exec node "$TESTS/bench/page-figures.js" "$SITE" "${ORVANTA_CLI:-${BUILD_DIR:-$ROOT/build}/bin/orvanta-cli}"
 fi
 exec node "$TESTS/run-tests.js" "$SITE" "$@"

@@ -4,7 +4,8 @@
 # orvanta-cli and their tests) and the browser edition (web/) with Debian's
 # emscripten, runs the core's tests under node, and checks that orvanta-cli
 # built to WebAssembly prints byte for byte what the native one prints
-# (scripts/tests/cli_parity_test.py). Sourced set-up first: it installs
+# (scripts/tests/cli_parity_test.py), then runs the page's tests in headless
+# chromium (scripts/web-page-test.sh). Sourced set-up first: it installs
 # emscripten, node, npm, chromium and the GoogleTest sources. BUILD_DIR names
 # the plain build tree, whose orvanta-cli is the reference (built there when
 # missing); this one goes beside it.
@@ -38,5 +39,9 @@ echo "== The core's tests in WebAssembly, under node"
 echo "== orvanta-cli in WebAssembly against the native one"
 python3 "$ROOT/scripts/tests/cli_parity_test.py" "$BUILD_DIR/bin/orvanta-cli" \
   "$WEB_BUILD_DIR/bin/orvanta-cli.js" "$(command -v node)"
+
+echo "== The page in headless chromium (screenshots in $WEB_BUILD_DIR/web/screenshots)"
+WEB_BUILD_DIR="$WEB_BUILD_DIR" ORVANTA_CLI="$BUILD_DIR/bin/orvanta-cli" \
+  "$ROOT/scripts/web-page-test.sh" "$WEB_BUILD_DIR/web/site"
 
 echo "All WebAssembly checks passed."

@@ -160,13 +160,25 @@ async function main() {
     const { context, page } = await openPage(browser, server.origin);
     await startEngine(page, readFileSync(maze, 'latin1'));
     const hasSolve = await page.evaluate(() => typeof window.figures.engine.solve === 'function');
+    // The worker's search alone, as the native one: its call minus the same
+    // call for a search that ends at once (the start's neighbour), which
+    // still copies the maze to the worker and builds its map there.
+    const near = await page.evaluate(() => {
+      const { cells } = window.figures.maze;
+      return cells[1] === 0 ? { x: 1, y: 0 } : { x: 0, y: 1 };
+    });
     const native = [];
+    const calls = [];
     const solved = [];
     const recorded = [];
     let expanded = 0;
     for (let i = 0; i < repeat; i += 1) {
       native.push((timed(['stats', ...search, ...files]) - timed(['check', ...files])) / files.length);
-      if (hasSolve) solved.push((await workerTime(page, 'solve', { x: 0, y: 0 }, { x: last, y: last })).took);
+      if (hasSolve) {
+        const call = (await workerTime(page, 'solve', { x: 0, y: 0 }, { x: last, y: last })).took;
+        calls.push(call);
+        solved.push(call - (await workerTime(page, 'solve', { x: 0, y: 0 }, near)).took);
+      }
       const record = await workerTime(page, 'record', { x: 0, y: 0 }, { x: last, y: last });
       recorded.push(record.took);
       expanded = record.expanded;
@@ -176,13 +188,15 @@ async function main() {
     const about = `${size} x ${size} perfect maze, breadth-first over the whole maze, ${expanded} cells expanded, medians of ${repeat}`;
     if (hasSolve) {
       const ratio = median(solved) / peer;
-      row(`search in the page's worker against native orvanta-cli (${about})`,
+      row(`search in the page's worker against native orvanta-cli, each without loading the maze (${about})`,
         `${ms(median(solved))} / ${ms(peer)} = ${ratio.toFixed(2)}x`, 'at most 1.5x', ratio <= 1.5);
+      row('... the page\'s whole call (the maze copied to the worker, its map built, the answer back)',
+        `${ms(median(calls))} / ${ms(peer)} = ${(median(calls) / peer).toFixed(2)}x`, '', true);
     } else {
       console.log('| search in the page\'s worker against native orvanta-cli | the worker has no unrecorded search (engine.solve) | at most 1.5x | not measured |');
     }
-    row(`the same search recorded in the worker (what the inspector keeps) against the native plain search (${about})`,
-      `${ms(median(recorded))} / ${ms(peer)} = ${(median(recorded) / peer).toFixed(2)}x`, 'none (recording costs 1.4-2.9x natively)', true);
+    row(`the same search recorded in the worker, the record the inspector steps through, whole call (${about})`,
+      `${ms(median(recorded))} (${(median(recorded) / peer).toFixed(1)}x the native plain search)`, '', true);
   } finally {
     await browser.close();
     await server.close();
