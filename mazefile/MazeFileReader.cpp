@@ -207,8 +207,6 @@ std::optional<Grid> Parse(std::string_view bytes, Notifier& notifier,
 
 namespace {
 
-using Bytes = std::vector<char, ZeroedAllocator<char>>;
-
 #ifdef _WIN32
 
 // The whole file, read in chunks to its end whatever size the system gave
@@ -284,15 +282,17 @@ Bytes Load(const std::string& path) {
 
 } // namespace
 
+Bytes ReadBytes(const std::string& path) {
+    try {
+        return Load(path);
+    } catch (const std::bad_alloc&) {
+        throw MazeFileError(MazeFileMessages::NoMemoryToRead(path), true);
+    }
+}
+
 std::optional<Grid> Read(const std::string& path, Notifier& notifier,
                          std::vector<std::int32_t>* badRows) {
-    const Bytes bytes = [&path] {
-        try {
-            return Load(path);
-        } catch (const std::bad_alloc&) {
-            throw MazeFileError(MazeFileMessages::NoMemoryToRead(path), true);
-        }
-    }();
+    const Bytes bytes = ReadBytes(path);
     return Parse(std::string_view(bytes.data(), bytes.size()), notifier, badRows);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/Grid.h"
+#include "speed/ZeroedAllocator.h"
 
 #include <cstdint>
 #include <optional>
@@ -21,6 +22,15 @@ namespace MazeFileReader {
 inline constexpr std::int64_t kMaxCells = std::int64_t{1} << 26;
 // Largest file read at all.
 inline constexpr std::int64_t kMaxFileBytes = std::int64_t{1} << 30;
+
+// A file's bytes.
+using Bytes = std::vector<char, ZeroedAllocator<char>>;
+
+// The bytes of the file at `path`, refused as Read refuses them: throws
+// MazeFileError when the file cannot be read, is not a regular file, changes
+// size while read or is too large, and when the memory runs out (then
+// MazeFileError::noMemory).
+Bytes ReadBytes(const std::string& path);
 
 // Reads the file at `path`. Returns the map, or nothing when the file is
 // rejected for its number of rows (after saying so). A row that does not

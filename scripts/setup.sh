@@ -10,9 +10,11 @@ BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 
 # What building and running the program needs.
 # qt6-l10n-tools and qt6-tools-dev: lupdate, lrelease and their CMake
-# package for the translations; qt6-translations-l10n: Qt's own catalogues.
+# package for the translations; qt6-translations-l10n: Qt's own catalogues;
+# nlohmann-json3-dev: the lesson file's JSON (header only, so the browser
+# edition's build takes it from here too).
 RUN_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libgif-dev
-  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n nlohmann-json3-dev)
 # What the tests, the benchmarks and the reliability checks need on top:
 # also the Windows cross build of the core run under wine, and the Debian
 # package's build and checks.
