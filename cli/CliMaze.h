@@ -3,6 +3,7 @@
 
 #include "cli/CliArguments.h"
 #include "cli/StreamNotifier.h"
+#include "model/CostMap.h"
 #include "model/Grid.h"
 #include "model/search/Replay.h"
 #include "model/search/SearchResult.h"
@@ -24,14 +25,19 @@ class CliMaze {
     CliMaze(const CliMaze&) = delete;
     CliMaze& operator=(const CliMaze&) = delete;
 
-    // Reads `path`, the reader's messages going to `messages`; with
-    // `badRows`, the rows that did not read are listed there. False when the
-    // file is rejected for its number of rows; throws MazeFileError when it
-    // cannot be read at all. The maze is replaced only by a file that loads.
+    // Reads `path`, a maze text file or a lesson file (by its extension or
+    // its first character, see LessonFileReader::IsLesson), the text file
+    // reader's messages going to `messages`; with `badRows`, the rows of a
+    // text file that did not read are listed there. False when a text file
+    // is rejected for its number of rows; throws MazeFileError when the file
+    // cannot be read at all or a lesson does not fit. The maze is replaced
+    // only by a file that loads.
     bool Load(const std::string& path, Notifier& messages,
               std::vector<std::int32_t>* badRows = nullptr);
 
     std::int32_t columns() const;
+    // The costs of entering the cells: all 1 but from a lesson file.
+    const CostMap& costs() const { return costs_; }
     std::int32_t rows() const;
     // The cells holding a value other than 0 (pathway) and 1 (wall): a file
     // may hold any int, which loads, is drawn as a pathway and blocks every
@@ -61,8 +67,9 @@ class CliMaze {
 
   private:
     StreamNotifier results_;
-    // The whole map as loaded.
+    // The whole map as loaded, and its costs.
     Grid map_;
+    CostMap costs_;
     // The last search's start, result and counts.
     CliPoint from_{};
     SearchResult last_;

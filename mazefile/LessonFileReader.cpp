@@ -24,8 +24,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr std::array<std::string_view, 13> kKnownKeys{
-    "orvanta", "columns", "rows",   "cells",     "start",  "destination", "region",
-    "moves",   "search",  "weight", "heuristic", "title",  "text"};
+    "orvanta", "columns", "rows",   "cells",     "start", "destination", "region",
+    "moves",   "search",  "weight", "heuristic", "title", "text"};
 constexpr std::array<std::string_view, 4> kHeuristics{"manhattan", "euclidean", "octile",
                                                       "chebyshev"};
 // The searches a lesson may name beyond those the program runs now: a lesson
@@ -237,9 +237,8 @@ Lesson Parse(std::string_view bytes) {
     constexpr std::int64_t kMax = MazeFileReader::kMaxCells;
     // Compared one by one first, so that the product cannot overflow.
     if (columns < 0 || rows < 0 || columns > kMax || rows > kMax || columns * rows > kMax)
-        Refuse("\"columns\" and \"rows\": " +
-               MazeFileMessages::SizeRefused(columns, rows, kMax).substr(
-                   std::string_view("Error: ").size()));
+        Refuse("\"columns\" and \"rows\": " + MazeFileMessages::SizeRefused(columns, rows, kMax)
+                                                  .substr(std::string_view("Error: ").size()));
 
     Lesson lesson;
     try {

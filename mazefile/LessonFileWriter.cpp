@@ -22,8 +22,7 @@ std::string Dumped(const Json& value) {
 // The rows of `cells`, each a string of the row's characters.
 std::string CellRows(const Lesson& lesson) {
     const Grid& map = lesson.map;
-    const bool sized =
-        lesson.costs.columns() == map.columns() && lesson.costs.rows() == map.rows();
+    const bool sized = lesson.costs.columns() == map.columns() && lesson.costs.rows() == map.rows();
     std::string rows;
     std::string row;
     for (std::int32_t y = 0; y < map.rows(); ++y) {
@@ -46,10 +45,10 @@ std::string CellRows(const Lesson& lesson) {
 } // namespace
 
 std::string Text(const Lesson& lesson) {
-    std::string text = "{\n  \"orvanta\": 1,\n  \"columns\": " +
-                       std::to_string(lesson.map.columns()) +
-                       ",\n  \"rows\": " + std::to_string(lesson.map.rows()) +
-                       ",\n  \"cells\": " + CellRows(lesson);
+    std::string text =
+        "{\n  \"orvanta\": 1,\n  \"columns\": " + std::to_string(lesson.map.columns()) +
+        ",\n  \"rows\": " + std::to_string(lesson.map.rows()) +
+        ",\n  \"cells\": " + CellRows(lesson);
     const auto add = [&text](const char* key, const Json& value) {
         text += ",\n  \"" + std::string(key) + "\": " + Dumped(value);
     };
