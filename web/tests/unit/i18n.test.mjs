@@ -98,6 +98,14 @@ test("tr() words a text as the desktop does: plural forms, numbers and placehold
     useCatalogue("en", catalogue("en"));
 });
 
+// A string literal's text as JavaScript reads it: \n, \t, \uXXXX, \" ...
+function unquote(body) {
+    const named = { n: "\n", t: "\t", r: "\r" };
+    return body.replace(/\\(u\{[0-9a-fA-F]+\}|u[0-9a-fA-F]{4}|.)/g, (_, e) =>
+        e[0] === "u" && e.length > 1 ? String.fromCodePoint(parseInt(e.replace(/[u{}]/g, ""), 16)) : named[e] ?? e
+    );
+}
+
 // Every tr("Context", "text") the page's scripts write, and every
 // data-tr="Context" element of the page, is a text of the catalogues under
 // that context (a mistyped context or text would show English in every
@@ -123,11 +131,12 @@ test("every text the page asks for is in the catalogues", () => {
         .map((name) => join(site, "js", name));
     for (const file of files) {
         const code = readFileSync(file, "utf8");
-        for (const call of code.matchAll(/\btr\(\s*"([^"]+)",\s*"((?:[^"\\]|\\.)*)"\s*([,)])/g)) {
-            const source = JSON.parse(`"${call[2]}"`);
-            const plural = texts.get(`${call[1]}\u0004${source}`);
-            if (plural === undefined) missing.push(`${file}: ${call[1]}: ${source}`);
-            else if (plural !== (call[3] === ",")) missing.push(`${file}: ${call[1]}: ${source}: plural forms`);
+        // A call in either quotes: tr("Context", "text") or tr('Context', 'text').
+        for (const call of code.matchAll(/\btr\(\s*(["'])([^"']+)\1,\s*(["'])((?:(?!\3)[^\\]|\\.)*)\3\s*([,)])/g)) {
+            const source = unquote(call[4]);
+            const plural = texts.get(`${call[2]}\u0004${source}`);
+            if (plural === undefined) missing.push(`${file}: ${call[2]}: ${source}`);
+            else if (plural !== (call[5] === ",")) missing.push(`${file}: ${call[2]}: ${source}: plural forms`);
         }
     }
     // The searches' words, kept in a table and translated where shown.
