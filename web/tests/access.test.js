@@ -42,7 +42,7 @@ function markControls() {
   const composite = '[role=toolbar], [role=radiogroup], [role=tablist], [role=listbox], [role=menu], '
     + '[role=menubar], [role=grid], [role=tree]';
   const shown = [...document.querySelectorAll(selector)].filter((element) =>
-    !element.disabled && !element.closest('[inert]') && element.checkVisibility?.({ visibilityProperty: true })
+    !element.matches(':disabled') && !element.closest('[inert]') && element.checkVisibility?.({ visibilityProperty: true })
     && element.getClientRects().length > 0);
   const composites = [...document.querySelectorAll(composite)];
   const groups = {};
@@ -67,28 +67,38 @@ function unnamed(node, trail = [], found = []) {
   return found;
 }
 
-pageTest('every control is reached by Tab and has a name', async ({ page, open, shot }) => {
-  await open();
+// Checks what a keyboard or screen reader user needs of the page as shown
+// now; `where` names it in the messages.
+async function checkAccess(page, where) {
   const controls = await page.evaluate(markControls);
-  assert.ok(Object.keys(controls).length > 0, 'the page shows controls');
+  assert.ok(Object.keys(controls).length > 0, `the page shows controls (${where})`);
 
   // One round of Tab from the top of the page, until the focus comes back
-  // to where it started or leaves the page.
-  await page.evaluate(() => document.activeElement?.blur());
+  // to where it started or leaves the page. The round starts at a stop put
+  // first in the page for it (a click elsewhere moves where Tab starts).
+  await page.evaluate(() => {
+    window.accessFirst = undefined;
+    window.accessSeen = false;
+    const stop = document.createElement('span');
+    stop.tabIndex = 0;
+    stop.id = 'access-round-start';
+    document.body.prepend(stop);
+    stop.focus();
+  });
   const reached = new Set();
   for (let press = 0; press < MOST_TABS; press += 1) {
     await page.keyboard.press('Tab');
     const focus = await page.evaluate(focusNow);
     if (focus === null || focus.again) break;
-    assert.ok(focus.shown, `Tab moved to something not shown: ${focus.what}`);
+    assert.ok(focus.shown, `Tab moved to something not shown: ${focus.what} (${where})`);
     if (focus.group !== null) reached.add(focus.group);
   }
+  await page.evaluate(() => document.querySelector('#access-round-start').remove());
   const missed = Object.entries(controls).filter(([group]) => !reached.has(group)).map(([, members]) => members.join(', '));
-  assert.deepEqual(missed, [], 'controls that Tab never reaches');
-  await shot('tabbed');
+  assert.deepEqual(missed, [], `controls that Tab never reaches (${where})`);
 
   const tree = await page.accessibility.snapshot({ interestingOnly: true });
-  assert.deepEqual(unnamed(tree), [], 'controls without an accessible name');
+  assert.deepEqual(unnamed(tree), [], `controls without an accessible name (${where})`);
 
   // A picture a screen reader cannot see needs words: a canvas is either
   // hidden from it or named (role img with a label, or a labelled region).
@@ -101,9 +111,44 @@ pageTest('every control is reached by Tab and has a name', async ({ page, open, 
     const node = await page.accessibility.snapshot({ root: picture, interestingOnly: false });
     if (!node?.name?.trim()) silent.push(await picture.evaluate((element) => element.id || element.className || 'canvas'));
   }
-  assert.deepEqual(silent, [], 'pictures without a text alternative');
+  assert.deepEqual(silent, [], `pictures without a text alternative (${where})`);
 
   const live = await page.$$eval('[aria-live]:not([aria-live=off]), [role=status], [role=log], [role=alert]',
     (regions) => regions.length);
-  assert.ok(live > 0, 'the page has a live region for what changes');
+  assert.ok(live > 0, `a live region for what changes (${where})`);
+}
+
+pageTest('every control is reached by Tab and has a name', async ({ page, open, shot }) => {
+  await open();
+  await checkAccess(page, 'the page as it opens');
+  await shot('opened');
+}, { viewports: [phone, desktop] });
+
+// Every part of the side panel open, an example's maze with its ends, then
+// each tool's view in turn (the inspector, the comparison, the race).
+pageTest('every part and every tool view is reached by Tab and named', async ({ page, open, shot }) => {
+  await open();
+  await page.$$eval('details', (parts) => parts.forEach((part) => { part.open = true; }));
+  if (await page.$('#example option')) {
+    await page.select('#example', '1');
+    await page.click('#open-example');
+    await page.waitForFunction(() => document.querySelector('#maze')?.dataset.destination);
+  }
+  await checkAccess(page, 'every part open');
+  await shot('every-part');
+  for (const [button, panel] of [['#open-inspector', '#inspector-panel'], ['#open-comparison', '#comparison-panel'],
+    ['#open-race', '#race-panel']]) {
+    if (!(await page.$(button))) continue;
+    await page.click(button);
+    await page.waitForFunction((selector) => {
+      const shown = document.querySelector(selector);
+      return shown && !shown.hidden && shown.querySelector('.tool-body')?.childElementCount > 0;
+    }, { timeout: 30000 }, panel);
+    // Let the view settle (its first search answers from the worker).
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    await checkAccess(page, panel);
+    await shot(panel.slice(1));
+    const close = await page.$(`${panel} .close-tool`);
+    if (close) await close.click();
+  }
 }, { viewports: [phone, desktop] });
