@@ -38,6 +38,9 @@ function tick() {
     parts.view.picture.drawPathLine(state.path.path);
     $('maze').dataset.walk = 'arrived';
     describeMaze();
+    // The desktop shows the maze with its new line and nothing on it until
+    // the next tick.
+    return [];
   }
   return frames;
 }
