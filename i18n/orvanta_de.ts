@@ -3396,6 +3396,18 @@ Blickrichtung: %1</translation>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>No search yet. Choose the Maze mode and click a start cell and a destination cell; the search then shows here step by step.</source>
+        <translation>Noch keine Suche. Wähle den Modus Labyrinth und klicke auf ein Startfeld und ein Zielfeld; die Suche erscheint dann hier Schritt für Schritt.</translation>
+    </message>
+    <message>
+        <source>No search yet: choose the Maze mode and click a start cell and a destination cell, then compare.</source>
+        <translation>Noch keine Suche: Wähle den Modus Labyrinth, klicke auf ein Startfeld und ein Zielfeld und vergleiche dann.</translation>
+    </message>
+    <message>
+        <source>No start and destination yet. Choose the Maze mode and click a start cell and a destination cell, or open an example; the race then runs on them.</source>
+        <translation>Noch kein Start und kein Ziel. Wähle den Modus Labyrinth und klicke auf ein Startfeld und ein Zielfeld, oder öffne ein Beispiel; das Wettrennen läuft dann zwischen ihnen.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

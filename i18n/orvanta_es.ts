@@ -3396,6 +3396,18 @@ Mirando hacia: %1</translation>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>No search yet. Choose the Maze mode and click a start cell and a destination cell; the search then shows here step by step.</source>
+        <translation>Aún no hay ninguna búsqueda. Elige el modo Laberinto y haz clic en una casilla de inicio y en una de destino; después la búsqueda se verá aquí paso a paso.</translation>
+    </message>
+    <message>
+        <source>No search yet: choose the Maze mode and click a start cell and a destination cell, then compare.</source>
+        <translation>Aún no hay ninguna búsqueda: elige el modo Laberinto, haz clic en una casilla de inicio y en una de destino y luego compara.</translation>
+    </message>
+    <message>
+        <source>No start and destination yet. Choose the Maze mode and click a start cell and a destination cell, or open an example; the race then runs on them.</source>
+        <translation>Aún no hay inicio ni destino. Elige el modo Laberinto y haz clic en una casilla de inicio y en una casilla de destino, o abre un ejemplo; luego la carrera se hace con ellos.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

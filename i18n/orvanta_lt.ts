@@ -3411,6 +3411,18 @@ Facing: %1</source>
         <source>Close</source>
         <translation>Uždaryti</translation>
     </message>
+    <message>
+        <source>No search yet. Choose the Maze mode and click a start cell and a destination cell; the search then shows here step by step.</source>
+        <translation>Paieškos dar nebuvo. Pasirinkite režimą „Labirintas“ ir spustelėkite pradžios ir tikslo langelius; tada paieška čia bus rodoma žingsnis po žingsnio.</translation>
+    </message>
+    <message>
+        <source>No search yet: choose the Maze mode and click a start cell and a destination cell, then compare.</source>
+        <translation>Paieškos dar nebuvo: pasirinkite režimą „Labirintas“, spustelėkite pradžios ir tikslo langelius, tada palyginkite.</translation>
+    </message>
+    <message>
+        <source>No start and destination yet. Choose the Maze mode and click a start cell and a destination cell, or open an example; the race then runs on them.</source>
+        <translation>Pradžios ir tikslo dar nėra. Pasirinkite režimą „Labirintas“ ir spustelėkite pradžios ir tikslo langelius arba atverkite pavyzdį; tada lenktynės vyks tarp jų.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -97,9 +97,12 @@ if (siteHas('js/inspector-view.js') && siteHas('orvanta-engine.wasm')) {
     const facts = cli('steps', file, '--from', '0,0', '--to', '0,2', '--no-distance-ordering',
                       '--format', 'json').trim().split('\n').map((line) => JSON.parse(line));
     assert.equal(facts.length, 11);
+    // The keys work from the panel's heading, where the focus is once it opens.
+    await page.focus('#inspector-heading');
+    await page.keyboard.press('ArrowRight');
+    await waitForStep(page, 'Step 2 of 11');
     const picture = await page.$('#inspector-panel canvas');
     await picture.focus();
-    await page.keyboard.press('ArrowRight');
     await page.click('#inspector-panel button[aria-label="Step forward"]');
     await waitForStep(page, 'Step 3 of 11');
     assert.equal(await stepText(page),

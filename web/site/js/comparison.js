@@ -8,7 +8,7 @@
 // worker and changes nothing of the page.
 import { arg, formatNumber, onLanguageChange, plain, tr } from "./i18n.js";
 import { addViewRules } from "./inspector-style.js";
-import { choiceRow, element, liveText, sameCells, scrolledTable } from "./inspector-parts.js";
+import { choiceRow, element, keyArea, liveText, sameCells, scrolledTable } from "./inspector-parts.js";
 import { DESCRIPTORS } from "./words-search.js";
 import { cellName, searchName } from "./words.js";
 
@@ -79,6 +79,8 @@ export function openComparison(host, page) {
     againButton.type = "button";
 
     let closed = false;
+    // Ends every listener the view put outside its own elements.
+    const listening = new AbortController();
     let rows = []; // [{settings, result}] of the last run
     let ran = null; // {maze, start, destination} of the last run
     let busy = false;
@@ -92,7 +94,7 @@ export function openComparison(host, page) {
 
     function updateSummary() {
         if (!ran) {
-            summary.textContent = tr("HeuristicsComparisonForm", "No search yet: run one in the main window (Mode > Orvanta), then compare.");
+            summary.textContent = tr("WebPage", "No search yet: choose the Maze mode and click a start cell and a destination cell, then compare.");
             return;
         }
         const start = cellName(ran.start);
@@ -207,12 +209,12 @@ export function openComparison(host, page) {
     openButton.addEventListener("click", () => openRow(chosenRow));
     againButton.addEventListener("click", refresh);
     choice.onChange(refresh);
-    root.addEventListener("keydown", (event) => {
+    keyArea(host, root).addEventListener("keydown", (event) => {
         if (event.key === "Escape") {
             event.preventDefault();
             close();
         }
-    });
+    }, { signal: listening.signal });
 
     function retranslate() {
         choice.retranslate();
@@ -239,6 +241,7 @@ export function openComparison(host, page) {
     function close() {
         if (closed) return;
         closed = true;
+        listening.abort();
         stopLanguage();
         root.remove();
         host.dispatchEvent(new CustomEvent("orvanta-close", { bubbles: true }));

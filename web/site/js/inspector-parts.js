@@ -28,6 +28,13 @@ export function scrolledTable(parent) {
     return [wrap, element("table", "orv-table", wrap)];
 }
 
+// Where a view hears its keys: the page's whole panel around it (its
+// heading, which has the focus once the panel opens, and its Close button
+// included), as the desktop's keys work wherever the focus is in the window.
+export function keyArea(host, root) {
+    return host.closest(".tool-panel") || root;
+}
+
 // The textures and sprites the pictures draw with: the page's chosen
 // textures, the creature's first running frame and the carrot's first frame.
 export function artOf(page) {

@@ -81,6 +81,31 @@ function polyline(context, cells, s) {
     context.stroke();
 }
 
+// Each kind of cell (outside, wall, pathway) under each mark, as a pixel
+// word of an ImageData (bytes red, green, blue, alpha in memory).
+const FLAT_COLOURS = (() => {
+    const words = new Uint32Array(3 * MARK_COLOURS.length);
+    const bytes = new Uint8Array(words.buffer);
+    [STYLE.outside, STYLE.wall, STYLE.pathway].forEach((base, kind) =>
+        MARK_COLOURS.forEach((mark, m) => bytes.set([...blend(base, mark), 255], 4 * (kind * MARK_COLOURS.length + m)))
+    );
+    return words;
+})();
+
+// The picture of a pixel a cell kept with `canvas` for the next step.
+const flats = new WeakMap();
+function flatPicture(canvas, columns, rows) {
+    let flat = flats.get(canvas);
+    if (!flat || flat.canvas.width !== columns || flat.canvas.height !== rows) {
+        const picture = document.createElement("canvas");
+        picture.width = columns;
+        picture.height = rows;
+        flat = { canvas: picture, pixels: picture.getContext("2d").createImageData(columns, rows) };
+        flats.set(canvas, flat);
+    }
+    return flat;
+}
+
 // Draws the marks of every search but the program's own.
 function renderMarks(canvas, shot, art, width, height) {
     const area = shot.area;
@@ -117,20 +142,22 @@ function renderMarks(canvas, shot, art, width, height) {
                 }
             }
     } else {
-        // A pixel per cell, then scaled by whole pixels or down to fit.
-        const flat = document.createElement("canvas");
-        flat.width = columns;
-        flat.height = rows;
-        const pixels = flat.getContext("2d").createImageData(columns, rows);
-        for (let y = 0; y < rows; ++y)
+        // A pixel per cell, then scaled by whole pixels or down to fit: each
+        // cell's colour looked up by its kind and mark, written as one word,
+        // into a picture kept between steps (a large maze has millions).
+        const flat = flatPicture(canvas, columns, rows);
+        const pixels = flat.pixels;
+        const words = new Uint32Array(pixels.data.buffer);
+        const area = shot.area;
+        for (let y = 0; y < rows; ++y) {
+            const line = y * columns;
             for (let x = 0; x < columns; ++x) {
-                const k = kind(x, y);
-                const base = k === 0 ? STYLE.outside : k === 1 ? STYLE.wall : STYLE.pathway;
-                const [r, g, b] = blend(base, MARK_COLOURS[mark(x, y)]);
-                const at = 4 * (y * columns + x);
-                pixels.data.set([r, g, b, 255], at);
+                const inside = x < area.columns && y < area.rows;
+                const k = inside ? (shot.cells[y * shot.columns + x] === 1 ? 1 : 2) : 0;
+                words[line + x] = FLAT_COLOURS[k * MARK_COLOURS.length + (inside ? shot.marks[y * area.columns + x] : 0)];
             }
-        flat.getContext("2d").putImageData(pixels, 0, 0);
+        }
+        flat.canvas.getContext("2d").putImageData(pixels, 0, 0);
         if (side >= 1) {
             s = side;
             canvas.width = columns * s;
@@ -143,7 +170,7 @@ function renderMarks(canvas, shot, art, width, height) {
             s = canvas.width / columns;
             context.imageSmoothingEnabled = true;
         }
-        context.drawImage(flat, 0, 0, canvas.width, canvas.height);
+        context.drawImage(flat.canvas, 0, 0, canvas.width, canvas.height);
     }
     context.lineCap = "butt";
     context.lineJoin = "miter";

@@ -27,8 +27,9 @@ export class Playback {
     // Builds the timeline's controls in `parent`; `keys` is the element whose
     // keys it takes (the view), `context` the translation context of its
     // tool tips (Inspector or RaceSearches); `wanted(step)` asks for a step,
-    // `save()` saves the picture, `close()` closes the view.
-    constructor(parent, keys, { speed, context, wanted, save, close }) {
+    // `save()` saves the picture, `close()` closes the view; its keys are
+    // heard until `signal` (an AbortSignal) aborts.
+    constructor(parent, keys, { speed, context, wanted, save, close, signal }) {
         this.context = context;
         this.wanted = wanted;
         this.step = 0;
@@ -92,11 +93,11 @@ export class Playback {
             if (target.tagName === "INPUT" && (target !== this.slider || event.key !== " ")) return;
             event.preventDefault();
             keyed.click();
-        });
+        }, { signal });
         // Space on a focused button plays rather than pressing that button.
         keys.addEventListener("keyup", (event) => {
             if (event.key === " " && event.target.tagName === "BUTTON") event.preventDefault();
-        });
+        }, { signal });
         this.retranslate();
         this.enable(false);
     }

@@ -68,7 +68,8 @@ const RULES = `
 .orv-view { display: flex; flex-direction: column; gap: 0.5rem; min-width: 0; }
 .orv-view :focus-visible { outline: 3px solid #0b62c4; outline-offset: 2px; }
 .orv-row { display: flex; flex-wrap: wrap; gap: 0.4rem 0.9rem; align-items: center; }
-.orv-row label { display: inline-flex; flex-direction: row; gap: 0.3rem; align-items: center; margin: 0; }
+.orv-row label { display: inline-flex; flex-direction: row; flex-wrap: wrap; gap: 0.3rem; align-items: center; margin: 0; min-width: 0; max-width: 100%; overflow-wrap: anywhere; }
+.orv-view select { max-width: 100%; min-width: 0; }
 .orv-main { display: grid; grid-template-columns: minmax(0, 1fr) minmax(12rem, 20rem) minmax(12rem, 24rem); gap: 0.75rem; align-items: start; }
 .orv-picture { min-width: 0; }
 .orv-picture canvas { display: block; max-width: 100%; image-rendering: pixelated; touch-action: none; }

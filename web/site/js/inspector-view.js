@@ -16,7 +16,7 @@ import { printsValues, recordSearch, releaseSearch, seekShot } from "./inspector
 import { addViewRules } from "./inspector-style.js";
 import { ALGORITHMS, DESCRIPTORS, programSearch } from "./words-search.js";
 import { cellName, depthFirstSettings, searchName, settingsText } from "./words.js";
-import { artOf, choiceRow, downloadCanvas, endAt, liveText, nextPathway, sameCells } from "./inspector-parts.js";
+import { artOf, choiceRow, downloadCanvas, endAt, keyArea, liveText, nextPathway, sameCells } from "./inspector-parts.js";
 
 // The most steps a record keeps (TimelineRecorder::kStepLimit).
 const STEP_LIMIT = 4000000;
@@ -52,6 +52,8 @@ export function openInspector(host, page, options = {}) {
     const note = liveText(null, "orv-text orv-note orv-lines-2");
 
     let closed = false;
+    // Ends every listener the view put outside its own elements.
+    const listening = new AbortController();
     let run = null; // the engine's record of the search shown
     let shot = null;
     let drawn = null;
@@ -60,12 +62,14 @@ export function openInspector(host, page, options = {}) {
     let ends = { start: null, destination: null };
     let chosen = { ...page.settings(), ...(options.settings || {}) };
 
-    const playback = new Playback(pictureColumn, root, {
+    const keys = keyArea(host, root);
+    const playback = new Playback(pictureColumn, keys, {
         speed: SEARCH_SPEED,
         context: "Inspector",
         wanted: (step) => showStep(step),
         save: () => downloadCanvas(canvas, `inspector-step-${(shot?.facts.index ?? 0) + 1}.png`),
         close: () => close(),
+        signal: listening.signal,
     });
     pictureColumn.append(note);
 
@@ -233,14 +237,14 @@ export function openInspector(host, page, options = {}) {
             );
     });
     // Ctrl moves the creature by keys, Ctrl+Shift the carrot.
-    root.addEventListener("keydown", (event) => {
+    keys.addEventListener("keydown", (event) => {
         const direction = ["ArrowLeft", "ArrowUp", "ArrowRight", "ArrowDown"].indexOf(event.key);
         if (direction < 0 || !(event.ctrlKey || event.metaKey) || event.altKey || !ends.start) return;
         event.preventDefault();
         const maze = page.maze();
         if (event.shiftKey) moveEnds(ends.start, nextPathway(maze, ends.destination, direction));
         else moveEnds(nextPathway(maze, ends.start, direction), ends.destination);
-    });
+    }, { signal: listening.signal });
 
     choice.onChange(() => rerun());
 
@@ -267,6 +271,7 @@ export function openInspector(host, page, options = {}) {
     function close() {
         if (closed) return;
         closed = true;
+        listening.abort();
         playback.setPlaying(false);
         stopLanguage();
         resize.disconnect();

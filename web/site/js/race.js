@@ -11,7 +11,7 @@ import { Playback, RACE_SPEED } from "./inspector-playback.js";
 import { recordSearch, releaseSearch, shotOf } from "./inspector-engine.js";
 import { fillLegend } from "./inspector-legend.js";
 import { addViewRules } from "./inspector-style.js";
-import { artOf, choiceRow, liveText, sameCells, scrolledTable } from "./inspector-parts.js";
+import { artOf, choiceRow, keyArea, liveText, sameCells, scrolledTable } from "./inspector-parts.js";
 import { RacePane } from "./race-pane.js";
 import { rankingCells, rankingSentence, rankingTitles, rankRows } from "./race-ranking.js";
 
@@ -50,6 +50,8 @@ export function openRace(host, page) {
     const time = liveText(root, "orv-text orv-step");
 
     let closed = false;
+    // Ends every listener the view put outside its own elements.
+    const listening = new AbortController();
     let paneCount = MOST_PANES;
     let ends = null; // {start, destination, maze} of the race
     let race = null; // the engine's timeline: {race, length, units}
@@ -70,12 +72,13 @@ export function openRace(host, page) {
         return pane;
     });
 
-    const playback = new Playback(root, root, {
+    const playback = new Playback(root, keyArea(host, root), {
         speed: RACE_SPEED,
         context: "RaceSearches",
         wanted: (t) => showTime(t),
         save: () => savePicture(),
         close: () => close(),
+        signal: listening.signal,
     });
     const rankingText = liveText(root);
     const [rankingWrap, ranking] = scrolledTable(root);
@@ -181,8 +184,8 @@ export function openRace(host, page) {
             endsLabel.textContent = "";
             for (const pane of panes) pane.clear("");
             note.textContent = tr(
-                "RaceSearchesForm",
-                "No start and destination yet. Choose Mode > Orvanta and click a start cell and a destination cell, or open an example from File > Examples and press “Race searches on them”; the race then runs on them."
+                "WebPage",
+                "No start and destination yet. Choose the Maze mode and click a start cell and a destination cell, or open an example; the race then runs on them."
             );
             return;
         }
@@ -272,6 +275,7 @@ export function openRace(host, page) {
     function close() {
         if (closed) return;
         closed = true;
+        listening.abort();
         playback.setPlaying(false);
         stopLanguage();
         for (const pane of panes) pane.release(page.engine);
