@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The page by keyboard and screen reader, at a phone's and a desktop's
 // width: Tab reaches every control that is shown, every control has a name
-// a screen reader can say, every picture has a text alternative, and there
-// is a live region for what changes (the step text, the search's result).
+// a screen reader can say, every picture has a text alternative, there is
+// a live region for what changes (the step text, the search's result), and
+// nothing is wider than the window.
 
 import assert from 'node:assert/strict';
 import { desktop, pageTest, phone } from './harness.js';
@@ -112,6 +113,11 @@ async function checkAccess(page, where) {
     if (!node?.name?.trim()) silent.push(await picture.evaluate((element) => element.id || element.className || 'canvas'));
   }
   assert.deepEqual(silent, [], `pictures without a text alternative (${where})`);
+
+  // Nothing sticks out sideways: at a phone's width a reader would have to
+  // scroll both ways.
+  const wide = await page.evaluate(() => [document.documentElement.scrollWidth, window.innerWidth]);
+  assert.ok(wide[0] <= wide[1], `the page is ${wide[0]} px wide in a ${wide[1]} px window (${where})`);
 
   const live = await page.$$eval('[aria-live]:not([aria-live=off]), [role=status], [role=log], [role=alert]',
     (regions) => regions.length);
