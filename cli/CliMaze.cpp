@@ -2,13 +2,11 @@
 #include "cli/CliMaze.h"
 
 #include "mazefile/LessonFileReader.h"
-#include "mazefile/MazeFileReader.h"
 #include "model/SearchRegion.h"
 #include "model/search/PathFinder.h"
 #include "model/search/Recording.h"
 
 #include <algorithm>
-#include <string_view>
 #include <utility>
 
 CliMaze::CliMaze() : map_(32, 32), costs_(32, 32) {}
@@ -17,19 +15,11 @@ CliMaze::~CliMaze() = default;
 
 bool CliMaze::Load(const std::string& path, Notifier& messages,
                    std::vector<std::int32_t>* badRows) {
-    const MazeFileReader::Bytes bytes = MazeFileReader::ReadBytes(path);
-    const std::string_view text(bytes.data(), bytes.size());
-    if (LessonFileReader::IsLesson(path, text)) {
-        Lesson lesson = LessonFileReader::Parse(text);
-        map_ = std::move(lesson.map);
-        costs_ = std::move(lesson.costs);
-        return true;
-    }
-    std::optional<Grid> map = MazeFileReader::Parse(text, messages, badRows);
-    if (!map)
+    std::optional<Lesson> lesson = LessonFileReader::ReadEither(path, messages, badRows);
+    if (!lesson)
         return false;
-    map_ = std::move(*map);
-    costs_ = CostMap(map_.columns(), map_.rows());
+    map_ = std::move(lesson->map);
+    costs_ = std::move(lesson->costs);
     return true;
 }
 

@@ -2949,6 +2949,38 @@ Blickrichtung: %1</translation>
     </message>
 </context>
 <context>
+    <name>SaveLesson</name>
+    <message>
+        <location filename="../ui/mainwindow/SaveLesson.cpp" line="+18"/>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This maze has pathways that cost more than 1 to enter. A maze text file (.txt) cannot keep costs: every pathway would be saved at cost 1.
+
+Save it as a lesson file instead?</source>
+        <translation>Dieses Labyrinth hat Wege, deren Betreten mehr als 1 kostet. Eine Labyrinth-Textdatei (.txt) kann keine Kosten speichern: Jeder Weg würde mit den Kosten 1 gespeichert.
+
+Stattdessen als Lektionsdatei speichern?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Save lesson…</source>
+        <translation>Lektion speichern…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save as text file</source>
+        <translation>Als Textdatei speichern</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Lesson files (*.orvanta)</source>
+        <translation>Lektionsdateien (*.orvanta)</translation>
+    </message>
+</context>
+<context>
     <name>TApieForma</name>
     <message>
         <location filename="../resources/TApieForma.ui" line="+20"/>
@@ -3040,12 +3072,12 @@ Blickrichtung: %1</translation>
     <name>TPagrindineForm</name>
     <message>
         <location filename="../resources/TPagrindineForm.ui" line="+14"/>
-        <location line="+122"/>
+        <location line="+128"/>
         <source>Orvanta </source>
         <translation>Orvanta </translation>
     </message>
     <message>
-        <location line="-110"/>
+        <location line="-116"/>
         <source>Maze</source>
         <translation>Labyrinth</translation>
     </message>
@@ -3055,7 +3087,7 @@ Blickrichtung: %1</translation>
         <translation>Datei</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
@@ -3096,12 +3128,17 @@ Blickrichtung: %1</translation>
     </message>
     <message>
         <location line="+5"/>
+        <source>Save lesson…</source>
+        <translation>Lektion speichern…</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Save picture…</source>
         <translation>Bild speichern…</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../ui/mainwindow/TPagrindineForm.cpp" line="+255"/>
+        <location filename="../ui/mainwindow/TPagrindineForm.cpp" line="+265"/>
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
@@ -3162,17 +3199,22 @@ Blickrichtung: %1</translation>
         <translation>Wettrennen der Suchen…</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/TPagrindineForm.cpp" line="-189"/>
+        <location filename="../ui/mainwindow/TPagrindineForm.cpp" line="-198"/>
         <source>PNG images (*.png)</source>
         <translation>PNG-Bilder (*.png)</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+58"/>
         <source>Maze TXT Files (*.txt);;Maze TXT Files (*.txt)</source>
         <translation>Labyrinth-TXT-Dateien (*.txt);;Labyrinth-TXT-Dateien (*.txt)</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+1"/>
+        <source>Lesson files (*.orvanta)</source>
+        <translation>Lektionsdateien (*.orvanta)</translation>
+    </message>
+    <message>
+        <location line="+128"/>
         <source>Cannot write the picture to %1</source>
         <translation>Das Bild kann nicht unter %1 gespeichert werden</translation>
     </message>

@@ -2949,6 +2949,38 @@ Mirando hacia: %1</translation>
     </message>
 </context>
 <context>
+    <name>SaveLesson</name>
+    <message>
+        <location filename="../ui/mainwindow/SaveLesson.cpp" line="+18"/>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This maze has pathways that cost more than 1 to enter. A maze text file (.txt) cannot keep costs: every pathway would be saved at cost 1.
+
+Save it as a lesson file instead?</source>
+        <translation>Este laberinto tiene caminos cuya entrada cuesta más de 1. Un archivo de texto de laberinto (.txt) no puede guardar costes: cada camino se guardaría con coste 1.
+
+¿Guardarlo como archivo de lección?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Save lesson…</source>
+        <translation>Guardar lección…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save as text file</source>
+        <translation>Guardar como archivo de texto</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Lesson files (*.orvanta)</source>
+        <translation>Archivos de lección (*.orvanta)</translation>
+    </message>
+</context>
+<context>
     <name>TApieForma</name>
     <message>
         <location filename="../resources/TApieForma.ui" line="+20"/>
@@ -3040,12 +3072,12 @@ Mirando hacia: %1</translation>
     <name>TPagrindineForm</name>
     <message>
         <location filename="../resources/TPagrindineForm.ui" line="+14"/>
-        <location line="+122"/>
+        <location line="+128"/>
         <source>Orvanta </source>
         <translation>Orvanta </translation>
     </message>
     <message>
-        <location line="-110"/>
+        <location line="-116"/>
         <source>Maze</source>
         <translation>Laberinto</translation>
     </message>
@@ -3055,7 +3087,7 @@ Mirando hacia: %1</translation>
         <translation>Archivo</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Edit</source>
         <translation>Edición</translation>
     </message>
@@ -3096,12 +3128,17 @@ Mirando hacia: %1</translation>
     </message>
     <message>
         <location line="+5"/>
+        <source>Save lesson…</source>
+        <translation>Guardar lección…</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Save picture…</source>
         <translation>Guardar imagen…</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../ui/mainwindow/TPagrindineForm.cpp" line="+255"/>
+        <location filename="../ui/mainwindow/TPagrindineForm.cpp" line="+265"/>
         <source>Undo</source>
         <translation>Deshacer</translation>
     </message>
@@ -3162,17 +3199,22 @@ Mirando hacia: %1</translation>
         <translation>Carrera de búsquedas…</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/TPagrindineForm.cpp" line="-189"/>
+        <location filename="../ui/mainwindow/TPagrindineForm.cpp" line="-198"/>
         <source>PNG images (*.png)</source>
         <translation>Imágenes PNG (*.png)</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+58"/>
         <source>Maze TXT Files (*.txt);;Maze TXT Files (*.txt)</source>
         <translation>Archivos TXT de laberinto (*.txt);;Archivos TXT de laberinto (*.txt)</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+1"/>
+        <source>Lesson files (*.orvanta)</source>
+        <translation>Archivos de lección (*.orvanta)</translation>
+    </message>
+    <message>
+        <location line="+128"/>
         <source>Cannot write the picture to %1</source>
         <translation>No se puede escribir la imagen en %1</translation>
     </message>

@@ -2964,6 +2964,38 @@ Facing: %1</source>
     </message>
 </context>
 <context>
+    <name>SaveLesson</name>
+    <message>
+        <location filename="../ui/mainwindow/SaveLesson.cpp" line="+18"/>
+        <source>Save</source>
+        <translation>Įrašyti</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This maze has pathways that cost more than 1 to enter. A maze text file (.txt) cannot keep costs: every pathway would be saved at cost 1.
+
+Save it as a lesson file instead?</source>
+        <translation>Šiame labirinte yra takų, į kuriuos įžengti kainuoja daugiau nei 1. Labirinto tekstinis failas (.txt) kainų išlaikyti negali: kiekvienas takas būtų įrašytas su kaina 1.
+
+Ar įrašyti jį kaip pamokos failą?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Save lesson…</source>
+        <translation>Įrašyti pamoką…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save as text file</source>
+        <translation>Įrašyti kaip tekstinį failą</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Lesson files (*.orvanta)</source>
+        <translation>Pamokų failai (*.orvanta)</translation>
+    </message>
+</context>
+<context>
     <name>TApieForma</name>
     <message>
         <location filename="../resources/TApieForma.ui" line="+20"/>
@@ -3055,12 +3087,12 @@ Facing: %1</source>
     <name>TPagrindineForm</name>
     <message>
         <location filename="../resources/TPagrindineForm.ui" line="+14"/>
-        <location line="+122"/>
+        <location line="+128"/>
         <source>Orvanta </source>
         <translation>Orvanta </translation>
     </message>
     <message>
-        <location line="-110"/>
+        <location line="-116"/>
         <source>Maze</source>
         <translation>Labirintas</translation>
     </message>
@@ -3070,7 +3102,7 @@ Facing: %1</source>
         <translation>Failas</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Edit</source>
         <translation>Taisa</translation>
     </message>
@@ -3111,12 +3143,17 @@ Facing: %1</source>
     </message>
     <message>
         <location line="+5"/>
+        <source>Save lesson…</source>
+        <translation>Įrašyti pamoką…</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Save picture…</source>
         <translation>Įrašyti paveikslą…</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../ui/mainwindow/TPagrindineForm.cpp" line="+255"/>
+        <location filename="../ui/mainwindow/TPagrindineForm.cpp" line="+265"/>
         <source>Undo</source>
         <translation>Atšaukti</translation>
     </message>
@@ -3177,17 +3214,22 @@ Facing: %1</source>
         <translation>Paieškų lenktynės…</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/TPagrindineForm.cpp" line="-189"/>
+        <location filename="../ui/mainwindow/TPagrindineForm.cpp" line="-198"/>
         <source>PNG images (*.png)</source>
         <translation>PNG paveikslai (*.png)</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+58"/>
         <source>Maze TXT Files (*.txt);;Maze TXT Files (*.txt)</source>
         <translation>Labirinto TXT failai (*.txt);;Labirinto TXT failai (*.txt)</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+1"/>
+        <source>Lesson files (*.orvanta)</source>
+        <translation>Pamokų failai (*.orvanta)</translation>
+    </message>
+    <message>
+        <location line="+128"/>
         <source>Cannot write the picture to %1</source>
         <translation>Nepavyko įrašyti paveikslo į %1</translation>
     </message>

@@ -266,4 +266,19 @@ Lesson Read(const std::string& path) {
     return Parse(std::string_view(bytes.data(), bytes.size()));
 }
 
+std::optional<Lesson> ReadEither(const std::string& path, Notifier& notifier,
+                                 std::vector<std::int32_t>* badRows) {
+    const MazeFileReader::Bytes bytes = MazeFileReader::ReadBytes(path);
+    const std::string_view text(bytes.data(), bytes.size());
+    if (IsLesson(path, text))
+        return Parse(text);
+    std::optional<Grid> map = MazeFileReader::Parse(text, notifier, badRows);
+    if (!map)
+        return std::nullopt;
+    Lesson lesson;
+    lesson.costs = CostMap(map->columns(), map->rows());
+    lesson.map = std::move(*map);
+    return lesson;
+}
+
 } // namespace LessonFileReader

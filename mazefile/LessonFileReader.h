@@ -3,8 +3,13 @@
 
 #include "mazefile/Lesson.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+class Notifier;
 
 // Reads lesson files: JSON, with the keys "orvanta" (1),
 // "columns", "rows" and "cells" (one string per row, a character per cell:
@@ -33,5 +38,11 @@ Lesson Parse(std::string_view bytes);
 // The lesson in the file at `path`, refused as Parse refuses it and as the
 // maze text file reader refuses a file it cannot read.
 Lesson Read(const std::string& path);
+
+// Reads the file at `path` as a lesson when IsLesson says it is one, else as
+// a maze text file (MazeFileReader::Read, with its messages, `badRows` and
+// its refusals), given as a lesson holding only its map with plain costs.
+std::optional<Lesson> ReadEither(const std::string& path, Notifier& notifier,
+                                 std::vector<std::int32_t>* badRows = nullptr);
 
 } // namespace LessonFileReader

@@ -2,7 +2,7 @@
 #include "ui/mainwindow/TPagrindineForm.h"
 
 #include "mazefile/ChangeFileExt.h"
-#include "mazefile/MazeFileReader.h"
+#include "mazefile/LessonFileReader.h"
 #include "mazefile/MazeFileWriter.h"
 #include "model/Notifier.h"
 #include "platform/Application.h"
@@ -11,6 +11,7 @@
 #include "platform/WindowPlacement.h"
 #include "ui/mainwindow/GenerateMazeDialog.h"
 #include "ui/mainwindow/MapEditing.h"
+#include "ui/mainwindow/SaveLesson.h"
 
 #include <QActionGroup>
 #include <QFile>
@@ -85,6 +86,10 @@ TPagrindineForm::TPagrindineForm(Notifier& notifier, QWidget* parent)
     connect(EkranasImage, &ImageControl::mouseDown, this, &TPagrindineForm::EkranasImageMouseDown);
 
     editing_ = new MapEditing(maze_, picture_, *EkranasImage, this);
+    saveLesson_ = new SaveLesson(maze_, this);
+    connect(MenuSaveLesson, &QAction::triggered, saveLesson_, &SaveLesson::Execute);
+    connect(saveLesson_, &SaveLesson::saved, this,
+            [this](const QString& fileName) { NameMaze(QFileInfo(fileName).fileName()); });
     connect(MenuUndo, &QAction::triggered, editing_, &MapEditing::MenuUndoClick);
     connect(MenuRedo, &QAction::triggered, editing_, &MapEditing::MenuRedoClick);
     connect(MenuGenerateMaze, &QAction::triggered, this, &TPagrindineForm::MenuGenerateMazeClick);
@@ -118,7 +123,7 @@ void TPagrindineForm::FormCreate() {
     maze_.Rezimas = Mode::MapEditor;
     EkranasImage->setCursor(Qt::PointingHandCursor);
     const QString mazeFilter = tr("Maze TXT Files (*.txt);;Maze TXT Files (*.txt)");
-    FileOpen1->setFilter(mazeFilter);
+    FileOpen1->setFilter(mazeFilter + QStringLiteral(";;") + tr("Lesson files (*.orvanta)"));
     FileSaveAs1->setFilter(mazeFilter);
     FileSaveAs1->setDefaultSuffix(QStringLiteral("txt"));
     maze_.DydisX = 32;
@@ -202,13 +207,15 @@ void TPagrindineForm::FileOpen1Accept(const QString& fileName) {
 void TPagrindineForm::OpenMazeFile(const QString& fileName, StartPrompt prompt) {
     Timer1->stop();
     RunFileCommand([&] {
-        std::optional<Grid> map =
-            MazeFileReader::Read(QFile::encodeName(fileName).toStdString(), notifier_);
-        if (!map)
+        std::optional<Lesson> lesson =
+            LessonFileReader::ReadEither(QFile::encodeName(fileName).toStdString(), notifier_);
+        if (!lesson)
             return;
-        CostMap formerCosts = maze_.costs();
-        editing_->RecordReplacedMap(EditStep::Kind::Open, maze_.ReplaceMap(std::move(*map)),
-                                    std::move(formerCosts));
+        // The lesson's costs take the former ones' place, for undo.
+        Grid former = maze_.ReplaceMap(std::move(lesson->map), lesson->costs);
+        editing_->RecordReplacedMap(EditStep::Kind::Open, std::move(former),
+                                    std::move(lesson->costs));
+        saveLesson_->Keep(std::move(*lesson));
         NameMaze(QFileInfo(fileName).fileName());
         PerpaisytiLabirinta();
         ChooseStart(prompt);
@@ -217,7 +224,8 @@ void TPagrindineForm::OpenMazeFile(const QString& fileName, StartPrompt prompt) 
 }
 
 void TPagrindineForm::MenuIssaugotiClick() {
-    FileSaveAs1->Execute();
+    if (saveLesson_->ConfirmTextSave())
+        FileSaveAs1->Execute();
 }
 
 void TPagrindineForm::FileSaveAs1Accept(const QString& fileName) {
@@ -344,6 +352,7 @@ void TPagrindineForm::MenuNaujasClick() {
     Application::RunReported([this] {
         CostMap formerCosts = maze_.costs();
         editing_->RecordReplacedMap(EditStep::Kind::New, IsvalytZemelapi(), std::move(formerCosts));
+        saveLesson_->Keep({});
         NameMaze({});
     });
 }

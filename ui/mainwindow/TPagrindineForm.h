@@ -18,6 +18,7 @@ class Notifier;
 class QActionGroup;
 class QTimer;
 class MapEditing;
+class SaveLesson;
 class GenerateMazeDialog;
 
 // The main window: the maze picture, the menus, the interaction modes and the
@@ -35,6 +36,7 @@ class TPagrindineForm : public QMainWindow, public Ui::TPagrindineForm {
     Walk& walk() { return walk_; }
     WalkAnimation& animation() { return animation_; }
     MapEditing& editing() { return *editing_; }
+    SaveLesson& saveLesson() { return *saveLesson_; }
 
     // The dialogs that the Options and Help menus open.
     void SetDialogs(QWidget* apieForma, QWidget* teksturuForm, QWidget* nustatymaiForm);
@@ -131,6 +133,7 @@ class TPagrindineForm : public QMainWindow, public Ui::TPagrindineForm {
     Recording recording_;
     QActionGroup* modeGroup_;
     MapEditing* editing_ = nullptr;
+    SaveLesson* saveLesson_ = nullptr;
     QString mazeName_;
     QWidget* apieForma_ = nullptr;
     QWidget* teksturuForm_ = nullptr;

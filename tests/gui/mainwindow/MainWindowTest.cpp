@@ -65,11 +65,18 @@ TEST_F(MainWindowTest, StartsAsAnEmptyMapInTheEditor) {
 
 // The menus and items of the program keep their captions, their order and
 // their lack of shortcuts; the editing additions are a menu of their own and
-// one item before Exit, the examples a submenu after Open, and Getting started
-// follows About.
+// one item before Exit, Save lesson follows Save, the examples a submenu
+// after Open, and Getting started follows About.
 TEST_F(MainWindowTest, MenusHoldTheirItemsInOrderWithoutShortcuts) {
-    const QStringList additions{"Save picture\u2026",  "Edit:",     "Undo",           "Redo", "",
-                                "Generate maze\u2026", "E&xamples", "Getting started"};
+    const QStringList additions{"Save picture\u2026",
+                                "Edit:",
+                                "Undo",
+                                "Redo",
+                                "",
+                                "Generate maze\u2026",
+                                "E&xamples",
+                                "Getting started",
+                                "Save lesson\u2026"};
     QStringList tree;
     QStringList own;
     for (QAction* menu : w().MainMenu1->actions()) {
@@ -89,9 +96,9 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsInOrderWithoutShortcuts) {
     EXPECT_EQ(
         own, QStringList({"File:", "New", "Open", "Save", "Exit", "Mode:", "Orvanta ", "Map editor",
                           "Options:", "Program settings", "Texture settings", "Help:", "About"}));
-    EXPECT_EQ(tree, QStringList({"File:", "New", "Open", "E&xamples", "Save", "Save picture\u2026",
-                                 "Exit", "Edit:", "Mode:", "Orvanta ", "Map editor",
-                                 "Options:", "Program settings", "Texture settings",
+    EXPECT_EQ(tree, QStringList({"File:", "New", "Open", "E&xamples", "Save", "Save lesson\u2026",
+                                 "Save picture\u2026", "Exit", "Edit:", "Mode:", "Orvanta ",
+                                 "Map editor", "Options:", "Program settings", "Texture settings",
                                  "Tools:", "Help:", "About", "Getting started"}));
     QStringList edit;
     for (QAction* item : w().MenuEdit->actions())
