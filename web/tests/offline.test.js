@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Once opened, the page works with no server at all, and a new build's files
-// replace the old ones in its cache. The site is served from a copy here, so
+// The page can be installed as an app, once opened it works with no server
+// at all, and a new build's files replace the old ones in its cache. The site is served from a copy here, so
 // that the server can be stopped (the browser's offline switch does not
 // reach the service worker's own requests) and a file changed as a new build
 // would change it.
@@ -12,7 +12,8 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { test } from 'node:test';
-import { desktop, newPage } from './harness.js';
+import { desktop, newPage, origin, sharedBrowser } from './harness.js';
+import { watch } from './browser.js';
 import { siteFolder } from './settings.js';
 import { serve } from './static-server.js';
 
@@ -102,5 +103,27 @@ test('the page works offline once opened, and a new build replaces its cache', {
     await site.close().catch(() => {});
     rmSync(copy, { recursive: true, force: true });
     assert.deepEqual(problems, [], 'the page did what no view may do');
+  }
+});
+
+// Chromium's own verdict on the manifest and on whether the page can be
+// installed (the install button of its address bar). It gives none in a
+// private window, so this page opens in the browser's own profile.
+test('the page can be installed from the browser', { timeout: 60000 }, async () => {
+  const page = await sharedBrowser().newPage();
+  const watcher = watch(page, origin());
+  try {
+    await page.goto(`${origin()}/`, { waitUntil: 'load' });
+    await page.waitForSelector('html[data-ready]', { timeout: 20000 });
+    await page.waitForFunction(() => navigator.serviceWorker?.controller != null, { timeout: 20000 });
+    const session = await page.createCDPSession();
+    const manifest = await session.send('Page.getAppManifest');
+    assert.equal(manifest.url, `${origin()}/manifest.webmanifest`);
+    assert.deepEqual(manifest.errors, [], 'the manifest reads without errors');
+    const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
+    assert.deepEqual(installabilityErrors, [], 'nothing keeps the page from being installed');
+  } finally {
+    await page.close();
+    assert.deepEqual(watcher.problems(), [], 'the page did what no view may do');
   }
 });
