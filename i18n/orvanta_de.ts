@@ -500,7 +500,7 @@
     <message>
         <location line="+1"/>
         <source>The program starts in Mode &gt; Map editor: click a cell to make it a wall, click it again to clear it. File &gt; Open loads a maze, File &gt; Save keeps yours.</source>
-        <translation>Das Programm beginnt in Modus &gt; Karteneditor: Ein Klick auf eine Zelle macht sie zur Wand, ein zweiter Klick macht sie wieder frei. Datei &gt; Öffnen lädt ein Labyrinth, Datei &gt; Speichern bewahrt Ihres auf.</translation>
+        <translation>Das Programm beginnt in Modus &gt; Karteneditor: Ein Klick auf eine Zelle macht sie zur Wand, ein zweiter Klick macht sie wieder frei. Datei &gt; Öffnen lädt ein Labyrinth, Datei &gt; Speichern bewahrt deines auf.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -510,7 +510,7 @@
     <message>
         <location line="+1"/>
         <source>Choose Mode &gt; Orvanta, click the start and then the destination. The program searches a path between them and says how long it is.</source>
-        <translation>Wählen Sie Modus &gt; Orvanta, klicken Sie auf den Start und dann auf das Ziel. Das Programm sucht einen Weg zwischen ihnen und sagt, wie lang er ist.</translation>
+        <translation>Wähle Modus &gt; Orvanta, klicke auf den Start und dann auf das Ziel. Das Programm sucht einen Weg zwischen ihnen und sagt, wie lang er ist.</translation>
     </message>
     <message>
         <location line="+4"/>

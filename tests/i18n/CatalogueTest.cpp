@@ -107,6 +107,19 @@ TEST_P(CatalogueTest, EveryTextIsTranslatedSoundly) {
 INSTANTIATE_TEST_SUITE_P(Languages, CatalogueTest, ::testing::Values("en", "de", "es", "lt"),
                          [](const auto& info) { return std::string(info.param); });
 
+// German speaks to the learner as "du" ("Wähle Modus > Orvanta"), as the
+// examples and the tools' hints do. A capitalised "Sie" or "Ihr..." inside a
+// sentence is the formal address; at a sentence's start it is "she", "they"
+// or "its", which stays.
+TEST(CatalogueTest, GermanAddressesTheLearnerInOneWay) {
+    static const QRegularExpression formal(
+        QStringLiteral("[\\p{Ll},] (Sie|Ihr|Ihre|Ihren|Ihrem|Ihrer|Ihres|Ihnen)\\b"));
+    for (const Entry& e : ReadCatalogue(QStringLiteral(ORVANTA_SOURCE_DIR "/i18n/orvanta_de.ts")))
+        for (const QString& form : e.forms)
+            EXPECT_FALSE(form.contains(formal))
+                << (e.context + QLatin1String(": ") + form).toStdString();
+}
+
 // Each catalogue the build makes is built into the program, and a language
 // without one falls back on English.
 TEST(ProgramTranslationsTest, BuiltInLanguagesAndAnUnknownOne) {
