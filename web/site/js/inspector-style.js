@@ -109,7 +109,7 @@ const RULES = `
 @media (max-width: 700px) {
   .orv-main, .orv-race-main { grid-template-columns: minmax(0, 1fr); }
   .orv-panes { grid-template-columns: repeat(var(--orv-narrow-columns, 1), minmax(0, 1fr)); gap: 0.4rem; }
-  .orv-pane { padding: 0.2rem; }
+  .orv-pane { padding: 0.2rem; font-size: 0.85em; hyphens: auto; }
 }
 @media (min-width: 2400px) {
   .orv-view { font-size: 1.25rem; }
