@@ -49,9 +49,13 @@ if (!site || path.resolve(site) === placeholderFolder) {
   process.exit(2);
 }
 
+// On the placeholder only the harness's own tests run: the views' tests
+// need the page.
+const own = ['access.test.js', 'offline.test.js', 'page.test.js'];
 const files = chosen.length
   ? chosen.map((file) => path.resolve(file))
-  : readdirSync(here).filter((name) => name.endsWith('.test.js')).sort().map((name) => path.join(here, name));
+  : readdirSync(here).filter((name) => name.endsWith('.test.js') && (!made || own.includes(name))).sort()
+    .map((name) => path.join(here, name));
 
 // A few browsers at once: each test file starts one.
 const parallel = Math.max(1, Math.min(4, (os.availableParallelism?.() ?? 2) >> 1));
