@@ -63,7 +63,8 @@ constexpr std::array<CommandEntry, 7> kCommands{{
 // takes.
 constexpr const char* kSearches =
     "SEARCH: depth-first (the program's, the default), breadth-first, a-star,\n"
-    "        greedy-best-first, bidirectional, iterative-deepening, wall-follower\n";
+    "        greedy-best-first, bidirectional, iterative-deepening, wall-follower,\n"
+    "        dijkstra (the cheapest path over the cells' costs; not in \"all\")\n";
 
 const CommandEntry* Find(const std::string& name) {
     const auto entry = std::find_if(kCommands.begin(), kCommands.end(),

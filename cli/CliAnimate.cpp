@@ -42,6 +42,11 @@ int Run(const std::vector<std::string>& args, std::ostream&, std::ostream& err) 
     const CliPoint from = options.point("from");
     const CliPoint to = options.point("to");
     const SearchSettings settings = CliOptions::SolveSettings(options);
+    // The animation draws a search as the inspector does, which has no
+    // pictures or words yet for the searches beyond the windows' list.
+    if (!Worded(settings.algorithm))
+        throw CliUsageError("animate cannot draw " + std::string(NameOf(settings.algorithm)) +
+                            " yet: it draws the searches the windows offer");
     // Steps are counted from 1 on the command line, as the inspector counts them.
     const std::uint64_t most = std::numeric_limits<std::int32_t>::max();
     animation.first = static_cast<std::int32_t>(options.number("first", 1, most, 1)) - 1;

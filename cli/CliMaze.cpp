@@ -2,6 +2,7 @@
 #include "cli/CliMaze.h"
 
 #include "mazefile/LessonFileReader.h"
+#include "model/PathCost.h"
 #include "model/SearchRegion.h"
 #include "model/search/PathFinder.h"
 #include "model/search/Recording.h"
@@ -54,7 +55,7 @@ std::string CliMaze::Search(CliPoint from, CliPoint to, const SearchSettings& se
     results_.messages.clear();
     from_ = from;
     counts_.reset();
-    const SearchRequest request{{from.x, from.y}, {to.x, to.y}, settings};
+    const SearchRequest request{{from.x, from.y}, {to.x, to.y}, settings, &costs_};
     // The program's own search is recorded for the comparison's counts; a
     // record of the others, over a whole large maze, would cost far more
     // than their search.
@@ -67,6 +68,18 @@ std::string CliMaze::Search(CliPoint from, CliPoint to, const SearchSettings& se
     if (program && recording->timeline())
         counts_ = recording->timeline()->totals;
     return results_.messages.empty() ? std::string() : results_.messages.back();
+}
+
+std::optional<double> CliMaze::CheapestCost(CliPoint from, CliPoint to) const {
+    SearchSettings cheapest;
+    cheapest.algorithm = Algorithm::Dijkstra;
+    cheapest.region = Region::Whole;
+    const SearchResult result =
+        PathFinder::Run(map_, SearchRegion::kLastColumn, SearchRegion::kLastRow,
+                        {{from.x, from.y}, {to.x, to.y}, cheapest, &costs_});
+    if (!result.found)
+        return std::nullopt;
+    return PathCost::Of(costs_, result.path);
 }
 
 bool CliMaze::found() const {

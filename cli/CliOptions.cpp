@@ -25,12 +25,14 @@ bool JsonFormat(const CliArguments& options) {
 std::vector<Algorithm> AlgorithmsOf(const CliArguments& options, bool all) {
     const std::string name =
         options.valueOr("algorithm", std::string(NameOf(Algorithm::DepthFirst)));
+    // "all" keeps to the searches the windows offer, so that its rows stay
+    // those the comparison shows.
     if (all && name == "all")
         return {kAlgorithms.begin(), kAlgorithms.end()};
     if (const auto algorithm = AlgorithmNamed(name))
         return {*algorithm};
     std::vector<std::string_view> names;
-    for (const Algorithm algorithm : kAlgorithms)
+    for (const Algorithm algorithm : kEverySearch)
         names.push_back(NameOf(algorithm));
     if (all)
         names.push_back("all");

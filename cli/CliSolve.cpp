@@ -5,7 +5,10 @@
 #include "cli/CliMazeMessages.h"
 #include "cli/CliOptions.h"
 #include "cli/CliOutput.h"
+#include "model/PathCost.h"
 #include "model/search/SearchDescriptor.h"
+
+#include <optional>
 
 namespace CliSolve {
 
@@ -51,7 +54,16 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         << ", \"shortest\": " << found(boolean(result.shortest()))
         << ", \"cells_expanded\": " << result.expanded << ", \"cells_added\": " << result.added
         << ", \"largest_frontier\": " << result.largestFrontier
-        << ", \"circle\": " << boolean(result.circle) << ", \"path\": [";
+        << ", \"circle\": " << boolean(result.circle);
+    // Steps and costs where they tell apart: a search that weighs costs, or
+    // a maze that has them.
+    if (SearchDescriptor::Of(settings.algorithm).weighsCosts || !maze.costs().plain()) {
+        const std::optional<double> cheapest = maze.CheapestCost(from, to);
+        out << ", \"steps\": " << found(std::to_string(result.length()))
+            << ", \"cost\": " << found(JsonNumber(PathCost::Of(maze.costs(), result.path)))
+            << ", \"cheapest_cost\": " << (cheapest ? JsonNumber(*cheapest) : "null");
+    }
+    out << ", \"path\": [";
     for (std::size_t i = 0; i < path.size(); ++i)
         out << (i ? ", " : "") << '[' << path[i].x << ", " << path[i].y << ']';
     out << "]}\n";

@@ -99,8 +99,9 @@ class Block {
         example.start = CellOf("start");
         example.destination = CellOf("destination");
         const std::string search = Required("search");
+        // An example opens in the windows, which word only their searches.
         const auto algorithm = AlgorithmNamed(search);
-        if (!algorithm)
+        if (!algorithm || !Worded(*algorithm))
             Fail(LineOf("search"), "no search is named '" + search + "'");
         example.settings.algorithm = *algorithm;
         for (const auto& [key, setting] :

@@ -75,6 +75,7 @@ SearchResult PathFinder::Run(const Grid& map, std::int32_t regionX, std::int32_t
         result = ProgramSearch(map, regionX, regionY, request, recording, messages);
     } else {
         SearchArea searched = area();
+        searched.UseCosts(request.costs);
         if (recording) {
             TimelineRecorder recorder;
             recorder.Begin(searched, map, settings);
@@ -126,6 +127,9 @@ SearchResult PathFinder::ResultOf(const TimelineRecord& record) {
 
 SearchResult PathFinder::Run(const MazeModel& maze, const SearchRequest& request,
                              Recording* recording, Notifier* messages) {
-    return Run(maze.Zemelapis, maze.PaieskosRibaX, maze.PaieskosRibaY, request, recording,
+    SearchRequest withCosts = request;
+    if (!withCosts.costs)
+        withCosts.costs = &maze.costs();
+    return Run(maze.Zemelapis, maze.PaieskosRibaX, maze.PaieskosRibaY, withCosts, recording,
                messages);
 }

@@ -34,7 +34,8 @@ class PathFinder {
     // record alone, with the shortest path's length over the cells it could
     // enter. A depth-first search adds each cell as it enters it.
     static SearchResult ResultOf(const TimelineRecord& record);
-    // The same on the model's map and search region.
+    // The same on the model's map and search region, with the model's costs
+    // unless the request gives its own.
     static SearchResult Run(const MazeModel& maze, const SearchRequest& request,
                             Recording* recording = nullptr, Notifier* messages = nullptr);
 };

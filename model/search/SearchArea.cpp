@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "model/search/SearchArea.h"
 
+#include "model/CostMap.h"
+
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -78,4 +80,19 @@ Outcome SearchArea::Refusal(Cell cell) const {
     if (region_ == Region::Search && (cell.x > regionX_ || cell.y > regionY_))
         return Outcome::OutsideRegion;
     return Outcome::Wall;
+}
+
+std::unique_ptr<std::uint8_t[]> SearchArea::Costs() const {
+    std::unique_ptr<std::uint8_t[]> costs(new std::uint8_t[size_]);
+    std::memset(costs.get(), CostMap::kPlain, size_);
+    if (!costs_ || costs_->plain())
+        return costs;
+    const std::int32_t columns = std::min(columns_, costs_->columns());
+    const std::int32_t rows = std::min(rows_, costs_->rows());
+    for (std::int32_t x = 0; x < columns; ++x) {
+        std::uint8_t* column = costs.get() + (x + kFrame) * stride_ + kFrame;
+        for (std::int32_t y = 0; y < rows; ++y)
+            column[y] = costs_->Cost(x, y);
+    }
+    return costs;
 }

@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+class CostMap;
+
 // The cells one search may enter, one byte each, in the map's column-first
 // order and framed by two rings of blocked cells, so that a search tests a
 // neighbour with one load and no bounds check. A start beside the area lies
@@ -85,6 +87,14 @@ class SearchArea {
     // grid's edge, the region's, or a wall.
     Outcome Refusal(Cell cell) const;
 
+    // The costs of entering the map's cells (of the map's size), for the
+    // searches that weigh them; none, the default, when every cell costs 1.
+    void UseCosts(const CostMap* costs) { costs_ = costs; }
+    // The cost of entering each cell, by index, 1 to 9: a copy laid out as
+    // the states are, so that a search reads a neighbour's cost with one
+    // load. The frame and any cell beyond the costs' map cost 1.
+    std::unique_ptr<std::uint8_t[]> Costs() const;
+
   private:
     const Grid& map_;
     Region region_;
@@ -100,6 +110,7 @@ class SearchArea {
     // Left uninitialised by the allocation: the constructor writes each byte once.
     std::unique_ptr<std::uint8_t[]> states_;
     std::size_t enterable_ = 0;
+    const CostMap* costs_ = nullptr;
     Cell startCell_;
     Cell destinationCell_;
     Index start_;

@@ -5,6 +5,7 @@
 #include "model/search/Bidirectional.h"
 #include "model/search/BreadthFirst.h"
 #include "model/search/DepthFirst.h"
+#include "model/search/Dijkstra.h"
 #include "model/search/GreedyBestFirst.h"
 #include "model/search/IterativeDeepening.h"
 #include "model/search/SearchSettings.h"
@@ -27,8 +28,8 @@ SearchResult RunOf(SearchArea& area, const SearchSettings& settings, Recorder& r
         return Search::Run(area, recorder);
 }
 
-// In the order of kAlgorithms, which is the order of the enumeration.
-constexpr std::array<SearchDescriptor, kAlgorithms.size()> kSearches{{
+// In the order of kEverySearch, which is the order of the enumeration.
+constexpr std::array<SearchDescriptor, kEverySearch.size()> kSearches{{
     {.algorithm = Algorithm::DepthFirst,
      .name = "depth-first",
      .frontier = FrontierKind::Stack,
@@ -38,6 +39,7 @@ constexpr std::array<SearchDescriptor, kAlgorithms.size()> kSearches{{
      .complete = true,
      .depthLimited = false,
      .ownSettings = true,
+     .weighsCosts = false,
      .run = &RunOf<DepthFirst, TimelineRecorder>,
      .runUnrecorded = &RunOf<DepthFirst, NoRecorder>},
     {.algorithm = Algorithm::BreadthFirst,
@@ -49,6 +51,7 @@ constexpr std::array<SearchDescriptor, kAlgorithms.size()> kSearches{{
      .complete = true,
      .depthLimited = false,
      .ownSettings = false,
+     .weighsCosts = false,
      .run = &RunOf<BreadthFirst, TimelineRecorder>,
      .runUnrecorded = &RunOf<BreadthFirst, NoRecorder>},
     {.algorithm = Algorithm::AStar,
@@ -60,6 +63,7 @@ constexpr std::array<SearchDescriptor, kAlgorithms.size()> kSearches{{
      .complete = true,
      .depthLimited = false,
      .ownSettings = false,
+     .weighsCosts = false,
      .run = &RunOf<AStar, TimelineRecorder>,
      .runUnrecorded = &RunOf<AStar, NoRecorder>},
     {.algorithm = Algorithm::GreedyBestFirst,
@@ -71,6 +75,7 @@ constexpr std::array<SearchDescriptor, kAlgorithms.size()> kSearches{{
      .complete = true,
      .depthLimited = false,
      .ownSettings = false,
+     .weighsCosts = false,
      .run = &RunOf<GreedyBestFirst, TimelineRecorder>,
      .runUnrecorded = &RunOf<GreedyBestFirst, NoRecorder>},
     {.algorithm = Algorithm::Bidirectional,
@@ -82,6 +87,7 @@ constexpr std::array<SearchDescriptor, kAlgorithms.size()> kSearches{{
      .complete = true,
      .depthLimited = false,
      .ownSettings = false,
+     .weighsCosts = false,
      .run = &RunOf<Bidirectional, TimelineRecorder>,
      .runUnrecorded = &RunOf<Bidirectional, NoRecorder>},
     {.algorithm = Algorithm::IterativeDeepening,
@@ -93,6 +99,7 @@ constexpr std::array<SearchDescriptor, kAlgorithms.size()> kSearches{{
      .complete = true,
      .depthLimited = true,
      .ownSettings = false,
+     .weighsCosts = false,
      .run = &RunOf<IterativeDeepening, TimelineRecorder>,
      .runUnrecorded = &RunOf<IterativeDeepening, NoRecorder>},
     {.algorithm = Algorithm::WallFollower,
@@ -104,20 +111,33 @@ constexpr std::array<SearchDescriptor, kAlgorithms.size()> kSearches{{
      .complete = false,
      .depthLimited = false,
      .ownSettings = false,
+     .weighsCosts = false,
      .run = &RunOf<WallFollower, TimelineRecorder>,
      .runUnrecorded = &RunOf<WallFollower, NoRecorder>},
+    {.algorithm = Algorithm::Dijkstra,
+     .name = "dijkstra",
+     .frontier = FrontierKind::PriorityQueue,
+     .values = KeptValues::G,
+     .ties = TieBreak::Older,
+     .shortest = false,
+     .complete = true,
+     .depthLimited = false,
+     .ownSettings = false,
+     .weighsCosts = true,
+     .run = &RunOf<Dijkstra, TimelineRecorder>,
+     .runUnrecorded = &RunOf<Dijkstra, NoRecorder>},
 }};
 
 // Every search has its descriptor, in its place: a search added to the
-// enumeration and kAlgorithms but not here stops the build.
+// enumeration and kEverySearch but not here stops the build.
 constexpr bool Complete() {
     for (std::size_t i = 0; i < kSearches.size(); ++i)
-        if (kSearches[i].algorithm != kAlgorithms[i] ||
-            static_cast<std::size_t>(kAlgorithms[i]) != i || kSearches[i].name.empty())
+        if (kSearches[i].algorithm != kEverySearch[i] ||
+            static_cast<std::size_t>(kEverySearch[i]) != i || kSearches[i].name.empty())
             return false;
     return true;
 }
-static_assert(Complete(), "each search needs its descriptor, in the order of kAlgorithms");
+static_assert(Complete(), "each search needs its descriptor, in the order of kEverySearch");
 
 } // namespace
 

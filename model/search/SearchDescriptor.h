@@ -23,7 +23,8 @@ enum class FrontierKind {
 // The values a search keeps for each cell it reaches.
 enum class KeptValues {
     Depth, // its depth on the path being followed
-    G,     // its distance from the end it was reached from
+    G,     // its distance from the end it was reached from (Dijkstra's
+           // search: the cost of the cheapest way to it found so far)
     H,     // its straight-line distance to the destination
     GHF,   // g, h (the steps to the destination with no walls) and f = g + h
     None,
@@ -43,7 +44,8 @@ enum class TieBreak {
 // for TimelineRecorder and NoRecorder), its descriptor in the table of
 // SearchDescriptor.cpp, its row of words in the window layer's table
 // (ui/inspector/SearchTexts.cpp) and its tests; the compiler then names every
-// switch that has to say what it does.
+// switch that has to say what it does. A search the windows do not word yet
+// stays out of kAlgorithms (Algorithm.h) and is only in kEverySearch.
 struct SearchDescriptor {
     Algorithm algorithm;
     // "depth-first", ...: the name the command line and the files use.
@@ -64,6 +66,9 @@ struct SearchDescriptor {
     // and the loop elimination of its path (SearchSettings::distanceOrder
     // and loopElimination), which every other search leaves alone.
     bool ownSettings;
+    // It weighs the costs of entering the cells (SearchRequest::costs): its
+    // path is a cheapest one. Every other search counts steps alone.
+    bool weighsCosts;
     // Runs the search on `area` with `settings`, recording its steps or not.
     SearchResult (*run)(SearchArea& area, const SearchSettings& settings,
                         TimelineRecorder& recorder);

@@ -21,9 +21,14 @@ struct SearchSettings {
     }
 };
 
+class CostMap;
+
 // One search to run: from `start` to `destination` with `settings`.
 struct SearchRequest {
     Cell start;
     Cell destination;
     SearchSettings settings;
+    // The costs of entering the map's cells, of its size; none when every
+    // cell costs 1. Only the searches that weigh costs read them.
+    const CostMap* costs = nullptr;
 };

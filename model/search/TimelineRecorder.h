@@ -41,6 +41,10 @@ class TimelineRecorder {
     // `from`: its value (depth, g) is one more than that of `from`.
     void Add(int direction, Index cell, Index from, bool back = false,
              Outcome how = Outcome::Added);
+    // The same for a search whose values are not steps: `cell` enters (or
+    // is updated) with the value `value` (Dijkstra's g, the cost so far).
+    void Reach(int direction, Index cell, Index from, std::int32_t value,
+               Outcome how = Outcome::Added);
     void Met(int direction) { SetOutcome(direction, Outcome::Met); }
 
     // --- Steps.
@@ -167,6 +171,16 @@ inline void TimelineRecorder::Add(int direction, Index cell, Index from, bool ba
         open_.counted += 2;
 }
 
+inline void TimelineRecorder::Reach(int direction, Index cell, Index from, std::int32_t value,
+                                    Outcome how) {
+    if (stopped_)
+        return;
+    Event(NewEntry(cell, value, entryOf_[from]), CellMark::Frontier);
+    SetOutcome(direction, how);
+    if (how == Outcome::Added)
+        open_.counted += 2;
+}
+
 inline void TimelineRecorder::Take(Index cell, bool back) {
     if (stopped_)
         return;
@@ -250,6 +264,7 @@ struct NoRecorder {
     void Order(std::uint8_t) {}
     void Refuse(int, Index, Outcome) {}
     void Add(int, Index, Index, bool = false, Outcome = Outcome::Added) {}
+    void Reach(int, Index, Index, std::int32_t, Outcome = Outcome::Added) {}
     void Met(int) {}
     void Start(Index, std::int64_t, bool = false, bool = false) {}
     void Take(Index, bool = false) {}

@@ -252,7 +252,7 @@ std::vector<FrontierItem> TimelineReplay::frontier() const {
     // A start beyond the area is in the frontier until it is taken.
     if (!marks_.contains(record_.start) && Latest(StepKind::Take) < 0)
         open.push_back({0, {record_.start, {0, 0, 0}, false}});
-    // Ordered as the search takes them: by its value (A*: f; greedy: the
+    // Ordered as the search takes them: by its value (A*: f; Dijkstra: g; greedy: the
     // square distance, exact as the search orders), then by its tie-break
     // (A*: h; the queues: the start's side first), then by insertion.
     const Cell goal = record_.destination;
@@ -270,8 +270,13 @@ std::vector<FrontierItem> TimelineReplay::frontier() const {
             first = dx * dx + dy * dy;
             break;
         }
-        case KeptValues::Depth:
         case KeptValues::G:
+            // Dijkstra's open set is ordered by g; the queues keep their
+            // order of insertion.
+            if (search.frontier == FrontierKind::PriorityQueue)
+                first = v.depth;
+            break;
+        case KeptValues::Depth:
         case KeptValues::None:
             break;
         }

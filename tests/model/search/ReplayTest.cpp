@@ -79,7 +79,7 @@ TEST(ReplayTest, RecordedSearchesEndAsThePlainRunAndLookTheSameFromAnyWay) {
         const Cell destination{static_cast<std::int32_t>(random.Below(columns)),
                                static_cast<std::int32_t>(random.Below(rows))};
         map[start.x][start.y] = map[destination.x][destination.y] = 0;
-        for (const Algorithm algorithm : kAlgorithms) {
+        for (const Algorithm algorithm : kEverySearch) {
             const Region region = random.Percent(50) ? Region::Search : Region::Whole;
             const SearchRequest request{
                 start, destination, {algorithm, region, random.Percent(50), random.Percent(50)}};
@@ -128,6 +128,7 @@ TEST(ReplayTest, RecordedSearchesEndAsThePlainRunAndLookTheSameFromAnyWay) {
             case Algorithm::AStar:
             case Algorithm::GreedyBestFirst:
             case Algorithm::Bidirectional:
+            case Algorithm::Dijkstra:
                 EXPECT_EQ(Count(marks, {CellMark::Closed, CellMark::ClosedBack}) + beyond,
                           plain.expanded);
             }

@@ -27,7 +27,7 @@ SearchResult Search(const std::vector<std::string>& picture, Cell start, Cell de
 }
 
 TEST(SearchAlgorithmsTest, NamesGoBothWays) {
-    for (const Algorithm algorithm : kAlgorithms)
+    for (const Algorithm algorithm : kEverySearch)
         EXPECT_EQ(AlgorithmNamed(NameOf(algorithm)), algorithm);
     EXPECT_EQ(NameOf(Algorithm::AStar), "a-star");
     EXPECT_EQ(NameOf(Algorithm::WallFollower), "wall-follower");
@@ -75,7 +75,7 @@ TEST(SearchAlgorithmsTest, CountsOnAnOpenSquare) {
 }
 
 TEST(SearchAlgorithmsTest, StartOnTheDestinationIsFoundWithNoStep) {
-    for (const Algorithm algorithm : kAlgorithms)
+    for (const Algorithm algorithm : kEverySearch)
         for (const Region region : {Region::Search, Region::Whole}) {
             const SearchResult r = Search({"..#", "#.."}, {1, 1}, {1, 1}, algorithm, region);
             EXPECT_TRUE(r.found) << NameOf(algorithm);
@@ -122,7 +122,7 @@ TEST(SearchAlgorithmsTest, WallFollowerReportsItsCircleAndAWalledInStart) {
 // The search region bounds every search; a start beside it enters it.
 TEST(SearchAlgorithmsTest, RegionBoundsEverySearch) {
     const std::vector<std::string> wide(3, std::string(30, '.'));
-    for (const Algorithm algorithm : kAlgorithms) {
+    for (const Algorithm algorithm : kEverySearch) {
         SCOPED_TRACE(NameOf(algorithm));
         EXPECT_FALSE(Search(wide, {0, 0}, {25, 0}, algorithm, Region::Search).found);
         const SearchResult beside = Search(wide, {21, 1}, {20, 1}, algorithm, Region::Search);

@@ -66,7 +66,7 @@ TEST(SearchInvariantsTest, EverySearchOnRandomMazesAgreesWithTheSlowAnswers) {
         const Problem p = RandomProblem(random);
         const SearchOracle oracle{p.map, p.region, p.regionX, p.regionY};
         const std::optional<std::int32_t> shortest = oracle.ShortestLength(p.start, p.destination);
-        for (const Algorithm algorithm : kAlgorithms) {
+        for (const Algorithm algorithm : kEverySearch) {
             SCOPED_TRACE(Describe(p, algorithm));
             SearchRequest request{p.start, p.destination, {algorithm, p.region, true, true}};
             request.settings.distanceOrder = random.Percent(50);

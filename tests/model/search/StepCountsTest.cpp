@@ -42,7 +42,7 @@ const std::vector<Maze>& Mazes() {
 
 std::vector<SearchSettings> Searches() {
     std::vector<SearchSettings> searches;
-    for (const Algorithm algorithm : kAlgorithms)
+    for (const Algorithm algorithm : kEverySearch)
         for (const Region region : {Region::Search, Region::Whole})
             for (const bool ordered : {true, false})
                 searches.push_back({algorithm, region, ordered, !ordered});
