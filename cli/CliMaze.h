@@ -54,8 +54,6 @@ class CliMaze {
     // `recording`, the search's steps are recorded there.
     std::string Search(CliPoint from, CliPoint to, const SearchSettings& settings,
                        Recording* recording = nullptr);
-    // The costs of entering the cells: plain (every cell 1) for a maze file.
-    const CostMap& costs() const { return costs_; }
     // The cost of a cheapest path from `from` to `to` over the costs (of
     // Dijkstra's search in the whole maze); none when there is no path.
     std::optional<double> CheapestCost(CliPoint from, CliPoint to) const;

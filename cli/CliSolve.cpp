@@ -55,9 +55,9 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         << ", \"cells_expanded\": " << result.expanded << ", \"cells_added\": " << result.added
         << ", \"largest_frontier\": " << result.largestFrontier
         << ", \"circle\": " << boolean(result.circle);
-    // Steps and costs where they tell apart: a search that weighs costs, or
-    // a maze that has them.
-    if (SearchDescriptor::Of(settings.algorithm).weighsCosts || !maze.costs().plain()) {
+    // Steps and costs for a search that weighs costs; the other searches'
+    // lines stay as they were.
+    if (SearchDescriptor::Of(settings.algorithm).weighsCosts) {
         const std::optional<double> cheapest = maze.CheapestCost(from, to);
         out << ", \"steps\": " << found(std::to_string(result.length()))
             << ", \"cost\": " << found(JsonNumber(PathCost::Of(maze.costs(), result.path)))

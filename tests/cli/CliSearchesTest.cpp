@@ -45,6 +45,7 @@ TEST_F(CliSearchesTest, EachSearchRunsByItsName) {
         {{"--algorithm", "iterative-deepening"}, down},
         // The left hand keeps to the outer wall.
         {{"--algorithm=wall-follower"}, round},
+        {{"--algorithm", "dijkstra"}, down},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args{"solve", ring, "--from", "0,0", "--to", "0,2"};
@@ -55,13 +56,54 @@ TEST_F(CliSearchesTest, EachSearchRunsByItsName) {
         EXPECT_EQ(r.out, c.out) << at;
         EXPECT_EQ(r.err, "") << at;
     }
-    for (const Algorithm algorithm : kAlgorithms)
+    for (const Algorithm algorithm : kEverySearch)
         EXPECT_NE(Cli::Help("solve").find(NameOf(algorithm)), std::string::npos);
 
     const Result other = RunCli({"solve", ring, "--from", "0,0", "--to", "0,2", "--algorithm",
                                  "a-star", "--no-loop-elimination"});
     EXPECT_EQ(other.err.substr(0, other.err.find('\n')),
               "orvanta-cli: --no-loop-elimination is for the depth-first search, not a-star");
+}
+
+// Dijkstra's search goes round the swamp that breadth-first walks through,
+// and says what its path costs and steps beside the cheapest cost; the
+// searches that count steps alone keep their lines.
+TEST_F(CliSearchesTest, DijkstraGivesTheCheapestPathWithItsCost) {
+    const std::string swamp = File("swamp.orvanta", R"({"orvanta": 1, "columns": 5, "rows": 3,
+        "cells": [".....", ".999.", "....."]})");
+    const auto solve = [&](const std::string& algorithm) {
+        return RunCli({"solve", swamp, "--from", "0,1", "--to", "4,1", "--region", "whole",
+                       "--format", "json", "--algorithm", algorithm});
+    };
+    const Result cheapest = solve("dijkstra");
+    EXPECT_EQ(cheapest.status, 0) << cheapest.err;
+    EXPECT_NE(cheapest.out.find(R"("algorithm": "dijkstra")"), std::string::npos);
+    EXPECT_NE(cheapest.out.find(R"("length": 6,)"), std::string::npos) << cheapest.out;
+    EXPECT_NE(cheapest.out.find(R"("shortest_possible_length": 4, "shortest": false)"),
+              std::string::npos)
+        << cheapest.out;
+    EXPECT_NE(cheapest.out.find(R"("steps": 6, "cost": 6, "cheapest_cost": 6, "path": [[0, 1], )"
+                                R"([0, 0], [1, 0], [2, 0], [3, 0], [4, 0], [4, 1]]})"),
+              std::string::npos)
+        << cheapest.out;
+    const Result fewest = solve("breadth-first");
+    EXPECT_EQ(fewest.out.find("cost"), std::string::npos) << fewest.out;
+    EXPECT_NE(fewest.out.find(R"("length": 4,)"), std::string::npos) << fewest.out;
+
+    const std::string none = File("none.orvanta", R"({"orvanta": 1, "columns": 3, "rows": 1,
+        "cells": [".#."]})");
+    const Result noPath = RunCli({"solve", none, "--from", "0,0", "--to", "2,0", "--region",
+                                  "whole", "--format", "json", "--algorithm", "dijkstra"});
+    EXPECT_EQ(noPath.status, 1);
+    EXPECT_NE(noPath.out.find(R"("steps": null, "cost": null, "cheapest_cost": null)"),
+              std::string::npos)
+        << noPath.out;
+    for (const std::string command : {"stats", "steps"}) {
+        const Result r = RunCli({command, swamp, "--from", "0,1", "--to", "4,1", "--algorithm",
+                                 "dijkstra", "--region", "whole"});
+        EXPECT_EQ(r.status, 0) << command << r.err;
+        EXPECT_EQ(r.err, "") << command;
+    }
 }
 
 // Walking round a 2 x 2 block of an open room, the left hand never touches

@@ -15,6 +15,20 @@ Grid GridFromPicture(const std::vector<std::string>& rows) {
     return grid;
 }
 
+CostedMaze CostedFromPicture(const std::vector<std::string>& rows) {
+    const auto height = static_cast<std::int32_t>(rows.size());
+    const auto width = rows.empty() ? 0 : static_cast<std::int32_t>(rows.front().size());
+    CostedMaze maze{Grid(width, height), CostMap(width, height)};
+    for (std::int32_t y = 0; y < height; ++y)
+        for (std::int32_t x = 0; x < width; ++x) {
+            const char c = rows[y][x];
+            maze.map[x][y] = c == '#' ? 1 : 0;
+            if (c >= '2' && c <= '9')
+                maze.costs.Set(x, y, static_cast<std::uint8_t>(c - '0'));
+        }
+    return maze;
+}
+
 std::vector<std::string> PictureOf(const Grid& grid) {
     std::vector<std::string> rows(grid.rows(), std::string(grid.columns(), '?'));
     for (std::int32_t y = 0; y < grid.rows(); ++y)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "model/CostMap.h"
 #include "model/Grid.h"
 
 #include <string>
@@ -10,6 +11,14 @@
 // Builds a grid from a text picture, one string per row:
 // '#' is a wall (1), '.' a pathway (0), a digit that value.
 Grid GridFromPicture(const std::vector<std::string>& rows);
+
+// A maze with costs from a text picture, as a lesson file draws it: '#' a
+// wall, '.' a pathway costing 1, '2' to '9' a pathway of that cost.
+struct CostedMaze {
+    Grid map;
+    CostMap costs;
+};
+CostedMaze CostedFromPicture(const std::vector<std::string>& rows);
 
 // The grid drawn back as a picture, '#' for 1, '.' for 0, '?' for others.
 std::vector<std::string> PictureOf(const Grid& grid);
