@@ -102,6 +102,9 @@ template <typename Recorder> SearchResult Dijkstra::Run(SearchArea& area, Record
         result.path = area.Trace(
             destination, [state](Index at) { return (state[at] & kRoot) ? -1 : (state[at] & 3); });
         result.lengthBefore = result.length();
+        // Where every move costs 1 the cheapest path is a shortest one.
+        if (area.plainCosts())
+            result.shortestLength = result.length();
         recorder.Arrive(destination, result.path, live);
     } else {
         recorder.NoPath(0);

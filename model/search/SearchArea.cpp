@@ -82,10 +82,14 @@ Outcome SearchArea::Refusal(Cell cell) const {
     return Outcome::Wall;
 }
 
+bool SearchArea::plainCosts() const {
+    return !costs_ || costs_->plain();
+}
+
 std::unique_ptr<std::uint8_t[]> SearchArea::Costs() const {
     std::unique_ptr<std::uint8_t[]> costs(new std::uint8_t[size_]);
     std::memset(costs.get(), CostMap::kPlain, size_);
-    if (!costs_ || costs_->plain())
+    if (plainCosts())
         return costs;
     const std::int32_t columns = std::min(columns_, costs_->columns());
     const std::int32_t rows = std::min(rows_, costs_->rows());

@@ -90,6 +90,8 @@ class SearchArea {
     // The costs of entering the map's cells (of the map's size), for the
     // searches that weigh them; none, the default, when every cell costs 1.
     void UseCosts(const CostMap* costs) { costs_ = costs; }
+    // Every cell costs 1.
+    bool plainCosts() const;
     // The cost of entering each cell, by index, 1 to 9: a copy laid out as
     // the states are, so that a search reads a neighbour's cost with one
     // load. The frame and any cell beyond the costs' map cost 1.
