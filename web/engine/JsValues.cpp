@@ -75,8 +75,9 @@ val CellCodes(const Grid& map) {
 SearchSettings SettingsFrom(const val& settings) {
     SearchSettings result;
     const auto named = [&](const char* key) { return settings[key].as<std::string>(); };
+    // The page words only the windows' searches (kAlgorithms).
     const std::optional<Algorithm> algorithm = AlgorithmNamed(named("algorithm"));
-    if (!algorithm)
+    if (!algorithm || !Worded(*algorithm))
         throw std::invalid_argument("unknown search \"" + named("algorithm") + "\"");
     result.algorithm = *algorithm;
     if (!settings["region"].isUndefined()) {
