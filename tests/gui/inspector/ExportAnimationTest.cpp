@@ -9,7 +9,9 @@
 #include "ui/inspector/PrintHandoutDialog.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QProgressDialog>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -208,6 +210,35 @@ TEST_F(ExportAnimationTest, LargeMazesAndLongSearchesKeepToTheLimits) {
                         .arg(frames.stride());
         EXPECT_EQ(dialog.SizeLabel->text(), said.join('\n'));
     }
+}
+
+// The lines that say how a large maze's long search is kept to the limits
+// are read whole, in English and in German, at the dialog's smallest size
+// and as it opens: the dialog grows with them.
+TEST_F(ExportAnimationTest, TheDialogShowsItsLimitLinesWhole) {
+    Grid open(200, 150);
+    auto recording = std::make_shared<Recording>();
+    PathFinder::Run(open, 20, 15, {{0, 0}, {199, 149}, {Algorithm::BreadthFirst, Region::Whole}},
+                    recording.get());
+    for (const QString language : {"en", "de"}) {
+        ProgramTranslations translations;
+        ASSERT_TRUE(translations.LoadLanguage(language));
+        ExportAnimationDialog dialog(recording, w().picture().SienosBitmap,
+                                     w().picture().TakoBitmap, 0);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        for (const bool smallest : {false, true}) {
+            if (smallest)
+                dialog.resize(1, 1); // as small as it can be made
+            QCoreApplication::processEvents();
+            const QLabel& label = *dialog.SizeLabel;
+            EXPECT_EQ(label.text().count('\n'), 2) << language.toStdString();
+            EXPECT_GE(label.height(), label.heightForWidth(label.width()))
+                << language.toStdString() << " " << smallest << ": " << label.width() << " x "
+                << label.height();
+        }
+    }
+    QLocale::setDefault(QLocale(QStringLiteral("en")));
 }
 
 } // namespace
