@@ -7,6 +7,7 @@
 #include "ui/inspector/PixelCanvas.h"
 #include "ui/inspector/ReplayStyle.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
@@ -45,12 +46,15 @@ void BlendRect(QImage& image, const QRect& box, const BlendTable& table) {
     }
 }
 
-// The value a cell shows, one or two lines; empty for none.
-QStringList ValueText(Algorithm algorithm, const CellValue& value) {
+// The value a cell shows, one or two lines; empty for none. Written
+// `large`, A*'s is f alone.
+QStringList ValueText(Algorithm algorithm, const CellValue& value, bool large) {
     if (value.depth < 0)
         return {};
     switch (SearchDescriptor::Of(algorithm).values) {
     case KeptValues::GHF:
+        if (large)
+            return {QString::number(value.depth + value.h)};
         return {QStringLiteral("%1+%2").arg(value.depth).arg(value.h),
                 QString::number(value.depth + value.h)};
     case KeptValues::H:
@@ -64,30 +68,45 @@ QStringList ValueText(Algorithm algorithm, const CellValue& value) {
     return {QString::number(value.depth)};
 }
 
-// The largest font size, up to a third of `box`, that `lines` fit in; 0
-// when even a small one does not.
-int FittingPixels(const QRect& box, const QStringList& lines) {
-    for (int pixels = box.height() / 3; pixels >= 8; --pixels) {
+// How a value is written in a cell: its font size in pixels (0 when it
+// does not fit) and how much its width is narrowed.
+struct Fit {
+    int pixels = 0;
+    qreal narrowed = 1;
+};
+
+// The largest font size, up to a third of `box` (three fifths for `large`
+// values, which may be narrowed to three quarters of their width first),
+// that `lines` fit in; none when even a small one does not.
+Fit FittingPixels(const QRect& box, const QStringList& lines, bool large) {
+    const int room = box.width() - 4;
+    for (int pixels = large ? box.height() * 3 / 5 : box.height() / 3; pixels >= 8; --pixels) {
         const QFontMetrics metrics(PictureFont(pixels));
         const int high = metrics.height() * static_cast<int>(lines.size());
-        int wide = 0;
+        int wide = 1;
         for (const QString& line : lines)
             wide = std::max(wide, metrics.horizontalAdvance(line));
-        if (wide <= box.width() - 4 && high <= box.height() - 2)
-            return pixels;
+        const qreal narrowed = std::clamp(qreal(room) / wide, large ? 0.75 : 1.0, 1.0);
+        if (wide * narrowed <= room && high <= box.height() - 2)
+            return {pixels, narrowed};
     }
-    return 0;
+    return {};
 }
 
-// `lines` centred in `box`, in the largest font up to a third of the box
-// that fits; nothing when even a small one does not.
-void DrawValue(QPainter& painter, const QRect& box, const QStringList& lines) {
-    const int pixels = FittingPixels(box, lines);
+// `lines` centred in `box`, in the largest font that fits; nothing when even
+// a small one does not. Gives the height of the digits' ink, 0 for none.
+qreal DrawValue(QPainter& painter, const QRect& box, const QStringList& lines, bool large) {
+    const auto [pixels, narrowed] = FittingPixels(box, lines, large);
     if (pixels == 0)
-        return;
+        return 0;
     const QFont font = PictureFont(pixels);
     const QFontMetrics metrics(font);
     painter.setFont(font);
+    // Narrowed about the box's middle.
+    painter.translate(box.center().x(), 0);
+    painter.scale(narrowed, 1);
+    painter.translate(-box.center().x(), 0);
+    qreal ink = 0;
     // A light halo round the digits, wider for larger ones, keeps them
     // readable on every overlay and over the lines drawn across them:
     // the text drawn light a little way off in every direction, then
@@ -104,19 +123,26 @@ void DrawValue(QPainter& painter, const QRect& box, const QStringList& lines) {
         painter.setPen(Qt::black);
         painter.drawText(row, Qt::AlignCenter, line);
         y += metrics.height();
+        const qreal high = QFontMetricsF(font).tightBoundingRect(line).height();
+        ink = ink == 0 ? high : std::min(ink, high);
     }
+    return ink;
 }
 
 } // namespace
 
 bool CellTiles::WritesValues(Algorithm algorithm, int side) {
     // The shortest value the search shows: the first cells' read so.
-    const QStringList lines = ValueText(algorithm, {1, 1, 1.0});
+    const QStringList lines = ValueText(algorithm, {1, 1, 1.0}, false);
     return side >= kTextSide && !lines.isEmpty() &&
-           FittingPixels(QRect(0, 0, side, side), lines) > 0;
+           FittingPixels(QRect(0, 0, side, side), lines, false).pixels > 0;
 }
 
-void CellTiles::Reset(const QImage& wall, const QImage& pathway, int side, Algorithm algorithm) {
+void CellTiles::Reset(const QImage& wall, const QImage& pathway, int side, Algorithm algorithm,
+                      bool large) {
+    valuesSide_ = 0; // the values are written anew, their ink measured
+    large_ = large;
+    smallestInk_ = 0;
     tiles_.clear();
     tileIndex_.clear();
     lookTiles_.clear();
@@ -147,7 +173,7 @@ std::int32_t CellTiles::TileOf(const Look& look) {
 QStringList CellTiles::Lines(const Look& look) const {
     if (look.mark == CellMark::Unseen || side_ < kTextSide)
         return {};
-    return ValueText(algorithm_, {look.depth, look.h, look.distance});
+    return ValueText(algorithm_, {look.depth, look.h, look.distance}, large_);
 }
 
 void CellTiles::LayValues(QImage& picture, std::vector<std::size_t>& drawnOver,
@@ -207,7 +233,9 @@ const QImage& CellTiles::Value(const QStringList& lines) {
             value = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
             value.fill(Qt::transparent);
             QPainter painter(&value);
-            DrawValue(painter, QRect(0, 0, side, side), lines);
+            const qreal ink = DrawValue(painter, QRect(0, 0, side, side), lines, large_);
+            if (ink > 0)
+                smallestInk_ = smallestInk_ == 0 ? ink : std::min(smallestInk_, ink);
         }
         known = values_.insert(key, value);
     }

@@ -35,8 +35,15 @@ class CellTiles {
     static bool WritesValues(Algorithm algorithm, int side);
 
     // Forgets every tile: from now on cells are `side` pixels, of the
-    // textures `wall` and `pathway`, with the values `algorithm` shows.
-    void Reset(const QImage& wall, const QImage& pathway, int side, Algorithm algorithm);
+    // textures `wall` and `pathway`, with the values `algorithm` shows;
+    // `large` values for paper, up to three fifths of a cell and narrowed
+    // before they are made smaller, and of A*'s only f, as g + h and f in
+    // two lines would be too small to read there.
+    void Reset(const QImage& wall, const QImage& pathway, int side, Algorithm algorithm,
+               bool large = false);
+    // The height in pixels of the smallest digits' ink written since the
+    // last Reset; 0 where none was.
+    double smallestInk() const { return smallestInk_; }
     // The index of the tile showing `look`; looks that differ only in values
     // the search does not show share one.
     std::int32_t TileOf(const Look& look);
@@ -61,6 +68,8 @@ class CellTiles {
 
     int side_ = 0;
     Algorithm algorithm_ = Algorithm::DepthFirst;
+    bool large_ = false;
+    double smallestInk_ = 0;
     QImage wallTile_;
     QImage pathwayTile_;
     // The tiles made, each once. A new look finds its tile by its kind, mark

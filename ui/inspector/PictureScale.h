@@ -14,5 +14,8 @@ struct PictureScale {
     bool sprites = true;
     // Values are written in the cells.
     bool numbers = true;
+    // The values are written large, for paper: A*'s f alone, g and h left
+    // out.
+    bool printed = false;
     bool operator==(const PictureScale&) const = default;
 };

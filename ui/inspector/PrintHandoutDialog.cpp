@@ -29,13 +29,12 @@ constexpr int kDefaultLayout = 2; // six to a page
 // The legend's width: it is printed at a screen's size, about 17 cm.
 constexpr int kLegendWidth = 640;
 // The smallest side of a cell on paper, in millimetres: a blank cell has
-// room for a few figures written by hand, and the other searches' values
-// read. A search region of 21 x 14 cells takes one step a page for it, with
-// the legend above it on the first.
+// room for a few figures written by hand. A search region of 21 x 14 cells
+// takes one step a page for it, with the legend above it on the first.
 constexpr double kSmallestCell = 7.5;
-// The trail's numbers are printed as large as a cell holds them, and their
-// ink at least this high, in millimetres: where they are small beside the
-// cell (three digits), the cells are larger.
+// Every search's numbers are printed as large as a cell holds them, and
+// their ink at least this high, in millimetres: where they are small beside
+// the cell (three digits, greedy's tenths), the cells are larger.
 constexpr double kSmallestNumber = 3.0;
 
 } // namespace
@@ -60,17 +59,19 @@ PrintHandoutDialog::PrintHandoutDialog(std::shared_ptr<const Recording> recordin
         // Only cells of the full side show their numbers: a large maze's
         // are too small for them on any paper.
         numbered_ = steps.cell() == kCell;
-        // The legend drew a picture: the trail's numbers have their size.
-        numberedCell_ = kSmallestCell;
-        if (const double ink = steps.numberHeight(); ink > 0)
-            numberedCell_ = std::max(kSmallestCell, kSmallestNumber * kCell / ink);
         // The most lines of counts a step has, found at the first and the
-        // last step, takes room on every step's share of the page.
+        // last step, takes room on every step's share of the page; the last
+        // step's picture holds the longest numbers, whose digits are the
+        // smallest.
         for (const std::int32_t step : {0, stepCount_ - 1}) {
             steps.Seek(step);
             countLines_ = std::max(countLines_,
                                    static_cast<int>(steps.Counts().count(QLatin1Char('\n'))) + 1);
         }
+        steps.Picture();
+        numberedCell_ = kSmallestCell;
+        if (const double ink = steps.numberHeight(); ink > 0)
+            numberedCell_ = std::max(kSmallestCell, kSmallestNumber * kCell / ink);
     }
     keySteps_ = HandoutSteps::KeySteps(recording_->kinds(), kMostKeySteps);
     // The searches that never back out of a dead end show their progress.

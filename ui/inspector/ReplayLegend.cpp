@@ -173,8 +173,14 @@ QImage Marks(const std::vector<Algorithm>& algorithms, const PictureScale& scale
             {{}, Translated(QT_TRANSLATE_NOOP("ReplayPicture", "start, destination")), Kind::Ends});
     // The numbers mean one thing only for a single search, and are named
     // only where the cells show them.
-    const char* const named =
+    const char* named =
         algorithms.size() == 1 ? SearchTexts::Of(algorithms.front()).numbers : nullptr;
+    // On paper A*'s cells show f alone: the legend says what it is made of.
+    if (named && scale.printed &&
+        SearchDescriptor::Of(algorithms.front()).values == KeptValues::GHF)
+        named = QT_TRANSLATE_NOOP("ReplayPicture",
+                                  "numbers: f = g+h (g and h are left out on paper, where they "
+                                  "would be too small to read)");
     const QString values = numbers && scale.numbers && named ? Translated(named) : QString();
     const QFont font = PictureFont(std::clamp(side * 2 / 3, 9, 12));
     // A row is as high as its swatch, or as its text where the text wraps

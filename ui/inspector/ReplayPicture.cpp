@@ -150,7 +150,7 @@ void ReplayPicture::RenderTextured(const Replay& replay, int side) {
     // Another search reads the same values differently: other numbers in
     // the tiles.
     if (bufferSide_ != side || algorithm != bufferAlgorithm_)
-        tiles_.Reset(wall_, pathway_, side, algorithm);
+        tiles_.Reset(wall_, pathway_, side, algorithm, largeNumbers_);
     if (bufferSide_ != side || algorithm != bufferAlgorithm_ || looks_.size() != cells ||
         buffer_.width() != columns_ * side || buffer_.height() != rows_ * side ||
         !(bufferArea_ == area)) {
@@ -231,7 +231,7 @@ QImage ReplayPicture::Render(const Replay& replay, QSize size, qreal ratio) {
         const QImage image = trail_.Render(replay, size, ratio);
         cell_ = trail_.cell();
         // Its cells are textured at every size, their numbers where they fit.
-        scale_ = {cell_, true, true, trail_.numbersShown()};
+        scale_ = {cell_, true, true, trail_.numbersShown(), largeNumbers_};
         columns_ = replay.area().columns();
         rows_ = replay.area().rows();
         return image;
@@ -276,7 +276,8 @@ QImage ReplayPicture::Render(const Replay& replay, QSize size, qreal ratio) {
         RenderTextured(replay, side);
     }
     scale_ = {cell_, textured, cell_ >= kTextureSide,
-              textured && CellTiles::WritesValues(replay.settings().algorithm, side)};
+              textured && CellTiles::WritesValues(replay.settings().algorithm, side),
+              largeNumbers_};
     // Lines and sprites go over the textured picture kept, where the cells
     // they cover are noted to be drawn again next time.
     QImage& target = textured ? buffer_ : image;

@@ -49,10 +49,19 @@ class ReplayPicture {
     // own search (SearchSettings::programSearch) shows its stack as the
     // numbered trail (TrailPicture).
     QImage Render(const Replay& replay, QSize size, qreal ratio = 1.0);
-    // The numbered trail's numbers as large as its cells hold them, for
-    // paper (TrailPicture::SetLargeNumbers); their ink's height in pixels.
-    void SetLargeNumbers(bool large) { trail_.SetLargeNumbers(large); }
-    double numberHeight() const { return trail_.numberHeight(); }
+    // Numbers as large as the cells hold them, for paper: the numbered
+    // trail's (TrailPicture::SetLargeNumbers) and the other searches' values
+    // (CellTiles::Reset). The height of the smallest digits' ink in the last
+    // picture, in pixels; 0 where it wrote no number.
+    void SetLargeNumbers(bool large) {
+        trail_.SetLargeNumbers(large);
+        if (large != largeNumbers_)
+            bufferSide_ = 0; // the tiles are made anew with their values' size
+        largeNumbers_ = large;
+    }
+    double numberHeight() const {
+        return trailShown_ ? trail_.numberHeight() : scale_.numbers ? tiles_.smallestInk() : 0;
+    }
     // The last picture rendered was the numbered trail, whose cells are
     // whole pixels from the top left corner.
     bool trailShown() const { return trailShown_; }
@@ -127,6 +136,7 @@ class ReplayPicture {
     Grid bufferArea_;
     int bufferSide_ = 0;
     Algorithm bufferAlgorithm_ = Algorithm::DepthFirst;
+    bool largeNumbers_ = false;
     std::vector<CellTiles::Look> looks_; // [y * columns_ + x]
     std::vector<std::int32_t> tile_;     // [y * columns_ + x]: its tile; -1 to draw
     std::vector<std::uint8_t> covered_;  // [y * columns_ + x]: under a line or sprite

@@ -157,7 +157,8 @@ TEST_F(PrintHandoutTest, BlankCellsHideTheNumbers) {
 }
 
 // The first page explains the marks with the inspector's own legend for
-// the search: the numbered trail's for depth-first, the open set's for A*.
+// the search: the numbered trail's for depth-first, the open set's for A*,
+// whose numbers the handout prints large, f alone, and says so.
 TEST_F(PrintHandoutTest, TheHandoutHasTheInspectorsLegend) {
     for (const Algorithm algorithm : {Algorithm::DepthFirst, Algorithm::AStar}) {
         auto recording = std::make_shared<Recording>();
@@ -168,61 +169,112 @@ TEST_F(PrintHandoutTest, TheHandoutHasTheInspectorsLegend) {
         inspectors.SetTextures(textures.SienosBitmap, textures.TakoBitmap);
         const QImage legend = form.MakeHandout().legend;
         EXPECT_FALSE(legend.isNull());
+        const QImage screens = inspectors.Legend({algorithm, Region::Search}, 22, legend.width());
+        const std::unique_ptr<Replay> replay = recording->MakeReplay();
+        inspectors.SetLargeNumbers(true);
+        inspectors.Render(*replay, {180, 90});
         EXPECT_EQ(legend, inspectors.Legend({algorithm, Region::Search}, 22, legend.width()))
             << NameOf(algorithm);
+        EXPECT_EQ(legend == screens, algorithm == Algorithm::DepthFirst) << NameOf(algorithm);
     }
 }
 
-// The ink of the trail's digits is at least 3 mm high on either paper
+// The ink of every search's digits is at least 3 mm high on either paper
 // whatever the steps to a page chosen, with numbers of two digits and of
-// three (the table's order wanders through most of the region): a search
-// region of 21 x 14 cells takes one step a page. The digits are measured in
-// the picture the page prints, its cells of 30 pixels the layout's side; the
+// three: the trail on an open field (the table's order wanders through most
+// of the region), the other searches' values on a snake of rows, whose
+// distances reach three digits, greedy's with their tenths. A search region
+// of 21 x 14 cells takes one step a page. The digits are measured in the
+// picture the page prints, its cells of 30 pixels the layout's side; the
 // PDF's pictures are printed at the resolution that gives the layout's
 // cells.
-TEST_F(PrintHandoutTest, TrailNumbersAreAtLeastThreeMillimetresHigh) {
-    maze.ReplaceMap(Grid(21, 14));
+TEST_F(PrintHandoutTest, NumbersAreAtLeastThreeMillimetresHigh) {
+    std::vector<std::string> snake(14, std::string(21, '.'));
+    for (int y = 1; y < 14; y += 2)
+        snake[static_cast<std::size_t>(y)] =
+            y % 4 == 1 ? std::string(20, '#') + "." : "." + std::string(20, '#');
+    const struct {
+        Algorithm algorithm;
+        bool distanceOrder;
+        bool open; // the open field, else the snake
+        Cell destination;
+        bool threeDigits; // some numbers have three
+    } cases[] = {
+        {Algorithm::DepthFirst, false, true, {20, 13}, false},
+        {Algorithm::DepthFirst, true, true, {20, 13}, false},
+        {Algorithm::BreadthFirst, false, false, {0, 12}, true},
+        {Algorithm::Bidirectional, false, false, {0, 12}, false},
+        {Algorithm::AStar, false, false, {0, 12}, true},
+        {Algorithm::GreedyBestFirst, false, true, {20, 13}, false},
+        {Algorithm::IterativeDeepening, false, false, {0, 12}, true},
+    };
     std::shared_ptr<Recording> recording;
-    for (const bool distanceOrder : {false, true}) {
+    for (const auto& c : cases) {
+        const std::string name = std::string(NameOf(c.algorithm)) + (c.distanceOrder ? "+" : "");
+        maze.ReplaceMap(c.open ? Grid(21, 14) : GridFromPicture(snake));
         recording = std::make_shared<Recording>();
         PathFinder::Run(
-            maze, {{0, 0}, {20, 13}, {Algorithm::DepthFirst, Region::Search, distanceOrder, true}},
+            maze, {{0, 0}, c.destination, {c.algorithm, Region::Search, c.distanceOrder, true}},
             recording.get());
-        const std::unique_ptr<Replay> replay = recording->MakeReplay();
-        replay->Seek(replay->stepCount() - 1);
-        const std::vector<FrontierItem> stack = replay->frontier();
-        ASSERT_GT(stack.size(), distanceOrder ? 10u : 100u);
         PrintHandoutDialog form(recording, "open.txt", textures.SienosBitmap, textures.TakoBitmap);
-        const QImage picture = Picture(form.MakeHandout());
-        // The digits' ink: the dark pixels of each numbered cell but the
-        // top, which the current cell's outline rings, and the one the
-        // carrot reaches into.
-        int ink = 0;
-        for (std::size_t i = 1; i + 1 < stack.size(); ++i) {
-            const Cell at = stack[i].cell;
-            if (at == Cell{20, 12})
-                continue;
-            int top = 30;
-            int bottom = -1;
-            for (int y = 0; y < 30; ++y)
-                for (int x = 0; x < 30; ++x)
-                    if (qGray(picture.pixel(at.x * 30 + x, at.y * 30 + y)) < 60) {
-                        top = std::min(top, y);
-                        bottom = std::max(bottom, y);
-                    }
-            ink = std::max(ink, bottom - top + 1);
+        const Handout handout = form.MakeHandout();
+        const QImage picture = Picture(handout);
+        const std::unique_ptr<Replay> replay = recording->MakeReplay();
+        replay->Seek(handout.steps.back().number - 1);
+        // The numbered cells: the trail but the start, or every cell given a
+        // value but the ends.
+        std::vector<Cell> numbered;
+        if (replay->settings().programSearch()) {
+            const std::vector<FrontierItem> stack = replay->frontier();
+            for (std::size_t i = 1; i < stack.size(); ++i)
+                numbered.push_back(stack[i].cell);
+        } else {
+            for (int x = 0; x < 21; ++x)
+                for (int y = 0; y < 14; ++y)
+                    if (replay->marks().at({x, y}) != CellMark::Unseen &&
+                        replay->value({x, y}).depth >= 0 && !(Cell{x, y} == replay->start()) &&
+                        !(Cell{x, y} == replay->destination()))
+                        numbered.push_back({x, y});
         }
+        ASSERT_GT(numbered.size(), c.distanceOrder ? 10u : 60u) << name;
+        // The digits' ink: in each numbered cell the highest band of rows
+        // with dark pixels (a line of digits: A*'s two lines are two bands),
+        // the smallest of them; an outline, a line or the carrot only adds
+        // to a cell's.
+        int ink = 30;
+        int largest = 0;
+        for (const Cell at : numbered) {
+            int band = 0;
+            int high = 0;
+            for (int y = 0; y < 30; ++y) {
+                bool dark = false;
+                for (int x = 0; x < 30 && !dark; ++x)
+                    dark = qGray(picture.pixel(at.x * 30 + x, at.y * 30 + y)) < 60;
+                band = dark ? band + 1 : 0;
+                high = std::max(high, band);
+            }
+            EXPECT_GT(high, 0) << name << " " << at.x << "," << at.y;
+            ink = std::min(ink, high);
+            const CellValue value = replay->value(at);
+            largest = std::max(largest, replay->settings().programSearch() ? 0 : value.depth);
+        }
+        if (c.threeDigits)
+            EXPECT_GE(largest, 100) << name << ": three digits";
         for (int paper = 0; paper < form.PaperCombo->count(); ++paper)
             for (int layout = 0; layout < form.PerPageCombo->count(); ++layout) {
                 form.PaperCombo->setCurrentIndex(paper);
                 form.PerPageCombo->setCurrentIndex(layout);
                 const double cell = HandoutWriter::CellMillimetres(form.MakeHandout());
                 EXPECT_GE(ink * cell / 30, 3.0)
-                    << distanceOrder << " " << paper << " " << layout << ": " << ink << " px";
+                    << name << " " << paper << " " << layout << ": " << ink << " px";
                 // Each layout holds more than one a page.
                 EXPECT_TRUE(form.SummaryLabel->text().contains("fewer to a page")) << layout;
             }
     }
+    maze.ReplaceMap(Grid(21, 14));
+    recording = std::make_shared<Recording>();
+    PathFinder::Run(maze, {{0, 0}, {20, 13}, {Algorithm::DepthFirst, Region::Search, false, true}},
+                    recording.get());
     PrintHandoutDialog form(recording, "open.txt", textures.SienosBitmap, textures.TakoBitmap);
     const fs::path pdf = folder / "numbers.pdf";
     ASSERT_TRUE(form.SavePdf(QString::fromStdString(pdf.string())).written);
