@@ -13,6 +13,8 @@
 #include <QPrinter>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace {
 
 // The cell side of the pictures: the main window's, sharp enough on paper.
@@ -70,7 +72,8 @@ PrintHandoutDialog::PrintHandoutDialog(std::shared_ptr<const Recording> recordin
         }
         steps.Picture();
         numberedCell_ = kSmallestCell;
-        if (const double ink = steps.numberHeight(); ink > 0)
+        // Whole pixels of ink: the faint edge of the digits is not counted.
+        if (const double ink = std::floor(steps.numberHeight()); ink > 0)
             numberedCell_ = std::max(kSmallestCell, kSmallestNumber * kCell / ink);
     }
     keySteps_ = HandoutSteps::KeySteps(recording_->kinds(), kMostKeySteps);
