@@ -2,12 +2,15 @@
 #include "web/engine/MazeDocument.h"
 
 #include "mazefile/MazeFileError.h"
+#include "mazefile/MazeFileMessages.h"
 #include "mazefile/MazeFileReader.h"
 #include "mazefile/MazeFileWriter.h"
 #include "model/MazeGenerator.h"
 #include "web/engine/JsValues.h"
+#include "web/engine/MessageWording.h"
 
 #include <exception>
+#include <new>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -41,10 +44,13 @@ val Changes(const std::vector<EditStep::CellChange>& cells) {
     return JsValues::TypedCopy(triples.data(), triples.size());
 }
 
+// The message in English, as the command line would print it, and its
+// wording for the page to translate.
 val Answer(bool ok, const std::string& message) {
     val answer = val::object();
     answer.set("ok", ok);
     answer.set("message", JsValues::String(message));
+    answer.set("wording", MessageWording::Of(message).ToJs());
     return answer;
 }
 
@@ -97,12 +103,17 @@ std::int32_t MazeDocument::value(std::int32_t x, std::int32_t y) const {
     return maze_.Zemelapis.contains(x, y) ? maze_.Zemelapis[x][y] : 0;
 }
 
-template <typename Make> val MazeDocument::Replace(EditStep::Kind kind, Make make) {
+template <typename Make>
+val MazeDocument::Replace(EditStep::Kind kind, std::int32_t columns, std::int32_t rows, Make make) {
     endStroke();
     try {
         Grid former = maze_.ReplaceMap(make());
         history_.RecordReplaced(kind, std::move(former));
         return Answer(true, {});
+    } catch (const std::bad_alloc&) {
+        // The reader's words for a maze there is no memory for, rather than
+        // the library's "std::bad_alloc".
+        return Answer(false, MazeFileMessages::NoMemory(columns, rows));
     } catch (const std::exception& e) {
         // As the window reports it: the exception's own text.
         return Answer(false, e.what());
@@ -112,7 +123,7 @@ template <typename Make> val MazeDocument::Replace(EditStep::Kind kind, Make mak
 val MazeDocument::clear(std::int32_t columns, std::int32_t rows) {
     if (!Sized(columns, rows))
         return Answer(false, kNoSize);
-    return Replace(EditStep::Kind::New, [&] { return Grid(columns, rows); });
+    return Replace(EditStep::Kind::New, columns, rows, [&] { return Grid(columns, rows); });
 }
 
 val MazeDocument::load(const val& bytes) {
@@ -120,19 +131,32 @@ val MazeDocument::load(const val& bytes) {
     messages_.Take();
     const std::string text = JsValues::BytesFrom(bytes);
     bool ok = false;
+    // The size of the map read, once it has read.
+    std::optional<std::pair<std::int32_t, std::int32_t>> size;
     try {
         std::optional<Grid> map = MazeFileReader::Parse(text, messages_);
         if (map) {
+            size.emplace(map->columns(), map->rows());
             history_.RecordReplaced(EditStep::Kind::Open, maze_.ReplaceMap(std::move(*map)));
             ok = true;
         }
+    } catch (const std::bad_alloc& e) {
+        // The reader words what it cannot hold while it reads; after it,
+        // the map read is what the memory is short for.
+        messages_.ShowMessage(size ? MazeFileMessages::NoMemory(size->first, size->second)
+                                   : std::string(e.what()));
     } catch (const std::exception& e) {
         messages_.ShowMessage(e.what());
     }
+    const std::vector<std::string> said = messages_.Take();
     val answer = val::object();
     answer.set("ok", ok);
-    answer.set("messages", JsValues::List(messages_.Take(), [](const std::string& message) {
+    answer.set("messages", JsValues::List(said, [](const std::string& message) {
                    return JsValues::String(message);
+               }));
+    // What the page words each message from, in the user's language.
+    answer.set("wording", JsValues::List(said, [](const std::string& message) {
+                   return MessageWording::Of(message).ToJs();
                }));
     return answer;
 }
@@ -161,7 +185,8 @@ val MazeDocument::generate(const val& settings) {
     } catch (const std::exception& e) {
         return Answer(false, e.what());
     }
-    return Replace(EditStep::Kind::Generate, [&] { return MazeGenerator::Generate(chosen); });
+    return Replace(EditStep::Kind::Generate, chosen.columns, chosen.rows,
+                   [&] { return MazeGenerator::Generate(chosen); });
 }
 
 val MazeDocument::beginStroke(std::int32_t x, std::int32_t y) {

@@ -28,14 +28,18 @@ class MazeDocument {
     std::int32_t value(std::int32_t x, std::int32_t y) const;
     bool selectable(std::int32_t x, std::int32_t y) const { return maze_.Selectable(x, y); }
 
-    // File > New at that size: {ok, message}.
+    // Each command that can fail answers with `message`, the English text the
+    // command line prints, and `wording` ({text, values}, MessageWording),
+    // what the page words it from in the user's language.
+
+    // File > New at that size: {ok, message, wording}.
     emscripten::val clear(std::int32_t columns, std::int32_t rows);
-    // File > Open of the file's bytes: {ok, messages}.
+    // File > Open of the file's bytes: {ok, messages, wording: [...]}.
     emscripten::val load(const emscripten::val& bytes);
     // Uint8Array: the bytes File > Save writes.
     emscripten::val save() const;
     // Generate: {algorithm, columns, rows, seed, openingsPercent,
-    // wallDensityPercent} to {ok, message}.
+    // wallDensityPercent} to {ok, message, wording}.
     emscripten::val generate(const emscripten::val& settings);
 
     // The map editor's stroke; each gives the cells it changed as an
@@ -52,9 +56,12 @@ class MazeDocument {
 
   private:
     bool Step(bool undo);
-    // Replaces the map by what `make` gives, recorded as `kind`: {ok,
-    // message}, the message being the desktop's when it fails.
-    template <typename Make> emscripten::val Replace(EditStep::Kind kind, Make make);
+    // Replaces the map by what `make` gives, a map of columns x rows,
+    // recorded as `kind`: {ok, message, wording}, the message being the
+    // desktop's when it fails.
+    template <typename Make>
+    emscripten::val Replace(EditStep::Kind kind, std::int32_t columns, std::int32_t rows,
+                            Make make);
 
     CollectedMessages messages_;
     MazeModel maze_;

@@ -8,6 +8,11 @@ import { cli, loadModule, pictureFile, readFile, text, writeFile } from "./suppo
 
 const engine = await loadModule();
 const encode = (string) => new TextEncoder().encode(string);
+// What a command that did what it was asked says: nothing.
+const kDone = { message: "", wording: { text: "", values: [] } };
+// A message's wording with its values filled in, as the page fills them in
+// the English text.
+const filled = ({ text, values }) => text.replace(/%(\d)/g, (_, n) => values[n - 1]);
 
 const PICTURES = {
   corridor: ["....", "###.", "...."],
@@ -25,7 +30,7 @@ test("a maze saved after Open has the bytes File > Save writes, however its line
     for (const bytes of [encode(saved), encode(pictureFile(rows, "\n")), encode("\ufeff" + saved),
       utf16]) {
       const doc = new engine.MazeDocument(32, 32);
-      assert.deepEqual(doc.load(bytes), { ok: true, messages: [] }, name);
+      assert.deepEqual(doc.load(bytes), { ok: true, messages: [], wording: [] }, name);
       assert.equal(text(doc.save()), saved, name);
       assert.equal(doc.undoKind(), "open");
       doc.delete();
@@ -53,7 +58,7 @@ test("a generated maze has the command line's bytes, and Open reads them back", 
     assert.equal(status, 0);
     const expected = readFile(file);
     const doc = new engine.MazeDocument(32, 32);
-    assert.deepEqual(doc.generate(settings), { ok: true, message: "" });
+    assert.deepEqual(doc.generate(settings), { ok: true, ...kDone });
     assert.deepEqual(doc.save(), expected, file);
     assert.equal(doc.undoKind(), "generate");
     const reopened = new engine.MazeDocument(32, 32);
@@ -93,6 +98,7 @@ test("a bad file gives the desktop's messages; one it rejects leaves the maze as
     const before = doc.save();
     const opened = doc.load(encode(bytes));
     assert.deepEqual(opened.messages, expected, file);
+    assert.deepEqual(opened.wording.map(filled), expected, file);
     if (!opened.ok) {
       assert.deepEqual(doc.save(), before, file);
       assert.equal(doc.undoKind(), "stroke", file);
@@ -101,6 +107,37 @@ test("a bad file gives the desktop's messages; one it rejects leaves the maze as
     }
     doc.delete();
   }
+});
+
+// The texts the desktop translates these messages by (ProgramMessages),
+// with the values apart.
+test("a message's wording is the desktop's text to translate and its values", () => {
+  const cases = [
+    ["", { text: "Error: maze file is empty.", values: [] }],
+    ["a,2,\r\n0,0,\r\n", { text: "'%1' is not a valid integer value", values: ["a"] }],
+    ["-1,2,\r\n", { text: "Error: maze size %1 x %2 is not allowed: sizes may not be negative " +
+      "and a maze may have at most %3 cells.", values: ["-1", "2", "67108864"] }],
+    ["2,1,\r\n0,x,\r\n", { text: "Error reading MAZE file.", values: [] }],
+  ];
+  for (const [bytes, wording] of cases) {
+    const doc = new engine.MazeDocument(3, 2);
+    assert.deepEqual(doc.load(encode(bytes)).wording, [wording], JSON.stringify(bytes));
+    doc.delete();
+  }
+  // A maze there is no memory for is said in the reader's words, not the
+  // library's "std::bad_alloc", and the maze stays.
+  const doc = new engine.MazeDocument(3, 2);
+  const side = 2 ** 30;
+  const refused = doc.clear(side, side);
+  assert.deepEqual(refused, {
+    ok: false, message: `Error: not enough memory for a maze of ${side} x ${side} cells.`,
+    wording: { text: "Error: not enough memory for a maze of %1 x %2 cells.",
+      values: [String(side), String(side)] },
+  });
+  assert.equal(doc.generate({ algorithm: "walls", columns: side, rows: side }).wording.text,
+    "Error: not enough memory for a maze of %1 x %2 cells.");
+  assert.deepEqual([doc.columns(), doc.rows(), doc.undoKind()], [3, 2, ""]);
+  doc.delete();
 });
 
 test("strokes, New and undo change the map as the editor does", () => {
@@ -113,7 +150,7 @@ test("strokes, New and undo change the map as the editor does", () => {
   assert.deepEqual([...doc.beginStroke(9, 9)], []);
   assert.equal(doc.endStroke(), false);
   assert.deepEqual([...doc.cells()], [1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0]);
-  assert.deepEqual(doc.clear(5, 6), { ok: true, message: "" });
+  assert.deepEqual(doc.clear(5, 6), { ok: true, ...kDone });
   assert.equal(doc.columns() * doc.rows(), 30);
   assert.equal(doc.undoKind(), "new");
   assert.equal(doc.undo(), true);

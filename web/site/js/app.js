@@ -48,19 +48,58 @@ const tools = {
   'comparison-panel': ['./comparison.js', 'openComparison'],
   'race-panel': ['./race.js', 'openRace'],
 };
+// The Tools button that opens each panel.
+const kOpeners = {
+  'inspector-panel': 'open-inspector',
+  'comparison-panel': 'open-comparison',
+  'race-panel': 'open-race',
+};
 const openTools = new Map();
+// The control each open panel was opened from, which has the focus again
+// when the panel closes.
+const openedFrom = new Map();
+
+// Brings the panel's top to the top of the window, once its view is laid
+// out: scrolled before, an empty panel would stop the scroll short.
+// While the view fills itself in (a picture drawn once its search is
+// recorded), the panel is brought up again as it grows, until the user
+// scrolls or presses a key.
+function showPanel(panel) {
+  const up = () => panel.scrollIntoView({ block: 'start' });
+  up();
+  const until = performance.now() + 2000;
+  const growing = new ResizeObserver(() => {
+    if (performance.now() > until)
+      stop();
+    else
+      up();
+  });
+  const stop = () => {
+    growing.disconnect();
+    for (const event of kUserScrolls)
+      window.removeEventListener(event, stop, true);
+  };
+  for (const event of kUserScrolls)
+    window.addEventListener(event, stop, true);
+  growing.observe(panel);
+}
+const kUserScrolls = ['wheel', 'touchstart', 'keydown', 'mousedown'];
 
 // Shows a tool's panel; its module's entry point is called the first time,
 // with `options`, and later openings pass `options` to the view's show().
+// The focus goes to the panel's heading, where the view's keys work.
 async function openTool(id, options = undefined) {
   const panel = $(id);
+  const from = document.activeElement;
+  if (from && from !== document.body && !panel.contains(from))
+    openedFrom.set(id, from);
   panel.hidden = false;
-  panel.scrollIntoView({ block: 'start' });
   panel.querySelector('h2').tabIndex = -1;
-  panel.querySelector('h2').focus();
+  panel.querySelector('h2').focus({ preventScroll: true });
   if (openTools.has(id)) {
     if (options)
       openTools.get(id)?.show?.(options.settings, options.step);
+    showPanel(panel);
     return;
   }
   const [file, entry] = tools[id];
@@ -71,15 +110,24 @@ async function openTool(id, options = undefined) {
   } catch {
     body.textContent = tr("WebPage", "This view is not part of this copy of the page.");
   }
+  showPanel(panel);
 }
 
 function closeTool(id) {
   // Forgotten first: a view's close() may say again that it closed.
   const handle = openTools.get(id);
   openTools.delete(id);
-  $(id).hidden = true;
+  const panel = $(id);
+  const hadFocus = panel.contains(document.activeElement);
+  panel.hidden = true;
   handle?.close?.();
-  $(id).querySelector('.tool-body').replaceChildren();
+  panel.querySelector('.tool-body').replaceChildren();
+  // The focus goes back where the panel was opened from (the Tools
+  // button, say), not to the page's start.
+  const from = openedFrom.get(id);
+  openedFrom.delete(id);
+  if (hadFocus || document.activeElement === document.body)
+    (from?.isConnected && from.offsetParent !== null ? from : $(kOpeners[id]))?.focus();
 }
 
 function fillLanguages() {
@@ -162,9 +210,8 @@ function wire() {
     // A view closed from within (Escape) says so.
     $(id).addEventListener('orvanta-close', () => closeTool(id));
   }
-  $('open-inspector').addEventListener('click', () => openTool('inspector-panel'));
-  $('open-comparison').addEventListener('click', () => openTool('comparison-panel'));
-  $('open-race').addEventListener('click', () => openTool('race-panel'));
+  for (const [id, opener] of Object.entries(kOpeners))
+    $(opener).addEventListener('click', () => openTool(id));
   for (const event of ['maze', 'ends', 'settings'])
     on(event, updateAddress);
   window.addEventListener('hashchange', () => openAddress(location.hash));

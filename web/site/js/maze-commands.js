@@ -8,7 +8,7 @@ import { download, saveNameOf } from './files.js';
 import { mapChanged, setEnd } from './maze-actions.js';
 import { $, announce, compose, emit, parts, render, setMode, state } from './maze-state.js';
 import { promptForEnd, stopWalk } from './maze-walking.js';
-import { arg, tr } from './maze-words.js';
+import { arg, tr, wordMessage } from './maze-words.js';
 
 // The desktop's New and Generate take 1 to 5000 columns and rows.
 const kLargestSide = 5000;
@@ -30,11 +30,13 @@ export function newMaze() {
     return;
   const made = parts.engine.document.clear(size.columns, size.rows);
   if (!made.ok) {
-    announce(made.message);
+    announce(() => wordMessage(made.wording));
     return;
   }
   state.mazeName = '';
   setMode('editor');
+  // A new maze, and no word left from the last one.
+  announce('');
   mapChanged();
 }
 
@@ -42,16 +44,17 @@ export function newMaze() {
 // reader's messages are shown; false when the file did not load.
 export function openMaze(name, bytes) {
   const result = parts.engine.document.load(bytes);
+  const said = () => result.wording.map(wordMessage).join(' ');
   if (!result.ok) {
-    announce(result.messages.join(' '));
+    announce(said);
     return false;
   }
   state.mazeName = name;
   setMode('path');
   state.stage = 'start';
   mapChanged();
-  if (result.messages.length > 0)
-    announce(result.messages.join(' '));
+  if (result.wording.length > 0)
+    announce(said);
   else
     promptForEnd();
   return true;
@@ -84,11 +87,13 @@ export function generateMaze() {
     wallDensityPercent: Number($('generate-density').value),
   });
   if (!made.ok) {
-    announce(made.message);
+    announce(() => wordMessage(made.wording));
     return;
   }
   state.mazeName = '';
   setMode('editor');
+  // A new maze, and no word left from the last one.
+  announce('');
   mapChanged();
 }
 
@@ -161,19 +166,24 @@ export function setSettings(settings) {
     algorithm.value = 'depth-first';
   }
   $('region').value = state.settings.region;
-  $('distance-order').checked = state.settings.distanceOrder;
-  $('loop-elimination').checked = state.settings.loopElimination;
-  $('depth-first-settings').disabled = state.settings.algorithm !== 'depth-first';
+  // The boxes are unticked and greyed for the other searches, as the
+  // desktop's are; the depth-first settings are kept for its return.
+  const depthFirst = state.settings.algorithm === 'depth-first';
+  $('distance-order').checked = depthFirst && state.settings.distanceOrder;
+  $('loop-elimination').checked = depthFirst && state.settings.loopElimination;
+  $('depth-first-settings').disabled = !depthFirst;
   parts.view.showRegion = state.settings.region === 'search';
   emit('settings', { ...state.settings });
 }
 
 export function readSettings() {
+  // Greyed boxes show no setting: the kept ones stand.
+  const kept = $('depth-first-settings').disabled;
   setSettings({
     algorithm: $('algorithm').value,
     region: $('region').value,
-    distanceOrder: $('distance-order').checked,
-    loopElimination: $('loop-elimination').checked,
+    distanceOrder: kept ? state.settings.distanceOrder : $('distance-order').checked,
+    loopElimination: kept ? state.settings.loopElimination : $('loop-elimination').checked,
   });
   if (!state.walking)
     render();
@@ -193,9 +203,12 @@ export function fillTextures() {
       input.name = id;
       input.value = String(i + 1);
       input.checked = i + 1 === state[key];
+      // The button is named by its number (the fieldset's legend says
+      // which textures); its picture says nothing more.
+      input.setAttribute('aria-label', String(i + 1));
       const image = document.createElement('img');
       image.src = canvas.toDataURL();
-      image.alt = String(i + 1);
+      image.alt = '';
       input.addEventListener('change', () => {
         state[key] = i + 1;
         stopWalk();

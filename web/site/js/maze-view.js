@@ -8,9 +8,10 @@
 import { kCellSize } from './maze-walk.js';
 import { MazePicture } from './maze-picture.js';
 
-// A sprite is never drawn smaller than this many pixels, so that the
-// creature stays visible on a large maze's small cells.
-const kSmallestSprite = 12;
+// A sprite is never shown smaller than this many CSS pixels, so that the
+// creature and the marker stay visible on a large maze's small cells (a
+// 2000 x 2000 maze has less than one CSS pixel a cell).
+const kSmallestSprite = 16;
 // The most a cell may be enlarged on the screen, in CSS pixels.
 const kLargestCell = 2 * kCellSize;
 export const kRegionColumns = 21;
@@ -27,6 +28,8 @@ export class MazeView {
     this.focus = { x: 0, y: 0, shown: false };
     this.showRegion = false;
     this.frames = null;
+    // CSS pixels a cell is shown with.
+    this.cellCss = kCellSize;
   }
 
   // The cell size in canvas pixels for a maze of columns x rows shown in an
@@ -49,6 +52,7 @@ export class MazeView {
     this.canvas.width = this.picture.canvas.width;
     this.canvas.height = this.picture.canvas.height;
     const css = Math.min(width / Math.max(columns, 1), height / Math.max(rows, 1), kLargestCell);
+    this.cellCss = css;
     this.canvas.style.width = `${Math.max(1, Math.floor(css * columns))}px`;
     this.canvas.style.height = `${Math.max(1, Math.floor(css * rows))}px`;
     this.canvas.classList.toggle('enlarged', css * (window.devicePixelRatio || 1) > side);
@@ -69,15 +73,23 @@ export class MazeView {
   }
 
   // Draws one frame of the art with its bottom on the bottom of the cell whose
-  // corner is (x, y) in the program's pixels, as the desktop draws it.
+  // corner is (x, y) in the program's pixels, as the desktop draws it. A
+  // sprite enlarged beyond its cell is kept inside the canvas, so that one
+  // on the maze's edge is not drawn mostly outside it.
   drawFrame(context, frame) {
     const side = this.side;
-    const scale = Math.max(side, kSmallestSprite) / kCellSize;
-    const x = (frame.x / kCellSize) * side + (side - kCellSize * scale) / 2 + frame.offsetX * scale;
-    const y = (frame.y / kCellSize) * side + (side - kCellSize * scale) + frame.offsetY * scale;
+    const smallest = (kSmallestSprite * side) / Math.max(this.cellCss, 1e-6);
+    const scale = Math.max(side, smallest) / kCellSize;
+    const width = frame.picture.width * scale;
+    const height = frame.picture.height * scale;
+    let x = (frame.x / kCellSize) * side + (side - kCellSize * scale) / 2 + frame.offsetX * scale;
+    let y = (frame.y / kCellSize) * side + (side - kCellSize * scale) + frame.offsetY * scale;
+    if (scale * kCellSize > side) {
+      x = Math.max(0, Math.min(x, this.canvas.width - width));
+      y = Math.max(0, Math.min(y, this.canvas.height - height));
+    }
     context.imageSmoothingEnabled = scale < 1;
-    context.drawImage(frame.picture, x, y, frame.picture.width * scale,
-                      frame.picture.height * scale);
+    context.drawImage(frame.picture, x, y, width, height);
   }
 
   // Shows the picture with what stands on it: `frames` from the walk, or

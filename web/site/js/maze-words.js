@@ -11,3 +11,11 @@ export function tr(context, source) {
 }
 
 export const { arg } = i18n;
+
+// A message of the engine's in the user's language, as the desktop's
+// ProgramMessages words it: `wording` is {text, values}, the English text
+// with %1, %2 ... and its values (MazeDocument's answers); a text it does not
+// know stays English.
+export function wordMessage(wording) {
+  return arg(tr('ProgramMessages', wording.text), ...wording.values);
+}

@@ -1,0 +1,158 @@
+// SPDX-License-Identifier: MIT
+// The page's frame around the maze: a bad file's messages in the user's
+// language, the status line after a new maze, the depth-first boxes of other
+// searches, the keyboard's focus on Open, the tool panels brought into view
+// and the focus given back when they close, and the creature and the marker
+// on a maze far larger than the screen.
+
+import assert from 'node:assert/strict';
+import { mkdtempSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { desktop, pageTest, phone } from './harness.js';
+
+const statusText = (page) => page.$eval('#status', (e) => e.dataset.message ?? '');
+
+// Opens a file holding `text` through the page's file picker.
+async function openFile(page, text) {
+  const file = path.join(mkdtempSync(path.join(tmpdir(), 'orvanta-frame-')), 'bad.txt');
+  writeFileSync(file, text);
+  const before = await statusText(page);
+  await (await page.$('#open-file')).uploadFile(file);
+  await page.waitForFunction((b) => (document.querySelector('#status').dataset.message ?? '') !== b,
+                             {}, before);
+  return statusText(page);
+}
+
+pageTest('a bad file is refused in the user\'s language, as the desktop words it',
+         async ({ page, open, shot }) => {
+  await open();
+  await page.select('#language', 'de');
+  await page.waitForFunction(() => document.documentElement.lang === 'de');
+  const cases = [
+    ['a,2,\r\n0,0,\r\n', '\'a\' ist keine gültige ganze Zahl'],
+    ['', 'Fehler: Die Labyrinthdatei ist leer.'],
+    ['-1,2,\r\n', 'Fehler: Die Labyrinthgröße -1 x 2 ist nicht erlaubt: Größen dürfen nicht ' +
+      'negativ sein, und ein Labyrinth darf höchstens 67108864 Felder haben.'],
+    ['3,2,\r\n0,0,0,\r\n', 'Fehler: Die Labyrinthdatei ist beschädigt. Die Zahl der Zeilen ' +
+      'passt nicht zur Y-Größe des Labyrinths.'],
+  ];
+  for (const [text, expected] of cases)
+    assert.equal(await openFile(page, text), expected, JSON.stringify(text));
+  await shot('refused');
+  // A file whose rows do not all read loads, and says so for each row.
+  assert.equal(await openFile(page, '2,2,\r\n0,x,\r\n0,,\r\n'),
+               'Fehler beim Lesen der Labyrinthdatei. Fehler beim Lesen der Labyrinthdatei.');
+  // Back in English the last message is worded again.
+  await page.select('#language', 'en');
+  await page.waitForFunction(() => document.documentElement.lang === 'en');
+  assert.equal(await statusText(page), 'Error reading MAZE file. Error reading MAZE file.');
+  await page.select('#language', 'de');
+  await page.waitForFunction(() => document.documentElement.lang === 'de');
+  assert.deepEqual(await page.evaluate(async () => (await import('/js/i18n.js')).missingTexts()),
+                   []);
+  // A new maze leaves no word of the last one standing.
+  await page.click('#generate-panel summary');
+  await page.click('#generate');
+  await page.waitForFunction(() => document.querySelector('#status').dataset.message === '');
+  await openFile(page, '');
+  await page.click('#new');
+  await page.waitForFunction(() => document.querySelector('#status').dataset.message === '');
+}, { viewports: [phone, desktop] });
+
+pageTest('the depth-first boxes are unticked for other searches and keep their settings',
+         async ({ page, open }) => {
+  await open();
+  const boxes = () => page.evaluate(() => ['distance-order', 'loop-elimination'].map((id) => {
+    const box = document.getElementById(id);
+    return `${box.checked ? 'ticked' : 'unticked'}${box.matches(':disabled') ? ', greyed' : ''}`;
+  }));
+  assert.deepEqual(await boxes(), ['ticked', 'ticked']);
+  await page.click('#loop-elimination');
+  await page.select('#algorithm', 'iterative-deepening');
+  assert.deepEqual(await boxes(), ['unticked, greyed', 'unticked, greyed']);
+  await page.select('#algorithm', 'a-star');
+  await page.select('#algorithm', 'depth-first');
+  assert.deepEqual(await boxes(), ['ticked', 'unticked'], 'the kept settings are shown again');
+});
+
+pageTest('the keyboard\'s focus on Open shows', async ({ page, open }) => {
+  await open();
+  const outline = () => page.$eval('#open-file', (e) => getComputedStyle(e.closest('.button'))
+    .outlineStyle);
+  assert.equal(await outline(), 'none');
+  await page.focus('#open-file');
+  assert.equal(await outline(), 'solid', 'Open is outlined as the other buttons are');
+});
+
+// Each tool opened from the keyboard: its panel comes into view with its
+// view, and closing it gives the focus back to its button.
+pageTest('a tool panel opens in view and gives the focus back as it closes',
+         async ({ page, open, shot, viewport }) => {
+  await open();
+  await page.click('#examples-panel summary');
+  await page.select('#example', '1');
+  await page.click('#open-example');
+  for (const [button, panel] of [['open-inspector', 'inspector-panel'],
+                                 ['open-comparison', 'comparison-panel'],
+                                 ['open-race', 'race-panel']]) {
+    await page.evaluate(() => window.scrollTo(0, 0));
+    await page.focus(`#${button}`);
+    await page.keyboard.press('Enter');
+    await page.waitForFunction((id) => document.querySelector(`#${id} .tool-body`)
+      .childElementCount > 0, {}, panel);
+    // A few frames for the view to lay itself out.
+    await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 300)));
+    const place = await page.$eval(`#${panel}`, (e) => {
+      const box = e.getBoundingClientRect();
+      return { top: Math.round(box.top), bottom: Math.round(box.bottom) };
+    });
+    assert.ok(place.top >= 0 && (place.top <= 2 || place.bottom <= viewport.height),
+              `${panel} at the top of the window or wholly in it: ${JSON.stringify(place)}`);
+    await shot(panel);
+    await page.keyboard.press('Escape');
+    await page.waitForFunction((id) => document.getElementById(id).hidden, {}, panel);
+    assert.equal(await page.evaluate(() => document.activeElement.id), button);
+  }
+}, { viewports: [phone, desktop] });
+
+// 2000 x 2000 cells on a screen: less than half a CSS pixel a cell.
+pageTest('the creature and the marker show on a maze far larger than the screen',
+         async ({ page, open, shot }) => {
+  await open();
+  for (const id of ['#new-columns', '#new-rows'])
+    await page.$eval(id, (e) => { e.value = '2000'; });
+  await page.click('#new');
+  await page.waitForFunction(() => document.querySelector('#maze').dataset.columns === '2000');
+  // Each sprite's box on the screen: the canvas pixels that differ from the
+  // composed maze near its cell, in CSS pixels.
+  const boxes = await page.evaluate(async () => {
+    const { parts } = await import('/js/maze-state.js');
+    const view = parts.view;
+    const ends = { start: { x: 0, y: 0 }, destination: { x: 1999, y: 0 } };
+    view.render({ ...ends, frames: null });
+    const shown = view.canvas.getContext('2d').getImageData(0, 0, view.canvas.width, 200).data;
+    const plain = view.picture.canvas.getContext('2d')
+      .getImageData(0, 0, view.canvas.width, 200).data;
+    const perCss = view.canvas.width / view.canvas.getBoundingClientRect().width;
+    const box = (from, to) => {
+      let [left, right, top, bottom] = [Infinity, -Infinity, Infinity, -Infinity];
+      for (let y = 0; y < 200; ++y) {
+        for (let x = from; x < to; ++x) {
+          const at = (y * view.canvas.width + x) * 4;
+          if (shown[at] === plain[at] && shown[at + 1] === plain[at + 1] &&
+              shown[at + 2] === plain[at + 2])
+            continue;
+          [left, right, top, bottom] = [Math.min(left, x), Math.max(right, x),
+                                        Math.min(top, y), Math.max(bottom, y)];
+        }
+      }
+      return { width: (right - left + 1) / perCss, height: (bottom - top + 1) / perCss };
+    };
+    return { start: box(0, 200), destination: box(view.canvas.width - 200, view.canvas.width) };
+  });
+  await shot('sprites');
+  for (const [which, box] of Object.entries(boxes))
+    assert.ok(box.width >= 10 && box.height >= 10,
+              `the ${which}'s sprite is at least 10 CSS pixels: ${JSON.stringify(box)}`);
+});
