@@ -191,8 +191,9 @@ TEST(WindowFitTest, EveryWindowInEveryLanguageShowsItsTextsWhole) {
         // Every search, its frontier's title, description and pseudocode
         // among them, at the designed size and at the smallest: the window
         // keeps its width and height, the picture keeps a fair share of it,
-        // and the frontier's title (the wall follower's note that it has
-        // none) keeps its place under the panel's texts.
+        // the window's smallest size is the same, and the frontier's title
+        // (the wall follower's note that it has none) keeps its place under
+        // the panel's texts.
         const int designed = inspector.width();
         const QSize smallest = inspector.minimumSizeHint();
         for (const QSize size : {inspector.size(), inspector.minimumSizeHint()}) {
@@ -212,10 +213,9 @@ TEST(WindowFitTest, EveryWindowInEveryLanguageShowsItsTextsWhole) {
                 check(name, inspector);
                 EXPECT_EQ(inspector.size(), size)
                     << language.toStdString() << ", " << name.toStdString();
-                // A search with less to show may let the window be lower.
-                EXPECT_EQ(inspector.minimumSizeHint().width(), smallest.width())
-                    << language.toStdString() << ", " << name.toStdString();
-                EXPECT_LE(inspector.minimumSizeHint().height(), smallest.height())
+                // One smallest size for every search: a window made as small
+                // as it goes for one search must not grow for another.
+                EXPECT_EQ(inspector.minimumSizeHint(), smallest)
                     << language.toStdString() << ", " << name.toStdString();
                 if (!title)
                     title = inspector.StackLabel->geometry();

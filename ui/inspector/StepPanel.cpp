@@ -78,20 +78,37 @@ void StepPanel::LayOut(const QFont& font) const {
         std::min(code + 2 * w_.pseudocode->frameWidth() + 3 * metrics.averageCharWidth(), width));
 }
 
-void StepPanel::ReserveLegend(const std::function<int(const SearchSettings&)>& height) const {
-    int tallest = 0;
+void StepPanel::ReserveLegend(const std::function<int(const SearchSettings&)>& height) {
+    legendRoom_ = 0;
     for (const Region region : {Region::Search, Region::Whole})
         for (const Algorithm algorithm : kAlgorithms)
-            tallest = std::max(tallest, height({algorithm, region}));
-    w_.legend->setMinimumHeight(tallest);
+            legendRoom_ = std::max(legendRoom_, height({algorithm, region}));
+    ShowList(listed_);
 }
 
-void StepPanel::ShowList(bool listed) const {
-    w_.frontier->setVisible(listed);
+void StepPanel::ShowList(bool listed) {
+    listed_ = listed;
     // Without the list the legend takes its room, drawn at its top: nothing
-    // else in the panel moves down.
-    if (auto* layout = qobject_cast<QBoxLayout*>(w_.panel->layout()))
+    // else in the panel moves down, and the legend keeps the list's room
+    // too, so that the window is as small at its smallest for every search.
+    auto* layout = qobject_cast<QBoxLayout*>(w_.panel->layout());
+    if (layout)
         layout->setStretchFactor(w_.legend, listed ? 0 : 1);
+    int room = legendRoom_;
+    if (!listed) {
+        // The list's own minimum, as the layout takes it.
+        const int list = w_.frontier->minimumHeight() > 0 ? w_.frontier->minimumHeight()
+                                                          : w_.frontier->minimumSizeHint().height();
+        room += list + (layout ? layout->spacing() : 0);
+    }
+    // The legend gives up the list's room before the list shows, and takes
+    // it after the list hides: done the other way round, the window would
+    // grow in between and stay grown.
+    if (listed)
+        w_.legend->setMinimumHeight(room);
+    w_.frontier->setVisible(listed);
+    if (!listed)
+        w_.legend->setMinimumHeight(room);
 }
 
 void StepPanel::Show(const StepFacts& facts, const SearchSettings& settings,

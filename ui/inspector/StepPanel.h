@@ -41,10 +41,11 @@ class StepPanel {
     // Keeps the legend as high as the tallest legend of any search,
     // `height` of each one's settings, so that the window keeps its height
     // whichever search is shown.
-    void ReserveLegend(const std::function<int(const SearchSettings&)>& height) const;
+    void ReserveLegend(const std::function<int(const SearchSettings&)>& height);
     // Shows the frontier's list or, for a search without a frontier, only
-    // its title, which says so, with the legend right under it.
-    void ShowList(bool listed) const;
+    // its title, which says so, with the legend right under it in the
+    // list's room.
+    void ShowList(bool listed);
     // The step `facts` tell, of the search `settings`; at its last, the
     // search's `result`.
     void Show(const StepFacts& facts, const SearchSettings& settings,
@@ -55,4 +56,7 @@ class StepPanel {
 
   private:
     Widgets w_;
+    // The tallest legend's height, and whether the frontier's list shows.
+    int legendRoom_ = 0;
+    bool listed_ = true;
 };
