@@ -76,6 +76,48 @@ pageTest('the depth-first boxes are unticked for other searches and keep their s
   assert.deepEqual(await boxes(), ['ticked', 'unticked'], 'the kept settings are shown again');
 });
 
+pageTest('Generate takes a seed of 1 to 19 digits, as the desktop\'s dialog does',
+         async ({ page, open }) => {
+  await open();
+  await page.click('#generate-panel summary');
+  await page.waitForFunction(() => document.querySelector('#generate-seed').value !== '1');
+  const seed = async (digits) => {
+    await page.$eval('#generate-seed', (e) => e.select());
+    await page.keyboard.press('Backspace');
+    await page.type('#generate-seed', digits);
+    return page.$eval('#generate-seed', (e) => [e.value, document.querySelector('#generate')
+      .disabled]);
+  };
+  assert.deepEqual(await seed('9999999999999999999'), ['9999999999999999999', false]);
+  assert.deepEqual(await seed('99999999999999999999'), ['9999999999999999999', false],
+                   'a twentieth digit is not taken');
+  assert.deepEqual(await seed(''), ['', true], 'no seed, no Generate');
+});
+
+// A screen reader says each control's name once, without the words around
+// it that only the eye needs.
+pageTest('the textures and the speeds have plain names', async ({ page, open }) => {
+  await open();
+  const named = (selector) => page.$eval(selector, (e) => e).then(async () => {
+    const node = await page.accessibility.snapshot({ root: await page.$(selector),
+                                                     interestingOnly: false });
+    const names = [];
+    const walk = (n) => {
+      if (['radio', 'img', 'image', 'slider'].includes(n.role))
+        names.push(`${n.role} ${n.name}`);
+      (n.children ?? []).forEach(walk);
+    };
+    walk(node);
+    return names;
+  });
+  await page.click('#texture-panel summary');
+  await page.click('#settings-panel summary');
+  assert.deepEqual(await named('#wall-textures'),
+                   [...Array(9).keys()].map((i) => `radio ${i + 1}`));
+  assert.deepEqual(await named('#settings-panel'),
+                   ['slider Animation speed', 'slider Movement speed']);
+});
+
 pageTest('the keyboard\'s focus on Open shows', async ({ page, open }) => {
   await open();
   const outline = () => page.$eval('#open-file', (e) => getComputedStyle(e.closest('.button'))
@@ -86,13 +128,15 @@ pageTest('the keyboard\'s focus on Open shows', async ({ page, open }) => {
 });
 
 // Each tool opened from the keyboard: its panel comes into view with its
-// view, and closing it gives the focus back to its button.
+// view, which takes the page's region, and closing it gives the focus back
+// to its button.
 pageTest('a tool panel opens in view and gives the focus back as it closes',
          async ({ page, open, shot, viewport }) => {
   await open();
   await page.click('#examples-panel summary');
   await page.select('#example', '1');
   await page.click('#open-example');
+  await page.select('#region', 'whole');
   for (const [button, panel] of [['open-inspector', 'inspector-panel'],
                                  ['open-comparison', 'comparison-panel'],
                                  ['open-race', 'race-panel']]) {
@@ -110,6 +154,9 @@ pageTest('a tool panel opens in view and gives the focus back as it closes',
     assert.ok(place.top >= 0 && (place.top <= 2 || place.bottom <= viewport.height),
               `${panel} at the top of the window or wholly in it: ${JSON.stringify(place)}`);
     await shot(panel);
+    assert.equal(await page.$eval(`#${panel}`, (e) => [...e.querySelectorAll('select')]
+      .find((s) => [...s.options].some((o) => o.value === 'whole'))?.value), 'whole',
+                 `${panel} takes the page's region`);
     await page.keyboard.press('Escape');
     await page.waitForFunction((id) => document.getElementById(id).hidden, {}, panel);
     assert.equal(await page.evaluate(() => document.activeElement.id), button);

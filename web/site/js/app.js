@@ -7,7 +7,7 @@ import { attachFileOpening } from './files.js';
 import * as i18n from './i18n.js';
 import { loadArt } from './maze-art.js';
 import { editingActions, mapChanged, stepHistory, updateEditButtons } from './maze-actions.js';
-import { fillExamples, fillTextures, generateMaze, newMaze, openExample, openMaze,
+import { checkSeed, fillExamples, fillTextures, generateMaze, newMaze, openExample, openMaze,
          prepareGenerate, readSettings, saveMaze, showExampleText, showGenerateFields }
   from './maze-commands.js';
 import { attachEditing } from './maze-editing.js';
@@ -189,6 +189,7 @@ function wire() {
   $('save').addEventListener('click', saveMaze);
   $('generate').addEventListener('click', generateMaze);
   $('generate-algorithm').addEventListener('change', showGenerateFields);
+  $('generate-seed').addEventListener('input', checkSeed);
   $('generate-panel').addEventListener('toggle', () => {
     if ($('generate-panel').open)
       prepareGenerate();

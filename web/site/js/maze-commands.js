@@ -71,13 +71,24 @@ export function prepareGenerate() {
   $('generate-columns').value = String(maze.columns());
   $('generate-rows').value = String(maze.rows());
   $('generate-seed').value = String(Math.floor(Math.random() * 1e9));
+  checkSeed();
+}
+
+// Up to 19 digits, as the desktop's dialog takes: every such number fits
+// the generator's 64-bit seed. Generate waits for one.
+function seedGiven() {
+  return /^[0-9]{1,19}$/.test($('generate-seed').value);
+}
+
+export function checkSeed() {
+  $('generate').disabled = !seedGiven();
 }
 
 export function generateMaze() {
   const size = sizeOf('generate-columns', 'generate-rows');
   if (!size)
     return;
-  if (!/^[0-9]{1,20}$/.test($('generate-seed').value)) {
+  if (!seedGiven()) {
     $('generate-seed').focus();
     return;
   }

@@ -285,8 +285,9 @@ export function openRace(host, page) {
     }
 
     layOut();
-    choice.write({ region: base.region });
+    // Worded first: the region's choices exist only then.
     retranslate();
+    choice.write({ region: base.region });
     follow();
     return { close };
 }
