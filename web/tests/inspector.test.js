@@ -177,6 +177,14 @@ if (siteHas('js/inspector-view.js') && siteHas('orvanta-engine.wasm')) {
     await page.keyboard.press('Enter');
     await waitForStep(page, 'Step 1 of 10: add the start (0,0) to the queue');
     assert.equal(await page.$eval('#inspector-panel select', (e) => e.value), 'breadth-first');
+    // The creature moved in the inspector by Ctrl+Right: the comparison runs on the new ends.
+    await page.focus('#inspector-heading');
+    await page.keyboard.down('Control');
+    await page.keyboard.press('ArrowRight');
+    await page.keyboard.up('Control');
+    await waitForStep(page, 'Step 1 of ');
+    await page.waitForFunction(() => document.querySelector('#comparison-panel .orv-text')
+      ?.textContent === 'From (1,0) to (0,2) on the current maze.');
 
     await page.click('#open-race');
     await page.waitForFunction(() => document.querySelector('#race-panel button[aria-label="Last step"]')

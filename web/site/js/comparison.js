@@ -8,7 +8,7 @@
 // worker and changes nothing of the page.
 import { arg, formatNumber, onLanguageChange, plain, tr } from "./i18n.js";
 import { addViewRules } from "./inspector-style.js";
-import { choiceRow, element, keyArea, liveText, sameCells, scrolledTable } from "./inspector-parts.js";
+import { ENDS_MOVED, choiceRow, element, keyArea, liveText, sameCells, scrolledTable } from "./inspector-parts.js";
 import { DESCRIPTORS } from "./words-search.js";
 import { cellName, searchName } from "./words.js";
 
@@ -192,7 +192,7 @@ export function openComparison(host, page) {
 
     function openRow(row) {
         if (!rows[row] || typeof page.open !== "function") return;
-        page.open("inspector", { settings: rows[row].settings });
+        page.open("inspector", { settings: { ...rows[row].settings, start: ran.start, destination: ran.destination } });
     }
 
     table.addEventListener("keydown", (event) => {
@@ -236,6 +236,12 @@ export function openComparison(host, page) {
     const stopLanguage = onLanguageChange(() => !closed && retranslate());
     for (const event of ["ends", "searched"]) page.on(event, () => !closed && follow());
     page.on("settings", () => !closed && showRows());
+    // Ends moved in the inspector are compared too, as on the desktop.
+    document.addEventListener(
+        ENDS_MOVED,
+        (event) => run(event.detail.start, event.detail.destination),
+        { signal: listening.signal }
+    );
     page.on("maze", () => !closed && updateSummary());
 
     function close() {

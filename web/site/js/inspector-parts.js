@@ -28,6 +28,10 @@ export function scrolledTable(parent) {
     return [wrap, element("table", "orv-table", wrap)];
 }
 
+// The event (on the document) the inspector sends when its start or
+// destination was moved in it, with {start, destination}.
+export const ENDS_MOVED = "orvanta-inspector-ends";
+
 // Where a view hears its keys: the page's whole panel around it (its
 // heading, which has the focus once the panel opens, and its Close button
 // included), as the desktop's keys work wherever the focus is in the window.

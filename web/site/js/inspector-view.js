@@ -16,7 +16,7 @@ import { printsValues, recordSearch, releaseSearch, seekShot } from "./inspector
 import { addViewRules } from "./inspector-style.js";
 import { ALGORITHMS, DESCRIPTORS, programSearch } from "./words-search.js";
 import { cellName, depthFirstSettings, searchName, settingsText } from "./words.js";
-import { artOf, choiceRow, downloadCanvas, endAt, keyArea, liveText, nextPathway, sameCells } from "./inspector-parts.js";
+import { ENDS_MOVED, artOf, choiceRow, downloadCanvas, endAt, keyArea, liveText, nextPathway, sameCells } from "./inspector-parts.js";
 
 // The most steps a record keeps (TimelineRecorder::kStepLimit).
 const STEP_LIMIT = 4000000;
@@ -59,8 +59,13 @@ export function openInspector(host, page, options = {}) {
     let drawn = null;
     let asked = 0; // the last step asked for: only its answer shows
     let searches = 0; // the last search started: only its record shows
+    // A view that opens the inspector on its run (the comparison, a race
+    // pane) names that run's ends beside its settings: {...settings, start,
+    // destination}.
+    const split = ({ start, destination, ...settings } = {}) => [settings, start && destination ? { start, destination } : null];
+    let [given, givenEnds] = split(options.settings);
     let ends = { start: null, destination: null };
-    let chosen = { ...page.settings(), ...(options.settings || {}) };
+    let chosen = { ...page.settings(), ...given };
 
     const keys = keyArea(host, root);
     const playback = new Playback(pictureColumn, keys, {
@@ -198,6 +203,8 @@ export function openInspector(host, page, options = {}) {
             return true;
         ends = { start, destination };
         rerun();
+        // The comparison follows; the page's own search keeps its ends.
+        document.dispatchEvent(new CustomEvent(ENDS_MOVED, { detail: { start, destination } }));
         return true;
     }
 
@@ -283,16 +290,19 @@ export function openInspector(host, page, options = {}) {
     choice.fill(ALGORITHMS.map((a) => [a, searchName(a)]));
     retranslate();
     const now = page.ends();
-    ends = { start: now.start, destination: now.destination };
+    ends = givenEnds || { start: now.start, destination: now.destination };
     choice.write(chosen);
     rerun().then(() => {
         if (options.step && run && run.steps) showStep(options.step);
     });
     return {
         close,
-        // Shows the search of `settings` (and a step of it).
+        // Shows the search of `settings` (and a step of it), between the ends
+        // it names if it does.
         show(settings, step = 0) {
-            chosen = { ...settingsNow(), ...settings };
+            [given, givenEnds] = split(settings);
+            if (givenEnds) ends = givenEnds;
+            chosen = { ...settingsNow(), ...given };
             choice.write(chosen);
             rerun().then(() => step && showStep(step));
         },

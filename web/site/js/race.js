@@ -222,7 +222,10 @@ export function openRace(host, page) {
         if (!race || index >= paneCount || typeof page.open !== "function") return;
         if (!sameCells(ends.maze, page.maze())) return updateNote();
         playback.setPlaying(false);
-        page.open("inspector", { settings: panes[index].run.settings, step: Math.max(0, panes[index].step) });
+        page.open("inspector", {
+            settings: { ...panes[index].run.settings, start: ends.start, destination: ends.destination },
+            step: Math.max(0, panes[index].step),
+        });
     }
 
     function savePicture() {
