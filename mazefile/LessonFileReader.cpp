@@ -218,8 +218,19 @@ bool IsLesson(std::string_view path, std::string_view firstBytes) {
 
 Lesson Parse(std::string_view bytes) {
     Json file;
+    // Values nested deeper are refused while they are read: writing a value
+    // out again is recursive, and a file nested a million levels deep would
+    // overflow the stack.
+    constexpr int kDeepest = 100;
+    struct TooDeep {};
     try {
-        file = Json::parse(bytes.begin(), bytes.end());
+        file = Json::parse(bytes.begin(), bytes.end(), [](int depth, Json::parse_event_t, Json&) {
+            if (depth > kDeepest)
+                throw TooDeep{};
+            return true;
+        });
+    } catch (const TooDeep&) {
+        Refuse("its values nest more than " + std::to_string(kDeepest) + " levels deep.");
     } catch (const Json::parse_error& error) {
         Refuse("it is not JSON: " + ParseErrorDetail(error.what()));
     } catch (const std::bad_alloc&) {

@@ -4,6 +4,7 @@
 #include "mazefile/LessonFileReader.h"
 #include "mazefile/LessonFileWriter.h"
 #include "mazefile/MazeFileError.h"
+#include "model/SplitMix64.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,10 @@ TEST(LessonFileTest, RefusesWhatDoesNotFitNamingTheKeyAndTheCell) {
         {R"({"orvanta":1,"columns":3)", "it is not JSON: parse error at line 1, column 25"},
         {"", "it is not JSON"},
         {"[1, 2]", "it holds [1,2], not an object"},
+        // Nesting that deep would overflow the stack when written out.
+        {std::string(R"({"orvanta":1,"later":)") + std::string(100000, '[') +
+             std::string(100000, ']') + "}",
+         "its values nest more than 100 levels deep"},
         {R"({"columns":3,"rows":2,)" + cells + "}", "the key \"orvanta\" is missing"},
         {R"({"orvanta":2,"columns":3,"rows":2,)" + cells + "}", "\"orvanta\" is 2"},
         {R"({"orvanta":1,"rows":2,)" + cells + "}", "the key \"columns\" is missing"},
@@ -167,6 +172,43 @@ TEST_F(LessonFileRoundTest, WritingAMapALessonCannotHoldLeavesTheFormerFile) {
     lesson.map = GridFromPicture({"..", ".#"});
     EXPECT_THROW(LessonFileWriter::Write(folder.string(), lesson), MazeFileError);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+}
+
+// Any text is either refused with the lesson file's message or read as a
+// lesson that writes and reads back alike: bytes of the example changed,
+// dropped or repeated at random, with the characters that matter most here.
+TEST(LessonFileTest, MutatedLessonsAreRefusedOrReadBackAlike) {
+    SplitMix64 random(33);
+    const std::string_view alphabet = "#.29{}[],:\"0-1e\\ x\xc3\xa9";
+    int read = 0;
+    for (int round = 0; round < 3000; ++round) {
+        std::string text = kSwamp;
+        for (int change = 1 + static_cast<int>(random.Below(3)); change > 0; --change) {
+            const std::size_t at = random.Below(static_cast<std::uint32_t>(text.size()));
+            switch (random.Below(3)) {
+            case 0:
+                text[at] = alphabet[random.Below(static_cast<std::uint32_t>(alphabet.size()))];
+                break;
+            case 1:
+                text.erase(at, 1 + random.Below(4));
+                break;
+            default:
+                text.insert(at, text.substr(at, 1 + random.Below(8)));
+            }
+        }
+        try {
+            const Lesson lesson = LessonFileReader::Parse(text);
+            const std::string written = LessonFileWriter::Text(lesson);
+            EXPECT_EQ(LessonFileWriter::Text(LessonFileReader::Parse(written)), written) << text;
+            ++read;
+        } catch (const MazeFileError& error) {
+            EXPECT_EQ(std::string(error.what()).rfind(LessonFileReader::kErrorStart, 0), 0u)
+                << text << "\n"
+                << error.what();
+        }
+    }
+    // Some changes keep a lesson: the round trip was tried.
+    EXPECT_GT(read, 50);
 }
 
 TEST(LessonFileTest, IsLessonByItsExtensionOrItsFirstCharacter) {
