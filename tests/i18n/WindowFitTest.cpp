@@ -27,14 +27,17 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 
 namespace {
@@ -90,6 +93,36 @@ QSize Needed(const QWidget& widget) {
 // What of `window`'s own texts is cut off or lies on another text: each
 // label, button and group box title with the room its text needs, and no
 // two of them that share a parent overlapping.
+// The pseudocode's lines that read wrongly: those the list wraps by itself
+// (it starts each row at the left edge, as if it were a line of its own) and
+// those whose rows under the first are not further in than the line.
+QStringList BadlyWrapped(const QListWidget& list) {
+    const int row = list.fontMetrics().lineSpacing();
+    const auto rows = [](const QListWidgetItem& item) {
+        return static_cast<int>(item.text().count(QLatin1Char('\n'))) + 1;
+    };
+    // The height of an item of one row.
+    int single = std::numeric_limits<int>::max();
+    for (int i = 0; i < list.count(); ++i)
+        single = std::min(single, list.visualItemRect(list.item(i)).height() -
+                                      (rows(*list.item(i)) - 1) * row);
+    QStringList bad;
+    for (int i = 0; i < list.count(); ++i) {
+        const QListWidgetItem& item = *list.item(i);
+        const QStringList lines = item.text().split(QLatin1Char('\n'));
+        const auto depth = [](const QString& line) {
+            return line.size() -
+                   QString(line).remove(QRegularExpression(QStringLiteral("^ +"))).size();
+        };
+        bool indented = true;
+        for (qsizetype l = 1; l < lines.size(); ++l)
+            indented = indented && depth(lines[l]) > depth(lines[0]);
+        if (!indented || list.visualItemRect(&item).height() > single + (rows(item) - 1) * row)
+            bad << item.text();
+    }
+    return bad;
+}
+
 QStringList Problems(const QWidget& window) {
     QStringList problems;
     QList<const QWidget*> texts;
@@ -220,6 +253,9 @@ TEST(WindowFitTest, EveryWindowInEveryLanguageShowsItsTextsWhole) {
                 if (!title)
                     title = inspector.StackLabel->geometry();
                 EXPECT_EQ(inspector.StackLabel->geometry(), *title)
+                    << language.toStdString() << ", " << name.toStdString();
+                // Each pseudocode line's rows under it further in.
+                EXPECT_EQ(BadlyWrapped(*inspector.PseudocodeList), QStringList())
                     << language.toStdString() << ", " << name.toStdString();
                 // The picture no narrower than the texts' columns beside it.
                 EXPECT_GE(inspector.View->width(),

@@ -13,7 +13,6 @@
 #include "ui/inspector/EndPlacement.h"
 #include "ui/inspector/ExportAnimationDialog.h"
 #include "ui/inspector/PrintHandoutDialog.h"
-#include "ui/inspector/Pseudocode.h"
 #include "ui/inspector/ReplayDescription.h"
 #include "ui/inspector/StepPanel.h"
 #include "ui/playback/Playback.h"
@@ -262,8 +261,7 @@ void InspectorForm::ShowReplay() {
     StackLabel->setText(ReplayDescription::FrontierTitle(chosen().algorithm));
     // A search without a frontier has nothing to list: its title says so.
     panel_->ShowList(SearchDescriptor::Of(chosen().algorithm).frontier != FrontierKind::None);
-    PseudocodeList->clear();
-    PseudocodeList->addItems(Pseudocode::Lines(chosen().algorithm));
+    panel_->ShowPseudocode(chosen().algorithm);
     playback_->SetLast(std::max(0, stepCount() - 1));
     playback_->Show(0);
     UpdateLegend();

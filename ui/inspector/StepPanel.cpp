@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -38,6 +39,31 @@ QStringList WidestPanelLines() {
         ReplayDescription::tr("The path is %1 longer than it has to be.")
             .arg(ReplayDescription::tr("%Ln step(s)", nullptr, 294)),
     };
+}
+
+// `line` broken into rows of at most `room` pixels, each row after the
+// first two spaces further in than the line, so that it reads as the line
+// going on and not as a line of its own.
+QString Wrapped(const QString& line, const QFontMetrics& metrics, int room) {
+    qsizetype depth = 0;
+    while (depth < line.size() && line[depth] == QLatin1Char(' '))
+        ++depth;
+    const QString under(depth + 2, QLatin1Char(' '));
+    QStringList rows;
+    QString row = line.left(depth);
+    bool empty = true;
+    for (const QString& word : line.mid(depth).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString longer = empty ? row + word : row + QLatin1Char(' ') + word;
+        if (!empty && metrics.horizontalAdvance(longer) > room) {
+            rows << row;
+            row = under + word;
+        } else {
+            row = longer;
+        }
+        empty = false;
+    }
+    rows << row;
+    return rows.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -76,6 +102,18 @@ void StepPanel::LayOut(const QFont& font) const {
             code = std::max(code, metrics.horizontalAdvance(line));
     w_.pseudocode->setFixedWidth(
         std::min(code + 2 * w_.pseudocode->frameWidth() + 3 * metrics.averageCharWidth(), width));
+}
+
+void StepPanel::ShowPseudocode(Algorithm algorithm) const {
+    QListWidget& list = *w_.pseudocode;
+    // The room of an item's text: the column less its frame and the
+    // margins the style keeps either side of an item's text.
+    const int margin = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+    const int room = list.maximumWidth() - 2 * list.frameWidth() - 2 * margin;
+    const QFontMetrics metrics(list.font());
+    list.clear();
+    for (const QString& line : Pseudocode::Lines(algorithm))
+        list.addItem(Wrapped(line, metrics, room));
 }
 
 void StepPanel::ReserveLegend(const std::function<int(const SearchSettings&)>& height) {

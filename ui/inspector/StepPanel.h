@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "model/search/Algorithm.h"
+
 #include <functional>
 
 class QFont;
@@ -38,6 +40,9 @@ class StepPanel {
     // Fixes the panel's width and each label's height for `font`, wide and
     // high enough for their longest texts of any search.
     void LayOut(const QFont& font) const;
+    // Lists `algorithm`'s pseudocode. A line longer than the column goes on
+    // in the rows under it, further in, as the list would not indent them.
+    void ShowPseudocode(Algorithm algorithm) const;
     // Keeps the legend as high as the tallest legend of any search,
     // `height` of each one's settings, so that the window keeps its height
     // whichever search is shown.
