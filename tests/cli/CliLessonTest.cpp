@@ -23,6 +23,14 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
     return text;
 }
 
+// The file's name as a text and as JSON writes it: on Windows its
+// backslashes are doubled there.
+std::string NameReplaced(const std::string& output, const std::string& from,
+                         const std::string& to) {
+    const auto json = [](const std::string& name) { return Replaced(name, "\\", "\\\\"); };
+    return Replaced(Replaced(output, json(from), json(to)), from, to);
+}
+
 std::string Bytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
@@ -60,7 +68,7 @@ TEST_F(CliLessonTest, EveryCommandReadsALessonAsTheTextFileWithItsWalls) {
             const Result fromLesson = RunCli(forLesson);
             EXPECT_EQ(fromLesson.status, fromText.status) << command[0];
             EXPECT_EQ(fromLesson.status, 0) << command[0] << fromLesson.err;
-            EXPECT_EQ(Replaced(fromLesson.out, lesson, text), fromText.out) << command[0];
+            EXPECT_EQ(NameReplaced(fromLesson.out, lesson, text), fromText.out) << command[0];
             EXPECT_EQ(fromLesson.err, fromText.err) << command[0];
         }
     }
