@@ -29,7 +29,7 @@ import tempfile
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SEARCHES = ["depth-first", "breadth-first", "a-star", "greedy-best-first",
-            "bidirectional", "iterative-deepening", "wall-follower"]
+            "bidirectional", "iterative-deepening", "wall-follower", "dijkstra"]
 REGIONS = ["search", "whole"]
 HEURISTICS = [[], ["--no-distance-ordering"], ["--no-loop-elimination"],
               ["--no-distance-ordering", "--no-loop-elimination"]]
@@ -154,6 +154,25 @@ def search_cases(programs, file, start, destination, steps=True):
     return cases
 
 
+def write_terrain(text, lesson, seed):
+    """Writes the maze text file `text` as a lesson whose pathways cost 1 to
+    9, the same costs for the same seed."""
+    with open(text) as maze:
+        lines = [line.strip().rstrip(",") for line in maze if line.strip()]
+    columns, rows = (int(v) for v in lines[0].split(","))
+    state = seed
+    cells = []
+    for line in lines[1:rows + 1]:
+        row = ""
+        for value in line.split(","):
+            state = (state * 6364136223846793005 + 1442695040888963407) % 2 ** 64
+            cost = 1 + (state >> 33) % 9
+            row += "#" if value.strip() != "0" else ("." if cost == 1 else str(cost))
+        cells.append(row)
+    with open(lesson, "w") as out:
+        json.dump({"orvanta": 1, "columns": columns, "rows": rows, "cells": cells}, out)
+
+
 def all_cases(programs, work):
     folders, listing = programs.examples_folders()
     # The examples as the sources hold them, one path for both builds.
@@ -205,6 +224,17 @@ def all_cases(programs, work):
         ends = pathway_ends(name)
         if ends:
             cases += search_cases(programs, name, *ends, steps=generator in ("prim", "walls"))
+    # Lessons with costs (a seeded random terrain on generated mazes):
+    # Dijkstra's search weighs them, the others count steps.
+    for generator, options, seed in [("prim", [], "5"), ("backtracker", ["--openings", "60"], "9")]:
+        text = os.path.join(mazes, f"terrain-{generator}.txt")
+        run(programs.native, ["generate", "--algorithm", generator, "--size", "63x41",
+                              "--seed", seed] + options + [text], work)
+        lesson = os.path.join(mazes, f"terrain-{generator}.orvanta")
+        write_terrain(text, lesson, int(seed))
+        ends = pathway_ends(text)
+        if ends:
+            cases += search_cases(programs, lesson, *ends, steps=True)
     # One large maze, searched over the whole of it by the searches the
     # page's benchmark uses.
     large = os.path.join(mazes, "large.txt")
