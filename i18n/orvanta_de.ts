@@ -2912,6 +2912,10 @@ Blickrichtung: %1</translation>
         <translation>Zahlen: g+h über f</translation>
     </message>
     <message>
+        <source>numbers: left out, as the cells are too small on paper to read them</source>
+        <translation>Zahlen: weggelassen, da die Felder auf Papier zu klein sind, um sie zu lesen</translation>
+    </message>
+    <message>
         <source>numbers: f = g+h (g and h are left out on paper, where they would be too small to read)</source>
         <translation>Zahlen: f = g+h (g und h fehlen auf Papier, wo sie zu klein zum Lesen wären)</translation>
     </message>

@@ -2912,6 +2912,10 @@ Mirando hacia: %1</translation>
         <translation>números: g+h sobre f</translation>
     </message>
     <message>
+        <source>numbers: left out, as the cells are too small on paper to read them</source>
+        <translation>números: omitidos, pues las celdas son demasiado pequeñas en papel para leerlos</translation>
+    </message>
+    <message>
         <source>numbers: f = g+h (g and h are left out on paper, where they would be too small to read)</source>
         <translation>números: f = g+h (g y h se omiten en papel, donde serían demasiado pequeños para leerse)</translation>
     </message>

@@ -2927,6 +2927,10 @@ Facing: %1</source>
         <translation>skaičiai: g+h virš f</translation>
     </message>
     <message>
+        <source>numbers: left out, as the cells are too small on paper to read them</source>
+        <translation>skaičiai: praleisti, nes popieriuje langeliai per maži jiems perskaityti</translation>
+    </message>
+    <message>
         <source>numbers: f = g+h (g and h are left out on paper, where they would be too small to read)</source>
         <translation>skaičiai: f = g+h (g ir h popieriuje praleisti, nes būtų per smulkūs perskaityti)</translation>
     </message>

@@ -58,9 +58,6 @@ PrintHandoutDialog::PrintHandoutDialog(std::shared_ptr<const Recording> recordin
         header_.destination = QPoint(replay->destination().x, replay->destination().y);
         header_.legend = steps.Legend(kLegendWidth);
         header_.cells = steps.cells();
-        // Only cells of the full side show their numbers: a large maze's
-        // are too small for them on any paper.
-        numbered_ = steps.cell() == kCell;
         // The most lines of counts a step has, found at the first and the
         // last step, takes room on every step's share of the page; the last
         // step's picture holds the longest numbers, whose digits are the
@@ -71,10 +68,28 @@ PrintHandoutDialog::PrintHandoutDialog(std::shared_ptr<const Recording> recordin
                                    static_cast<int>(steps.Counts().count(QLatin1Char('\n'))) + 1);
         }
         steps.Picture();
-        numberedCell_ = kSmallestCell;
-        // Whole pixels of ink: the faint edge of the digits is not counted.
-        if (const double ink = std::floor(steps.numberHeight()); ink > 0)
-            numberedCell_ = std::max(kSmallestCell, kSmallestNumber * kCell / ink);
+        // The cells are made large enough on paper for 3 mm of the digits'
+        // ink, whole pixels of it (their faint edge not counted). Where one
+        // step a page on either paper does not give such cells, the numbers
+        // are left out, and the legend says so.
+        const double ink = std::floor(steps.numberHeight());
+        numbered_ = ink > 0;
+        numberedCell_ =
+            numbered_ ? std::max(kSmallestCell, kSmallestNumber * steps.cell() / ink) : 0;
+        for (const QPageSize::PageSizeId paper : {QPageSize::A4, QPageSize::Letter}) {
+            Handout one = header_;
+            one.steps.resize(1, {0, QImage(), QString(), QStringList(countLines_, QString())});
+            one.paper = paper;
+            one.columns = one.rows = 1;
+            if (numbered_ && HandoutWriter::CellMillimetres(one) < numberedCell_)
+                numbered_ = false;
+        }
+        numbersLeftOut_ = ink > 0 && !numbered_;
+        if (numbersLeftOut_) {
+            steps.SetNumbersLeftOut(true);
+            steps.Picture();
+            header_.legend = steps.Legend(kLegendWidth);
+        }
     }
     keySteps_ = HandoutSteps::KeySteps(recording_->kinds(), kMostKeySteps);
     // The searches that never back out of a dead end show their progress.
@@ -122,6 +137,7 @@ Handout PrintHandoutDialog::MakeHandout() const {
     auto steps =
         std::make_shared<RecordedSteps>(*recording_, wall_, pathway_, kCell, kLargestPicture);
     steps->SetLargeNumbers(true);
+    steps->SetNumbersLeftOut(numbersLeftOut_);
     Handout handout = Frame(0);
     for (const std::int32_t step : ChosenSteps()) {
         steps->Seek(step);

@@ -60,7 +60,10 @@ class PrintHandoutDialog : public QDialog, public Ui::PrintHandoutDialog {
     // the pictures show numbers (not for a maze too large for them); the
     // most lines of counts a step has.
     Handout header_;
+    // The numbers are printed at least 3 mm high, or left out where the
+    // cells are too small for that.
     bool numbered_ = false;
+    bool numbersLeftOut_ = false;
     // The smallest side of a cell on paper at which its numbers are read.
     double numberedCell_ = 0;
     int countLines_ = 1;

@@ -44,6 +44,8 @@ class RecordedSteps {
     // paper; their ink's height in pixels, in the last picture drawn.
     void SetLargeNumbers(bool large) { replayPicture_.SetLargeNumbers(large); }
     double numberHeight() const { return replayPicture_.numberHeight(); }
+    // No numbers, for paper where they would be too small to read.
+    void SetNumbersLeftOut(bool leftOut) { replayPicture_.SetNumbersLeftOut(leftOut); }
 
     // Moves to step `index`, from 0, clamped to the record.
     void Seek(std::int32_t index);

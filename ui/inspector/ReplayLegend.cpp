@@ -14,6 +14,10 @@
 
 namespace {
 
+// Said on paper where the cells are too small for numbers that read.
+constexpr const char* kNumbersLeftOut = QT_TRANSLATE_NOOP(
+    "ReplayPicture", "numbers: left out, as the cells are too small on paper to read them");
+
 // What a legend row's swatch shows, over two cells of the pathway.
 enum class Kind {
     Cell,    // both cells under the mark's colour
@@ -181,7 +185,11 @@ QImage Marks(const std::vector<Algorithm>& algorithms, const PictureScale& scale
         named = QT_TRANSLATE_NOOP("ReplayPicture",
                                   "numbers: f = g+h (g and h are left out on paper, where they "
                                   "would be too small to read)");
-    const QString values = numbers && scale.numbers && named ? Translated(named) : QString();
+    // On paper cells too small for numbers that read are said to be so.
+    if (named && scale.printed && !scale.numbers)
+        named = kNumbersLeftOut;
+    const QString values =
+        numbers && (scale.numbers || scale.printed) && named ? Translated(named) : QString();
     const QFont font = PictureFont(std::clamp(side * 2 / 3, 9, 12));
     // A row is as high as its swatch, or as its text where the text wraps
     // onto more lines than the swatch is high.
@@ -253,19 +261,8 @@ QImage Stacked(const std::vector<QImage>& parts, int width) {
     return legend;
 }
 
-// `legend` with the rule every search's counts keep below it, wrapped to
-// the legend's width, where its counts name cells expanded: a race's panes
-// all do, and the inspector does for every search but the program's own,
-// counted by its stack, and the wall follower, counted by its moves.
-QImage WithCountingRule(const QImage& legend, const std::vector<ReplayLegend::Search>& searches,
-                        int side, int width) {
-    if (searches.size() == 1 &&
-        (searches.front().settings.programSearch() ||
-         SearchDescriptor::Of(searches.front().settings.algorithm).frontier == FrontierKind::None))
-        return legend;
-    const QString rule = QCoreApplication::translate(
-        "ReplayPicture",
-        "Cells expanded: each counts at the step that works on it, none at the first step");
+// `legend` with a line of `rule` below it, wrapped to the legend's width.
+QImage WithLine(const QImage& legend, const QString& rule, int side, int width) {
     const QFont font = PictureFont(std::clamp(side * 2 / 3, 9, 12));
     const QRect room(2, legend.height() + 2, width - 4, 1000);
     const int height = QFontMetrics(font).boundingRect(room, Qt::TextWordWrap, rule).height() + 4;
@@ -277,6 +274,23 @@ QImage WithCountingRule(const QImage& legend, const std::vector<ReplayLegend::Se
     painter.setPen(Qt::black);
     painter.drawText(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, rule);
     return withRule;
+}
+
+// `legend` with the rule every search's counts keep below it, where its
+// counts name cells expanded: a race's panes all do, and the inspector does
+// for every search but the program's own, counted by its stack, and the
+// wall follower, counted by its moves.
+QImage WithCountingRule(const QImage& legend, const std::vector<ReplayLegend::Search>& searches,
+                        int side, int width) {
+    if (searches.size() == 1 &&
+        (searches.front().settings.programSearch() ||
+         SearchDescriptor::Of(searches.front().settings.algorithm).frontier == FrontierKind::None))
+        return legend;
+    return WithLine(legend,
+                    QCoreApplication::translate("ReplayPicture",
+                                                "Cells expanded: each counts at the step that "
+                                                "works on it, none at the first step"),
+                    side, width);
 }
 
 } // namespace
@@ -300,6 +314,9 @@ QImage ReplayLegend::Draw(const std::vector<Search>& searches, const QImage& tex
             marked.push_back(search.settings.algorithm);
         }
     }
+    if (trail && marked.empty() && trailScale.printed && !trailScale.numbers)
+        return WithLine(TrailLegend::Draw(texture, side, width, false), Translated(kNumbersLeftOut),
+                        side, width);
     if (trail && marked.empty())
         return WithCountingRule(TrailLegend::Draw(texture, side, width, trailScale.numbers),
                                 searches, side, width);

@@ -180,8 +180,8 @@ void ReplayPicture::RenderTextured(const Replay& replay, int side) {
                 look.mark = marks.at({x, y});
                 // The ends' sprites stand on their values: left out, as
                 // they could not be read.
-                if (look.mark != CellMark::Unseen && !(Cell{x, y} == replay.start()) &&
-                    !(Cell{x, y} == replay.destination())) {
+                if (!numbersLeftOut_ && look.mark != CellMark::Unseen &&
+                    !(Cell{x, y} == replay.start()) && !(Cell{x, y} == replay.destination())) {
                     const CellValue value = replay.value({x, y});
                     look.depth = value.depth;
                     look.h = value.h;
@@ -276,7 +276,8 @@ QImage ReplayPicture::Render(const Replay& replay, QSize size, qreal ratio) {
         RenderTextured(replay, side);
     }
     scale_ = {cell_, textured, cell_ >= kTextureSide,
-              textured && CellTiles::WritesValues(replay.settings().algorithm, side),
+              textured && !numbersLeftOut_ &&
+                  CellTiles::WritesValues(replay.settings().algorithm, side),
               largeNumbers_};
     // Lines and sprites go over the textured picture kept, where the cells
     // they cover are noted to be drawn again next time.

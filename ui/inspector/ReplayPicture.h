@@ -59,6 +59,14 @@ class ReplayPicture {
             bufferSide_ = 0; // the tiles are made anew with their values' size
         largeNumbers_ = large;
     }
+    // No numbers at all, for paper where they would be too small to read;
+    // the legend says they are left out.
+    void SetNumbersLeftOut(bool leftOut) {
+        trail_.SetNumbersLeftOut(leftOut);
+        if (leftOut != numbersLeftOut_)
+            bufferSide_ = 0;
+        numbersLeftOut_ = leftOut;
+    }
     double numberHeight() const {
         return trailShown_ ? trail_.numberHeight() : scale_.numbers ? tiles_.smallestInk() : 0;
     }
@@ -137,6 +145,7 @@ class ReplayPicture {
     int bufferSide_ = 0;
     Algorithm bufferAlgorithm_ = Algorithm::DepthFirst;
     bool largeNumbers_ = false;
+    bool numbersLeftOut_ = false;
     std::vector<CellTiles::Look> looks_; // [y * columns_ + x]
     std::vector<std::int32_t> tile_;     // [y * columns_ + x]: its tile; -1 to draw
     std::vector<std::uint8_t> covered_;  // [y * columns_ + x]: under a line or sprite

@@ -63,6 +63,12 @@ void TrailPicture::SetLargeNumbers(bool large) {
     largeNumbers_ = large;
 }
 
+void TrailPicture::SetNumbersLeftOut(bool leftOut) {
+    if (leftOut != numbersLeftOut_)
+        cell_ = 0; // the digits are made anew, or none
+    numbersLeftOut_ = leftOut;
+}
+
 void TrailPicture::Prepare(int cell, int digits) {
     if (cell == cell_ && digits == numberDigits_)
         return;
@@ -109,7 +115,7 @@ void TrailPicture::PrepareDigits() {
         narrowed = std::clamp(room / wide, narrowest, 1.0);
         if (wide * narrowed <= room && metrics.ascent() * 0.75 <= room)
             break;
-        if (size == kSmallestDigits) {
+        if (size == kSmallestDigits || numbersLeftOut_) {
             numbersShown_ = false;
             return;
         }

@@ -41,6 +41,8 @@ class TrailPicture {
     // for paper, where they must be read at a few millimetres a cell; on a
     // screen they are two fifths at most, to leave the cell's texture seen.
     void SetLargeNumbers(bool large);
+    // No numbers at all: for paper where they would be too small to read.
+    void SetNumbersLeftOut(bool leftOut);
     // How high the digits' ink is in the last picture rendered, in pixels;
     // 0 where the cells were too small for numbers.
     double numberHeight() const { return numbersShown_ ? numberHeight_ : 0; }
@@ -93,6 +95,7 @@ class TrailPicture {
     int numberDigits_ = 0;      // the most digits a number has in the record drawn
     bool numbersShown_ = false; // false where the cells are too small
     bool largeNumbers_ = false;
+    bool numbersLeftOut_ = false;
     double numberHeight_ = 0; // the digits' ink, in pixels
     QImage wallTile_;
     QImage pathwayTile_;

@@ -187,7 +187,8 @@ TEST_F(PrintHandoutTest, TheHandoutHasTheInspectorsLegend) {
 // of 21 x 14 cells takes one step a page. The digits are measured in the
 // picture the page prints, its cells of 30 pixels the layout's side; the
 // PDF's pictures are printed at the resolution that gives the layout's
-// cells.
+// cells. The whole of a field of 30 x 20 cells has cells under 7 mm one step
+// a page: its numbers are left out, and the legend says so.
 TEST_F(PrintHandoutTest, NumbersAreAtLeastThreeMillimetresHigh) {
     std::vector<std::string> snake(14, std::string(21, '.'));
     for (int y = 1; y < 14; y += 2)
@@ -199,23 +200,26 @@ TEST_F(PrintHandoutTest, NumbersAreAtLeastThreeMillimetresHigh) {
         bool open; // the open field, else the snake
         Cell destination;
         bool threeDigits; // some numbers have three
+        bool leftOut;     // the whole of a field of 30 x 20
     } cases[] = {
-        {Algorithm::DepthFirst, false, true, {20, 13}, false},
-        {Algorithm::DepthFirst, true, true, {20, 13}, false},
-        {Algorithm::BreadthFirst, false, false, {0, 12}, true},
-        {Algorithm::Bidirectional, false, false, {0, 12}, false},
-        {Algorithm::AStar, false, false, {0, 12}, true},
-        {Algorithm::GreedyBestFirst, false, true, {20, 13}, false},
-        {Algorithm::IterativeDeepening, false, false, {0, 12}, true},
+        {Algorithm::DepthFirst, false, true, {20, 13}, false, false},
+        {Algorithm::DepthFirst, true, true, {20, 13}, false, false},
+        {Algorithm::BreadthFirst, false, false, {0, 12}, true, false},
+        {Algorithm::Bidirectional, false, false, {0, 12}, false, false},
+        {Algorithm::AStar, false, false, {0, 12}, true, false},
+        {Algorithm::GreedyBestFirst, false, true, {20, 13}, false, false},
+        {Algorithm::IterativeDeepening, false, false, {0, 12}, true, false},
+        {Algorithm::BreadthFirst, false, true, {29, 19}, false, true},
+        {Algorithm::AStar, false, true, {29, 19}, false, true},
     };
     std::shared_ptr<Recording> recording;
     for (const auto& c : cases) {
         const std::string name = std::string(NameOf(c.algorithm)) + (c.distanceOrder ? "+" : "");
-        maze.ReplaceMap(c.open ? Grid(21, 14) : GridFromPicture(snake));
+        maze.ReplaceMap(c.leftOut ? Grid(30, 20) : c.open ? Grid(21, 14) : GridFromPicture(snake));
         recording = std::make_shared<Recording>();
-        PathFinder::Run(
-            maze, {{0, 0}, c.destination, {c.algorithm, Region::Search, c.distanceOrder, true}},
-            recording.get());
+        const Region region = c.leftOut ? Region::Whole : Region::Search;
+        PathFinder::Run(maze, {{0, 0}, c.destination, {c.algorithm, region, c.distanceOrder, true}},
+                        recording.get());
         PrintHandoutDialog form(recording, "open.txt", textures.SienosBitmap, textures.TakoBitmap);
         const Handout handout = form.MakeHandout();
         const QImage picture = Picture(handout);
@@ -229,8 +233,8 @@ TEST_F(PrintHandoutTest, NumbersAreAtLeastThreeMillimetresHigh) {
             for (std::size_t i = 1; i < stack.size(); ++i)
                 numbered.push_back(stack[i].cell);
         } else {
-            for (int x = 0; x < 21; ++x)
-                for (int y = 0; y < 14; ++y)
+            for (int x = 0; x < replay->marks().columns(); ++x)
+                for (int y = 0; y < replay->marks().rows(); ++y)
                     if (replay->marks().at({x, y}) != CellMark::Unseen &&
                         replay->value({x, y}).depth >= 0 && !(Cell{x, y} == replay->start()) &&
                         !(Cell{x, y} == replay->destination()))
@@ -243,6 +247,7 @@ TEST_F(PrintHandoutTest, NumbersAreAtLeastThreeMillimetresHigh) {
         // to a cell's.
         int ink = 30;
         int largest = 0;
+        int inked = 0;
         for (const Cell at : numbered) {
             int band = 0;
             int high = 0;
@@ -253,13 +258,21 @@ TEST_F(PrintHandoutTest, NumbersAreAtLeastThreeMillimetresHigh) {
                 band = dark ? band + 1 : 0;
                 high = std::max(high, band);
             }
-            EXPECT_GT(high, 0) << name << " " << at.x << "," << at.y;
+            EXPECT_TRUE(high > 0 || c.leftOut) << name << " " << at.x << "," << at.y;
+            inked += high > 0;
             ink = std::min(ink, high);
             const CellValue value = replay->value(at);
             largest = std::max(largest, replay->settings().programSearch() ? 0 : value.depth);
         }
-        if (c.threeDigits)
+        if (c.threeDigits) {
             EXPECT_GE(largest, 100) << name << ": three digits";
+        }
+        if (c.leftOut) {
+            // But for the cells the current cell's outline reaches into.
+            EXPECT_LE(inked, 4) << name;
+            EXPECT_FALSE(form.SummaryLabel->text().contains("fewer to a page"));
+            continue;
+        }
         for (int paper = 0; paper < form.PaperCombo->count(); ++paper)
             for (int layout = 0; layout < form.PerPageCombo->count(); ++layout) {
                 form.PaperCombo->setCurrentIndex(paper);
