@@ -68,6 +68,32 @@ SearchResult Search(const CostedMaze& maze, Cell start, Cell destination, Algori
                            {start, destination, settings, &maze.costs}, recording);
 }
 
+// A random maze of up to `columns` x `rows` cells, `walls` percent of them
+// walls and `costed` percent of the others costing 1 to 9, with two pathway
+// ends.
+struct RandomCase {
+    CostedMaze maze;
+    Cell start, destination;
+};
+RandomCase RandomMaze(SplitMix64& random, std::uint32_t columns, std::uint32_t rows, int walls,
+                      int costed) {
+    const auto width = static_cast<std::int32_t>(1 + random.Below(columns));
+    const auto height = static_cast<std::int32_t>(1 + random.Below(rows));
+    RandomCase c{{Grid(width, height), CostMap(width, height)}, {}, {}};
+    for (std::int32_t x = 0; x < width; ++x)
+        for (std::int32_t y = 0; y < height; ++y) {
+            c.maze.map[x][y] = random.Percent(walls) ? 1 : 0;
+            if (random.Percent(costed))
+                c.maze.costs.Set(x, y, static_cast<std::uint8_t>(1 + random.Below(9)));
+        }
+    for (Cell* end : {&c.start, &c.destination}) {
+        *end = {static_cast<std::int32_t>(random.Below(width)),
+                static_cast<std::int32_t>(random.Below(height))};
+        c.maze.map[end->x][end->y] = 0;
+    }
+    return c;
+}
+
 TEST(DijkstraTest, FindsTheCheapestPathWhereTheShortestCostsMore) {
     const std::vector<std::string> kRoundTheRegion{
         "." + std::string(19, '9') + "..",
@@ -148,22 +174,8 @@ TEST(DijkstraTest, FindsTheCheapestPathWhereTheShortestCostsMore) {
 TEST(DijkstraTest, EverySearchAgainstTheReferenceOnRandomMazes) {
     SplitMix64 random(33);
     for (int trial = 0; trial < 120; ++trial) {
-        const auto columns = static_cast<std::int32_t>(2 + random.Below(28));
-        const auto rows = static_cast<std::int32_t>(2 + random.Below(18));
         const bool costed = trial % 2 == 0;
-        CostedMaze maze{Grid(columns, rows), CostMap(columns, rows)};
-        for (std::int32_t x = 0; x < columns; ++x)
-            for (std::int32_t y = 0; y < rows; ++y) {
-                maze.map[x][y] = random.Percent(28) ? 1 : 0;
-                if (costed && random.Percent(50))
-                    maze.costs.Set(x, y, static_cast<std::uint8_t>(1 + random.Below(9)));
-            }
-        const Cell start{static_cast<std::int32_t>(random.Below(columns)),
-                         static_cast<std::int32_t>(random.Below(rows))};
-        const Cell destination{static_cast<std::int32_t>(random.Below(columns)),
-                               static_cast<std::int32_t>(random.Below(rows))};
-        maze.map[start.x][start.y] = 0;
-        maze.map[destination.x][destination.y] = 0;
+        const auto [maze, start, destination] = RandomMaze(random, 30, 20, 28, costed ? 50 : 0);
         for (const Region region : {Region::Whole, Region::Search}) {
             const SearchOracle oracle{maze.map, region, kRegionX, kRegionY};
             const std::optional<std::int64_t> cheapest =
@@ -195,18 +207,7 @@ TEST(DijkstraTest, EverySearchAgainstTheReferenceOnRandomMazes) {
 TEST(DijkstraTest, WithoutCostsItIsBreadthFirst) {
     SplitMix64 random(7);
     for (int trial = 0; trial < 60; ++trial) {
-        const auto columns = static_cast<std::int32_t>(1 + random.Below(40));
-        const auto rows = static_cast<std::int32_t>(1 + random.Below(25));
-        CostedMaze maze{Grid(columns, rows), CostMap(columns, rows)};
-        for (std::int32_t x = 0; x < columns; ++x)
-            for (std::int32_t y = 0; y < rows; ++y)
-                maze.map[x][y] = random.Percent(30) ? 1 : 0;
-        const Cell start{static_cast<std::int32_t>(random.Below(columns)),
-                         static_cast<std::int32_t>(random.Below(rows))};
-        const Cell destination{static_cast<std::int32_t>(random.Below(columns)),
-                               static_cast<std::int32_t>(random.Below(rows))};
-        maze.map[start.x][start.y] = 0;
-        maze.map[destination.x][destination.y] = 0;
+        const auto [maze, start, destination] = RandomMaze(random, 40, 25, 30, 0);
         for (const Region region : {Region::Whole, Region::Search}) {
             SCOPED_TRACE("trial " + std::to_string(trial) + " " + std::string(NameOf(region)));
             const SearchResult dijkstra =
