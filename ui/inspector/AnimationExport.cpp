@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLayout>
 #include <QProgressDialog>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -70,6 +71,15 @@ void KeepRange(QRadioButton& range, QSpinBox& first, QSpinBox& last) {
         range.setChecked(true);
         first.setValue(std::min(first.value(), value));
     });
+}
+
+void FitLines(QWidget& dialog) {
+    if (QLayout* box = dialog.layout()) {
+        dialog.setMinimumHeight(0);
+        box->activate();
+        dialog.setMinimumHeight(box->totalHeightForWidth(box->totalMinimumSize().width()));
+    }
+    dialog.adjustSize();
 }
 
 } // namespace AnimationExport

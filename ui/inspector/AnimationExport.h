@@ -36,4 +36,9 @@ QString Outcome(const AnimationWriter::Result& result);
 // the range keeps its first step before its last.
 void KeepRange(QRadioButton& range, QSpinBox& first, QSpinBox& last);
 
+// The export dialog grows with the lines of its size and limits, so that
+// none is cut, and keeps the height they take at its narrowest: made
+// smaller, it keeps them whole.
+void FitLines(QWidget& dialog);
+
 } // namespace AnimationExport

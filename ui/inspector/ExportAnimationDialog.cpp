@@ -7,7 +7,6 @@
 #include "ui/playback/Playback.h"
 
 #include <QCoreApplication>
-#include <QLayout>
 #include <QPushButton>
 
 ExportAnimationDialog::ExportAnimationDialog(std::shared_ptr<const Recording> recording,
@@ -60,14 +59,7 @@ void ExportAnimationDialog::UpdateSize() {
         QStringList{tr("Frames of %L1 x %L2 pixels.").arg(size.width()).arg(size.height())} +
         frames.Limits();
     SizeLabel->setText(lines.join(QLatin1Char('\n')));
-    // The dialog grows with the lines, so that none is cut, and keeps the
-    // height they take at its narrowest: made smaller, it keeps them whole.
-    if (QLayout* box = layout()) {
-        setMinimumHeight(0);
-        box->activate();
-        setMinimumHeight(box->totalHeightForWidth(box->totalMinimumSize().width()));
-    }
-    adjustSize();
+    AnimationExport::FitLines(*this);
 }
 
 AnimationWriter::Result ExportAnimationDialog::Export(const QString& path) {

@@ -53,10 +53,7 @@ void RaceAnimationDialog::UpdateSize() {
         QStringList{tr("Frames of %1 x %2 pixels").arg(size.width()).arg(size.height())} +
         animation_.Limits();
     SizeLabel->setText(lines.join(QLatin1Char('\n')));
-    // The dialog grows with the lines, so that none is cut.
-    if (layout())
-        layout()->activate();
-    adjustSize();
+    AnimationExport::FitLines(*this);
 }
 
 AnimationWriter::Result RaceAnimationDialog::Export(const QString& path) {

@@ -5,8 +5,12 @@
 #include "ui/inspector/RecordedSteps.h"
 #include "ui/race/RaceAnimationDialog.h"
 
+#include "i18n/ProgramTranslations.h"
+
 #include <QFile>
 #include <QImageReader>
+#include <QLabel>
+#include <QTest>
 
 namespace {
 
@@ -82,7 +86,7 @@ TEST_F(RaceSearchesTest, ExportKeepsTheRaceItWasOpenedOn) {
 // An animation that reaches the race's end holds the ranking last, over the
 // panes' last step. A race too large for the inspector's export limits keeps
 // to them, its last step shown, and the dialog says so in the inspector's
-// words.
+// words, read whole at its smallest size too.
 TEST_F(RaceSearchesTest, TheExportKeepsTheInspectorsLimitsAndEndsOnTheRanking) {
     Search(wall, {0, 2}, {6, 2});
     RaceSearchesForm& race = Open();
@@ -120,6 +124,25 @@ TEST_F(RaceSearchesTest, TheExportKeepsTheInspectorsLimitsAndEndsOnTheRanking) {
     ASSERT_EQ(limits.size(), 2);
     for (const QString& limit : limits)
         EXPECT_TRUE(dialog.SizeLabel->text().contains(limit)) << limit.toStdString();
+    // The lines are read whole in English and German, as the dialog opens
+    // and at its smallest size.
+    for (const QString language : {"en", "de"}) {
+        ProgramTranslations translations;
+        ASSERT_TRUE(translations.LoadLanguage(language));
+        RaceAnimationDialog shown(race.run(), 0);
+        shown.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
+        for (const bool smallest : {false, true}) {
+            if (smallest)
+                shown.resize(1, 1); // as small as it can be made
+            QCoreApplication::processEvents();
+            const QLabel& label = *shown.SizeLabel;
+            EXPECT_GE(label.height(), label.heightForWidth(label.width()))
+                << language.toStdString() << " " << smallest << ": " << label.width() << " x "
+                << label.height();
+        }
+    }
+    QLocale::setDefault(QLocale(QStringLiteral("en")));
 }
 
 } // namespace
