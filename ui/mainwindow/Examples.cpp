@@ -49,7 +49,7 @@ void Examples::Open(const Example& example) {
         });
         connect(dialog_, &ExampleDialog::race, this, [this](const Example& chosen) {
             if (CellsUsable(chosen))
-                race_.Race(chosen.start, chosen.destination, chosen.settings.region);
+                race_.Race(chosen.start, chosen.destination, chosen.settings);
         });
         connect(dialog_, &ExampleDialog::programSettingsChosen, this,
                 &Examples::programSettingsChosen);

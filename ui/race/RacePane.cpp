@@ -56,6 +56,11 @@ void RacePane::SetSettings(const SearchSettings& settings) {
     UpdateChecks();
 }
 
+void RacePane::SetDepthFirst(bool distanceOrder, bool loopElimination) {
+    checks_->Set(distanceOrder, loopElimination);
+    UpdateChecks();
+}
+
 void RacePane::UpdateChecks() {
     checks_->ShowFor(settings(Region::Search).algorithm);
 }

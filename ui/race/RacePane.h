@@ -32,6 +32,9 @@ class RacePane : public QFrame, public Ui::RacePane {
     SearchSettings settings(Region region) const;
     // Chooses the search without running it.
     void SetSettings(const SearchSettings& settings);
+    // Keeps these depth-first settings, shown in the boxes when the
+    // depth-first search is chosen, without running it.
+    void SetDepthFirst(bool distanceOrder, bool loopElimination);
 
     // Runs `request` on a copy of `map` with its search region, recording
     // its steps; the race's earlier search is dropped.

@@ -46,8 +46,15 @@ void RaceSearches::MazeRedrawn() {
 }
 
 bool RaceSearches::Race(Cell start, Cell destination, Region region) {
-    if (!Form().Race(start, destination, region))
-        return false;
-    ShowBeside(*form_, owner_, Side::Right);
-    return true;
+    return Shown(Form().Race(start, destination, region));
+}
+
+bool RaceSearches::Race(Cell start, Cell destination, const SearchSettings& example) {
+    return Shown(Form().Race(start, destination, example));
+}
+
+bool RaceSearches::Shown(bool raced) {
+    if (raced)
+        ShowBeside(*form_, owner_, Side::Right);
+    return raced;
 }

@@ -35,12 +35,17 @@ class RaceSearches : public QObject {
     // Races from `start` to `destination` in `region` and shows the race;
     // false when either is not a pathway.
     bool Race(Cell start, Cell destination, Region region);
+    // Races as above in `example`'s region, its depth-first searches with
+    // `example`'s distance ordering and loop elimination.
+    bool Race(Cell start, Cell destination, const SearchSettings& example);
 
     // The race's window once made; null before.
     RaceSearchesForm* form() const { return form_; }
 
   private:
     RaceSearchesForm& Form();
+    // Shows the race once `raced`.
+    bool Shown(bool raced);
 
     const MazeModel& maze_;
     const MazePicture& picture_;

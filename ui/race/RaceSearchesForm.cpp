@@ -118,6 +118,16 @@ bool RaceSearchesForm::Race(Cell start, Cell destination, std::optional<Region> 
     return true;
 }
 
+bool RaceSearchesForm::Race(Cell start, Cell destination, const SearchSettings& example) {
+    if (!maze_.Selectable(start.x, start.y) || !maze_.Selectable(destination.x, destination.y))
+        return false;
+    // Every pane, shown or not, keeps them: one turned to depth-first later
+    // searches as the example does too.
+    for (RacePane* pane : panes_)
+        pane->SetDepthFirst(example.distanceOrder, example.loopElimination);
+    return Race(start, destination, example.region);
+}
+
 void RaceSearchesForm::SetPaneCount(int count) {
     paneCount_ = std::clamp(count, 2, kMostPanes);
     {

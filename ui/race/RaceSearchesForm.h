@@ -38,6 +38,10 @@ class RaceSearchesForm : public QWidget, public Ui::RaceSearches {
     // when one is given and in the region chosen otherwise; false, and
     // nothing changes, when either end is not a pathway.
     bool Race(Cell start, Cell destination, std::optional<Region> region = std::nullopt);
+    // Races as above in `example`'s region, every pane's depth-first search
+    // with `example`'s distance ordering and loop elimination, whatever the
+    // panes had: an example's text counts on them.
+    bool Race(Cell start, Cell destination, const SearchSettings& example);
     // The start and destination raced on; none before the first race.
     bool hasEnds() const { return run_.hasEnds; }
     Cell start() const { return run_.start; }

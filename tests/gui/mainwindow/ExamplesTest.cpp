@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "ui/mainwindow/Examples.h"
+#include "ExampleClaims.h"
 #include "MainWindowFixture.h"
 #include "TextMaze.h"
 #include "examples/ExampleFolder.h"
 #include "model/MazeModel.h"
+#include "model/search/SearchDescriptor.h"
 #include "ui/dialogs/TNustatymaiForm.h"
 #include "ui/inspector/HeuristicsComparisonForm.h"
 #include "ui/inspector/InspectorForm.h"
@@ -17,6 +19,7 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -37,6 +40,28 @@ class ExamplesTest : public MainWindowFixture {
         FAIL() << "no example " << title.toStdString();
     }
 };
+
+// The claims of the example in `file` about the search that ran with
+// `ran`: the distance ordering and loop elimination count only for the
+// searches that take them.
+std::vector<Claim> ClaimsOn(const std::string& file, const SearchSettings& ran) {
+    std::vector<Claim> on;
+    for (const Claim& claim : Claims()) {
+        const SearchSettings& s = claim.settings;
+        if (claim.file == file && s.algorithm == ran.algorithm && s.region == ran.region &&
+            (!SearchDescriptor::Of(s.algorithm).ownSettings ||
+             (s.distanceOrder == ran.distanceOrder && s.loopElimination == ran.loopElimination)))
+            on.push_back(claim);
+    }
+    return on;
+}
+
+void ExpectClaimed(const Claim& claim, const SearchResult& result) {
+    EXPECT_EQ(result.found, claim.length.has_value());
+    EXPECT_EQ(result.length(), claim.length.value_or(0));
+    EXPECT_EQ(result.lengthBefore, claim.before.value_or(result.lengthBefore));
+    EXPECT_EQ(result.expanded, claim.expanded.value_or(result.expanded));
+}
 
 // The submenu stands right after Open; the File menu's own items keep their
 // captions and order.
@@ -169,6 +194,57 @@ TEST_F(ExamplesTest, TheInspectorRunsTheExamplesSearchAndRegion) {
             EXPECT_EQ(race.settings(index).region, c.region) << index;
         // The second pane's breadth-first search finds a path in every one.
         EXPECT_TRUE(race.pane(1).result().found);
+    }
+}
+
+// The race from an example runs its depth-first searches with the
+// example's distance ordering and loop elimination, whatever the race held
+// before, and its boxes say so: every pane, and every row of the
+// comparison, gives what the example's text claims for its search.
+TEST_F(ExamplesTest, TheRaceAndTheComparisonGiveWhatTheExamplesClaim) {
+    w().MenuRaceSearches->trigger();
+    RaceSearchesForm& race = *windows->Race->form();
+    for (QAction* item : Menu().actions()) {
+        item->trigger();
+        ExampleDialog& dialog = *windows->ExampleMazes->dialog();
+        const Example& example = dialog.example();
+        SCOPED_TRACE(example.file);
+        // The race's depth-first pane left with the other settings.
+        SearchSettings other = race.settings(0);
+        other.distanceOrder = !example.settings.distanceOrder;
+        other.loopElimination = !example.settings.loopElimination;
+        race.Choose(0, other);
+        ASSERT_TRUE(race.WaitForRace());
+
+        dialog.raceButton()->click();
+        ASSERT_TRUE(race.WaitForRace());
+        RacePane& depthFirst = race.pane(0);
+        ASSERT_EQ(race.settings(0).algorithm, Algorithm::DepthFirst);
+        EXPECT_EQ(depthFirst.DistanceOrderCheck->isChecked(), example.settings.distanceOrder);
+        EXPECT_EQ(depthFirst.LoopEliminationCheck->isChecked(), example.settings.loopElimination);
+        for (int index = 0; index < race.paneCount(); ++index) {
+            SCOPED_TRACE(race.PaneName(index).toStdString());
+            for (const Claim& claim : ClaimsOn(example.file, race.pane(index).request().settings))
+                ExpectClaimed(claim, race.pane(index).result());
+        }
+        // A text that claims a depth-first result in its region claims the
+        // one the race's depth-first pane shows.
+        const bool claimsDepthFirst =
+            std::any_of(Claims().begin(), Claims().end(), [&](const Claim& claim) {
+                return claim.file == example.file &&
+                       claim.settings.algorithm == Algorithm::DepthFirst &&
+                       claim.settings.region == example.settings.region;
+            });
+        EXPECT_EQ(!ClaimsOn(example.file, depthFirst.request().settings).empty(), claimsDepthFirst);
+
+        dialog.compareButton()->click();
+        HeuristicsComparisonForm& comparison = *windows->Tools->comparison();
+        ASSERT_TRUE(comparison.WaitForRuns());
+        for (int row = 0; row < comparison.RunsTable->rowCount(); ++row) {
+            SCOPED_TRACE(row);
+            for (const Claim& claim : ClaimsOn(example.file, comparison.settings(row)))
+                ExpectClaimed(claim, comparison.result(row));
+        }
     }
 }
 
