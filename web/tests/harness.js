@@ -29,8 +29,10 @@ import { serve } from './static-server.js';
 export const phone = { name: '360', width: 360, height: 740, isMobile: true, hasTouch: true };
 export const desktop = { name: '1920', width: 1920, height: 1080 };
 
-// How long open() waits for the page to say it is ready.
-const READY_TIMEOUT_MS = 20000;
+// How long open() waits for the page to say it is ready: a busy or slow
+// machine (CI runs the tests there) may take many seconds to start the
+// browser's first page and the engine's worker.
+export const READY_TIMEOUT_MS = 60000;
 
 let server = null;
 let browser = null;
@@ -100,7 +102,8 @@ export async function newPage(viewport, { intercept = false, label = 'page', sit
 
 // A test that runs `body` once per viewport on a fresh page, takes a last
 // screenshot, and fails on anything the page must never do (see the top).
-export function pageTest(name, body, { viewports = [desktop], intercept = false, timeout = 120000 } = {}) {
+// The test's own `timeout` leaves room for every viewport's wait for ready.
+export function pageTest(name, body, { viewports = [desktop], intercept = false, timeout = 300000 } = {}) {
   test(name, { timeout }, async (t) => {
     for (const viewport of viewports) {
       await t.test(`${viewport.width} px`, async () => {

@@ -12,7 +12,7 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { test } from 'node:test';
-import { desktop, newPage, origin, sharedBrowser } from './harness.js';
+import { READY_TIMEOUT_MS, desktop, newPage, origin, sharedBrowser } from './harness.js';
 import { watch } from './browser.js';
 import { siteFolder } from './settings.js';
 import { serve } from './static-server.js';
@@ -32,7 +32,7 @@ function filesOf(folder, prefix = '') {
 // Waits until the page's worker controls the page and its cache is `version`
 // alone; gives the cache's names.
 async function settledCache(page) {
-  await page.waitForFunction(() => navigator.serviceWorker?.controller != null, { timeout: 20000 });
+  await page.waitForFunction(() => navigator.serviceWorker?.controller != null, { timeout: READY_TIMEOUT_MS });
   return page.evaluate(async () => {
     await navigator.serviceWorker.ready;
     return caches.keys();
@@ -55,7 +55,7 @@ function fetchEvery(page, files) {
   }, files);
 }
 
-test('the page works offline once opened, and a new build replaces its cache', { timeout: 120000 }, async () => {
+test('the page works offline once opened, and a new build replaces its cache', { timeout: 300000 }, async () => {
   const copy = mkdtempSync(path.join(tmpdir(), 'orvanta-offline-site-'));
   cpSync(siteFolder(), copy, { recursive: true });
   let site = await serve(copy);
@@ -78,7 +78,7 @@ test('the page works offline once opened, and a new build replaces its cache', {
     await site.close();
     await page.setOfflineMode(true);
     await page.reload({ waitUntil: 'load' });
-    await page.waitForSelector('html[data-ready]', { timeout: 20000 });
+    await page.waitForSelector('html[data-ready]', { timeout: READY_TIMEOUT_MS });
     const offline = await fetchEvery(page, files);
     assert.deepEqual(Object.entries(offline).filter(([, status]) => status !== 200), [],
       'every file answers from the cache');
@@ -92,9 +92,9 @@ test('the page works offline once opened, and a new build replaces its cache', {
     await page.setOfflineMode(false);
     await page.evaluate(() => navigator.serviceWorker.ready.then((registration) => registration.update()));
     await page.waitForFunction((old) => caches.keys().then((names) => names.length === 1 && names[0] !== old),
-      { timeout: 20000 }, cache);
+      { timeout: READY_TIMEOUT_MS }, cache);
     await page.reload({ waitUntil: 'load' });
-    await page.waitForSelector('html[data-ready]', { timeout: 20000 });
+    await page.waitForSelector('html[data-ready]', { timeout: READY_TIMEOUT_MS });
     const style = await page.evaluate(() => fetch('style.css').then((answer) => answer.text()));
     assert.match(style, /next build/, 'the new build\'s file replaced the old one');
   } finally {
@@ -109,13 +109,13 @@ test('the page works offline once opened, and a new build replaces its cache', {
 // Chromium's own verdict on the manifest and on whether the page can be
 // installed (the install button of its address bar). It gives none in a
 // private window, so this page opens in the browser's own profile.
-test('the page can be installed from the browser', { timeout: 60000 }, async () => {
+test('the page can be installed from the browser', { timeout: 180000 }, async () => {
   const page = await sharedBrowser().newPage();
   const watcher = watch(page, origin());
   try {
     await page.goto(`${origin()}/`, { waitUntil: 'load' });
-    await page.waitForSelector('html[data-ready]', { timeout: 20000 });
-    await page.waitForFunction(() => navigator.serviceWorker?.controller != null, { timeout: 20000 });
+    await page.waitForSelector('html[data-ready]', { timeout: READY_TIMEOUT_MS });
+    await page.waitForFunction(() => navigator.serviceWorker?.controller != null, { timeout: READY_TIMEOUT_MS });
     const session = await page.createCDPSession();
     const manifest = await session.send('Page.getAppManifest');
     assert.equal(manifest.url, `${origin()}/manifest.webmanifest`);

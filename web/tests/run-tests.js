@@ -11,7 +11,7 @@
 // <build>/web/screenshots (ORVANTA_WEB_SHOTS moves them). CHROME_PATH names
 // the browser when it is not on PATH.
 
-import { execFileSync, spawnSync } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import { cpSync, mkdirSync, mkdtempSync, readdirSync, rmSync, statSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -59,11 +59,44 @@ const files = chosen.length
 
 // A few browsers at once: each test file starts one.
 const parallel = Math.max(1, Math.min(4, (os.availableParallelism?.() ?? 2) >> 1));
-const run = spawnSync(
+// The runner and the test files' processes in a process group of their own,
+// so that a run stopped from outside (Ctrl+C, a CI job's time limit, kill)
+// stops every one of them: each test file closes its browser as it ends.
+const run = spawn(
   process.execPath,
   ['--test', `--test-concurrency=${parallel}`, '--test-reporter=spec', ...files],
-  { stdio: 'inherit', env: process.env },
+  { stdio: 'inherit', env: process.env, detached: true },
 );
-if (made) rmSync(made, { recursive: true, force: true });
-console.log(`screenshots: ${screenshotFolder()}`);
-process.exit(run.status ?? 1);
+const group = run.pid;
+let running = true;
+const stopGroup = (signal) => {
+  try {
+    process.kill(-group, signal);
+  } catch {
+    // The group has ended already.
+  }
+};
+// What stopped this process stops the group as Ctrl+C does (each test
+// file's driver then kills its browser and exits); what is left after a few
+// seconds is killed.
+for (const signal of ['SIGINT', 'SIGTERM', 'SIGHUP']) {
+  process.on(signal, () => {
+    stopGroup('SIGINT');
+    setTimeout(() => {
+      stopGroup('SIGKILL');
+      process.exit(128 + os.constants.signals[signal]);
+    }, 5000).unref();
+    run.once('exit', () => process.exit(128 + os.constants.signals[signal]));
+  });
+}
+process.on('exit', () => {
+  if (running) stopGroup('SIGKILL');
+  if (made) rmSync(made, { recursive: true, force: true });
+});
+run.on('exit', (status, signal) => {
+  running = false;
+  // A test file's process left behind (a browser it did not close) goes too.
+  stopGroup('SIGKILL');
+  console.log(`screenshots: ${screenshotFolder()}`);
+  process.exit(status ?? (signal ? 128 + os.constants.signals[signal] : 1));
+});
