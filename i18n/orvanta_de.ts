@@ -4,7 +4,7 @@
 <context>
     <name>AnimationExport</name>
     <message>
-        <location filename="../ui/inspector/AnimationExport.cpp" line="+19"/>
+        <location filename="../ui/inspector/AnimationExport.cpp" line="+20"/>
         <source>Export animation</source>
         <translation>Animation exportieren</translation>
     </message>
@@ -1029,7 +1029,7 @@ möglich</translation>
 <context>
     <name>InspectorForm</name>
     <message>
-        <location filename="../ui/inspector/InspectorForm.cpp" line="+40"/>
+        <location filename="../ui/inspector/InspectorForm.cpp" line="+39"/>
         <source>Search region</source>
         <translation>Suchbereich</translation>
     </message>
@@ -1059,7 +1059,7 @@ möglich</translation>
         <translation>%1, von %2 nach %3.</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/StepPanel.cpp" line="+112"/>
+        <location filename="../ui/inspector/StepPanel.cpp" line="+167"/>
         <source>This search took more than %L1 steps: too many to keep for stepping through. Its result and counts:</source>
         <translation>Diese Suche brauchte mehr als %L1 Schritte: zu viele, um sie zum schrittweisen Durchgehen aufzubewahren. Ihr Ergebnis und ihre Zahlen:</translation>
     </message>
@@ -1083,7 +1083,7 @@ Größter Rand: %L3</translation>
         <translation>Dies ist eine Suche in einem früheren Labyrinth: Das Labyrinth hat sich seitdem geändert.</translation>
     </message>
     <message>
-        <location line="+322"/>
+        <location line="+321"/>
         <source>Save the inspector&apos;s picture</source>
         <translation>Bild des Inspektors speichern</translation>
     </message>
@@ -1114,6 +1114,14 @@ Größter Rand: %L3</translation>
         <location filename="../ui/mainwindow/MapEditing.cpp" line="+19"/>
         <source>Arrow keys choose a cell; Space or Enter acts on it</source>
         <translation>Pfeiltasten wählen ein Feld; Leertaste oder Eingabetaste wirkt wie ein Klick darauf</translation>
+    </message>
+</context>
+<context>
+    <name>OpenLesson</name>
+    <message>
+        <location filename="../ui/mainwindow/OpenLesson.cpp" line="+8"/>
+        <source>Lesson files (*.orvanta)</source>
+        <translation>Lektionsdateien (*.orvanta)</translation>
     </message>
 </context>
 <context>
@@ -1185,7 +1193,7 @@ Größter Rand: %L3</translation>
         <translation>&amp;Leere Felder zum Durchnummerieren und ein Kasten für das, was als Nächstes kommt</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/PrintHandoutDialog.cpp" line="+78"/>
+        <location filename="../ui/inspector/PrintHandoutDialog.cpp" line="+97"/>
         <source>&amp;Key steps: the start, ten steps spread over the search, each new round or meeting, the end</source>
         <translation>&amp;Wichtige Schritte: der Start, zehn über die Suche verteilte Schritte, jede neue Runde oder jedes Treffen, das Ende</translation>
     </message>
@@ -1215,7 +1223,7 @@ Größter Rand: %L3</translation>
         <translation>&amp;Drucken…</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+72"/>
         <source>The maze&apos;s cells are too small on this paper to write in.</source>
         <translation>Die Felder des Labyrinths sind auf diesem Papier zu klein, um hineinzuschreiben.</translation>
     </message>
@@ -2142,7 +2150,7 @@ Größter Rand: %L3</translation>
         <translation>oben</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/StepPanel.cpp" line="-91"/>
+        <location filename="../ui/inspector/StepPanel.cpp" line="-145"/>
         <location filename="../ui/inspector/StepWords.cpp" line="+1"/>
         <source>right</source>
         <translation>rechts</translation>
@@ -2856,7 +2864,7 @@ Blickrichtung: %1</translation>
         <translation>von der Zielseite genommen</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/ReplayLegend.cpp" line="+76"/>
+        <location filename="../ui/inspector/ReplayLegend.cpp" line="+80"/>
         <location filename="../ui/inspector/SearchTexts.cpp" line="-85"/>
         <location line="+23"/>
         <location line="+19"/>
@@ -2912,15 +2920,17 @@ Blickrichtung: %1</translation>
         <translation>Zahlen: g+h über f</translation>
     </message>
     <message>
+        <location filename="../ui/inspector/ReplayLegend.cpp" line="-159"/>
         <source>numbers: left out, as the cells are too small on paper to read them</source>
         <translation>Zahlen: weggelassen, da die Felder auf Papier zu klein sind, um sie zu lesen</translation>
     </message>
     <message>
+        <location line="+167"/>
         <source>numbers: f = g+h (g and h are left out on paper, where they would be too small to read)</source>
         <translation>Zahlen: f = g+h (g und h fehlen auf Papier, wo sie zu klein zum Lesen wären)</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location filename="../ui/inspector/SearchTexts.cpp" line="+21"/>
         <source>numbers: distance to the destination</source>
         <translation>Zahlen: Abstand zum Ziel</translation>
     </message>
@@ -2951,7 +2961,7 @@ Blickrichtung: %1</translation>
         <translation>endgültiger Weg</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/ReplayLegend.cpp" line="+87"/>
+        <location filename="../ui/inspector/ReplayLegend.cpp" line="+105"/>
         <source>Cells expanded: each counts at the step that works on it, none at the first step</source>
         <translation>Untersuchte Felder: jedes zählt in dem Schritt, der es bearbeitet, keines im ersten Schritt</translation>
     </message>
@@ -3080,12 +3090,12 @@ Stattdessen als Lektionsdatei speichern?</translation>
     <name>TPagrindineForm</name>
     <message>
         <location filename="../resources/TPagrindineForm.ui" line="+14"/>
-        <location line="+128"/>
+        <location line="+134"/>
         <source>Orvanta </source>
         <translation>Orvanta </translation>
     </message>
     <message>
-        <location line="-116"/>
+        <location line="-122"/>
         <source>Maze</source>
         <translation>Labyrinth</translation>
     </message>
@@ -3095,7 +3105,7 @@ Stattdessen als Lektionsdatei speichern?</translation>
         <translation>Datei</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
@@ -3136,6 +3146,11 @@ Stattdessen als Lektionsdatei speichern?</translation>
     </message>
     <message>
         <location line="+5"/>
+        <source>Open lesson…</source>
+        <translation>Lektion öffnen…</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Save lesson…</source>
         <translation>Lektion speichern…</translation>
     </message>
@@ -3146,7 +3161,7 @@ Stattdessen als Lektionsdatei speichern?</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../ui/mainwindow/TPagrindineForm.cpp" line="+265"/>
+        <location filename="../ui/mainwindow/TPagrindineForm.cpp" line="+269"/>
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
@@ -3207,22 +3222,17 @@ Stattdessen als Lektionsdatei speichern?</translation>
         <translation>Wettrennen der Suchen…</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/TPagrindineForm.cpp" line="-198"/>
+        <location filename="../ui/mainwindow/TPagrindineForm.cpp" line="-201"/>
         <source>PNG images (*.png)</source>
         <translation>PNG-Bilder (*.png)</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+61"/>
         <source>Maze TXT Files (*.txt);;Maze TXT Files (*.txt)</source>
         <translation>Labyrinth-TXT-Dateien (*.txt);;Labyrinth-TXT-Dateien (*.txt)</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Lesson files (*.orvanta)</source>
-        <translation>Lektionsdateien (*.orvanta)</translation>
-    </message>
-    <message>
-        <location line="+128"/>
+        <location line="+129"/>
         <source>Cannot write the picture to %1</source>
         <translation>Das Bild kann nicht unter %1 gespeichert werden</translation>
     </message>
@@ -3333,7 +3343,7 @@ Stattdessen als Lektionsdatei speichern?</translation>
         <translation>Diese Ansicht gehört nicht zu dieser Kopie der Seite.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>A maze has 1 to %1 columns and 1 to %1 rows.</source>
         <translation>Ein Labyrinth hat 1 bis %1 Spalten und 1 bis %1 Zeilen.</translation>
     </message>
@@ -3451,6 +3461,7 @@ Stattdessen als Lektionsdatei speichern?</translation>
         <translation>Noch keine Suche. Wähle den Modus Labyrinth und klicke auf ein Startfeld und ein Zielfeld; die Suche erscheint dann hier Schritt für Schritt.</translation>
     </message>
     <message>
+        <location line="-26"/>
         <source>No search yet: choose the Maze mode and click a start cell and a destination cell, then compare.</source>
         <translation>Noch keine Suche: Wähle den Modus Labyrinth, klicke auf ein Startfeld und ein Zielfeld und vergleiche dann.</translation>
     </message>

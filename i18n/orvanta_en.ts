@@ -15,7 +15,7 @@
 <context>
     <name>PrintHandoutDialog</name>
     <message numerus="yes">
-        <location filename="../ui/inspector/PrintHandoutDialog.cpp" line="+189"/>
+        <location filename="../ui/inspector/PrintHandoutDialog.cpp" line="+209"/>
         <source>%n step(s)</source>
         <translation>
             <numerusform>%n step</numerusform>
@@ -104,7 +104,7 @@
 <context>
     <name>ReplayDescription</name>
     <message numerus="yes">
-        <location filename="../ui/inspector/StepPanel.cpp" line="+39"/>
+        <location filename="../ui/inspector/StepPanel.cpp" line="+40"/>
         <location filename="../ui/inspector/StepWords.cpp" line="+28"/>
         <source>%Ln step(s)</source>
         <translation>

@@ -4,7 +4,7 @@
 <context>
     <name>AnimationExport</name>
     <message>
-        <location filename="../ui/inspector/AnimationExport.cpp" line="+19"/>
+        <location filename="../ui/inspector/AnimationExport.cpp" line="+20"/>
         <source>Export animation</source>
         <translation>Exportar animación</translation>
     </message>
@@ -1029,7 +1029,7 @@ posible</translation>
 <context>
     <name>InspectorForm</name>
     <message>
-        <location filename="../ui/inspector/InspectorForm.cpp" line="+40"/>
+        <location filename="../ui/inspector/InspectorForm.cpp" line="+39"/>
         <source>Search region</source>
         <translation>Zona de búsqueda</translation>
     </message>
@@ -1059,7 +1059,7 @@ posible</translation>
         <translation>%1, de %2 a %3.</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/StepPanel.cpp" line="+112"/>
+        <location filename="../ui/inspector/StepPanel.cpp" line="+167"/>
         <source>This search took more than %L1 steps: too many to keep for stepping through. Its result and counts:</source>
         <translation>Esta búsqueda dio más de %L1 pasos: demasiados para guardarlos y recorrerlos paso a paso. Su resultado y sus cuentas:</translation>
     </message>
@@ -1083,7 +1083,7 @@ Frontera máxima: %L3</translation>
         <translation>Esta es una búsqueda en un laberinto anterior: el laberinto ha cambiado desde entonces.</translation>
     </message>
     <message>
-        <location line="+322"/>
+        <location line="+321"/>
         <source>Save the inspector&apos;s picture</source>
         <translation>Guardar la imagen del inspector</translation>
     </message>
@@ -1114,6 +1114,14 @@ Frontera máxima: %L3</translation>
         <location filename="../ui/mainwindow/MapEditing.cpp" line="+19"/>
         <source>Arrow keys choose a cell; Space or Enter acts on it</source>
         <translation>Las flechas eligen una casilla; Espacio o Intro actúa sobre ella</translation>
+    </message>
+</context>
+<context>
+    <name>OpenLesson</name>
+    <message>
+        <location filename="../ui/mainwindow/OpenLesson.cpp" line="+8"/>
+        <source>Lesson files (*.orvanta)</source>
+        <translation>Archivos de lección (*.orvanta)</translation>
     </message>
 </context>
 <context>
@@ -1185,7 +1193,7 @@ Frontera máxima: %L3</translation>
         <translation>Casillas en &amp;blanco para que el alumno las numere, y un recuadro para lo que viene después</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/PrintHandoutDialog.cpp" line="+78"/>
+        <location filename="../ui/inspector/PrintHandoutDialog.cpp" line="+97"/>
         <source>&amp;Key steps: the start, ten steps spread over the search, each new round or meeting, the end</source>
         <translation>&amp;Pasos clave: el inicio, diez pasos repartidos por la búsqueda, cada ronda nueva o encuentro, el final</translation>
     </message>
@@ -1215,7 +1223,7 @@ Frontera máxima: %L3</translation>
         <translation>&amp;Imprimir…</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+72"/>
         <source>The maze&apos;s cells are too small on this paper to write in.</source>
         <translation>Las casillas del laberinto son demasiado pequeñas en este papel para escribir en ellas.</translation>
     </message>
@@ -2142,7 +2150,7 @@ Frontera máxima: %L3</translation>
         <translation>arriba</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/StepPanel.cpp" line="-91"/>
+        <location filename="../ui/inspector/StepPanel.cpp" line="-145"/>
         <location filename="../ui/inspector/StepWords.cpp" line="+1"/>
         <source>right</source>
         <translation>derecha</translation>
@@ -2856,7 +2864,7 @@ Mirando hacia: %1</translation>
         <translation>tomadas por el lado del destino</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/ReplayLegend.cpp" line="+76"/>
+        <location filename="../ui/inspector/ReplayLegend.cpp" line="+80"/>
         <location filename="../ui/inspector/SearchTexts.cpp" line="-85"/>
         <location line="+23"/>
         <location line="+19"/>
@@ -2912,15 +2920,17 @@ Mirando hacia: %1</translation>
         <translation>números: g+h sobre f</translation>
     </message>
     <message>
+        <location filename="../ui/inspector/ReplayLegend.cpp" line="-159"/>
         <source>numbers: left out, as the cells are too small on paper to read them</source>
         <translation>números: omitidos, pues las celdas son demasiado pequeñas en papel para leerlos</translation>
     </message>
     <message>
+        <location line="+167"/>
         <source>numbers: f = g+h (g and h are left out on paper, where they would be too small to read)</source>
         <translation>números: f = g+h (g y h se omiten en papel, donde serían demasiado pequeños para leerse)</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location filename="../ui/inspector/SearchTexts.cpp" line="+21"/>
         <source>numbers: distance to the destination</source>
         <translation>números: distancia al destino</translation>
     </message>
@@ -2951,7 +2961,7 @@ Mirando hacia: %1</translation>
         <translation>camino final</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/ReplayLegend.cpp" line="+87"/>
+        <location filename="../ui/inspector/ReplayLegend.cpp" line="+105"/>
         <source>Cells expanded: each counts at the step that works on it, none at the first step</source>
         <translation>Casillas expandidas: cada una cuenta en el paso que la trata, ninguna en el primer paso</translation>
     </message>
@@ -3080,12 +3090,12 @@ Save it as a lesson file instead?</source>
     <name>TPagrindineForm</name>
     <message>
         <location filename="../resources/TPagrindineForm.ui" line="+14"/>
-        <location line="+128"/>
+        <location line="+134"/>
         <source>Orvanta </source>
         <translation>Orvanta </translation>
     </message>
     <message>
-        <location line="-116"/>
+        <location line="-122"/>
         <source>Maze</source>
         <translation>Laberinto</translation>
     </message>
@@ -3095,7 +3105,7 @@ Save it as a lesson file instead?</source>
         <translation>Archivo</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Edit</source>
         <translation>Edición</translation>
     </message>
@@ -3136,6 +3146,11 @@ Save it as a lesson file instead?</source>
     </message>
     <message>
         <location line="+5"/>
+        <source>Open lesson…</source>
+        <translation>Abrir lección…</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Save lesson…</source>
         <translation>Guardar lección…</translation>
     </message>
@@ -3146,7 +3161,7 @@ Save it as a lesson file instead?</source>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../ui/mainwindow/TPagrindineForm.cpp" line="+265"/>
+        <location filename="../ui/mainwindow/TPagrindineForm.cpp" line="+269"/>
         <source>Undo</source>
         <translation>Deshacer</translation>
     </message>
@@ -3207,22 +3222,17 @@ Save it as a lesson file instead?</source>
         <translation>Carrera de búsquedas…</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/TPagrindineForm.cpp" line="-198"/>
+        <location filename="../ui/mainwindow/TPagrindineForm.cpp" line="-201"/>
         <source>PNG images (*.png)</source>
         <translation>Imágenes PNG (*.png)</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+61"/>
         <source>Maze TXT Files (*.txt);;Maze TXT Files (*.txt)</source>
         <translation>Archivos TXT de laberinto (*.txt);;Archivos TXT de laberinto (*.txt)</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Lesson files (*.orvanta)</source>
-        <translation>Archivos de lección (*.orvanta)</translation>
-    </message>
-    <message>
-        <location line="+128"/>
+        <location line="+129"/>
         <source>Cannot write the picture to %1</source>
         <translation>No se puede escribir la imagen en %1</translation>
     </message>
@@ -3333,7 +3343,7 @@ Save it as a lesson file instead?</source>
         <translation>Esta vista no forma parte de esta copia de la página.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>A maze has 1 to %1 columns and 1 to %1 rows.</source>
         <translation>Un laberinto tiene de 1 a %1 columnas y de 1 a %1 filas.</translation>
     </message>
@@ -3451,6 +3461,7 @@ Save it as a lesson file instead?</source>
         <translation>Aún no hay ninguna búsqueda. Elige el modo Laberinto y haz clic en una casilla de inicio y en una de destino; después la búsqueda se verá aquí paso a paso.</translation>
     </message>
     <message>
+        <location line="-26"/>
         <source>No search yet: choose the Maze mode and click a start cell and a destination cell, then compare.</source>
         <translation>Aún no hay ninguna búsqueda: elige el modo Laberinto, haz clic en una casilla de inicio y en una de destino y luego compara.</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>AnimationExport</name>
     <message>
-        <location filename="../ui/inspector/AnimationExport.cpp" line="+19"/>
+        <location filename="../ui/inspector/AnimationExport.cpp" line="+20"/>
         <source>Export animation</source>
         <translation>Eksportuoti animaciją</translation>
     </message>
@@ -1029,7 +1029,7 @@ galimas</translation>
 <context>
     <name>InspectorForm</name>
     <message>
-        <location filename="../ui/inspector/InspectorForm.cpp" line="+40"/>
+        <location filename="../ui/inspector/InspectorForm.cpp" line="+39"/>
         <source>Search region</source>
         <translation>Paieškos sritis</translation>
     </message>
@@ -1059,7 +1059,7 @@ galimas</translation>
         <translation>%1, nuo %2 iki %3.</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/StepPanel.cpp" line="+112"/>
+        <location filename="../ui/inspector/StepPanel.cpp" line="+167"/>
         <source>This search took more than %L1 steps: too many to keep for stepping through. Its result and counts:</source>
         <translation>Ši paieška truko daugiau nei %L1 žingsnių: per daug, kad juos būtų galima peržiūrėti po vieną. Jos rezultatas ir skaičiai:</translation>
     </message>
@@ -1083,7 +1083,7 @@ Didžiausias frontas: %L3</translation>
         <translation>Tai paieška ankstesniame labirinte: labirintas nuo tada pasikeitė.</translation>
     </message>
     <message>
-        <location line="+322"/>
+        <location line="+321"/>
         <source>Save the inspector&apos;s picture</source>
         <translation>Įrašyti inspektoriaus paveikslą</translation>
     </message>
@@ -1114,6 +1114,14 @@ Didžiausias frontas: %L3</translation>
         <location filename="../ui/mainwindow/MapEditing.cpp" line="+19"/>
         <source>Arrow keys choose a cell; Space or Enter acts on it</source>
         <translation>Rodyklių klavišais pasirinkite langelį; tarpas arba Enter atlieka su juo veiksmą</translation>
+    </message>
+</context>
+<context>
+    <name>OpenLesson</name>
+    <message>
+        <location filename="../ui/mainwindow/OpenLesson.cpp" line="+8"/>
+        <source>Lesson files (*.orvanta)</source>
+        <translation>Pamokų failai (*.orvanta)</translation>
     </message>
 </context>
 <context>
@@ -1186,7 +1194,7 @@ Didžiausias frontas: %L3</translation>
         <translation>&amp;Tušti langeliai mokiniui sunumeruoti ir laukelis tam, kas bus toliau</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/PrintHandoutDialog.cpp" line="+78"/>
+        <location filename="../ui/inspector/PrintHandoutDialog.cpp" line="+97"/>
         <source>&amp;Key steps: the start, ten steps spread over the search, each new round or meeting, the end</source>
         <translation>&amp;Svarbiausi žingsniai: pradžia, dešimt žingsnių per visą paiešką, kiekvienas naujas ratas ar susitikimas, pabaiga</translation>
     </message>
@@ -1216,7 +1224,7 @@ Didžiausias frontas: %L3</translation>
         <translation>Spa&amp;usdinti…</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+72"/>
         <source>The maze&apos;s cells are too small on this paper to write in.</source>
         <translation>Labirinto langeliai šiame popieriuje per maži, kad juose būtų galima rašyti.</translation>
     </message>
@@ -2153,7 +2161,7 @@ Didžiausias frontas: %L3</translation>
         <translation>aukštyn</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/StepPanel.cpp" line="-91"/>
+        <location filename="../ui/inspector/StepPanel.cpp" line="-145"/>
         <location filename="../ui/inspector/StepWords.cpp" line="+1"/>
         <source>right</source>
         <translation>dešinėn</translation>
@@ -2871,7 +2879,7 @@ Facing: %1</source>
         <translation>paimti tikslo pusės</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/ReplayLegend.cpp" line="+76"/>
+        <location filename="../ui/inspector/ReplayLegend.cpp" line="+80"/>
         <location filename="../ui/inspector/SearchTexts.cpp" line="-85"/>
         <location line="+23"/>
         <location line="+19"/>
@@ -2927,15 +2935,17 @@ Facing: %1</source>
         <translation>skaičiai: g+h virš f</translation>
     </message>
     <message>
+        <location filename="../ui/inspector/ReplayLegend.cpp" line="-159"/>
         <source>numbers: left out, as the cells are too small on paper to read them</source>
         <translation>skaičiai: praleisti, nes popieriuje langeliai per maži jiems perskaityti</translation>
     </message>
     <message>
+        <location line="+167"/>
         <source>numbers: f = g+h (g and h are left out on paper, where they would be too small to read)</source>
         <translation>skaičiai: f = g+h (g ir h popieriuje praleisti, nes būtų per smulkūs perskaityti)</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location filename="../ui/inspector/SearchTexts.cpp" line="+21"/>
         <source>numbers: distance to the destination</source>
         <translation>skaičiai: atstumas iki tikslo</translation>
     </message>
@@ -2966,7 +2976,7 @@ Facing: %1</source>
         <translation>galutinis kelias</translation>
     </message>
     <message>
-        <location filename="../ui/inspector/ReplayLegend.cpp" line="+87"/>
+        <location filename="../ui/inspector/ReplayLegend.cpp" line="+105"/>
         <source>Cells expanded: each counts at the step that works on it, none at the first step</source>
         <translation>Išplėsti langeliai: kiekvienas skaičiuojamas tame žingsnyje, kuris jį apdoroja, pirmame žingsnyje – nė vieno</translation>
     </message>
@@ -3095,12 +3105,12 @@ Ar įrašyti jį kaip pamokos failą?</translation>
     <name>TPagrindineForm</name>
     <message>
         <location filename="../resources/TPagrindineForm.ui" line="+14"/>
-        <location line="+128"/>
+        <location line="+134"/>
         <source>Orvanta </source>
         <translation>Orvanta </translation>
     </message>
     <message>
-        <location line="-116"/>
+        <location line="-122"/>
         <source>Maze</source>
         <translation>Labirintas</translation>
     </message>
@@ -3110,7 +3120,7 @@ Ar įrašyti jį kaip pamokos failą?</translation>
         <translation>Failas</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Edit</source>
         <translation>Taisa</translation>
     </message>
@@ -3151,6 +3161,11 @@ Ar įrašyti jį kaip pamokos failą?</translation>
     </message>
     <message>
         <location line="+5"/>
+        <source>Open lesson…</source>
+        <translation>Atverti pamoką…</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Save lesson…</source>
         <translation>Įrašyti pamoką…</translation>
     </message>
@@ -3161,7 +3176,7 @@ Ar įrašyti jį kaip pamokos failą?</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../ui/mainwindow/TPagrindineForm.cpp" line="+265"/>
+        <location filename="../ui/mainwindow/TPagrindineForm.cpp" line="+269"/>
         <source>Undo</source>
         <translation>Atšaukti</translation>
     </message>
@@ -3222,22 +3237,17 @@ Ar įrašyti jį kaip pamokos failą?</translation>
         <translation>Paieškų lenktynės…</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/TPagrindineForm.cpp" line="-198"/>
+        <location filename="../ui/mainwindow/TPagrindineForm.cpp" line="-201"/>
         <source>PNG images (*.png)</source>
         <translation>PNG paveikslai (*.png)</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+61"/>
         <source>Maze TXT Files (*.txt);;Maze TXT Files (*.txt)</source>
         <translation>Labirinto TXT failai (*.txt);;Labirinto TXT failai (*.txt)</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Lesson files (*.orvanta)</source>
-        <translation>Pamokų failai (*.orvanta)</translation>
-    </message>
-    <message>
-        <location line="+128"/>
+        <location line="+129"/>
         <source>Cannot write the picture to %1</source>
         <translation>Nepavyko įrašyti paveikslo į %1</translation>
     </message>
@@ -3348,7 +3358,7 @@ Ar įrašyti jį kaip pamokos failą?</translation>
         <translation>Šio vaizdo šioje puslapio kopijoje nėra.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>A maze has 1 to %1 columns and 1 to %1 rows.</source>
         <translation>Labirinte gali būti nuo 1 iki %1 stulpelių ir nuo 1 iki %1 eilučių.</translation>
     </message>
@@ -3466,6 +3476,7 @@ Ar įrašyti jį kaip pamokos failą?</translation>
         <translation>Paieškos dar nebuvo. Pasirinkite režimą „Labirintas“ ir spustelėkite pradžios ir tikslo langelius; tada paieška čia bus rodoma žingsnis po žingsnio.</translation>
     </message>
     <message>
+        <location line="-26"/>
         <source>No search yet: choose the Maze mode and click a start cell and a destination cell, then compare.</source>
         <translation>Paieškos dar nebuvo: pasirinkite režimą „Labirintas“, spustelėkite pradžios ir tikslo langelius, tada palyginkite.</translation>
     </message>

@@ -18,7 +18,9 @@ class FileAction : public QAction {
     FileAction(QFileDialog::AcceptMode mode, QObject* parent);
 
     void setFilter(const QString& filter) { filter_ = filter; }
+    const QString& filter() const { return filter_; }
     void setDefaultSuffix(const QString& suffix) { defaultSuffix_ = suffix; }
+    const QString& defaultSuffix() const { return defaultSuffix_; }
     // A save dialog that asks before replacing a file, as AskSaveFileName
     // does; by default it does not ask.
     void setAskBeforeReplacing(bool ask) { askBeforeReplacing_ = ask; }

@@ -226,7 +226,7 @@ def main(program):
             if saved.read() != expected:
                 fail("the saved file does not hold the maze")
 
-        session.menu(20, 6)  # File > Exit, after Save lesson and Save picture
+        session.menu(20, 7)  # File > Exit, after Open lesson, Save lesson and Save picture
         if session.program.wait(timeout=10) != 0:
             fail("the program did not end with 0")
     finally:

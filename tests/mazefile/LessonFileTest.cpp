@@ -15,12 +15,7 @@ namespace {
 
 // The lesson's cells drawn as a lesson file draws them.
 std::vector<std::string> CellsOf(const Lesson& lesson) {
-    std::vector<std::string> rows = PictureOf(lesson.map);
-    for (std::int32_t y = 0; y < lesson.map.rows(); ++y)
-        for (std::int32_t x = 0; x < lesson.map.columns(); ++x)
-            if (lesson.costs.Cost(x, y) != 1)
-                rows[y][x] = static_cast<char>('0' + lesson.costs.Cost(x, y));
-    return rows;
+    return PictureOf(lesson.map, lesson.costs);
 }
 
 // The example from the lesson file's description, with every key.

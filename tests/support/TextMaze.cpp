@@ -37,6 +37,15 @@ std::vector<std::string> PictureOf(const Grid& grid) {
     return rows;
 }
 
+std::vector<std::string> PictureOf(const Grid& grid, const CostMap& costs) {
+    std::vector<std::string> rows = PictureOf(grid);
+    for (std::int32_t y = 0; y < grid.rows(); ++y)
+        for (std::int32_t x = 0; x < grid.columns(); ++x)
+            if (costs.Cost(x, y) != 1)
+                rows[y][x] = static_cast<char>('0' + costs.Cost(x, y));
+    return rows;
+}
+
 int Walls(const Grid& grid) {
     int walls = 0;
     for (int x = 0; x < grid.columns(); ++x)

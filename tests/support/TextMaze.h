@@ -22,6 +22,9 @@ CostedMaze CostedFromPicture(const std::vector<std::string>& rows);
 
 // The grid drawn back as a picture, '#' for 1, '.' for 0, '?' for others.
 std::vector<std::string> PictureOf(const Grid& grid);
+// The maze drawn back as CostedFromPicture reads it: a pathway costing more
+// than 1 as its digit.
+std::vector<std::string> PictureOf(const Grid& grid, const CostMap& costs);
 
 // The walls (cells of 1) of the grid.
 int Walls(const Grid& grid);

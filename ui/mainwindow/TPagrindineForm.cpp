@@ -11,6 +11,7 @@
 #include "platform/WindowPlacement.h"
 #include "ui/mainwindow/GenerateMazeDialog.h"
 #include "ui/mainwindow/MapEditing.h"
+#include "ui/mainwindow/OpenLesson.h"
 #include "ui/mainwindow/SaveLesson.h"
 
 #include <QActionGroup>
@@ -86,6 +87,9 @@ TPagrindineForm::TPagrindineForm(Notifier& notifier, QWidget* parent)
     connect(EkranasImage, &ImageControl::mouseDown, this, &TPagrindineForm::EkranasImageMouseDown);
 
     editing_ = new MapEditing(maze_, picture_, *EkranasImage, this);
+    openLesson_ = new OpenLesson(this);
+    connect(MenuOpenLesson, &QAction::triggered, openLesson_, &OpenLesson::Execute);
+    connect(openLesson_, &OpenLesson::chosen, this, &TPagrindineForm::FileOpen1Accept);
     saveLesson_ = new SaveLesson(maze_, this);
     connect(MenuSaveLesson, &QAction::triggered, saveLesson_, &SaveLesson::Execute);
     connect(saveLesson_, &SaveLesson::saved, this,
@@ -123,7 +127,7 @@ void TPagrindineForm::FormCreate() {
     maze_.Rezimas = Mode::MapEditor;
     EkranasImage->setCursor(Qt::PointingHandCursor);
     const QString mazeFilter = tr("Maze TXT Files (*.txt);;Maze TXT Files (*.txt)");
-    FileOpen1->setFilter(mazeFilter + QStringLiteral(";;") + tr("Lesson files (*.orvanta)"));
+    FileOpen1->setFilter(mazeFilter);
     FileSaveAs1->setFilter(mazeFilter);
     FileSaveAs1->setDefaultSuffix(QStringLiteral("txt"));
     maze_.DydisX = 32;

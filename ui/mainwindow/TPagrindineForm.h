@@ -18,6 +18,7 @@ class Notifier;
 class QActionGroup;
 class QTimer;
 class MapEditing;
+class OpenLesson;
 class SaveLesson;
 class GenerateMazeDialog;
 
@@ -36,6 +37,7 @@ class TPagrindineForm : public QMainWindow, public Ui::TPagrindineForm {
     Walk& walk() { return walk_; }
     WalkAnimation& animation() { return animation_; }
     MapEditing& editing() { return *editing_; }
+    OpenLesson& openLesson() { return *openLesson_; }
     SaveLesson& saveLesson() { return *saveLesson_; }
 
     // The dialogs that the Options and Help menus open.
@@ -133,6 +135,7 @@ class TPagrindineForm : public QMainWindow, public Ui::TPagrindineForm {
     Recording recording_;
     QActionGroup* modeGroup_;
     MapEditing* editing_ = nullptr;
+    OpenLesson* openLesson_ = nullptr;
     SaveLesson* saveLesson_ = nullptr;
     QString mazeName_;
     QWidget* apieForma_ = nullptr;

@@ -9,6 +9,8 @@
 #include "ui/inspector/InspectorForm.h"
 #include "ui/inspector/InspectorTools.h"
 #include "ui/inspector/PrintHandoutDialog.h"
+#include "ui/mainwindow/OpenLesson.h"
+#include "ui/mainwindow/SaveLesson.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -65,8 +67,8 @@ TEST_F(MainWindowTest, StartsAsAnEmptyMapInTheEditor) {
 
 // The menus and items of the program keep their captions, their order and
 // their lack of shortcuts; the editing additions are a menu of their own and
-// one item before Exit, Save lesson follows Save, the examples a submenu
-// after Open, and Getting started follows About.
+// one item before Exit, Open lesson and Save lesson follow Save, the examples
+// a submenu after Open, and Getting started follows About.
 TEST_F(MainWindowTest, MenusHoldTheirItemsInOrderWithoutShortcuts) {
     const QStringList additions{"Save picture\u2026",
                                 "Edit:",
@@ -76,6 +78,7 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsInOrderWithoutShortcuts) {
                                 "Generate maze\u2026",
                                 "E&xamples",
                                 "Getting started",
+                                "Open lesson\u2026",
                                 "Save lesson\u2026"};
     QStringList tree;
     QStringList own;
@@ -96,14 +99,51 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsInOrderWithoutShortcuts) {
     EXPECT_EQ(
         own, QStringList({"File:", "New", "Open", "Save", "Exit", "Mode:", "Orvanta ", "Map editor",
                           "Options:", "Program settings", "Texture settings", "Help:", "About"}));
-    EXPECT_EQ(tree, QStringList({"File:", "New", "Open", "E&xamples", "Save", "Save lesson\u2026",
-                                 "Save picture\u2026", "Exit", "Edit:", "Mode:", "Orvanta ",
-                                 "Map editor", "Options:", "Program settings", "Texture settings",
-                                 "Tools:", "Help:", "About", "Getting started"}));
+    EXPECT_EQ(tree, QStringList({"File:",
+                                 "New",
+                                 "Open",
+                                 "E&xamples",
+                                 "Save",
+                                 "Open lesson\u2026",
+                                 "Save lesson\u2026",
+                                 "Save picture\u2026",
+                                 "Exit",
+                                 "Edit:",
+                                 "Mode:",
+                                 "Orvanta ",
+                                 "Map editor",
+                                 "Options:",
+                                 "Program settings",
+                                 "Texture settings",
+                                 "Tools:",
+                                 "Help:",
+                                 "About",
+                                 "Getting started"}));
     QStringList edit;
     for (QAction* item : w().MenuEdit->actions())
         edit << item->text();
     EXPECT_EQ(edit, additions.mid(2, 4));
+}
+
+// Open and Save list maze text files alike, Save adding ".txt" to a name
+// without it; lesson files have dialogs of their own.
+TEST_F(MainWindowTest, TheFileDialogsListTheirKindOfFile) {
+    const QString mazeFilter = QStringLiteral("Maze TXT Files (*.txt);;Maze TXT Files (*.txt)");
+    const QString lessonFilter = QStringLiteral("Lesson files (*.orvanta)");
+    const struct {
+        const char* dialog;
+        FileAction* action;
+        QString filter, suffix;
+    } cases[] = {
+        {"Open", w().FileOpen1, mazeFilter, {}},
+        {"Save", w().FileSaveAs1, mazeFilter, "txt"},
+        {"Open lesson", &w().openLesson().action(), lessonFilter, {}},
+        {"Save lesson", &w().saveLesson().action(), lessonFilter, "orvanta"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.action->filter(), c.filter) << c.dialog;
+        EXPECT_EQ(c.action->defaultSuffix(), c.suffix) << c.dialog;
+    }
 }
 
 TEST_F(MainWindowTest, ControlOOpensTheOpenDialog) {

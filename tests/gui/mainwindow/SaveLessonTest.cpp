@@ -20,14 +20,7 @@ class SaveLessonTest : public MainWindowFixture {
         w().MenuAtidaryti->trigger();
     }
     // The costs drawn as digits over the walls and pathways.
-    Picture Cells() {
-        Picture rows = PictureOf(w().maze().Zemelapis);
-        for (int y = 0; y < w().maze().DydisY; ++y)
-            for (int x = 0; x < w().maze().DydisX; ++x)
-                if (w().maze().costs().Cost(x, y) != 1)
-                    rows[y][x] = static_cast<char>('0' + w().maze().costs().Cost(x, y));
-        return rows;
-    }
+    Picture Cells() { return PictureOf(w().maze().Zemelapis, w().maze().costs()); }
     // Answers the question before a text save with `answer`, counting it.
     void Answer(SaveLesson::Answer answer) {
         w().saveLesson().setAsker([this, answer](QWidget*) {
