@@ -3,7 +3,8 @@
 // language, the status line after a new maze, the depth-first boxes of other
 // searches, the keyboard's focus on Open, the tool panels brought into view
 // and the focus given back when they close, and the creature and the marker
-// on a maze far larger than the screen.
+// on a maze far larger than the screen and after a search that finds no
+// path, and the picture's text alternative.
 
 import assert from 'node:assert/strict';
 import { mkdtempSync, writeFileSync } from 'node:fs';
@@ -202,4 +203,61 @@ pageTest('the creature and the marker show on a maze far larger than the screen'
   for (const [which, box] of Object.entries(boxes))
     assert.ok(box.width >= 10 && box.height >= 10,
               `the ${which}'s sprite is at least 10 CSS pixels: ${JSON.stringify(box)}`);
+});
+
+// For each cell [x, y]: how many pixels of the shown canvas differ from the
+// composed maze within it and its neighbours (what stands on that cell).
+async function standingOn(page, ...cells) {
+  return page.evaluate(async (cells) => {
+    const { parts } = await import('/js/maze-state.js');
+    const view = parts.view;
+    // Copies read once each, so the page's own canvases are not read back.
+    const copy = (canvas) => {
+      const into = document.createElement('canvas');
+      [into.width, into.height] = [canvas.width, canvas.height];
+      const context = into.getContext('2d', { willReadFrequently: true });
+      context.drawImage(canvas, 0, 0);
+      return context.getImageData(0, 0, canvas.width, canvas.height).data;
+    };
+    const [shown, plain] = [copy(view.canvas), copy(view.picture.canvas)];
+    const s = view.side;
+    return cells.map(([x, y]) => {
+      let differ = 0;
+      for (let py = Math.max(0, (y - 1) * s); py < Math.min(view.canvas.height, (y + 2) * s); ++py)
+        for (let px = Math.max(0, (x - 1) * s); px < Math.min(view.canvas.width, (x + 2) * s); ++px) {
+          const i = (py * view.canvas.width + px) * 4;
+          differ += shown[i] !== plain[i] || shown[i + 1] !== plain[i + 1] ||
+                    shown[i + 2] !== plain[i + 2] ? 1 : 0;
+        }
+      return differ;
+    });
+  }, cells);
+}
+
+// A wall across the maze: no way from the left to the right.
+pageTest('after a search that finds no path the creature spins on the start',
+         async ({ page, open, shot }) => {
+  await open();
+  await page.$eval('#animation-speed', (e) => {
+    e.value = '99';
+    e.dispatchEvent(new Event('input'));
+  });
+  await openFile(page, '5,3,\r\n0,0,0,1,0,\r\n0,0,0,1,0,\r\n0,0,0,1,0,\r\n');
+  const cell = async (x, y) => {
+    const box = await (await page.$('#maze')).boundingBox();
+    return [box.x + ((x + 0.5) * box.width) / 5, box.y + ((y + 0.5) * box.height) / 3];
+  };
+  await page.mouse.click(...await cell(0, 1));
+  await page.mouse.click(...await cell(4, 1));
+  await page.waitForFunction(() => document.querySelector('#maze').dataset.walk === 'arrived');
+  // A few ticks of the spin.
+  await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 300)));
+  await shot('no path');
+  assert.equal(await statusText(page), 'The path to the destination does not exist.');
+  const [creature, carrot] = await standingOn(page, [0, 1], [4, 1]);
+  assert.ok(creature > 100, `the creature stands on the start (${creature} pixels)`);
+  assert.ok(carrot > 100, `the carrot stands on the destination (${carrot} pixels)`);
+  assert.equal(await page.$eval('#maze-text', (e) => e.textContent),
+               'A maze of 5 columns and 3 rows with 3 walls. start at column 0, row 1; ' +
+               'destination at column 4, row 1. The path to the destination does not exist.');
 });

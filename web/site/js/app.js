@@ -17,7 +17,7 @@ import { copyLink, openAddress, updateAddress } from './maze-sharing.js';
 import { $, announce, cells, compose, describeMaze, emit, on, parts, pathwayTexture, render,
          rewordStatus, setMode, state, wallTexture } from './maze-state.js';
 import { MazeView } from './maze-view.js';
-import { promptForEnd, runSearch, stopWalk } from './maze-walking.js';
+import { drawWalkedLine, promptForEnd, runSearch, stopWalk } from './maze-walking.js';
 import { tr } from './maze-words.js';
 
 // What the other views read of the maze; see NOTES.md for the names.
@@ -225,7 +225,7 @@ function wire() {
     width = window.innerWidth;
     compose();
     if (state.path)
-      parts.view.picture.drawPathLine(state.path.path);
+      drawWalkedLine();
     render();
   });
 }

@@ -29,6 +29,8 @@ export const state = {
   // The last search's result: {found, path: [{x, y}, ...]}.
   path: null,
   walking: false,
+  // The walk has reached its end (the creature spins there).
+  arrived: false,
 };
 
 // Set once at the start: the engine (maze-engine.js), the art (maze-art.js)
@@ -127,13 +129,18 @@ export function describeMaze() {
     walls += value === 1 ? 1 : 0;
   const words = [arg(tr("WebPage", "A maze of %1 columns and %2 rows with %3 walls."),
                     maze.columns(), maze.rows(), walls)];
+  // The ends in one sentence, so that a screen reader pauses between them.
+  const ends = [];
   if (state.start)
-    words.push(arg(tr('FocusCell', 'start at column %1, row %2'), state.start.x,
-                   state.start.y));
+    ends.push(arg(tr('FocusCell', 'start at column %1, row %2'), state.start.x,
+                  state.start.y));
   if (state.destination)
-    words.push(arg(tr('FocusCell', 'destination at column %1, row %2'), state.destination.x,
+    ends.push(arg(tr('FocusCell', 'destination at column %1, row %2'), state.destination.x,
                   state.destination.y));
-  if (state.path && !state.walking)
+  if (ends.length > 0)
+    words.push(`${ends.join('; ')}.`);
+  // The result once the creature has got where it goes.
+  if (state.path && (!state.walking || state.arrived))
     words.push(resultText(state.path));
   $('maze-text').textContent = words.join(' ');
   $('maze').setAttribute('aria-label', tr('TPagrindineForm', 'Maze'));

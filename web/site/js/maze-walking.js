@@ -15,6 +15,9 @@ const kSlowestInterval = 100;
 const kMostTicksAFrame = 1000;
 
 const walk = new Walk();
+// The cells the creature walks: the path found, or the start alone when
+// there is none, where it spins as the desktop's does.
+let walked = [];
 let animationFrame = 0;
 let lastTime = 0;
 let owedTime = 0;
@@ -35,7 +38,8 @@ function tick() {
   const frames = walk.frames(parts.art);
   const arrived = walk.tick(state.movementSpeed);
   if (arrived && !parts.view.picture.lineDrawn) {
-    parts.view.picture.drawPathLine(state.path.path);
+    parts.view.picture.drawPathLine(walked);
+    state.arrived = true;
     $('maze').dataset.walk = 'arrived';
     describeMaze();
     // The desktop shows the maze with its new line and nothing on it until
@@ -61,9 +65,17 @@ function loop(now) {
   animationFrame = requestAnimationFrame(loop);
 }
 
+// Draws the walked path's red line (a dot on the start when no path was
+// found) on the composed picture, as the walk's end does.
+export function drawWalkedLine() {
+  parts.view.picture.drawPathLine(walked);
+}
+
 function startWalk(result) {
   stopWalk();
-  walk.prepare(result.path, state.destination, state.movementSpeed);
+  walked = result.found ? result.path : [state.start];
+  state.arrived = false;
+  walk.prepare(walked, state.destination, state.movementSpeed);
   state.walking = true;
   $('maze').dataset.walk = 'walking';
   // Until the first tick, one interval on, the picture shows the ends' first
