@@ -218,3 +218,39 @@ if (siteHas('js/inspector-view.js') && siteHas('orvanta-engine.wasm')) {
     await shot('german');
   }, { viewports: [phone, desktop] });
 }
+
+// Where showing a step takes longer than a tick (a very large maze), the
+// player goes by its clock: steps are skipped rather than the playback
+// falling behind its speed.
+pageTest('playing keeps its speed when each step is slow to show', async ({ page, open }) => {
+  await open();
+  await page.click('#examples-panel summary');
+  await page.select('#example', '1');
+  await page.click('#open-example');
+  await page.click('#open-inspector');
+  await page.waitForFunction(() => /^Step 1 of 69/.test(document.querySelector('#inspector-panel .orv-step')
+    ?.textContent ?? ''), { timeout: 30000 });
+  await page.select('#inspector-panel .orv-timeline select', '50');
+  // The page's main thread busy three quarters of the time.
+  await page.evaluate(() => {
+    window.busy = setInterval(() => {
+      const from = performance.now();
+      while (performance.now() - from < 30);
+    }, 10);
+  });
+  await page.focus('#inspector-heading');
+  const started = await page.evaluate(() => performance.now());
+  await page.keyboard.press(' ');
+  const [step, elapsed] = await page.evaluate((from) => new Promise((resolve) => {
+    const look = () => (performance.now() - from >= 1000
+      ? resolve([Number(document.querySelector('#inspector-panel input[type=range]').value),
+        performance.now() - from])
+      : setTimeout(look, 5));
+    look();
+  }), started);
+  await page.evaluate(() => clearInterval(window.busy));
+  await page.keyboard.press(' ');
+  const due = (elapsed * 50) / 1000;
+  assert.ok(step >= 0.7 * due && step <= due + 1,
+            `about ${Math.round(due)} steps in ${Math.round(elapsed)} ms at 50 a second: ${step}`);
+});

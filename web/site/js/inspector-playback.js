@@ -167,10 +167,26 @@ export class Playback {
         this.timer = null;
         if (on) {
             const speed = Math.max(1, Number(this.speedBox.value) || SEARCH_SPEED);
+            // The step is the one the clock says since Play: when showing a
+            // step takes longer than a tick (a very large maze), steps are
+            // skipped rather than the playback falling behind its speed.
+            // A step moved to by hand while playing is where the clock
+            // starts again.
+            const tick = 1000 / speed;
+            let from = this.step;
+            let started = performance.now();
+            let asked = this.step;
             this.timer = setInterval(() => {
-                this.wanted(this.step + 1);
+                if (this.step !== asked) {
+                    from = this.step;
+                    started = performance.now() - tick;
+                }
+                const due = from + Math.max(1, Math.floor((performance.now() - started) / tick));
+                asked = Math.min(due, this.last);
+                if (asked > this.step) this.wanted(asked);
+                asked = this.step;
                 if (this.step >= this.last) this.setPlaying(false);
-            }, Math.floor(1000 / speed));
+            }, Math.floor(tick));
         }
         // The button says what pressing it will do.
         this.play.textContent = on ? tr("Playback", "Pause") : tr("Playback", "Play");
