@@ -103,10 +103,7 @@ export class StepPanel {
             this.result.textContent = resultText(result, settings);
         } else {
             // The page's own words: it has the Maze mode where the desktop has a menu.
-            this.step.textContent = tr(
-                "WebPage",
-                "No search yet. Choose the Maze mode and click a start cell and a destination cell; the search then shows here step by step."
-            );
+            this.step.textContent = tr("WebPage", "No search yet. Choose the Maze mode and click a start cell and a destination cell; the search then shows here step by step.");
             this.counts.textContent = "";
             this.result.textContent = "";
         }

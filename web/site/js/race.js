@@ -183,10 +183,7 @@ export function openRace(host, page) {
         if (!ends) {
             endsLabel.textContent = "";
             for (const pane of panes) pane.clear("");
-            note.textContent = tr(
-                "WebPage",
-                "No start and destination yet. Choose the Maze mode and click a start cell and a destination cell, or open an example; the race then runs on them."
-            );
+            note.textContent = tr("WebPage", "No start and destination yet. Choose the Maze mode and click a start cell and a destination cell, or open an example; the race then runs on them.");
             return;
         }
         endsLabel.textContent = arg(tr("RaceSearchesForm", "From (%1,%2) to (%3,%4)"), ends.start.x, ends.start.y, ends.destination.x, ends.destination.y);
