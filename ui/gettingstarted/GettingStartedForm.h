@@ -6,8 +6,9 @@
 #include <QWidget>
 
 // Help > Getting started: one short page of first steps, each with a picture
-// of the program: drawing walls, finding a path, watching the walk, then the
-// search inspector, the race and the examples. Escape and Close hide it.
+// of the maze as the program draws it: drawing walls, the walk ended on its
+// path line, then the search inspector, the race and an example. The pictures
+// hold no words, so the one set serves every language. Escape and Close hide it.
 class GettingStartedForm : public QWidget, public Ui::GettingStartedForm {
     Q_OBJECT
   public:

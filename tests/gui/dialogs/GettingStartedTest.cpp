@@ -54,4 +54,18 @@ TEST_F(GettingStartedTest, EscapeAndEnterCloseThePage) {
     EXPECT_TRUE(page.isHidden());
 }
 
+// Step 3 says the path stays drawn once the creature arrives, so its picture
+// shows the walk ended, with the red path line from the start to the carrot.
+TEST_F(GettingStartedTest, TheWalkPictureShowsThePathLine) {
+    const QImage walk(QStringLiteral(":/gettingstarted/walk.png"));
+    ASSERT_FALSE(walk.isNull());
+    int red = 0;
+    for (int y = 0; y < walk.height(); ++y)
+        for (int x = 0; x < walk.width(); ++x) {
+            const QColor colour = walk.pixelColor(x, y);
+            red += colour.red() > 200 && colour.green() < 60 && colour.blue() < 60;
+        }
+    EXPECT_GT(red, 200) << "red pixels: " << red;
+}
+
 } // namespace
