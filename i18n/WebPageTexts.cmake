@@ -2,7 +2,8 @@
 # The browser edition's own texts (context WebPage) as lupdate reads texts
 # from code, so that update_translations keeps them in the catalogues with
 # the program's: lupdate cannot read the page's modern JavaScript itself.
-# A text is a call tr("WebPage", "...") in web/site/js/*.js (with a third
+# A text is a call tr("WebPage", "...") in web/site/js/*.js, also with a line
+# break after "tr(" as the page's formatter writes long ones (with a third
 # argument, a count, it has plural forms) or an element
 # data-tr="WebPage">...</ in web/site/index.html. Written when the build is
 # configured, again whenever a page source changes; never compiled.
@@ -19,20 +20,20 @@ function(orvanta_web_page_texts site output)
         # Semicolons would split CMake's lists.
         string(REPLACE ";" "@semicolon@" text "${text}")
         string(REGEX MATCHALL
-            "tr\\(\"WebPage\",[ \t\r\n]*\"([^\"\\\\]|\\\\.)*\"[ \t\r\n]*[,)]" calls "${text}")
+            "tr\\([ \t\r\n]*\"WebPage\",[ \t\r\n]*\"([^\"\\\\]|\\\\.)*\"[ \t\r\n]*[,)]" calls "${text}")
         # The same in single quotes, tr('WebPage', '...'), as the double-quoted
         # form: its own double quotes escaped, an escaped ' plain.
         string(REGEX MATCHALL
-            "tr\\('WebPage',[ \t\r\n]*'([^'\\\\]|\\\\.)*'[ \t\r\n]*[,)]" quoted "${text}")
+            "tr\\([ \t\r\n]*'WebPage',[ \t\r\n]*'([^'\\\\]|\\\\.)*'[ \t\r\n]*[,)]" quoted "${text}")
         foreach(call IN LISTS quoted)
-            string(REGEX REPLACE "^tr\\('WebPage',[ \t\r\n]*'(.*)'[ \t\r\n]*([,)])$" "\\1" words "${call}")
+            string(REGEX REPLACE "^tr\\([ \t\r\n]*'WebPage',[ \t\r\n]*'(.*)'[ \t\r\n]*([,)])$" "\\1" words "${call}")
             string(REGEX REPLACE "^.*([,)])$" "\\1" after "${call}")
             string(REPLACE "\\'" "'" words "${words}")
             string(REPLACE "\"" "\\\"" words "${words}")
             list(APPEND calls "tr(\"WebPage\", \"${words}\"${after}")
         endforeach()
         foreach(call IN LISTS calls)
-            string(REGEX REPLACE "^tr\\(\"WebPage\",[ \t\r\n]*\"(.*)\"[ \t\r\n]*([,)])$" "\\1" words "${call}")
+            string(REGEX REPLACE "^tr\\([ \t\r\n]*\"WebPage\",[ \t\r\n]*\"(.*)\"[ \t\r\n]*([,)])$" "\\1" words "${call}")
             string(REGEX REPLACE "^.*([,)])$" "\\1" after "${call}")
             if(after STREQUAL ",")
                 string(APPEND content "QT_TRANSLATE_N_NOOP(\"WebPage\", \"${words}\");\n")
