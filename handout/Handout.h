@@ -28,6 +28,10 @@ struct Handout {
     // The legend is printed at the size it has on a screen of this many
     // pixels an inch, where its words are as large as the steps' text.
     static constexpr double kLegendPixelsPerInch = 96;
+    // The PDF's resolution, and the legend's pixels an inch on paper: its
+    // words as sharp as the page's own text (a printer's few more dots an
+    // inch add nothing a reader sees).
+    static constexpr int kPrintDotsPerInch = 300;
 
     // The header of every page.
     QString maze;
@@ -39,7 +43,8 @@ struct Handout {
     // painted: a long handout of a large maze then holds one at a time.
     std::function<QImage(const HandoutStep& step)> draw;
     // What the picture's colours, lines and numbers mean, printed once under
-    // the first page's header; none when null.
+    // the first page's header; none when null. Its device pixel ratio gives
+    // its pixels a legend pixel.
     QImage legend;
     // Each step gets an empty box, with its number, for the student's answer
     // to "what comes next?".

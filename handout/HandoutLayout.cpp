@@ -69,8 +69,8 @@ HandoutLayout::HandoutLayout(const Handout& handout, const QPaintDevice& device)
     const double footerHeight = QFontMetricsF(FooterFont(), &device).lineSpacing() * 1.5;
     footer_ = QRectF(page_.left(), page_.bottom() - footerHeight, page_.width(), footerHeight);
     if (!handout.legend.isNull()) {
-        QSizeF size =
-            QSizeF(handout.legend.size()) * device.logicalDpiX() / Handout::kLegendPixelsPerInch;
+        QSizeF size = handout.legend.deviceIndependentSize() * device.logicalDpiX() /
+                      Handout::kLegendPixelsPerInch;
         if (size.width() > page_.width())
             size = size.scaled(page_.width(), size.height(), Qt::KeepAspectRatio);
         legend_ = QRectF(page_.left(), header_.bottom() + header.lineSpacing() * 0.6, size.width(),

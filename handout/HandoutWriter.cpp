@@ -62,7 +62,7 @@ void PaintStep(QPainter& painter, const HandoutLayout::StepParts& parts, const H
 void SetUp(QPdfWriter& writer, const Handout& handout) {
     writer.setPageSize(QPageSize(handout.paper));
     writer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
-    writer.setResolution(300);
+    writer.setResolution(Handout::kPrintDotsPerInch);
 }
 
 } // namespace

@@ -2925,6 +2925,10 @@ Blickrichtung: %1</translation>
         <translation>Zahlen: weggelassen, da die Felder auf Papier zu klein sind, um sie zu lesen</translation>
     </message>
     <message>
+        <source>white box: write the cell&apos;s number in it</source>
+        <translation>weißes Kästchen: trage die Zahl des Feldes hier ein</translation>
+    </message>
+    <message>
         <location line="+167"/>
         <source>numbers: f = g+h (g and h are left out on paper, where they would be too small to read)</source>
         <translation>Zahlen: f = g+h (g und h fehlen auf Papier, wo sie zu klein zum Lesen wären)</translation>

@@ -2925,6 +2925,10 @@ Mirando hacia: %1</translation>
         <translation>números: omitidos, pues las celdas son demasiado pequeñas en papel para leerlos</translation>
     </message>
     <message>
+        <source>white box: write the cell&apos;s number in it</source>
+        <translation>recuadro blanco: escribe en él el número de la casilla</translation>
+    </message>
+    <message>
         <location line="+167"/>
         <source>numbers: f = g+h (g and h are left out on paper, where they would be too small to read)</source>
         <translation>números: f = g+h (g y h se omiten en papel, donde serían demasiado pequeños para leerse)</translation>

@@ -2940,6 +2940,10 @@ Facing: %1</source>
         <translation>skaičiai: praleisti, nes popieriuje langeliai per maži jiems perskaityti</translation>
     </message>
     <message>
+        <source>white box: write the cell&apos;s number in it</source>
+        <translation>baltas kvadratėlis: įrašyk jame langelio skaičių</translation>
+    </message>
+    <message>
         <location line="+167"/>
         <source>numbers: f = g+h (g and h are left out on paper, where they would be too small to read)</source>
         <translation>skaičiai: f = g+h (g ir h popieriuje praleisti, nes būtų per smulkūs perskaityti)</translation>

@@ -17,5 +17,8 @@ struct PictureScale {
     // The values are written large, for paper: A*'s f alone, g and h left
     // out.
     bool printed = false;
+    // A handout's blank cells: the numbered cells are white boxes to write
+    // the numbers in (RecordedSteps::Blank).
+    bool blank = false;
     bool operator==(const PictureScale&) const = default;
 };

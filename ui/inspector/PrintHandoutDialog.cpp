@@ -30,6 +30,8 @@ constexpr Layout kLayouts[] = {{1, 2}, {2, 2}, {2, 3}, {3, 3}};
 constexpr int kDefaultLayout = 2; // six to a page
 // The legend's width: it is printed at a screen's size, about 17 cm.
 constexpr int kLegendWidth = 640;
+// Drawn at the PDF's resolution, so that its words are as sharp as the rest.
+constexpr double kLegendRatio = Handout::kPrintDotsPerInch / Handout::kLegendPixelsPerInch;
 // The smallest side of a cell on paper, in millimetres: a blank cell has
 // room for a few figures written by hand. A search region of 21 x 14 cells
 // takes one step a page for it, with the legend above it on the first.
@@ -56,7 +58,7 @@ PrintHandoutDialog::PrintHandoutDialog(std::shared_ptr<const Recording> recordin
         const std::unique_ptr<Replay> replay = recording_->MakeReplay();
         header_.start = QPoint(replay->start().x, replay->start().y);
         header_.destination = QPoint(replay->destination().x, replay->destination().y);
-        header_.legend = steps.Legend(kLegendWidth);
+        header_.legend = steps.Legend(kLegendWidth, false, kLegendRatio);
         header_.cells = steps.cells();
         // The most lines of counts a step has, found at the first and the
         // last step, takes room on every step's share of the page; the last
@@ -88,8 +90,9 @@ PrintHandoutDialog::PrintHandoutDialog(std::shared_ptr<const Recording> recordin
         if (numbersLeftOut_) {
             steps.SetNumbersLeftOut(true);
             steps.Picture();
-            header_.legend = steps.Legend(kLegendWidth);
+            header_.legend = steps.Legend(kLegendWidth, false, kLegendRatio);
         }
+        blankLegend_ = steps.Legend(kLegendWidth, true, kLegendRatio);
     }
     keySteps_ = HandoutSteps::KeySteps(recording_->kinds(), kMostKeySteps);
     // The searches that never back out of a dead end show their progress.
@@ -163,6 +166,8 @@ Handout PrintHandoutDialog::Frame(int steps) const {
     handout.steps.resize(static_cast<std::size_t>(steps),
                          {0, QImage(), QString(), QStringList(countLines_, QString())});
     handout.answerBoxes = BlankCheck->isChecked();
+    if (handout.answerBoxes)
+        handout.legend = blankLegend_;
     handout.paper = static_cast<QPageSize::PageSizeId>(PaperCombo->currentData().toInt());
     const Layout layout = kLayouts[std::max(0, PerPageCombo->currentIndex())];
     handout.columns = layout.columns;
@@ -176,6 +181,7 @@ void PrintHandoutDialog::UpdateSummary() {
     // the paper gives that room, one step to a page, has none.
     Handout largest = Frame(1);
     largest.answerBoxes = true;
+    largest.legend = blankLegend_;
     largest.columns = largest.rows = 1;
     const bool writable = HandoutWriter::CellMillimetres(largest) >= kSmallestCell;
     if (!writable)

@@ -60,6 +60,8 @@ class PrintHandoutDialog : public QDialog, public Ui::PrintHandoutDialog {
     // the pictures show numbers (not for a maze too large for them); the
     // most lines of counts a step has.
     Handout header_;
+    // The legend for the blank cells, which draws them as the pages do.
+    QImage blankLegend_;
     // The numbers are printed at least 3 mm high, or left out where the
     // cells are too small for that.
     bool numbered_ = false;

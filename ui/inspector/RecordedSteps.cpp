@@ -4,6 +4,7 @@
 #include "model/search/Recording.h"
 #include "model/search/Replay.h"
 #include "ui/inspector/ReplayDescription.h"
+#include "ui/inspector/ReplayStyle.h"
 
 #include <QPainter>
 
@@ -87,11 +88,13 @@ QString RecordedSteps::Settings() const {
                                     : ReplayDescription::Settings(settings);
 }
 
-QImage RecordedSteps::Legend(int width) {
+QImage RecordedSteps::Legend(int width, bool blank, qreal ratio) {
     // Drawn as the pictures draw their cells, which the first shows.
     if (!drawn_)
         Picture();
-    return replayPicture_.Legend(replay_->settings(), kLegendSwatch, width);
+    PictureScale scale = replayPicture_.scale();
+    scale.blank = blank;
+    return replayPicture_.Legend({{replay_->settings(), scale}}, kLegendSwatch, width, ratio);
 }
 
 void RecordedSteps::Blank(QImage& picture) const {
@@ -100,13 +103,10 @@ void RecordedSteps::Blank(QImage& picture) const {
     if (side < kSmallestBlank)
         return;
     QPainter painter(&picture);
-    painter.setPen(QPen(Qt::darkGray, 1));
-    painter.setBrush(Qt::white);
-    // A thin margin: the box is the room a student writes in.
-    const int inset = std::max(2, side / 16);
     const auto box = [&](Cell at) {
-        painter.drawRect(at.x * side + inset, at.y * side + inset, side - 2 * inset - 1,
-                         side - 2 * inset - 1);
+        // The destination's sprite stands where its number would be.
+        if (!(at == replay_->destination()))
+            ReplayStyle::BlankBox(painter, QPointF(at.x * side, at.y * side), side);
     };
     if (trail) {
         // The trail but the start, where the creature stands.

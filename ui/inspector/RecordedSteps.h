@@ -63,8 +63,9 @@ class RecordedSteps {
     // write in.
     void Blank(QImage& picture) const;
     // The inspector's legend for this search, `width` pixels wide, drawn
-    // as the pictures draw their cells.
-    QImage Legend(int width);
+    // as the pictures draw their cells, with their `blank` cells (Blank)
+    // where asked, at `ratio` device pixels a legend pixel.
+    QImage Legend(int width, bool blank = false, qreal ratio = 1);
 
   private:
     std::unique_ptr<Replay> replay_;

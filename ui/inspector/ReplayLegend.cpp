@@ -18,6 +18,10 @@ namespace {
 constexpr const char* kNumbersLeftOut = QT_TRANSLATE_NOOP(
     "ReplayPicture", "numbers: left out, as the cells are too small on paper to read them");
 
+// Said on a handout whose numbered cells are left blank.
+constexpr const char* kBlankCells =
+    QT_TRANSLATE_NOOP("ReplayPicture", "white box: write the cell's number in it");
+
 // What a legend row's swatch shows, over two cells of the pathway.
 enum class Kind {
     Cell,    // both cells under the mark's colour
@@ -112,6 +116,11 @@ void DrawSwatch(QPainter& painter, const QRect& swatch, int side, const QImage& 
     switch (entry.kind) {
     case Kind::Cell:
         painter.fillRect(swatch, entry.fill);
+        // A handout's blank cells are white boxes on their marks.
+        if (scale.blank)
+            for (int half = 0; half < 2; ++half)
+                ReplayStyle::BlankBox(painter, QPointF(swatch.left() + half * side, swatch.top()),
+                                      side);
         break;
     case Kind::Ring:
     case Kind::Heading:
@@ -153,9 +162,10 @@ void DrawSwatch(QPainter& painter, const QRect& swatch, int side, const QImage& 
 }
 
 // The marks of `algorithms` drawn at `scale`, and with `numbers` what the
-// numbers in the cells mean where only one search writes them.
+// numbers in the cells mean where only one search writes them; `ratio`
+// pixels a legend pixel.
 QImage Marks(const std::vector<Algorithm>& algorithms, const PictureScale& scale,
-             const QImage& texture, int side, int width, bool numbers) {
+             const QImage& texture, int side, int width, bool numbers, qreal ratio) {
     // One row per colour and kind; the searches' words for it joined.
     std::vector<LegendEntry> entries;
     for (const Algorithm algorithm : algorithms)
@@ -199,8 +209,7 @@ QImage Marks(const std::vector<Algorithm>& algorithms, const PictureScale& scale
     for (const LegendEntry& e : entries)
         tops.push_back(tops.back() + RowHeight(metrics, side, textWidth, e.text));
     const int valuesHeight = values.isEmpty() ? 0 : RowHeight(metrics, side, width - 4, values);
-    QImage legend(width, tops.back() + valuesHeight, QImage::Format_ARGB32);
-    legend.fill(Qt::transparent);
+    QImage legend = ReplayStyle::LegendCanvas(width, tops.back() + valuesHeight, ratio);
     QPainter painter(&legend);
     painter.setFont(font);
     const QImage pathway = texture.isNull() ? QImage()
@@ -222,14 +231,13 @@ QImage Marks(const std::vector<Algorithm>& algorithms, const PictureScale& scale
 }
 
 // `text` in bold above a part of the legend, wrapped to `width`.
-QImage Heading(const QString& text, int side, int width) {
+QImage Heading(const QString& text, int side, int width, qreal ratio) {
     QFont font = PictureFont(std::clamp(side * 2 / 3, 9, 12));
     font.setBold(true);
     const QFontMetrics metrics(font);
     const QRect box(2, 2, width - 4, 1000);
     const int height = metrics.boundingRect(box, Qt::TextWordWrap, text).height() + 4;
-    QImage heading(width, height, QImage::Format_ARGB32);
-    heading.fill(Qt::transparent);
+    QImage heading = ReplayStyle::LegendCanvas(width, height, ratio);
     QPainter painter(&heading);
     painter.setFont(font);
     painter.setPen(Qt::black);
@@ -246,17 +254,16 @@ QString Names(const std::vector<Algorithm>& algorithms) {
 }
 
 // `parts` one below the other.
-QImage Stacked(const std::vector<QImage>& parts, int width) {
+QImage Stacked(const std::vector<QImage>& parts, int width, qreal ratio) {
     int height = 0;
     for (const QImage& part : parts)
-        height += part.height();
-    QImage legend(width, height, QImage::Format_ARGB32);
-    legend.fill(Qt::transparent);
+        height += ReplayStyle::LegendHeight(part);
+    QImage legend = ReplayStyle::LegendCanvas(width, height, ratio);
     QPainter painter(&legend);
     int top = 0;
     for (const QImage& part : parts) {
         painter.drawImage(0, top, part);
-        top += part.height();
+        top += ReplayStyle::LegendHeight(part);
     }
     return legend;
 }
@@ -264,10 +271,10 @@ QImage Stacked(const std::vector<QImage>& parts, int width) {
 // `legend` with a line of `rule` below it, wrapped to the legend's width.
 QImage WithLine(const QImage& legend, const QString& rule, int side, int width) {
     const QFont font = PictureFont(std::clamp(side * 2 / 3, 9, 12));
-    const QRect room(2, legend.height() + 2, width - 4, 1000);
+    const int above = ReplayStyle::LegendHeight(legend);
+    const QRect room(2, above + 2, width - 4, 1000);
     const int height = QFontMetrics(font).boundingRect(room, Qt::TextWordWrap, rule).height() + 4;
-    QImage withRule(width, legend.height() + height, QImage::Format_ARGB32);
-    withRule.fill(Qt::transparent);
+    QImage withRule = ReplayStyle::LegendCanvas(width, above + height, legend.devicePixelRatio());
     QPainter painter(&withRule);
     painter.drawImage(0, 0, legend);
     painter.setFont(font);
@@ -296,7 +303,7 @@ QImage WithCountingRule(const QImage& legend, const std::vector<ReplayLegend::Se
 } // namespace
 
 QImage ReplayLegend::Draw(const std::vector<Search>& searches, const QImage& texture, int side,
-                          int width) {
+                          int width, qreal ratio) {
     std::vector<Algorithm> marked;
     // Searches drawn alike share a scale: the first one's stands for them.
     PictureScale marksScale;
@@ -314,22 +321,29 @@ QImage ReplayLegend::Draw(const std::vector<Search>& searches, const QImage& tex
             marked.push_back(search.settings.algorithm);
         }
     }
+    // A handout's blank cells are said to be for writing in.
+    const auto blank = [&](const QImage& legend, const PictureScale& scale) {
+        return scale.blank ? WithLine(legend, Translated(kBlankCells), side, width) : legend;
+    };
     if (trail && marked.empty() && trailScale.printed && !trailScale.numbers)
-        return WithLine(TrailLegend::Draw(texture, side, width, false), Translated(kNumbersLeftOut),
-                        side, width);
+        return WithLine(TrailLegend::Draw(texture, side, width, false, false, ratio),
+                        Translated(kNumbersLeftOut), side, width);
     if (trail && marked.empty())
-        return WithCountingRule(TrailLegend::Draw(texture, side, width, trailScale.numbers),
+        return WithCountingRule(blank(TrailLegend::Draw(texture, side, width, trailScale.numbers,
+                                                        trailScale.blank, ratio),
+                                      trailScale),
                                 searches, side, width);
     // The trail numbers its cells too: then no search's numbers are named.
-    const QImage marks = Marks(marked, marksScale, texture, side, width, !trail);
+    const QImage marks = Marks(marked, marksScale, texture, side, width, !trail, ratio);
     if (!trail)
-        return WithCountingRule(marks, searches, side, width);
+        return WithCountingRule(blank(marks, marksScale), searches, side, width);
     // The trail's lines first, as the race's first pane is the depth-first
     // search's; each part under its searches' names, as the trail's stack
     // and the others' frontiers share a colour.
-    return WithCountingRule(Stacked({Heading(Names({Algorithm::DepthFirst}), side, width),
-                                     TrailLegend::Draw(texture, side, width, trailScale.numbers),
-                                     Heading(Names(marked), side, width), marks},
-                                    width),
-                            searches, side, width);
+    return WithCountingRule(
+        Stacked({Heading(Names({Algorithm::DepthFirst}), side, width, ratio),
+                 TrailLegend::Draw(texture, side, width, trailScale.numbers, false, ratio),
+                 Heading(Names(marked), side, width, ratio), marks},
+                width, ratio),
+        searches, side, width);
 }

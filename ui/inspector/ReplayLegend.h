@@ -23,6 +23,8 @@ class ReplayLegend {
         SearchSettings settings;
         PictureScale scale;
     };
+    // `ratio` device pixels a legend pixel: above 1 for paper, where the
+    // legend's words are as sharp as the page's own.
     static QImage Draw(const std::vector<Search>& searches, const QImage& texture, int side,
-                       int width);
+                       int width, qreal ratio = 1);
 };

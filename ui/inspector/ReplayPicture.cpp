@@ -393,7 +393,7 @@ QImage ReplayPicture::Render(const Replay& replay, QSize size, qreal ratio) {
     return target;
 }
 
-QImage ReplayPicture::Legend(const std::vector<ReplayLegend::Search>& searches, int side,
-                             int width) const {
-    return ReplayLegend::Draw(searches, pathway_, side, width);
+QImage ReplayPicture::Legend(const std::vector<ReplayLegend::Search>& searches, int side, int width,
+                             qreal ratio) const {
+    return ReplayLegend::Draw(searches, pathway_, side, width, ratio);
 }

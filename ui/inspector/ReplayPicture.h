@@ -93,7 +93,9 @@ class ReplayPicture {
     // picture draws its cells: each colour once, with what it means for each
     // of them, and the numbered trail's lines when one of them is the
     // program's own search.
-    QImage Legend(const std::vector<ReplayLegend::Search>& searches, int side, int width) const;
+    // `ratio` device pixels a legend pixel, above 1 for paper.
+    QImage Legend(const std::vector<ReplayLegend::Search>& searches, int side, int width,
+                  qreal ratio = 1) const;
 
   private:
     // The textured picture drawn into buffer_: only the cells whose look

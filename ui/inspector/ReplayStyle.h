@@ -4,11 +4,13 @@
 #include "model/search/StepCodes.h"
 
 #include <QColor>
+#include <QImage>
 #include <QPainter>
 #include <QPen>
 #include <QRectF>
 
 #include <algorithm>
+#include <cmath>
 
 // How ReplayPicture draws the searches it does not draw as a numbered trail,
 // for the picture and its legend alike: the colours, from a palette that
@@ -68,5 +70,30 @@ struct ReplayStyle {
         painter.drawRect(box.adjusted(width, width, -width, -width));
         painter.setPen(QPen(colour, width));
         painter.drawRect(box.adjusted(width, width, -width, -width));
+    }
+    // A clear legend of `width` x `height` legend pixels, `ratio` device
+    // pixels each (above 1 for paper), and a legend part's height in legend
+    // pixels.
+    static QImage LegendCanvas(int width, int height, qreal ratio) {
+        QImage canvas(static_cast<int>(std::ceil(width * ratio)),
+                      static_cast<int>(std::ceil(height * ratio)), QImage::Format_ARGB32);
+        canvas.setDevicePixelRatio(ratio);
+        canvas.fill(Qt::transparent);
+        return canvas;
+    }
+    static int LegendHeight(const QImage& part) {
+        // Its pixels were rounded up from a whole number of legend pixels.
+        return static_cast<int>(std::floor(part.height() / part.devicePixelRatio() + 1e-6));
+    }
+    // A handout's blank cell: a white box with a thin grey edge inside the
+    // cell whose top left corner is `at`, `side` pixels a side, left for a
+    // student to write the cell's number in. Its thin margin shows the
+    // cell's mark.
+    static void BlankBox(QPainter& painter, QPointF at, int side) {
+        const int inset = std::max(2, side / 16);
+        painter.setPen(QPen(Qt::darkGray, 1));
+        painter.setBrush(Qt::white);
+        painter.drawRect(
+            QRectF(at.x() + inset, at.y() + inset, side - 2 * inset - 1, side - 2 * inset - 1));
     }
 };

@@ -4,6 +4,7 @@
 #include "animation/PictureFont.h"
 #include "ui/inspector/PathSegments.h"
 #include "ui/inspector/PixelCanvas.h"
+#include "ui/inspector/ReplayStyle.h"
 #include "ui/inspector/SearchTexts.h"
 #include "ui/inspector/TrailStyle.h"
 
@@ -37,7 +38,8 @@ void DrawNumbers(QImage& swatch, int side) {
 
 } // namespace
 
-QImage TrailLegend::Draw(const QImage& texture, int side, int width, bool numbers) {
+QImage TrailLegend::Draw(const QImage& texture, int side, int width, bool numbers, bool blank,
+                         qreal ratio) {
     const TrailStyle style(side);
     const QImage pathway = TrailStyle::Scaled(texture, side);
     const QImage trail = TrailStyle::Marked(pathway, {TrailStyle::kTrail});
@@ -64,8 +66,13 @@ QImage TrailLegend::Draw(const QImage& texture, int side, int width, bool number
         switch (kind) {
         case T::Stack: {
             QImage stack = swatch(trail, nothing);
-            if (numbers)
+            if (numbers && blank) {
+                QPainter painter(&stack);
+                for (int half = 0; half < 2; ++half)
+                    ReplayStyle::BlankBox(painter, QPointF(half * side, 0), side);
+            } else if (numbers) {
                 DrawNumbers(stack, side);
+            }
             return stack;
         }
         case T::Abandoned:
@@ -107,8 +114,7 @@ QImage TrailLegend::Draw(const QImage& texture, int side, int width, bool number
                                                   .height() +
                                               4));
     }
-    QImage legend(width, tops.back(), QImage::Format_ARGB32);
-    legend.fill(Qt::transparent);
+    QImage legend = ReplayStyle::LegendCanvas(width, tops.back(), ratio);
     QPainter painter(&legend);
     painter.setFont(font);
     painter.setPen(Qt::black);

@@ -81,16 +81,20 @@ void TrailPicture::Prepare(int cell, int digits) {
         TrailStyle::Marked(pathwayTile_, {TrailStyle::kAbandoned,
                                           QBrush(TrailStyle::kOutlineLight, Qt::BDiagPattern)});
     trailTile_ = TrailStyle::Marked(pathwayTile_, {TrailStyle::kTrail});
-    const qreal scale = cell / 30.0;
-    creatureTile_ =
-        creature_
-            .scaled(qRound(creature_.width() * scale), qRound(creature_.height() * scale),
+    // On paper a sprite taller than its cell is made as high as the cell:
+    // standing over the cell above, it would lie under that cell's large
+    // number.
+    const auto tile = [&](const QImage& sprite) {
+        qreal scale = cell / 30.0;
+        if (largeNumbers_)
+            scale = std::min(scale, static_cast<qreal>(cell) / sprite.height());
+        return sprite
+            .scaled(qRound(sprite.width() * scale), qRound(sprite.height() * scale),
                     Qt::IgnoreAspectRatio, Qt::FastTransformation)
             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    carrotTile_ = carrot_
-                      .scaled(qRound(carrot_.width() * scale), qRound(carrot_.height() * scale),
-                              Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    creatureTile_ = tile(creature_);
+    carrotTile_ = tile(carrot_);
     PrepareDigits();
 }
 
@@ -345,8 +349,10 @@ QImage TrailPicture::Render(const Replay& replay, QSize size, qreal ratio) {
         canvas.Ring(outer.adjusted(style.ring, style.ring, -style.ring, -style.ring), style.ring,
                     TrailStyle::kOutlineLight.rgb());
         // Its number inside the ring, moved in from the corner as far as the
-        // ring is wide, so that neither covers the other.
-        if (numbersShown_ && stack.size() > 1)
+        // ring is wide, so that neither covers the other. On paper the
+        // number is as large as the carrot: on the destination it is left
+        // out, as the other searches leave the ends' values out.
+        if (numbersShown_ && stack.size() > 1 && !(largeNumbers_ && top == replay.destination()))
             Stamp(canvas, Number(static_cast<int>(stack.size()) - 1), top, 2 * style.ring);
     }
     return picture;

@@ -155,4 +155,45 @@ TEST_F(PictureNumbersTest, TrailNumbersReadOverTheCarrotAndInsideTheOutline) {
     }
 }
 
+// On paper, where the numbers are large, no number covers a sprite: the
+// carrot stands inside its cell, leaving the cell above as it is without
+// it, and the destination's own number is left out at the arrival.
+TEST_F(PictureNumbersTest, OnPaperNoNumberCoversTheCarrot) {
+    const std::vector<std::string> field{"........", "........", "........"};
+    const SearchSettings settings{Algorithm::DepthFirst, Region::Search, false, false};
+    const Recording far = Recorded(field, {0, 0}, {7, 2}, settings);
+    const auto farReplay = far.MakeReplay();
+    std::int32_t step = 0;
+    while (farReplay->frontier().size() < 6 && step + 1 < farReplay->stepCount())
+        farReplay->Seek(++step);
+    const Cell numbered = farReplay->frontier()[3].cell;
+    ASSERT_EQ(numbered.y, 0);
+    const Recording near = Recorded(field, {0, 0}, {numbered.x, 1}, settings);
+    const auto nearReplay = near.MakeReplay();
+    nearReplay->Seek(step);
+    for (const int cell : {30, 60}) {
+        SCOPED_TRACE(cell);
+        TrailPicture farPicture;
+        TrailPicture nearPicture;
+        TrailPicture leftOut;
+        for (TrailPicture* picture : {&farPicture, &nearPicture, &leftOut}) {
+            picture->SetTextures(textures.SienosBitmap, textures.TakoBitmap);
+            picture->SetLargeNumbers(true);
+        }
+        leftOut.SetNumbersLeftOut(true);
+        const QSize size(8 * cell, 3 * cell);
+        const QRect above(numbered.x * cell, 0, cell, cell);
+        const QImage clear = farPicture.Render(*farReplay, size);
+        ASSERT_TRUE(farPicture.numbersShown());
+        EXPECT_EQ(nearPicture.Render(*nearReplay, size).copy(above), clear.copy(above));
+        // The arrival: the destination on top of the stack.
+        farReplay->Seek(farReplay->stepCount() - 1);
+        ASSERT_TRUE(farReplay->frontier().back().cell == farReplay->destination());
+        const QRect destination(7 * cell, 2 * cell, cell, cell);
+        EXPECT_EQ(farPicture.Render(*farReplay, size).copy(destination),
+                  leftOut.Render(*farReplay, size).copy(destination));
+        farReplay->Seek(step);
+    }
+}
+
 } // namespace

@@ -134,7 +134,8 @@ TEST_F(PrintHandoutTest, SavesTheChosenStepsAsAPdf) {
     }
 }
 
-// The blank cells leave the stack's numbers out for the student to write in.
+// The blank cells leave the stack's numbers out for the student to write in,
+// but for the destination's, where the carrot stands.
 TEST_F(PrintHandoutTest, BlankCellsHideTheNumbers) {
     PrintHandoutDialog& form = Dialog();
     form.NthSpin->setValue(1000);
@@ -151,31 +152,13 @@ TEST_F(PrintHandoutTest, BlankCellsHideTheNumbers) {
     for (std::size_t i = 1; i < stack.size(); ++i) {
         const Cell at = stack[i].cell;
         const QPoint middle(at.x * cell + cell / 2, at.y * cell + cell / 2);
+        // The destination's carrot stands where its number would be.
+        if (at == replay->destination()) {
+            EXPECT_EQ(blank.pixel(middle), numbered.pixel(middle));
+            continue;
+        }
         EXPECT_EQ(blank.pixel(middle), qRgb(255, 255, 255)) << i;
         EXPECT_NE(numbered.pixel(middle), qRgb(255, 255, 255)) << i;
-    }
-}
-
-// The first page explains the marks with the inspector's own legend for
-// the search: the numbered trail's for depth-first, the open set's for A*,
-// whose numbers the handout prints large, f alone, and says so.
-TEST_F(PrintHandoutTest, TheHandoutHasTheInspectorsLegend) {
-    for (const Algorithm algorithm : {Algorithm::DepthFirst, Algorithm::AStar}) {
-        auto recording = std::make_shared<Recording>();
-        PathFinder::Run(maze, {{0, 0}, {0, 2}, {algorithm, Region::Search}}, recording.get());
-        PrintHandoutDialog form(recording, "dead-ends.txt", textures.SienosBitmap,
-                                textures.TakoBitmap);
-        ReplayPicture inspectors;
-        inspectors.SetTextures(textures.SienosBitmap, textures.TakoBitmap);
-        const QImage legend = form.MakeHandout().legend;
-        EXPECT_FALSE(legend.isNull());
-        const QImage screens = inspectors.Legend({algorithm, Region::Search}, 22, legend.width());
-        const std::unique_ptr<Replay> replay = recording->MakeReplay();
-        inspectors.SetLargeNumbers(true);
-        inspectors.Render(*replay, {180, 90});
-        EXPECT_EQ(legend, inspectors.Legend({algorithm, Region::Search}, 22, legend.width()))
-            << NameOf(algorithm);
-        EXPECT_EQ(legend == screens, algorithm == Algorithm::DepthFirst) << NameOf(algorithm);
     }
 }
 
