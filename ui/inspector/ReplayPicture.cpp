@@ -347,9 +347,9 @@ QImage ReplayPicture::Render(const Replay& replay, QSize size, qreal ratio) {
 
     const auto sprite = [&](Layer& layer, const QImage& picture, Cell c, QColor flat) {
         if (s >= kTextureSide) {
-            const double scale = s / 30.0;
+            // Taller sprites stand on the cell, tops above it; on paper as high.
+            const double scale = s / (largeNumbers_ ? std::max(30, picture.height()) : 30.0);
             const QSizeF shown(picture.width() * scale, picture.height() * scale);
-            // Taller sprites stand on the cell, their tops above it.
             const QRectF place(QPointF(c.x * s, (c.y + 1) * s - shown.height()), shown);
             const auto draw = [&](QPainter& on) {
                 on.drawImage(place, picture);

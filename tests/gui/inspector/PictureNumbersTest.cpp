@@ -157,7 +157,8 @@ TEST_F(PictureNumbersTest, TrailNumbersReadOverTheCarrotAndInsideTheOutline) {
 
 // On paper, where the numbers are large, no number covers a sprite: the
 // carrot stands inside its cell, leaving the cell above as it is without
-// it, and the destination's own number is left out at the arrival.
+// it, in the numbered trail and among the other searches' values, and the
+// trail's destination's own number is left out at the arrival.
 TEST_F(PictureNumbersTest, OnPaperNoNumberCoversTheCarrot) {
     const std::vector<std::string> field{"........", "........", "........"};
     const SearchSettings settings{Algorithm::DepthFirst, Region::Search, false, false};
@@ -194,6 +195,26 @@ TEST_F(PictureNumbersTest, OnPaperNoNumberCoversTheCarrot) {
                   leftOut.Render(*farReplay, size).copy(destination));
         farReplay->Seek(step);
     }
+    // The other searches' values: breadth-first's cell above the carrot.
+    const SearchSettings breadth{Algorithm::BreadthFirst, Region::Search};
+    const Recording open = Recorded(field, {0, 0}, {7, 2}, breadth);
+    const Recording below = Recorded(field, {0, 0}, {3, 1}, breadth);
+    const auto openReplay = open.MakeReplay();
+    const auto belowReplay = below.MakeReplay();
+    const std::int32_t filled = belowReplay->stepCount() - 2; // before its path
+    openReplay->Seek(filled);
+    belowReplay->Seek(filled);
+    ASSERT_GE(belowReplay->value({3, 0}).depth, 0);
+    ReplayPicture openPicture;
+    ReplayPicture belowPicture;
+    for (ReplayPicture* picture : {&openPicture, &belowPicture}) {
+        picture->SetTextures(textures.SienosBitmap, textures.TakoBitmap);
+        picture->SetLargeNumbers(true);
+    }
+    const QRect above(3 * kCell, 0, kCell, kCell);
+    const QImage clear = openPicture.Render(*openReplay, {8 * kCell, 3 * kCell});
+    EXPECT_EQ(belowPicture.Render(*belowReplay, {8 * kCell, 3 * kCell}).copy(above),
+              clear.copy(above));
 }
 
 } // namespace
