@@ -258,6 +258,6 @@ pageTest('after a search that finds no path the creature spins on the start',
   assert.ok(creature > 100, `the creature stands on the start (${creature} pixels)`);
   assert.ok(carrot > 100, `the carrot stands on the destination (${carrot} pixels)`);
   assert.equal(await page.$eval('#maze-text', (e) => e.textContent),
-               'A maze of 5 columns and 3 rows with 3 walls. start at column 0, row 1; ' +
+               'A maze of 5 columns and 3 rows with 3 walls. Start at column 0, row 1; ' +
                'destination at column 4, row 1. The path to the destination does not exist.');
 });

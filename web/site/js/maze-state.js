@@ -137,8 +137,12 @@ export function describeMaze() {
   if (state.destination)
     ends.push(arg(tr('FocusCell', 'destination at column %1, row %2'), state.destination.x,
                   state.destination.y));
-  if (ends.length > 0)
-    words.push(`${ends.join('; ')}.`);
+  if (ends.length > 0) {
+    // The desktop's texts for the ends begin in lower case: here they begin
+    // a sentence.
+    const sentence = ends.join('; ');
+    words.push(`${sentence[0].toLocaleUpperCase(document.documentElement.lang)}${sentence.slice(1)}.`);
+  }
   // The result once the creature has got where it goes.
   if (state.path && (!state.walking || state.arrived))
     words.push(resultText(state.path));
