@@ -80,20 +80,8 @@ HeuristicsComparisonForm::HeuristicsComparisonForm(const MazeModel& maze, QWidge
     RefreshButton->setEnabled(false);
 }
 
-int HeuristicsComparisonForm::Row(bool apriori, bool loops) {
-    return (apriori ? 0 : 2) + (loops ? 0 : 1);
-}
-
 SearchSettings HeuristicsComparisonForm::settings(int row) const {
-    SearchSettings settings;
-    settings.region = static_cast<Region>(RegionCombo->currentData().toInt());
-    if (row < 4) {
-        settings.distanceOrder = row < 2;
-        settings.loopElimination = row % 2 == 0;
-    } else {
-        settings.algorithm = kAlgorithms[static_cast<std::size_t>(row - 3)];
-    }
-    return settings;
+    return ComparisonRow(row, static_cast<Region>(RegionCombo->currentData().toInt()));
 }
 
 void HeuristicsComparisonForm::ChooseRegion(Region region) {
@@ -181,7 +169,7 @@ void HeuristicsComparisonForm::ShowResults() {
     }
     OpenButton->setEnabled(true);
     MarkCurrentSettings();
-    RunsTable->setCurrentCell(Row(maze_.Apriori, maze_.KelioKilpuApkarpymas), 0);
+    RunsTable->setCurrentCell(ComparisonRowOf(maze_.Apriori, maze_.KelioKilpuApkarpymas), 0);
 }
 
 bool HeuristicsComparisonForm::searching() const {
@@ -193,7 +181,7 @@ bool HeuristicsComparisonForm::WaitForRuns(int milliseconds) {
 }
 
 void HeuristicsComparisonForm::MarkCurrentSettings() {
-    const int current = Row(maze_.Apriori, maze_.KelioKilpuApkarpymas);
+    const int current = ComparisonRowOf(maze_.Apriori, maze_.KelioKilpuApkarpymas);
     for (int row = 0; row < 4; ++row) {
         for (int column = 0; column < RunsTable->columnCount(); ++column) {
             if (QTableWidgetItem* item = RunsTable->item(row, column)) {

@@ -4,6 +4,7 @@
 #include "ui_HeuristicsComparison.h"
 
 #include "model/Grid.h"
+#include "model/search/ComparisonRows.h"
 #include "model/search/Recording.h"
 #include "model/search/SearchResult.h"
 #include "model/search/SearchSettings.h"
@@ -38,9 +39,6 @@ class HeuristicsComparisonForm : public QWidget, public Ui::HeuristicsComparison
     // Says what the table shows: which cells, and whether on the maze as it
     // is now or on an earlier one.
     void UpdateSummary();
-    // The table row of the depth-first settings (distance ordering, loop
-    // elimination); the other searches follow in their order.
-    static int Row(bool apriori, bool loops);
     // The search that table row `row` ran.
     SearchSettings settings(int row) const;
     // The depth-first search's record of a row in the search region; none
@@ -66,7 +64,7 @@ class HeuristicsComparisonForm : public QWidget, public Ui::HeuristicsComparison
     void FitTable();
 
     const MazeModel& maze_;
-    static constexpr int kRows = 4 + static_cast<int>(kAlgorithms.size()) - 1;
+    static constexpr int kRows = kComparisonRows;
     std::array<Recording, kRows> records_;
     std::array<SearchResult, kRows> results_;
     // The map the table ran on.

@@ -21,18 +21,6 @@ val Error(const char* text) {
 
 } // namespace
 
-SearchSettings Settings(int row, Region region) {
-    SearchSettings settings;
-    settings.region = region;
-    if (row < 4) {
-        settings.distanceOrder = row < 2;
-        settings.loopElimination = row % 2 == 0;
-    } else {
-        settings.algorithm = kAlgorithms[static_cast<std::size_t>(row - 3)];
-    }
-    return settings;
-}
-
 val Compare(const val& maze, const val& start, const val& destination, const std::string& region) {
     const std::optional<Region> where = RegionNamed(region);
     if (!where)
@@ -45,8 +33,8 @@ val Compare(const val& maze, const val& start, const val& destination, const std
         for (const Cell end : {from, to})
             if (!map.contains(end.x, end.y) || map[end.x][end.y] != 0)
                 return Error("an end is not a pathway cell");
-        for (int row = 0; row < kRows; ++row) {
-            const SearchSettings settings = Settings(row, *where);
+        for (int row = 0; row < kComparisonRows; ++row) {
+            const SearchSettings settings = ComparisonRow(row, *where);
             const SearchResult result = PathFinder::Run(
                 map, SearchRegion::kLastColumn, SearchRegion::kLastRow, {from, to, settings});
             val entry = val::object();

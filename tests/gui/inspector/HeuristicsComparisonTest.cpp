@@ -38,7 +38,7 @@ TEST_F(InspectorTest, ComparisonTableRunsTheFourSettingsWithoutChangingThem) {
     ASSERT_EQ(table.RunsTable->rowCount(), static_cast<int>(std::size(rows)));
     for (int r = 0; r < table.RunsTable->rowCount(); ++r)
         EXPECT_EQ(row(r).join('|').toStdString(), rows[r].join('|').toStdString());
-    const int current = HeuristicsComparisonForm::Row(false, false);
+    const int current = ComparisonRowOf(false, false);
     EXPECT_EQ(table.RunsTable->verticalHeaderItem(current)->text(), "current settings");
     EXPECT_TRUE(table.RunsTable->item(current, 0)->font().bold());
     EXPECT_FALSE(table.RunsTable->item(0, 0)->font().bold());
@@ -58,7 +58,7 @@ TEST_F(InspectorTest, ComparisonTableRunsTheFourSettingsWithoutChangingThem) {
                                                           "After loop elimination: 9 steps"));
 
     // Another search's row runs that search in the inspector.
-    table.RunsTable->setCurrentCell(HeuristicsComparisonForm::Row(false, false) + 5, 0);
+    table.RunsTable->setCurrentCell(ComparisonRowOf(false, false) + 5, 0);
     table.OpenButton->click();
     ASSERT_TRUE(inspector->WaitForSearch());
     EXPECT_EQ(inspector->chosen().algorithm, Algorithm::IterativeDeepening);
@@ -95,7 +95,7 @@ TEST_F(InspectorTest, ComparisonFollowsTheSearchAndTheSettings) {
                                          std::pair{true, false}, std::pair{true, true}}) {
         settings.AprioriCheckBox->setChecked(apriori);
         settings.KelioKilpuApkarpymasCheckBox->setChecked(loops);
-        const int current = HeuristicsComparisonForm::Row(apriori, loops);
+        const int current = ComparisonRowOf(apriori, loops);
         for (int row = 0; row < 4; ++row) {
             SCOPED_TRACE(testing::Message() << apriori << loops << " row " << row);
             EXPECT_EQ(table.RunsTable->verticalHeaderItem(row)->text() == "current settings",

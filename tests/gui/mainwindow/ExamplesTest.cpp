@@ -184,7 +184,7 @@ TEST_F(ExamplesTest, TheInspectorRunsTheExamplesSearchAndRegion) {
         HeuristicsComparisonForm& comparison = *windows->Tools->comparison();
         ASSERT_TRUE(comparison.WaitForRuns());
         EXPECT_EQ(comparison.settings(0).region, c.region);
-        EXPECT_TRUE(comparison.result(HeuristicsComparisonForm::Row(true, true)).found);
+        EXPECT_TRUE(comparison.result(ComparisonRowOf(true, true)).found);
 
         windows->ExampleMazes->dialog()->raceButton()->click();
         RaceSearchesForm& race = *windows->Race->form();
@@ -335,7 +335,7 @@ TEST_F(ExamplesTest, TheToolsFollowTheExampleTheInspectorShows) {
     HeuristicsComparisonForm& comparison = *windows->Tools->comparison();
     ASSERT_TRUE(comparison.WaitForRuns());
     EXPECT_EQ(comparison.settings(0).region, Region::Whole);
-    EXPECT_TRUE(comparison.result(HeuristicsComparisonForm::Row(true, true)).found);
+    EXPECT_TRUE(comparison.result(ComparisonRowOf(true, true)).found);
 
     w().MenuRaceSearches->trigger();
     RaceSearchesForm& race = *windows->Race->form();
