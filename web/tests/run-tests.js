@@ -62,9 +62,14 @@ const parallel = Math.max(1, Math.min(4, (os.availableParallelism?.() ?? 2) >> 1
 // The runner and the test files' processes in a process group of their own,
 // so that a run stopped from outside (Ctrl+C, a CI job's time limit, kill)
 // stops every one of them: each test file closes its browser as it ends.
+// Node before 20.10 has no --test-concurrency (Debian 12's node is 18) and
+// runs the files side by side on its own. TAP is the reporter every node
+// with a test runner has, and it reads the same in a log and a terminal.
+const [major, minor] = process.versions.node.split('.').map(Number);
+const concurrency = major > 20 || (major === 20 && minor >= 10) ? [`--test-concurrency=${parallel}`] : [];
 const run = spawn(
   process.execPath,
-  ['--test', `--test-concurrency=${parallel}`, '--test-reporter=spec', ...files],
+  ['--test', ...concurrency, '--test-reporter=tap', ...files],
   { stdio: 'inherit', env: process.env, detached: true },
 );
 const group = run.pid;
