@@ -38,6 +38,36 @@ class PictureNumbersTest : public ::testing::Test {
         return recording;
     }
 
+    // The numbered trail on an open 8 x 3 field, twice: once running along
+    // the top row to a far destination, once with the destination just below
+    // a numbered cell of that row. Both are at the first step with six cells
+    // on the stack; `numbered` is the fourth of them.
+    void RecordTrailAboveTheCarrot() {
+        const SearchSettings settings{Algorithm::DepthFirst, Region::Search, false, false};
+        far = Recorded(field, {0, 0}, {7, 2}, settings);
+        farReplay = far.MakeReplay();
+        while (farReplay->frontier().size() < 6 && step + 1 < farReplay->stepCount())
+            farReplay->Seek(++step);
+        stack = farReplay->frontier();
+        ASSERT_GE(stack.size(), 6u);
+        numbered = stack[3].cell;
+        ASSERT_EQ(numbered.y, 0);
+        near = Recorded(field, {0, 0}, {numbered.x, 1}, settings);
+        nearReplay = near.MakeReplay();
+        nearReplay->Seek(step);
+        ASSERT_EQ(nearReplay->frontier().size(), stack.size());
+    }
+    // In the table's order the search runs along the top row, wherever the
+    // destination lies below it, until it reaches the destination.
+    const std::vector<std::string> field{"........", "........", "........"};
+    Recording far;
+    Recording near;
+    std::unique_ptr<Replay> farReplay;
+    std::unique_ptr<Replay> nearReplay;
+    std::int32_t step = 0;
+    std::vector<FrontierItem> stack;
+    Cell numbered;
+
     // The dark pixels (the digits' ink) of cell `c`, side `side`, in `image`.
     static std::vector<QPoint> Ink(const QImage& image, Cell c, int side, QRect within = {}) {
         if (within.isNull())
@@ -103,23 +133,7 @@ TEST_F(PictureNumbersTest, ValuesReadOverThePathAndTheCarrot) {
 // The numbered trail: the carrot standing on the cell below a number leaves
 // it whole, and the current cell's outline and its number keep apart.
 TEST_F(PictureNumbersTest, TrailNumbersReadOverTheCarrotAndInsideTheOutline) {
-    // In the table's order the search runs along the top row, wherever the
-    // destination lies below it, until it reaches the destination.
-    const std::vector<std::string> field{"........", "........", "........"};
-    const SearchSettings settings{Algorithm::DepthFirst, Region::Search, false, false};
-    const Recording far = Recorded(field, {0, 0}, {7, 2}, settings);
-    const auto farReplay = far.MakeReplay();
-    std::int32_t step = 0;
-    while (farReplay->frontier().size() < 6 && step + 1 < farReplay->stepCount())
-        farReplay->Seek(++step);
-    const std::vector<FrontierItem> stack = farReplay->frontier();
-    ASSERT_GE(stack.size(), 6u);
-    const Cell numbered = stack[3].cell;
-    ASSERT_EQ(numbered.y, 0);
-    const Recording near = Recorded(field, {0, 0}, {numbered.x, 1}, settings);
-    const auto nearReplay = near.MakeReplay();
-    nearReplay->Seek(step);
-    ASSERT_EQ(nearReplay->frontier().size(), stack.size());
+    ASSERT_NO_FATAL_FAILURE(RecordTrailAboveTheCarrot());
 
     // Cells of several sizes: the carrot's leaves reach other pixels of the
     // number at each.
@@ -160,18 +174,7 @@ TEST_F(PictureNumbersTest, TrailNumbersReadOverTheCarrotAndInsideTheOutline) {
 // it, in the numbered trail and among the other searches' values, and the
 // trail's destination's own number is left out at the arrival.
 TEST_F(PictureNumbersTest, OnPaperNoNumberCoversTheCarrot) {
-    const std::vector<std::string> field{"........", "........", "........"};
-    const SearchSettings settings{Algorithm::DepthFirst, Region::Search, false, false};
-    const Recording far = Recorded(field, {0, 0}, {7, 2}, settings);
-    const auto farReplay = far.MakeReplay();
-    std::int32_t step = 0;
-    while (farReplay->frontier().size() < 6 && step + 1 < farReplay->stepCount())
-        farReplay->Seek(++step);
-    const Cell numbered = farReplay->frontier()[3].cell;
-    ASSERT_EQ(numbered.y, 0);
-    const Recording near = Recorded(field, {0, 0}, {numbered.x, 1}, settings);
-    const auto nearReplay = near.MakeReplay();
-    nearReplay->Seek(step);
+    ASSERT_NO_FATAL_FAILURE(RecordTrailAboveTheCarrot());
     for (const int cell : {30, 60}) {
         SCOPED_TRACE(cell);
         TrailPicture farPicture;
